@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("bloomvale");
+    return 0;
+}

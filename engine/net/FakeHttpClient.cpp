@@ -8,7 +8,9 @@ namespace engine {
 
 FakeHttpClient::FakeHttpClient() = default;
 
-FakeHttpClient::~FakeHttpClient() { *alive_ = false; }
+FakeHttpClient::~FakeHttpClient() {
+    *alive_ = false;
+}
 
 void FakeHttpClient::Send(HttpRequest request, HttpCallback onDone) {
     requests_.push_back(request);
@@ -37,7 +39,9 @@ void FakeHttpClient::Always(const std::string& url, HttpResponse response) {
     lasting_[url] = std::move(response);
 }
 
-void FakeHttpClient::SetHandler(Handler handler) { handler_ = std::move(handler); }
+void FakeHttpClient::SetHandler(Handler handler) {
+    handler_ = std::move(handler);
+}
 
 int FakeHttpClient::CountFor(const std::string& url) const {
     return static_cast<int>(std::count_if(requests_.begin(), requests_.end(),

@@ -18,7 +18,9 @@ std::shared_ptr<HttpClient> Http::Current() {
     return client;
 }
 
-void Http::Use(std::shared_ptr<HttpClient> client) { Slot() = std::move(client); }
+void Http::Use(std::shared_ptr<HttpClient> client) {
+    Slot() = std::move(client);
+}
 
 void Http::Send(HttpRequest request, HttpCallback onDone) {
     Current()->Send(std::move(request), std::move(onDone));

@@ -35,7 +35,8 @@ TEST_F(FakeHttpClientTest, QueuedAnswersComeFirstThenTheLastingOneThenTheHandler
     fake->Queue("http://t/", FakeHttpClient::Answer(200, {{"Date", "one"}}));
     fake->Queue("http://t/", FakeHttpClient::Answer(503));
     fake->Always("http://t/", FakeHttpClient::Answer(200, {{"Date", "always"}}));
-    fake->SetHandler([](const HttpRequest& request) { return FakeHttpClient::Answer(200, {}, request.method); });
+    fake->SetHandler(
+        [](const HttpRequest& request) { return FakeHttpClient::Answer(200, {}, request.method); });
 
     std::vector<HttpResponse> answers = HeadTimes("http://t/", 4);
     ASSERT_EQ(answers.size(), 4u);

@@ -50,7 +50,8 @@ public:
             res.status = 404;
             res.set_content("no such page", "text/plain");
         });
-        server_->Get("/old", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/time"); });
+        server_->Get("/old",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/time"); });
         server_->Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock<std::mutex> lock(mutex_);
             released_.wait_for(lock, std::chrono::seconds(20), [this] { return release_; });
@@ -92,8 +93,8 @@ private:
 /// One request's answer and where it was heard.
 struct Outcome {
     bool done = false;
-    bool heardInPoll = false;   // inside MainThread::RunPending on the test's thread
-    double seconds = 0;         // from Send to the answer
+    bool heardInPoll = false;  // inside MainThread::RunPending on the test's thread
+    double seconds = 0;        // from Send to the answer
     HttpResponse response;
 };
 
@@ -110,8 +111,8 @@ protected:
         request.timeoutSeconds = timeout;
         request.headers = std::move(headers);
         Clock::time_point start = Clock::now();
-        client->Send(request, [this, &outcome, start, thread = std::this_thread::get_id()](
-                                  const HttpResponse& response) {
+        client->Send(request, [this, &outcome, start,
+                               thread = std::this_thread::get_id()](const HttpResponse& response) {
             outcome.done = true;
             outcome.heardInPoll = polling_ && std::this_thread::get_id() == thread;
             outcome.seconds = SecondsSince(start);
@@ -130,7 +131,8 @@ protected:
         }
     }
 
-    Outcome Fetch(const std::string& method, const std::string& url, double timeout = 5, HttpHeaders headers = {}) {
+    Outcome Fetch(const std::string& method, const std::string& url, double timeout = 5,
+                  HttpHeaders headers = {}) {
         Outcome outcome;
         Send(outcome, method, url, timeout, std::move(headers));
         Poll(outcome);
@@ -275,8 +277,8 @@ std::unique_ptr<httplib::Server> UntrustedSecureServer() {
     X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
     X509_set_issuer_name(cert, name);
     X509_sign(cert, key, EVP_sha256());
     auto server = std::make_unique<httplib::SSLServer>(cert, key);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 
 #include "engine/files/TempFolder.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -18,6 +19,10 @@ struct StoreKind {
     const char* name;
     std::function<std::unique_ptr<PreferenceStore>(const TempFolder&)> make;
 };
+
+void PrintTo(const StoreKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
 
 class PreferenceStoreTest : public testing::TestWithParam<StoreKind> {
 protected:

@@ -69,6 +69,20 @@ TEST_F(SqlitePreferenceStoreTest, UsesWriteAheadJournal) {
     sqlite3_close(db);
 }
 
+// A real store file of several pages whose second page (the table's root) is overwritten.
+std::string StoreWithBrokenPage() {
+    TempFolder folder;
+    {
+        SqlitePreferenceStore store(folder / "prefs.sqlite3");
+        for (int i = 0; i < 50; ++i)
+            store.SetString("key" + std::to_string(i), std::string(500, 'v'));
+    }
+    std::string bytes = Files::ReadAll(folder / "prefs.sqlite3").value();
+    EXPECT_GT(bytes.size(), 3u * 4096u);
+    std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\x5a');
+    return bytes;
+}
+
 TEST_F(SqlitePreferenceStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     std::string sqliteHeaderThenGarbage = std::string("SQLite format 3\0", 16) + std::string(4080, '\x5a');
     struct Case {
@@ -77,6 +91,7 @@ TEST_F(SqlitePreferenceStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) 
     } cases[] = {
         {"garbage", "this is not a database, only some bytes\n"},
         {"header then garbage", sqliteHeaderThenGarbage},
+        {"broken page", StoreWithBrokenPage()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,6 +113,18 @@ TEST_F(SqlitePreferenceStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) 
         EXPECT_EQ(SqlitePreferenceStore(path).GetInt("k"), 5);
         EXPECT_EQ(Files::ReadAll(store.DamagedCopy()), c.bytes);
     }
+}
+
+TEST_F(SqlitePreferenceStoreTest, SecondDamagedFileNeverOverwritesTheFirstCopy) {
+    // Both opens usually fall in the same second, so both want the same aside name.
+    ASSERT_TRUE(Files::WriteAtomically(file, "first damaged file"));
+    std::filesystem::path firstCopy = SqlitePreferenceStore(file).DamagedCopy();
+    ASSERT_TRUE(Files::WriteAtomically(file, "second damaged file"));
+    std::filesystem::path secondCopy = SqlitePreferenceStore(file).DamagedCopy();
+
+    EXPECT_NE(firstCopy, secondCopy);
+    EXPECT_EQ(Files::ReadAll(firstCopy), "first damaged file");
+    EXPECT_EQ(Files::ReadAll(secondCopy), "second damaged file");
 }
 
 TEST_F(SqlitePreferenceStoreTest, DatabaseWithAForeignPrefsTableCountsAsDamaged) {

@@ -7,7 +7,8 @@
 //  - std::optional: null when empty;
 //  - maps with integer keys: an object whose keys are the decimal digits,
 //    {0: ""} is {"0":""};
-//  - Unsaved<T> outside a record (in a list): null, read back as a default T.
+//  - Unsaved<T> outside a record (in a list): null, read back as a default T;
+//  - float: its shortest text, 0.1f is 0.1 (not the double 0.10000000149011612).
 #include <charconv>
 #include <map>
 #include <optional>
@@ -89,6 +90,23 @@ struct adl_serializer<engine::TimeSpan> {
         if (!engine::TimeSpan::TryParse(text, value)) {
             throw engine::json::JsonError("", "is not a time span: '" + text + "'");
         }
+    }
+};
+
+template <>
+struct adl_serializer<float> {
+    template <class Json>
+    static void to_json(Json& json, float value) {
+        // Widen through the float's shortest decimal text, so the double written is the one a reader expects.
+        char text[32];
+        auto [end, error] = std::to_chars(text, text + sizeof text, value);
+        double widened = value;
+        if (error == std::errc()) std::from_chars(text, end, widened);
+        json = widened;
+    }
+    template <class Json>
+    static void from_json(const Json& json, float& value) {
+        value = static_cast<float>(json.template get<double>());
     }
 };
 

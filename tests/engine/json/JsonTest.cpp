@@ -120,6 +120,8 @@ TEST(JsonTest, GeneralFlavourWritesMapsSpansAndDatesAsText) {
     EXPECT_EQ(back.when.Kind(), DateTimeKind::Utc);
 
     EXPECT_EQ(Write(std::map<int, std::string>{{0, ""}}), R"({"0":""})");
+    EXPECT_EQ(Write(std::vector<float>{0.1f, 1.5f, -2.0f}), "[0.1,1.5,-2.0]");
+    EXPECT_FLOAT_EQ(Read<float>("0.1"), 0.1f);
     EXPECT_EQ(Write(TimeSpan(5, 30, 0)), R"("05:30:00")");  // a stored offset, quotes included
     EXPECT_EQ(Read<TimeSpan>(R"("05:30:00")"), TimeSpan(5, 30, 0));
 }

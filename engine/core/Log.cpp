@@ -23,18 +23,27 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "[info] ";
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
+        case LogLevel::Info:
+            return "[info] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
     }
     return "";
 }
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogEntry entry{level, std::string(text)};
@@ -43,11 +52,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     bool echo = false;
     {
         std::lock_guard<std::mutex> lock(state.mutex);
-        for (auto& [token, sink] : state.sinks) sinks.push_back(sink);
+        for (auto& [token, sink] : state.sinks)
+            sinks.push_back(sink);
         echo = state.echo;
     }
     if (echo) std::fprintf(stderr, "%s%s\n", Prefix(level), entry.text.c_str());
-    for (const Sink& sink : sinks) sink(entry);
+    for (const Sink& sink : sinks)
+        sink(entry);
 }
 
 int Log::AddSink(Sink sink) {
@@ -74,7 +85,9 @@ LogCapture::LogCapture() {
     token_ = Log::AddSink([this](const LogEntry& entry) { entries_.push_back(entry); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(token_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(token_);
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view part) const {
     for (const LogEntry& entry : entries_) {
@@ -85,7 +98,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view part) const {
 
 int LogCapture::Count(LogLevel level) const {
     int count = 0;
-    for (const LogEntry& entry : entries_) count += entry.level == level ? 1 : 0;
+    for (const LogEntry& entry : entries_)
+        count += entry.level == level ? 1 : 0;
     return count;
 }
 

@@ -32,7 +32,8 @@ int MainThread::RunPending() {
         batch.swap(queue.work);
     }
     // Work posted while the batch runs waits for the next frame.
-    for (std::function<void()>& work : batch) work();
+    for (std::function<void()>& work : batch)
+        work();
     return static_cast<int>(batch.size());
 }
 

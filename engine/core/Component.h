@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+/// A piece of behaviour or data attached to a GameObject, which owns it.
+/// Components on inactive objects can still be called; they wake the first
+/// time their object is active in the hierarchy.
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component&) : Object() {}  // a copy belongs to no object until added
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    bool IsAwake() const { return awake_; }
+    bool IsBeingDestroyed() const { return destroying_; }
+
+    /// A copy of this component with its current values, for Instantiate of a
+    /// live object. Components that cannot be copied return nothing and are
+    /// left out of the copy.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool awake_ = false;
+    bool destroying_ = false;
+};
+
+/// Full class name of a component as text, e.g. "game::LanternManager".
+std::string TypeNameOf(const Component& component);
+/// The name without its namespaces, e.g. "LanternManager".
+std::string ShortTypeNameOf(const Component& component);
+
+}  // namespace engine

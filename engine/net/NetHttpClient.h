@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <thread>
+
+#include "engine/net/HttpClient.h"
+
+namespace engine {
+
+/// Sends requests over the network, each on a worker thread of its own, and
+/// posts every answer to the main thread. https checks the server's certificate
+/// and host name against the system's trusted authorities.
+///
+/// A request's time-out covers the whole exchange: when it runs out the request
+/// fails at once and its worker is cut off. Owned by whoever made it (normally
+/// the Http facade); the destructor cuts off and joins every worker, and answers
+/// still queued for the main thread are dropped.
+class NetHttpClient final : public HttpClient {
+public:
+    NetHttpClient();
+    ~NetHttpClient() override;
+    NetHttpClient(const NetHttpClient&) = delete;
+    NetHttpClient& operator=(const NetHttpClient&) = delete;
+
+    void Send(HttpRequest request, HttpCallback onDone) override;  // any thread
+
+    struct State;  // shared with the workers; defined in the source
+
+private:
+    std::shared_ptr<State> state_;
+    std::thread watchdog_;  // enforces time-outs and joins finished workers
+};
+
+}  // namespace engine

@@ -18,14 +18,14 @@ bool NullPainter::DrewSprite(std::string_view name) const {
     return false;
 }
 
-void NullPainter::OnBeginFrame(int width, int height, const RenderColor&) {
+void NullPainter::OnBeginFrame(int width, int height, const Color&) {
     width_ = width;
     height_ = height;
     calls_.clear();
     clipDepth = 0;
 }
 
-void NullPainter::OnFillRect(const RectF& rect, const RenderColor& colour) {
+void NullPainter::OnFillRect(const RectF& rect, const Color& colour) {
     ++rects;
     calls_.push_back({Kind::Rect, rect, {}, colour});
 }
@@ -35,7 +35,7 @@ void NullPainter::OnDrawSprite(const Sprite& sprite, const RectF& dest, const Sp
     calls_.push_back({Kind::Sprite, dest, sprite.Name(), options.colour});
 }
 
-void NullPainter::OnDrawText(const TextLayout& layout, const RectF& rect, const RenderColor& tint) {
+void NullPainter::OnDrawText(const TextLayout& layout, const RectF& rect, const Color& tint) {
     ++texts;
     std::string joined;
     for (const std::string& line : layout.lines) {

@@ -15,9 +15,9 @@ public:
     /// One draw call of the current frame.
     struct Call {
         Kind kind = Kind::Rect;
-        RectF rect;          // destination
-        std::string name;    // Sprite: the sprite's name; Text: the visible text, lines joined by '\n'
-        RenderColor colour;  // Rect: the fill; Sprite: the tint; Text: the tint
+        RectF rect;        // destination
+        std::string name;  // Sprite: the sprite's name; Text: the visible text, lines joined by '\n'
+        Color colour;      // Rect: the fill; Sprite: the tint; Text: the tint
     };
 
     int frames = 0;  // frames ended, all time
@@ -32,10 +32,10 @@ public:
     bool DrewSprite(std::string_view name) const;
 
 protected:
-    void OnBeginFrame(int width, int height, const RenderColor& clearColour) override;
-    void OnFillRect(const RectF& rect, const RenderColor& colour) override;
+    void OnBeginFrame(int width, int height, const Color& clearColour) override;
+    void OnFillRect(const RectF& rect, const Color& colour) override;
     void OnDrawSprite(const Sprite& sprite, const RectF& dest, const SpriteDrawOptions& options) override;
-    void OnDrawText(const TextLayout& layout, const RectF& rect, const RenderColor& tint) override;
+    void OnDrawText(const TextLayout& layout, const RectF& rect, const Color& tint) override;
     void OnPushClip(const RectF& rect) override;
     void OnPopClip() override;
     void OnEndFrame() override;

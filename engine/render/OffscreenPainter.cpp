@@ -40,7 +40,7 @@ OffscreenPainter::OffscreenPainter(int width, int height) : SdlPainter(MakeImpl(
     height_ = std::max(1, height);
 }
 
-void OffscreenPainter::OnBeginFrame(int width, int height, const RenderColor& clearColour) {
+void OffscreenPainter::OnBeginFrame(int width, int height, const Color& clearColour) {
     width = std::max(1, width);
     height = std::max(1, height);
     if (width != Detail().target->w || height != Detail().target->h) MakeTarget(Detail(), width, height);
@@ -56,19 +56,19 @@ bool OffscreenPainter::SavePng(const std::string& path) const {
     return true;
 }
 
-Rgba8 OffscreenPainter::ReadPixel(int x, int y) const {
+Color32 OffscreenPainter::ReadPixel(int x, int y) const {
     SDL_Surface* target = Detail().target;
-    if (x < 0 || y < 0 || x >= target->w || y >= target->h) return {};
+    if (x < 0 || y < 0 || x >= target->w || y >= target->h) return Color32(0, 0, 0, 0);
     SDL_RenderFlush(Detail().renderer);
-    Rgba8 p;
+    Color32 p;
     std::memcpy(&p, static_cast<const std::uint8_t*>(target->pixels) + y * target->pitch + 4 * x, 4);
     return p;
 }
 
-std::vector<Rgba8> OffscreenPainter::ReadPixels() const {
+std::vector<Color32> OffscreenPainter::ReadPixels() const {
     SDL_Surface* target = Detail().target;
     SDL_RenderFlush(Detail().renderer);
-    std::vector<Rgba8> pixels(static_cast<size_t>(target->w) * target->h);
+    std::vector<Color32> pixels(static_cast<size_t>(target->w) * target->h);
     for (int y = 0; y < target->h; ++y) {
         std::memcpy(&pixels[static_cast<size_t>(y) * target->w],
                     static_cast<const std::uint8_t*>(target->pixels) + y * target->pitch, 4 * target->w);

@@ -14,12 +14,12 @@ public:
     OffscreenPainter(int width, int height);
 
     bool SavePng(const std::string& path) const;  // false, with a logged error, when it cannot write
-    Rgba8 ReadPixel(int x, int y) const;          // transparent outside the image
-    std::vector<Rgba8> ReadPixels() const;        // rows, top row first
+    Color32 ReadPixel(int x, int y) const;        // transparent outside the image
+    std::vector<Color32> ReadPixels() const;      // rows, top row first
     SpritePtr Snapshot(std::string name, const SpriteInfo& info = {}) const;  // the image as a sprite
 
 protected:
-    void OnBeginFrame(int width, int height, const RenderColor& clearColour) override;
+    void OnBeginFrame(int width, int height, const Color& clearColour) override;
 };
 
 }  // namespace engine

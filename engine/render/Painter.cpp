@@ -5,7 +5,7 @@ namespace engine {
 void Painter::DrawText(std::string_view text, const RectF& rect, const TextStyle& style,
                        const TextOptions& options) {
     TextLayout layout = TextLayout::Build(text, style, rect.w, rect.h, options);
-    OnDrawText(layout, rect, RenderColor::White());
+    OnDrawText(layout, rect, Color::White());
 }
 
 }  // namespace engine

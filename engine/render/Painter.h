@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "engine/math/Color.h"
 #include "engine/render/RectF.h"
-#include "engine/render/RenderColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteGeometry.h"
 #include "engine/render/TextLayout.h"
@@ -11,11 +11,11 @@ namespace engine {
 
 /// How one sprite is drawn into its destination rectangle.
 struct SpriteDrawOptions {
-    RenderColor colour = RenderColor::White();  // multiplies the sprite's pixels, alpha included
-    float rotationDegrees = 0.0f;               // clockwise on screen, about pivot
-    PointF pivot{0.5f, 0.5f};                   // normalised in the destination, (0,0) = top-left
-    bool flipX = false;                         // mirrors the drawn result left to right
-    bool flipY = false;                         // mirrors it top to bottom
+    Color colour = Color::White();  // multiplies the sprite's pixels, alpha included
+    float rotationDegrees = 0.0f;   // clockwise on screen, about pivot
+    Vector2 pivot{0.5f, 0.5f};      // normalised in the destination, (0,0) = top-left
+    bool flipX = false;             // mirrors the drawn result left to right
+    bool flipY = false;             // mirrors it top to bottom
     SpriteDrawMode mode = SpriteDrawMode::Simple;
     SpriteFill fill;           // Simple mode only
     float borderScale = 1.0f;  // Sliced/Tiled: destination pixels per sprite pixel of the border/tile
@@ -30,17 +30,16 @@ class Painter {
 public:
     virtual ~Painter() = default;
 
-    void BeginFrame(int width, int height, const RenderColor& clearColour) {
+    void BeginFrame(int width, int height, const Color& clearColour) {
         OnBeginFrame(width, height, clearColour);
     }
-    void FillRect(const RectF& rect, const RenderColor& colour) { OnFillRect(rect, colour); }
+    void FillRect(const RectF& rect, const Color& colour) { OnFillRect(rect, colour); }
     void DrawSprite(const Sprite& sprite, const RectF& dest, const SpriteDrawOptions& options = {}) {
         OnDrawSprite(sprite, dest, options);
     }
     /// Draws a layout with its top-left corner at rect's; tint multiplies every
     /// run's colour (a fading canvas group). rect's size is only for culling.
-    void DrawText(const TextLayout& layout, const RectF& rect,
-                  const RenderColor& tint = RenderColor::White()) {
+    void DrawText(const TextLayout& layout, const RectF& rect, const Color& tint = Color::White()) {
         OnDrawText(layout, rect, tint);
     }
     /// Lays text out in rect (see TextLayout::Build) and draws it.
@@ -54,10 +53,10 @@ public:
     int Height() const { return height_; }
 
 protected:
-    virtual void OnBeginFrame(int width, int height, const RenderColor& clearColour) = 0;
-    virtual void OnFillRect(const RectF& rect, const RenderColor& colour) = 0;
+    virtual void OnBeginFrame(int width, int height, const Color& clearColour) = 0;
+    virtual void OnFillRect(const RectF& rect, const Color& colour) = 0;
     virtual void OnDrawSprite(const Sprite& sprite, const RectF& dest, const SpriteDrawOptions& options) = 0;
-    virtual void OnDrawText(const TextLayout& layout, const RectF& rect, const RenderColor& tint) = 0;
+    virtual void OnDrawText(const TextLayout& layout, const RectF& rect, const Color& tint) = 0;
     virtual void OnPushClip(const RectF& rect) = 0;
     virtual void OnPopClip() = 0;
     virtual void OnEndFrame() = 0;

@@ -1,13 +1,9 @@
 #pragma once
 #include <algorithm>
 
-namespace engine {
+#include "engine/math/Vector.h"
 
-/// A point or a size in pixels, or a normalised position inside a rectangle.
-struct PointF {
-    float x = 0.0f;
-    float y = 0.0f;
-};
+namespace engine {
 
 /// A rectangle in pixels on the painter's surface: (x, y) is the top-left
 /// corner, y grows downwards.

@@ -41,36 +41,18 @@ std::optional<float> ParseFloat(std::string_view s) {
     return value;
 }
 
-std::optional<RenderColor> ParseColour(std::string_view value) {
+// "#RRGGBB", "#RRGGBBAA", "#RGB" or a colour name, quoted or not.
+std::optional<Color> ParseColour(std::string_view value) {
     value = Unquote(value);
-    if (!value.empty() && value[0] == '#') {
-        std::string_view hex = value.substr(1);
-        if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
-        unsigned channels[4] = {0, 0, 0, 255};
-        for (size_t i = 0; i < hex.size() / 2; ++i) {
-            auto [end, error] = std::from_chars(hex.data() + 2 * i, hex.data() + 2 * i + 2, channels[i], 16);
-            if (error != std::errc() || end != hex.data() + 2 * i + 2) return std::nullopt;
-        }
-        return RenderColor::FromRgba8(
-            {static_cast<std::uint8_t>(channels[0]), static_cast<std::uint8_t>(channels[1]),
-             static_cast<std::uint8_t>(channels[2]), static_cast<std::uint8_t>(channels[3])});
+    if (value.empty()) return std::nullopt;
+    if (value[0] != '#' && std::isxdigit(static_cast<unsigned char>(value[0]))) {
+        // A bare "123456" reads as hex to FromHtml; the game always writes the '#'.
+        bool allHex = true;
+        for (char c : value)
+            allHex = allHex && std::isxdigit(static_cast<unsigned char>(c));
+        if (allHex) return std::nullopt;
     }
-    struct Named {
-        std::string_view name;
-        RenderColor colour;
-    };
-    static const Named kNamed[] = {
-        {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},
-        {"red", {1, 0, 0, 1}},           {"green", {0, 1, 0, 1}},
-        {"blue", {0, 0, 1, 1}},          {"yellow", {1, 0.92f, 0.016f, 1}},
-        {"orange", {1, 0.5f, 0, 1}},     {"purple", {0.63f, 0.13f, 0.94f, 1}},
-        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
-    };
-    std::string lower = Lower(value);
-    for (const Named& n : kNamed) {
-        if (lower == n.name) return n.colour;
-    }
-    return std::nullopt;
+    return Color::FromHtml(value);
 }
 
 /// Walks rich text once, telling a visitor about visible characters, sprites
@@ -81,7 +63,7 @@ public:
     struct State {
         int bold = 0;
         int italic = 0;
-        std::vector<RenderColor> colours;
+        std::vector<Color> colours;
         std::vector<float> sizes;
     };
 
@@ -160,7 +142,7 @@ private:
             return false;
         }
         if (name == "color") {
-            std::optional<RenderColor> colour = ParseColour(value);
+            std::optional<Color> colour = ParseColour(value);
             if (!colour) return false;
             state_.colours.push_back(*colour);
             return true;
@@ -260,16 +242,24 @@ int RichText::VisibleLength(std::string_view text) {
 std::string RichText::VisiblePrefix(std::string_view text, int count) {
     size_t cut = 0;
     int shown = 0;
+    bool closing = true;  // still in the closing tags right after the last shown character
     Scanner scanner(text, TextStyle{});
-    scanner.Run([&](char kind, size_t, size_t end, int) {
+    scanner.Run([&](char kind, size_t begin, size_t end, int) {
         if (kind == 'g') {
-            // Tags right after the last shown character are kept too: closing tags
-            // stay balanced and a full count gives back the whole text.
-            if (shown <= count) cut = end;
+            // Tags before the cut are kept; after it only the closing tags that
+            // follow at once, so a full count gives back the whole text.
+            if (shown < count) {
+                cut = end;
+            } else if (closing && text.substr(begin, 2) == "</") {
+                cut = end;
+            } else {
+                closing = false;
+            }
             return;
         }
         ++shown;
         if (shown <= count) cut = end;
+        if (shown > count) closing = false;
     });
     return std::string(text.substr(0, cut));
 }

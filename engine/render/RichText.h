@@ -3,14 +3,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/RenderColor.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 
 /// The look a text starts with before any tag changes it.
 struct TextStyle {
     float size = 24.0f;  // pixels, the font's em size
-    RenderColor colour = RenderColor::White();
+    Color colour = Color::White();
     bool bold = false;
     bool italic = false;
 };
@@ -20,7 +20,7 @@ struct TextRun {
     std::string text;  // UTF-8 with no tags; may hold '\n'; empty for a sprite
     bool bold = false;
     bool italic = false;
-    RenderColor colour = RenderColor::White();
+    Color colour = Color::White();
     float size = 24.0f;    // pixels
     int spriteIndex = -1;  // >= 0: this run is sprite N of the text's sprite set
 
@@ -28,7 +28,7 @@ struct TextRun {
 };
 
 /// Reads the game's rich-text tags into runs. Pure: no fonts, no drawing.
-///   <b> </b>  <i> </i>  <color=#RRGGBB> <color=#RRGGBBAA> <color=red> </color>
+///   <b> </b>  <i> </i>  <color=#RRGGBB> <color=#RRGGBBAA> <color=#RGB> <color=red> </color>
 ///   <size=N> <size=N%> </size>  <sprite=N>  <noparse>...</noparse>
 /// Tags nest; a closing tag ends the innermost one of its kind. A tag that is
 /// not one of these, or whose value does not read, stays in the text as written.

@@ -33,7 +33,7 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return out;
 }
 
-void Tint(SDL_Texture* texture, const RenderColor& colour) {
+void Tint(SDL_Texture* texture, const Color& colour) {
     SDL_SetTextureColorMod(texture, Channel(colour.r), Channel(colour.g), Channel(colour.b));
     SDL_SetTextureAlphaMod(texture, Channel(colour.a));
 }
@@ -52,7 +52,7 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
 /// Where a piece lands once the whole sprite is mirrored and turned.
 struct Placement {
     RectF dest;          // the sprite's whole destination
-    PointF pivot;        // absolute pixels
+    Vector2 pivot;       // absolute pixels
     double angle = 0.0;  // degrees, clockwise
     bool flipX = false;
     bool flipY = false;
@@ -79,7 +79,7 @@ void DrawPiece(SDL_Renderer* renderer, SDL_Texture* texture, const SpritePiece& 
 }
 
 void DrawRadial(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<FillVertex>& triangles,
-                const Placement& at, const RenderColor& colour) {
+                const Placement& at, const Color& colour) {
     if (triangles.empty()) return;
     double radians = at.angle * 3.14159265358979 / 180.0;
     float c = static_cast<float>(std::cos(radians));
@@ -149,7 +149,7 @@ int SdlPainter::CachedTextures() const {
     return static_cast<int>(impl_->sprites.size() + impl_->texts.size());
 }
 
-void SdlPainter::OnBeginFrame(int width, int height, const RenderColor& clearColour) {
+void SdlPainter::OnBeginFrame(int width, int height, const Color& clearColour) {
     Impl& impl = *impl_;
     width_ = width;
     height_ = height;
@@ -163,7 +163,7 @@ void SdlPainter::OnBeginFrame(int width, int height, const RenderColor& clearCol
     SDL_RenderClear(impl.renderer);
 }
 
-void SdlPainter::OnFillRect(const RectF& rect, const RenderColor& colour) {
+void SdlPainter::OnFillRect(const RectF& rect, const Color& colour) {
     Impl& impl = *impl_;
     if (impl.ClippedAway() || colour.a <= 0.0f) return;
     SDL_Rect r = RoundRect(rect);
@@ -215,19 +215,19 @@ void SdlPainter::OnDrawSprite(const Sprite& sprite, const RectF& dest, const Spr
         DrawPiece(impl.renderer, cached.texture, piece, at);
 }
 
-void SdlPainter::OnDrawText(const TextLayout& layout, const RectF& rect, const RenderColor& tint) {
+void SdlPainter::OnDrawText(const TextLayout& layout, const RectF& rect, const Color& tint) {
     Impl& impl = *impl_;
     if (impl.ClippedAway() || tint.a <= 0.0f) return;
     for (const PlacedRun& placed : layout.runs) {
         RectF at{rect.x + placed.rect.x, rect.y + placed.rect.y, placed.rect.w, placed.rect.h};
         if (placed.sprite != nullptr) {
             SpriteDrawOptions options;
-            options.colour = RenderColor::White().WithAlpha(placed.run.colour.a * tint.a);
+            options.colour = Color::White().WithAlpha(placed.run.colour.a * tint.a);
             OnDrawSprite(*placed.sprite, at, options);
             continue;
         }
         if (placed.run.text.empty()) continue;
-        RenderColor colour = placed.run.colour * tint;
+        Color colour = placed.run.colour * tint;
         if (colour.a <= 0.0f) continue;
         TTF_Font* face = sdl::FontFace(placed.run.size, placed.run.bold, placed.run.italic);
         if (face == nullptr) {

@@ -29,10 +29,10 @@ protected:
     explicit SdlPainter(std::unique_ptr<Impl> impl);
     Impl& Detail() const { return *impl_; }
 
-    void OnBeginFrame(int width, int height, const RenderColor& clearColour) override;
-    void OnFillRect(const RectF& rect, const RenderColor& colour) override;
+    void OnBeginFrame(int width, int height, const Color& clearColour) override;
+    void OnFillRect(const RectF& rect, const Color& colour) override;
     void OnDrawSprite(const Sprite& sprite, const RectF& dest, const SpriteDrawOptions& options) override;
-    void OnDrawText(const TextLayout& layout, const RectF& rect, const RenderColor& tint) override;
+    void OnDrawText(const TextLayout& layout, const RectF& rect, const Color& tint) override;
     void OnPushClip(const RectF& rect) override;
     void OnPopClip() override;
     void OnEndFrame() override;

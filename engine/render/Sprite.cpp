@@ -47,30 +47,8 @@ std::uint32_t Fnv1a(std::string_view text) {
     return hash;
 }
 
-RenderColor FromHsv(float hue, float saturation, float value) {
-    float c = value * saturation;
-    float h = std::fmod(hue, 360.0f) / 60.0f;
-    float x = c * (1.0f - std::fabs(std::fmod(h, 2.0f) - 1.0f));
-    float r = 0, g = 0, b = 0;
-    if (h < 1) {
-        r = c, g = x;
-    } else if (h < 2) {
-        r = x, g = c;
-    } else if (h < 3) {
-        g = c, b = x;
-    } else if (h < 4) {
-        g = x, b = c;
-    } else if (h < 5) {
-        r = x, b = c;
-    } else {
-        r = c, b = x;
-    }
-    float m = value - c;
-    return {r + m, g + m, b + m, 1.0f};
-}
-
-void Put(SDL_Surface* surface, int x, int y, RenderColor colour) {
-    Rgba8 p = colour.ToRgba8();
+void Put(SDL_Surface* surface, int x, int y, Color colour) {
+    Color32 p = Color32(colour);
     auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
     std::memcpy(row + 4 * x, &p, 4);
 }
@@ -122,7 +100,7 @@ Sprite::Sprite(std::string name, std::unique_ptr<Impl> impl, const SpriteInfo& i
 Sprite::~Sprite() = default;
 
 std::shared_ptr<const Sprite> Sprite::FromPixels(std::string name, int width, int height,
-                                                 const std::vector<Rgba8>& pixels, const SpriteInfo& info) {
+                                                 const std::vector<Color32>& pixels, const SpriteInfo& info) {
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) {
         throw std::invalid_argument("sprite " + name + ": pixels do not match " + std::to_string(width) +
                                     "x" + std::to_string(height));
@@ -159,9 +137,8 @@ std::shared_ptr<const Sprite> Sprite::Placeholder(std::string name, int width, i
     height = std::clamp(height, 1, 4096);
     SDL_Surface* surface = sdl::NewSurface(width, height);
     std::uint32_t hash = Fnv1a(name);
-    RenderColor fill =
-        FromHsv(static_cast<float>(hash % 360), 0.45f + 0.2f * ((hash >> 9) % 100) / 100.0f, 0.85f);
-    RenderColor edge = {fill.r * 0.55f, fill.g * 0.55f, fill.b * 0.55f, 1.0f};
+    Color fill = Color::FromHsv((hash % 360) / 360.0f, 0.45f + 0.2f * ((hash >> 9) % 100) / 100.0f, 0.85f);
+    Color edge = {fill.r * 0.55f, fill.g * 0.55f, fill.b * 0.55f, 1.0f};
 
     // A rounded rectangle, edges smoothed by coverage of the signed distance.
     float side = static_cast<float>(std::min(width, height));
@@ -180,11 +157,11 @@ std::shared_ptr<const Sprite> Sprite::Placeholder(std::string name, int width, i
             float coverage = std::clamp(0.5f - distance, 0.0f, 1.0f);
             if (coverage <= 0) continue;
             float shade = 1.08f - 0.16f * y / height;  // lighter at the top
-            RenderColor inner = {std::min(1.0f, fill.r * shade), std::min(1.0f, fill.g * shade),
-                                 std::min(1.0f, fill.b * shade), 1.0f};
+            Color inner = {std::min(1.0f, fill.r * shade), std::min(1.0f, fill.g * shade),
+                           std::min(1.0f, fill.b * shade), 1.0f};
             float edgeMix = std::clamp(distance + outline + 0.5f, 0.0f, 1.0f);
-            RenderColor c = {inner.r + (edge.r - inner.r) * edgeMix, inner.g + (edge.g - inner.g) * edgeMix,
-                             inner.b + (edge.b - inner.b) * edgeMix, coverage};
+            Color c = {inner.r + (edge.r - inner.r) * edgeMix, inner.g + (edge.g - inner.g) * edgeMix,
+                       inner.b + (edge.b - inner.b) * edgeMix, coverage};
             Put(surface, x, y, c);
         }
     }
@@ -213,9 +190,9 @@ std::shared_ptr<const Sprite> Sprite::Placeholder(std::string name, int width, i
     return std::shared_ptr<const Sprite>(new Sprite(std::move(name), Wrap(surface), info, true));
 }
 
-Rgba8 Sprite::ReadPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-    Rgba8 p;
+Color32 Sprite::ReadPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32(0, 0, 0, 0);
+    Color32 p;
     std::memcpy(
         &p, static_cast<const std::uint8_t*>(impl_->surface->pixels) + y * impl_->surface->pitch + 4 * x, 4);
     return p;

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/render/RectF.h"
-#include "engine/render/RenderColor.h"
 #include "engine/render/SpriteGeometry.h"
 
 namespace engine {
 
 /// What a sprite's sidecar file says about it.
 struct SpriteInfo {
-    PointF pivot{0.5f, 0.5f};  // normalised, (0,0) = bottom-left, (1,1) = top-right (y up, as in the world)
+    Vector2 pivot{0.5f, 0.5f};  // normalised, (0,0) = bottom-left, (1,1) = top-right (y up, as in the world)
     float pixelsPerUnit = 100.0f;  // sprite pixels per world unit; > 0
     SpriteBorder border;           // 9-slice borders in sprite pixels; zero = none
 };
@@ -29,7 +29,7 @@ public:
 
     /// From pixels in rows, top row first; pixels.size() must be width * height.
     static std::shared_ptr<const Sprite> FromPixels(std::string name, int width, int height,
-                                                    const std::vector<Rgba8>& pixels,
+                                                    const std::vector<Color32>& pixels,
                                                     const SpriteInfo& info = {});
     /// Reads a PNG file; throws std::runtime_error naming the file when it cannot.
     static std::shared_ptr<const Sprite> LoadPng(const std::string& path, std::string name,
@@ -46,11 +46,11 @@ public:
     int Width() const { return width_; }    // pixels
     int Height() const { return height_; }  // pixels
     const SpriteInfo& Info() const { return info_; }
-    PointF Pivot() const { return info_.pivot; }
+    Vector2 Pivot() const { return info_.pivot; }
     float PixelsPerUnit() const { return info_.pixelsPerUnit; }
     const SpriteBorder& Border() const { return info_.border; }
     bool IsPlaceholder() const { return placeholder_; }
-    Rgba8 ReadPixel(int x, int y) const;  // (0,0) = top-left; transparent outside
+    Color32 ReadPixel(int x, int y) const;  // (0,0) = top-left; transparent outside
 
     Impl& Detail() const { return *impl_; }
 

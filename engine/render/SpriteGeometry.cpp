@@ -1,5 +1,7 @@
 #include "engine/render/SpriteGeometry.h"
 
+#include "engine/math/Mathf.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -7,8 +9,6 @@
 namespace engine {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 /// Cuts of one axis into up to three spans: {sourceBegin, sourceEnd, destBegin, destEnd}.
 struct Span {
@@ -72,7 +72,7 @@ SpritePiece Piece(const Span& x, const Span& y) {
 
 // A point on the boundary of the square [-1,1]^2 in direction angle (radians,
 // clockwise on screen from straight up).
-PointF SquarePoint(float angle) {
+Vector2 SquarePoint(float angle) {
     float dx = std::sin(angle);
     float dy = -std::cos(angle);
     float m = std::max(std::fabs(dx), std::fabs(dy));
@@ -175,14 +175,14 @@ std::vector<FillVertex> SpriteGeometry::Radial360(const RectF& dest, const Sprit
     float to = fill.clockwise ? start + sweep : start;
 
     // Boundary points from 'from' to 'to', with every square corner in between.
-    std::vector<PointF> rim;
+    std::vector<Vector2> rim;
     rim.push_back(SquarePoint(from));
     float corner = (std::floor((from - 0.25f * kPi) / (0.5f * kPi)) + 1.0f) * 0.5f * kPi + 0.25f * kPi;
     for (; corner < to - 1e-5f; corner += 0.5f * kPi)
         rim.push_back(SquarePoint(corner));
     rim.push_back(SquarePoint(to));
 
-    auto vertex = [&](PointF p) {
+    auto vertex = [&](Vector2 p) {
         float u = 0.5f + 0.5f * p.x;
         float v = 0.5f + 0.5f * p.y;
         return FillVertex{dest.x + u * dest.w, dest.y + v * dest.h, u, v};

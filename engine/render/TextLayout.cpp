@@ -89,22 +89,34 @@ public:
         return tokens;
     }
 
+    // Width of segments as they will be drawn: neighbours of one run measured
+    // together, since kerning and rounding make a whole differ from its parts.
+    float DrawnWidth(const std::vector<Segment>& parts) const {
+        float w = 0;
+        size_t i = 0;
+        while (i < parts.size()) {
+            Segment merged = parts[i++];
+            while (i < parts.size() && parts[i].run == merged.run && !runs_[merged.run].IsSprite()) {
+                merged.text += parts[i++].text;
+            }
+            w += Width(merged);
+        }
+        return w;
+    }
+
     std::vector<std::vector<Segment>> Break(float maxWidth) {
         bool wrap = options_.overflow != TextOverflow::Overflow && maxWidth > 0;
         std::vector<std::vector<Segment>> lines(1);
-        float lineWidth = 0;
         std::vector<Segment> spaces;
         lineRuns_.assign(1, 0);
         int currentRun = 0;
         auto finish = [&] {
             lines.emplace_back();
             lineRuns_.push_back(currentRun);
-            lineWidth = 0;
             spaces.clear();
         };
-        auto add = [&](const std::vector<Segment>& parts, float width) {
+        auto add = [&](const std::vector<Segment>& parts) {
             lines.back().insert(lines.back().end(), parts.begin(), parts.end());
-            lineWidth += width;
         };
         for (Token& token : Tokenise()) {
             currentRun = token.parts.front().run;
@@ -116,25 +128,24 @@ public:
                 spaces.insert(spaces.end(), token.parts.begin(), token.parts.end());
                 continue;
             }
-            float spaceWidth = Width(spaces);
-            float wordWidth = Width(token.parts);
-            if (wrap && lineWidth > 0 && lineWidth + spaceWidth + wordWidth > maxWidth) {
-                finish();
-            } else {
-                add(spaces, spaceWidth);
-                spaces.clear();
-            }
             std::vector<Segment> word = std::move(token.parts);
+            if (wrap && !lines.back().empty()) {
+                std::vector<Segment> candidate = lines.back();
+                candidate.insert(candidate.end(), spaces.begin(), spaces.end());
+                candidate.insert(candidate.end(), word.begin(), word.end());
+                if (DrawnWidth(candidate) > maxWidth) finish();
+            }
+            add(spaces);  // leading spaces of a paragraph stay; those at a wrap were cleared
+            spaces.clear();
             // A word longer than a whole line is cut by code points, as much per line as fits.
-            while (wrap && lineWidth == 0 && wordWidth > maxWidth) {
+            while (wrap && lines.back().empty() && DrawnWidth(word) > maxWidth) {
                 auto [head, tail] = SplitToFit(word, maxWidth);
                 if (tail.empty()) break;
-                add(head, Width(head));
+                add(head);
                 finish();
                 word = std::move(tail);
-                wordWidth = Width(word);
             }
-            add(word, wordWidth);
+            add(word);
         }
         return lines;
     }
@@ -178,7 +189,7 @@ private:
         int high = CodePoints(word) - 1;
         while (low < high) {
             int mid = (low + high + 1) / 2;
-            if (Width(SplitAt(word, mid).first) <= maxWidth) {
+            if (DrawnWidth(SplitAt(word, mid).first) <= maxWidth) {
                 low = mid;
             } else {
                 high = mid - 1;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/core/Log.h"
 #include "engine/render/NullPainter.h"
 
 namespace engine {
@@ -15,27 +16,28 @@ namespace fs = std::filesystem;
 
 // A 20x20 sprite: red top-left quarter, the rest green; handy for telling rotations and flips apart.
 SpritePtr QuarterSprite() {
-    std::vector<Rgba8> pixels(400, Rgba8{0, 255, 0, 255});
+    std::vector<Color32> pixels(400, Color32{0, 255, 0, 255});
     for (int y = 0; y < 10; ++y) {
-        for (int x = 0; x < 10; ++x) pixels[y * 20 + x] = {255, 0, 0, 255};
+        for (int x = 0; x < 10; ++x)
+            pixels[y * 20 + x] = {255, 0, 0, 255};
     }
     return Sprite::FromPixels("Quarter", 20, 20, pixels);
 }
 
-bool Near(Rgba8 p, Rgba8 q, int tolerance = 8) {
-    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance && std::abs(p.b - q.b) <= tolerance &&
-           std::abs(p.a - q.a) <= tolerance;
+bool Near(Color32 p, Color32 q, int tolerance = 8) {
+    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
+           std::abs(p.b - q.b) <= tolerance && std::abs(p.a - q.a) <= tolerance;
 }
 
-const Rgba8 kRed{255, 0, 0, 255};
-const Rgba8 kGreen{0, 255, 0, 255};
-const Rgba8 kGrey{40, 40, 40, 255};
+const Color32 kRed{255, 0, 0, 255};
+const Color32 kGreen{0, 255, 0, 255};
+const Color32 kGrey{40, 40, 40, 255};
 
 TEST(OffscreenPainterTest, SavesAPngOfTheFrameWithSpritesAndText) {
     OffscreenPainter painter(120, 80);
-    painter.BeginFrame(120, 80, RenderColor::FromRgba8(kGrey));
+    painter.BeginFrame(120, 80, Color(kGrey));
     painter.DrawSprite(*Sprite::Placeholder("Items/L1_Flower", 64, 64), {4, 8, 64, 64});
-    painter.DrawText("Hello <b>world</b>", {70, 10, 50, 60}, TextStyle{14.0f, RenderColor::White()});
+    painter.DrawText("Hello <b>world</b>", {70, 10, 50, 60}, TextStyle{14.0f, Color::White()});
     painter.EndFrame();
 
     fs::path file = fs::temp_directory_path() / ("bloomvale-frame-" + std::to_string(getpid()) + ".png");
@@ -48,7 +50,7 @@ TEST(OffscreenPainterTest, SavesAPngOfTheFrameWithSpritesAndText) {
     std::set<std::uint32_t> colours;
     for (int y = 0; y < 80; ++y) {
         for (int x = 0; x < 120; ++x) {
-            Rgba8 p = reloaded->ReadPixel(x, y);
+            Color32 p = reloaded->ReadPixel(x, y);
             std::uint32_t key = p.r << 24 | p.g << 16 | p.b << 8 | p.a;
             colours.insert(key);
             if (x >= 70) textColours.insert(key);
@@ -62,7 +64,7 @@ TEST(OffscreenPainterTest, SavesAPngOfTheFrameWithSpritesAndText) {
 TEST(OffscreenPainterTest, DrawsTransformedSpritesWhereExpected) {
     SpritePtr quarter = QuarterSprite();
     OffscreenPainter painter(200, 100);
-    painter.BeginFrame(200, 100, RenderColor::FromRgba8(kGrey));
+    painter.BeginFrame(200, 100, Color(kGrey));
     painter.DrawSprite(*quarter, {0, 0, 40, 40});  // plain: red top-left
     SpriteDrawOptions flipped;
     flipped.flipX = true;
@@ -79,40 +81,52 @@ TEST(OffscreenPainterTest, DrawsTransformedSpritesWhereExpected) {
     painter.DrawSprite(*quarter, {0, 50, 40, 40}, radial);
     painter.PushClip({50, 50, 20, 40});
     painter.PushClip({60, 50, 40, 40});  // nested: only x 60..70 remains
-    painter.FillRect({50, 50, 50, 40}, RenderColor::FromRgba8(kRed));
+    painter.FillRect({50, 50, 50, 40}, Color(kRed));
     painter.PopClip();
     painter.PopClip();
     painter.EndFrame();
 
     struct Case {
         int x, y;
-        Rgba8 colour;
+        Color32 colour;
     } cases[] = {
-        {5, 5, kRed},       {35, 5, kGreen},    {5, 35, kGreen},                        // plain
-        {85, 5, kRed},      {55, 5, kGreen},                                            // flipped
-        {135, 5, kRed},     {105, 5, kGreen},   {105, 35, kGreen},                      // rotated
-        {155, 5, {148, 20, 20, 255}}, {155, 35, {20, 148, 20, 255}}, {185, 20, kGrey},  // half filled, half alpha
-        {30, 60, kGreen},   {10, 60, kGrey},                                            // radial right half
-        {65, 70, kRed},     {55, 70, kGrey},    {80, 70, kGrey},                        // nested clip
+        {5, 5, kRed},
+        {35, 5, kGreen},
+        {5, 35, kGreen},  // plain
+        {85, 5, kRed},
+        {55, 5, kGreen},  // flipped
+        {135, 5, kRed},
+        {105, 5, kGreen},
+        {105, 35, kGreen},  // rotated
+        {155, 5, {148, 20, 20, 255}},
+        {155, 35, {20, 148, 20, 255}},
+        {185, 20, kGrey},  // half filled, half alpha
+        {30, 60, kGreen},
+        {10, 60, kGrey},  // radial right half
+        {65, 70, kRed},
+        {55, 70, kGrey},
+        {80, 70, kGrey},  // nested clip
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        Rgba8 p = painter.ReadPixel(c.x, c.y);
-        EXPECT_TRUE(Near(p, c.colour, 12)) << int(p.r) << " " << int(p.g) << " " << int(p.b) << " " << int(p.a);
+        Color32 p = painter.ReadPixel(c.x, c.y);
+        EXPECT_TRUE(Near(p, c.colour, 12))
+            << int(p.r) << " " << int(p.g) << " " << int(p.b) << " " << int(p.a);
     }
 }
 
 TEST(OffscreenPainterTest, SlicedSpriteKeepsItsCorners) {
     // 12x12: a 4-pixel red frame round a green middle.
-    std::vector<Rgba8> pixels(144, kRed);
+    std::vector<Color32> pixels(144, kRed);
     for (int y = 4; y < 8; ++y) {
-        for (int x = 4; x < 8; ++x) pixels[y * 12 + x] = kGreen;
+        for (int x = 4; x < 8; ++x)
+            pixels[y * 12 + x] = kGreen;
     }
     SpriteInfo info;
     info.border = {4, 4, 4, 4};
     SpritePtr frame = Sprite::FromPixels("Frame", 12, 12, pixels, info);
     OffscreenPainter painter(100, 60);
-    painter.BeginFrame(100, 60, RenderColor::Clear());
+    painter.BeginFrame(100, 60, Color::Clear());
     SpriteDrawOptions sliced;
     sliced.mode = SpriteDrawMode::Sliced;
     painter.DrawSprite(*frame, {0, 0, 100, 60}, sliced);
@@ -125,7 +139,7 @@ TEST(OffscreenPainterTest, SlicedSpriteKeepsItsCorners) {
 
 TEST(OffscreenPainterTest, ResizesAndSnapshots) {
     OffscreenPainter painter(10, 10);
-    painter.BeginFrame(30, 20, RenderColor::FromRgba8(kGreen));
+    painter.BeginFrame(30, 20, Color(kGreen));
     painter.EndFrame();
     SpritePtr shot = painter.Snapshot("Shot");
     EXPECT_EQ(shot->Width(), 30);
@@ -135,8 +149,8 @@ TEST(OffscreenPainterTest, ResizesAndSnapshots) {
 
 TEST(NullPainterTest, RecordsTheFramesDrawCalls) {
     NullPainter painter;
-    painter.BeginFrame(540, 960, RenderColor::Black());
-    painter.FillRect({0, 0, 10, 10}, RenderColor::White());
+    painter.BeginFrame(540, 960, Color::Black());
+    painter.FillRect({0, 0, 10, 10}, Color::White());
     painter.DrawSprite(*Sprite::Placeholder("Icons/Coin", 8, 8), {1, 2, 3, 4});
     painter.DrawText("<b>Level</b> 3", {0, 0, 200, 40}, TextStyle{});
     painter.EndFrame();
@@ -146,7 +160,7 @@ TEST(NullPainterTest, RecordsTheFramesDrawCalls) {
     EXPECT_EQ(painter.frames, 1);
 
     LogCapture log;
-    painter.BeginFrame(540, 960, RenderColor::Black());
+    painter.BeginFrame(540, 960, Color::Black());
     painter.PushClip({0, 0, 1, 1});
     painter.EndFrame();
     EXPECT_TRUE(painter.Calls().empty());

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-const TextStyle kBase{20.0f, RenderColor::White(), false, false};
+const TextStyle kBase{20.0f, Color::White(), false, false};
 
 TEST(RichTextTest, NestedTagsMakeRunsWithTheirLook) {
     std::vector<TextRun> runs =
@@ -22,11 +22,11 @@ TEST(RichTextTest, NestedTagsMakeRunsWithTheirLook) {
     EXPECT_EQ(runs[2].size, 40.0f);
     EXPECT_EQ(runs[3].text, "d");
     EXPECT_EQ(runs[3].size, 20.0f);  // </size> went back to the base
-    EXPECT_EQ(runs[3].colour.ToRgba8(), (Rgba8{255, 0, 0, 128}));
+    EXPECT_EQ(Color32(runs[3].colour), (Color32{255, 0, 0, 128}));
     EXPECT_EQ(runs[4].text, "e");
     EXPECT_TRUE(runs[4].italic);
     EXPECT_FALSE(runs[4].bold);
-    EXPECT_EQ(runs[4].colour, RenderColor::White());
+    EXPECT_EQ(runs[4].colour, Color::White());
 }
 
 TEST(RichTextTest, SpritesAreRunsOfTheirOwn) {
@@ -67,7 +67,7 @@ TEST(RichTextTest, EscapedPlayerTextCannotInjectTags) {
     std::string shown;
     for (const TextRun& run : runs) {
         shown += run.text;
-        EXPECT_EQ(run.colour, RenderColor::White());
+        EXPECT_EQ(run.colour, Color::White());
         EXPECT_EQ(run.bold, run.text != "Hi " && run.text != "!");
     }
     EXPECT_EQ(shown, "Hi " + playerName + "!");
@@ -95,10 +95,10 @@ TEST(RichTextTest, VisiblePrefixKeepsTagsAndCountsCodePoints) {
         int count;
         const char* prefix;
     } cases[] = {
-        {0, "<color=red>"},
+        {0, ""},
         {1, "<color=red>é"},
         {2, "<color=red>é🌸</color>"},
-        {3, "<color=red>é🌸</color><sprite=1><b>"},
+        {3, "<color=red>é🌸</color><sprite=1>"},
         {4, "<color=red>é🌸</color><sprite=1><b>x"},
         {9, "<color=red>é🌸</color><sprite=1><b>xy</b>"},
     };

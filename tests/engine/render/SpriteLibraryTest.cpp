@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/core/Log.h"
 #include "engine/render/OffscreenPainter.h"
 
 namespace engine {
@@ -17,9 +18,8 @@ namespace fs = std::filesystem;
 class SpriteLibraryTest : public ::testing::Test {
 protected:
     SpriteLibraryTest() {
-        root_ = fs::temp_directory_path() /
-                ("bloomvale-sprites-" + std::to_string(getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() / ("bloomvale-sprites-" + std::to_string(getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root_ / "Sprites" / "Items");
         SpriteLibrary::SetRoot(root_.string());
     }
@@ -35,7 +35,7 @@ protected:
     // A 40x20 PNG, left half red and right half blue.
     void WritePng(const std::string& relative) {
         OffscreenPainter painter(40, 20);
-        painter.BeginFrame(40, 20, RenderColor::Clear());
+        painter.BeginFrame(40, 20, Color::Clear());
         painter.FillRect({0, 0, 20, 20}, {1, 0, 0, 1});
         painter.FillRect({20, 0, 20, 20}, {0, 0, 1, 1});
         painter.EndFrame();
@@ -49,7 +49,7 @@ std::set<std::uint32_t> Colours(const Sprite& sprite) {
     std::set<std::uint32_t> colours;
     for (int y = 0; y < sprite.Height(); ++y) {
         for (int x = 0; x < sprite.Width(); ++x) {
-            Rgba8 p = sprite.ReadPixel(x, y);
+            Color32 p = sprite.ReadPixel(x, y);
             colours.insert(p.r << 24 | p.g << 16 | p.b << 8 | p.a);
         }
     }
@@ -70,7 +70,8 @@ TEST_F(SpriteLibraryTest, MissingArtworkGetsAStableLabelledPlaceholder) {
     SpritePtr again = SpriteLibrary::Get("Items/L1_Flower");
     ASSERT_NE(again, flower);
     for (int y = 0; y < 128; y += 7) {
-        for (int x = 0; x < 128; x += 7) ASSERT_EQ(again->ReadPixel(x, y), flower->ReadPixel(x, y)) << x << "," << y;
+        for (int x = 0; x < 128; x += 7)
+            ASSERT_EQ(again->ReadPixel(x, y), flower->ReadPixel(x, y)) << x << "," << y;
     }
     SpritePtr other = SpriteLibrary::Get("Items/L2_Bouquet");
     EXPECT_NE(other->ReadPixel(64, 20), flower->ReadPixel(64, 20));  // another name, another colour
@@ -85,8 +86,8 @@ TEST_F(SpriteLibraryTest, SidecarGivesPivotScaleBordersAndPlaceholderSize) {
     EXPECT_FALSE(panel->IsPlaceholder());
     EXPECT_EQ(panel->Width(), 40);
     EXPECT_EQ(panel->Height(), 20);
-    EXPECT_EQ(panel->ReadPixel(5, 10), (Rgba8{255, 0, 0, 255}));
-    EXPECT_EQ(panel->ReadPixel(35, 10), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(panel->ReadPixel(5, 10), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(panel->ReadPixel(35, 10), (Color32{0, 0, 255, 255}));
     EXPECT_FLOAT_EQ(panel->Pivot().y, 0.0f);
     EXPECT_FLOAT_EQ(panel->PixelsPerUnit(), 50.0f);
     EXPECT_EQ(panel->Border(), (SpriteBorder{4, 3, 2, 1}));

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-const TextStyle kStyle{20.0f, RenderColor::White(), false, false};
+const TextStyle kStyle{20.0f, Color::White(), false, false};
 
 TEST(TextLayoutTest, LongLineWrapsIntoLinesWithinTheWidth) {
     ASSERT_TRUE(Font::IsAvailable());
@@ -27,7 +27,8 @@ TEST(TextLayoutTest, LongLineWrapsIntoLinesWithinTheWidth) {
 }
 
 TEST(TextLayoutTest, WordLongerThanTheWidthIsBrokenAndNothingLost) {
-    TextLayout layout = TextLayout::Build("ab Supercalifragilisticexpialidocious", kStyle, 80, 400, TextOptions{});
+    TextLayout layout =
+        TextLayout::Build("ab Supercalifragilisticexpialidocious", kStyle, 80, 400, TextOptions{});
     ASSERT_GE(layout.lines.size(), 3u);
     EXPECT_EQ(layout.lines[0], "ab");
     std::string rest;

@@ -147,8 +147,10 @@ void DrawShine(Painter& painter, const SpritePtr& shape, const RectF& dest, cons
             // On the diagonal d = (u + 1 - v) / 2, the band is |d - position| <= half.
             float u0 = 2.0f * (plan.shinePosition - half) - 1.0f + v;
             float u1 = 2.0f * (plan.shinePosition + half) - 1.0f + v;
-            RectF strip{dest.x + u0 * dest.w, dest.y + dest.h * r / rows, (u1 - u0) * dest.w,
-                        dest.h / rows + 0.5f};
+            // Whole-pixel row edges, so neighbouring strips neither gap nor overlap.
+            float y0 = std::floor(dest.y + dest.h * r / rows);
+            float y1 = std::floor(dest.y + dest.h * (r + 1) / rows);
+            RectF strip{std::floor(dest.x + u0 * dest.w), y0, std::ceil((u1 - u0) * dest.w), y1 - y0};
             RectF clip = RectF::Intersect(strip, dest);
             if (clip.IsEmpty()) continue;
             painter.PushClip(clip);

@@ -167,7 +167,7 @@ void RigDrawer::Draw(Painter& painter, const Skeleton& skeleton, const Animation
     RectF body{cx - figureW * 0.4f, top + headSize * 0.9f + figureH * pose.squash, figureW * 0.8f,
                figureH - headSize * 0.9f - figureH * pose.squash};
     if (options.body) {
-        SpritePtr bodySprite = PlaceholderSprite(skeleton.Data().name() + "/body", 160, 240);
+        SpritePtr bodySprite = PlaceholderSprite(skeleton.Data().name(), 160, 240);
         look.pivot = {0.5f, 1.0f};
         MaterialEffects::DrawSprite(painter, bodySprite, body, look, plan);
         RectF head{cx - headSize / 2.0f + pose.headDx * figureH * mirror, top, headSize, headSize};

@@ -67,10 +67,10 @@ public:
     bool QuitRequested() const;
 
     // ---- input, in logical screen pixels (origin bottom-left, y up) ----
-    void Tap(Vector2 point);                  // press, a frame, release, a frame
+    void Tap(Vector2 point);  // press, a frame, release, a frame
     void Drag(Vector2 from, Vector2 to, int moveFrames = 10);
-    void Key(const std::string& name);        // press, a frame, release, a frame
-    void Text(const std::string& utf8);       // typed, then a frame
+    void Key(const std::string& name);   // press, a frame, release, a frame
+    void Text(const std::string& utf8);  // typed, then a frame
     /// Where an active object (path from a scene root) is on the screen.
     /// False with the reason in `why` when there is no such object or no
     /// probe can place it.

@@ -45,7 +45,8 @@ bool ReadSize(const std::string& text, int& width, int& height) {
 
 RunnerOptions::ParseResult RunnerOptions::Parse(int argc, char** argv, RunnerOptions& out) {
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
     return Parse(args, out);
 }
 

@@ -11,10 +11,10 @@ namespace engine {
 /// benchmarks that build a Harness in-process. A plain value.
 struct RunnerOptions {
     bool headless = false;
-    std::string scriptFile;    // --script; headless only; empty = run no script
-    std::string dataDir;       // --data-dir; empty = the default data folder
-    std::string contentDir;    // --content; empty = the default content folder
-    std::string settingsFile;  // --settings; empty = no outside endpoints (offline)
+    std::string scriptFile;             // --script; headless only; empty = run no script
+    std::string dataDir;                // --data-dir; empty = the default data folder
+    std::string contentDir;             // --content; empty = the default content folder
+    std::string settingsFile;           // --settings; empty = no outside endpoints (offline)
     std::optional<std::uint32_t> seed;  // --seed; empty = seeded from the device
     std::string clock;                  // --clock ISO 8601; empty = the device's clock
     double stepSeconds = 1.0 / 60.0;    // --step; the fixed frame step of headless runs, > 0

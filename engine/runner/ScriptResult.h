@@ -7,8 +7,8 @@ namespace engine {
 /// line (1-based; 0 = the script itself could not be read).
 struct ScriptResult {
     bool ok = true;
-    bool quit = false;  // stopped at a quit (the script's or the game's)
-    int line = 0;       // the failing line
+    bool quit = false;    // stopped at a quit (the script's or the game's)
+    int line = 0;         // the failing line
     std::string message;  // "script line 7: tap: no active object at 'Demo/Nope'"
     int linesRun = 0;     // operations executed
 };

@@ -14,12 +14,13 @@ namespace {
 
 constexpr const char* kKnownOps = "wait, frames, tap, drag, key, text, screenshot, prefs, tree, quit";
 
-[[noreturn]] void Fail(const std::string& reason) { throw std::runtime_error(reason); }
+[[noreturn]] void Fail(const std::string& reason) {
+    throw std::runtime_error(reason);
+}
 
 double NumberField(const json::Value& op, const char* field, const std::string& opName) {
     auto found = op.find(field);
-    if (found == op.end() || !found->is_number())
-        Fail(opName + " needs \"" + field + "\" as a number");
+    if (found == op.end() || !found->is_number()) Fail(opName + " needs \"" + field + "\" as a number");
     double value = found->get<double>();
     if (!std::isfinite(value)) Fail(opName + ": \"" + field + "\" is not a finite number");
     return value;
@@ -93,7 +94,8 @@ ScriptResult ScriptRunner::Run(const std::vector<std::string>& lines) {
 
 void ScriptRunner::Execute(const json::Value& op) {
     auto opField = op.find("op");
-    if (opField == op.end() || !opField->is_string()) Fail("needs \"op\" as a string (one of " + std::string(kKnownOps) + ")");
+    if (opField == op.end() || !opField->is_string())
+        Fail("needs \"op\" as a string (one of " + std::string(kKnownOps) + ")");
     const std::string name = opField->get<std::string>();
 
     if (name == "wait") {
@@ -110,7 +112,8 @@ void ScriptRunner::Execute(const json::Value& op) {
     } else if (name == "drag") {
         auto from = op.find("from");
         auto to = op.find("to");
-        if (from == op.end() || to == op.end()) Fail("drag needs \"from\" and \"to\" (a path or {\"x\",\"y\"})");
+        if (from == op.end() || to == op.end())
+            Fail("drag needs \"from\" and \"to\" (a path or {\"x\",\"y\"})");
         Vector2 start = PointOf(*from, "drag from");
         Vector2 end = PointOf(*to, "drag to");
         int moveFrames = 10;

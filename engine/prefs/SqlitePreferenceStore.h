@@ -1,0 +1,72 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "engine/prefs/PreferenceStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// The preference store on disk: one SQLite file, one row per key, WAL journal with
+/// full sync, so each write (or each outermost batch) is durable when it returns.
+/// A second store opened on the same file sees what the first wrote.
+///
+/// Opening never fails and never throws. A file that is not a sound preference
+/// database is renamed aside to "<name>.damaged-<UTC time>" (never over an existing
+/// file), an error naming both files is logged, and the store starts empty. A file
+/// that cannot be opened at all (no permission, no such folder) is left alone: the
+/// error is logged and the store keeps its values in memory for this run. Failed
+/// writes (disk full, read-only file) are logged and the game carries on.
+///
+/// Made by the app at start-up and installed with Prefs::Use; lives for the run.
+/// Main thread only.
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    explicit SqlitePreferenceStore(std::filesystem::path file);
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    /// "prefs.sqlite3" in the data folder (DataFolder::Path(), created if missing).
+    static std::filesystem::path DefaultFile();
+
+    const std::filesystem::path& File() const { return file_; }
+    bool IsOnDisk() const { return onDisk_; }  // false: the file could not be opened, values are in memory
+    const std::filesystem::path& DamagedCopy() const { return damagedCopy_; }  // empty unless moved aside
+
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    void BeginBatch() override;
+    void EndBatch() override;
+    std::optional<PrefValue> Get(std::string_view key) const override;
+    void Set(std::string_view key, const PrefValue& value) override;
+    std::vector<PrefEntry> Entries() const override;
+
+private:
+    enum class OpenResult { Ok, Damaged, Failed };
+
+    OpenResult OpenAt(const std::string& location, std::string& problem);
+    void OpenInMemory();
+    bool MoveDamagedAside();
+    void Close();
+    bool Execute(const char* sql, std::string& problem);
+    void LogFailure(std::string_view what, std::string_view key) const;
+
+    std::filesystem::path file_;
+    std::filesystem::path damagedCopy_;
+    bool onDisk_ = false;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* has_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* entries_ = nullptr;
+    int batchDepth_ = 0;          // open BeginBatch calls
+    bool inTransaction_ = false;  // the outermost batch holds an open transaction
+};
+
+}  // namespace engine

@@ -170,6 +170,29 @@ TEST_F(AnimatorTest, ActiveTrackHidesTheObject) {
     EXPECT_FALSE(animator.gameObject().activeSelf());
 }
 
+TEST_F(AnimatorTest, EndListenerMayDestroyTheAnimatedObject) {
+    engine::Weak<engine::GameObject> object = &animator.gameObject();
+    engine::Subscription heard =
+        animator.onStateEnd.Add([&](const std::string&) { engine::DestroyImmediate(*object.Get()); });
+    animator.Play("Pop");
+    Advance(1.0);
+    EXPECT_EQ(object.Get(), nullptr);
+}
+
+TEST_F(AnimatorTest, CopyPlaysOnItsOwnWithoutTheListeners) {
+    int ends = 0;
+    engine::Subscription heard = animator.onStateEnd.Add([&](const std::string&) { ++ends; });
+    animator.SetBool("Walking", true);
+    engine::GameObject& copy = engine::Instantiate(animator.gameObject());
+    engine::Animator* other = copy.GetComponent<engine::Animator>();
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->GetBool("Walking"));
+    other->Play("Pop");
+    Advance(1.0);
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(InState("Walk"));
+}
+
 TEST(AnimatorHash, IsStableAndTellsNamesApart) {
     EXPECT_EQ(engine::Animator::StringToHash("Idle"), engine::Animator::StringToHash(std::string("Idle")));
     EXPECT_NE(engine::Animator::StringToHash("Idle"), engine::Animator::StringToHash("idle"));

@@ -17,16 +17,13 @@
 #include "engine/core/World.h"
 #include "engine/files/DataFolder.h"
 #include "engine/files/Files.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/OffscreenPainter.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runner/ScriptRunner.h"
-#if __has_include("engine/input/Input.h")
-#include "engine/input/Input.h"
-#define BLOOMVALE_RUNNER_HAS_INPUT 1
-#endif
 
 namespace engine {
 namespace {
@@ -47,19 +44,11 @@ json::Value ReadSettings(const std::string& file) {
 }
 
 void FeedPointer(Vector2 point, bool down) {
-#ifdef BLOOMVALE_RUNNER_HAS_INPUT
     Input::FeedPointer(kPointerId, point.x, point.y, down);
-#else
-    (void)point, (void)down;
-#endif
 }
 
 void FeedPointerMove(Vector2 point) {
-#ifdef BLOOMVALE_RUNNER_HAS_INPUT
     Input::FeedPointerMove(kPointerId, point.x, point.y);
-#else
-    (void)point;
-#endif
 }
 
 }  // namespace
@@ -67,9 +56,7 @@ void FeedPointerMove(Vector2 point) {
 Harness::Harness(RunnerOptions options, std::shared_ptr<AudioBackend> audioBackend)
     : options_(std::move(options)) {
     Application::Reset();
-#ifdef BLOOMVALE_RUNNER_HAS_INPUT
     Input::ResetAll();
-#endif
     settings_ = ReadSettings(options_.settingsFile);
 
     // The data folder first: everything after may open saved files.
@@ -120,9 +107,7 @@ Harness::~Harness() {
     Prefs::Use(nullptr);
     prefs_.reset();
     if (clock_) Clock::Use(nullptr);
-#ifdef BLOOMVALE_RUNNER_HAS_INPUT
     Input::ResetAll();
-#endif
     DataFolder::SetOverride({});
 }
 
@@ -197,23 +182,14 @@ void Harness::Drag(Vector2 from, Vector2 to, int moveFrames) {
 }
 
 void Harness::Key(const std::string& name) {
-#ifdef BLOOMVALE_RUNNER_HAS_INPUT
     Input::FeedKey(name, true);
     Step();
     Input::FeedKey(name, false);
     Step();
-#else
-    (void)name;
-    RunFrames(2);
-#endif
 }
 
 void Harness::Text(const std::string& utf8) {
-#ifdef BLOOMVALE_RUNNER_HAS_INPUT
     Input::FeedText(utf8);
-#else
-    (void)utf8;
-#endif
     Step();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/anim/AnimatorController.h"
+#include "engine/content/ContentError.h"
 
 #include <cmath>
 #include <limits>
@@ -17,7 +18,7 @@ public:
     explicit ControllerReader(const std::string& asset) : asset_(asset) {}
 
     [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
-        throw std::runtime_error("animator controller '" + asset_ + "': field '" + field + "' " + problem);
+        throw ContentError(asset_, field, problem);
     }
 
     const json* Optional(const json& object, const char* key) const {

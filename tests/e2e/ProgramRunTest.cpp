@@ -98,11 +98,14 @@ TEST_F(ProgramRunTest, CommandLineHelpVersionAndMistakes) {
 }
 
 // Real time passes here on purpose: the window runs at the display's pace.
+// The display and desktop-bus libraries keep a few allocations to the end, so
+// a sanitizer build checks this child for memory errors but not for leaks.
 TEST_F(ProgramRunTest, WindowOpensRunsAndClosesCleanlyUnderAVirtualDisplay) {
     if (Shell("command -v xvfb-run >/dev/null && xvfb-run -a true").status != 0)
         GTEST_SKIP() << "no virtual display server can start here";
     std::string run =
-        "SDL_AUDIODRIVER=dummy xvfb-run -a sh -c '\"$0\" --data-dir \"$1\" & pid=$!; sleep 2; "
+        "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy xvfb-run -a sh -c '\"$0\" "
+        "--data-dir \"$1\" & pid=$!; sleep 2; "
         "kill -TERM $pid; wait $pid' " +
         Quote(BLOOMVALE_BINARY) + " " + Quote((folder / "data").string());
     Outcome window = Shell(run);

@@ -26,10 +26,10 @@ float TweenCore::FullDuration() const {
 }
 
 int TweenCore::CompletedLoops() const {
-    float p = position_ - delay;
-    if (!started_ || p < 0.0f) return 0;
+    double p = position_ - delay;
+    if (!started_ || p < 0.0) return 0;
     if (duration <= 0.0f) return completed_ ? std::max(loops, 1) : 0;
-    double k = std::min(std::floor(static_cast<double>(p) / duration), kMaxLoopIndex);
+    double k = std::min(std::floor(p / duration), kMaxLoopIndex);
     if (loops >= 0) k = std::min(k, static_cast<double>(loops));
     return static_cast<int>(k);
 }
@@ -39,14 +39,14 @@ float TweenCore::EaseAt(float t) const {
     return Evaluate(ease, t, overshoot, period);
 }
 
-void TweenCore::Goto(float position) {
+void TweenCore::Goto(double position) {
     if (!active_) return;
     int loopsBefore = CompletedLoops();
     position_ = position;
-    float p = position - delay;
-    if (p < 0.0f) {
+    double p = position - delay;
+    if (p < 0.0) {
         if (!started_) return;  // still waiting out the delay
-        p = 0.0f;               // a sequence went back past the start
+        p = 0.0;                // a sequence went back past the start
     }
     if (!started_) {
         started_ = true;
@@ -62,13 +62,13 @@ void TweenCore::Goto(float position) {
         finished = true;
         loopIndex = std::max(loops, 1) - 1;
     } else {
-        double k = std::min(std::floor(static_cast<double>(p) / duration), kMaxLoopIndex);
+        double k = std::min(std::floor(p / duration), kMaxLoopIndex);
         if (loops >= 0 && k >= loops) {
             loopIndex = std::max(loops, 1) - 1;
             finished = true;
         } else {
             loopIndex = static_cast<int>(k);
-            t = (p - static_cast<float>(loopIndex) * duration) / duration;
+            t = static_cast<float>((p - static_cast<double>(loopIndex) * duration) / duration);
         }
     }
     if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) t = 1.0f - t;
@@ -92,14 +92,14 @@ void TweenCore::Goto(float position) {
 
 void TweenCore::Advance(float seconds) {
     if (!active_ || !playing) return;
-    Goto(position_ + seconds);
+    Goto(position_ + static_cast<double>(seconds));
     if (active_ && completed_) Kill(false);
 }
 
 void TweenCore::Rewind() {
     if (!started_) return;
     completed_ = false;
-    position_ = 0.0f;
+    position_ = 0.0;
     WriteStart();
 }
 

@@ -62,7 +62,7 @@ public:
     std::int64_t createdFrame = -1;  // it first advances in the frame after this one
 
     /// Seconds from the beginning, delay included.
-    float Position() const { return position_; }
+    float Position() const { return static_cast<float>(position_); }
     /// Delay plus every loop; infinite for endless loops.
     float FullDuration() const;
     int CompletedLoops() const;
@@ -72,7 +72,7 @@ public:
     void Advance(float seconds);
     /// Puts the tween at `position` seconds from its beginning and writes the
     /// value there (forwards or backwards), calling its callbacks.
-    void Goto(float position);
+    void Goto(double position);
     /// Goes back to the start state and writes it (a restarting sequence
     /// rewinds its children). Nothing for a tween that never began.
     void Rewind();
@@ -98,7 +98,7 @@ protected:
 private:
     const void* targetKey_ = nullptr;
     std::shared_ptr<ObjectLife> targetLife_;  // null when the target is no engine object
-    float position_ = 0.0f;
+    double position_ = 0.0;                   // double: many frame steps add up without drift
     bool active_ = true;
     bool started_ = false;
     bool completed_ = false;

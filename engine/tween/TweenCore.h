@@ -79,6 +79,8 @@ public:
     /// Stops the tween; with `complete` it first jumps to its end and
     /// completes. Calls onKill once.
     void Kill(bool complete);
+    /// Stops it without a callback (its World or the whole game is going).
+    void Abandon() { active_ = false; }
 
     /// Drops every callback and accessor, so captured handles let go. Only
     /// once the tween is dead and nothing of it runs.

@@ -27,9 +27,17 @@ TweenRunner& TweenRunner::Current() {
         static bool resetRegistered = false;
         if (!resetRegistered) {
             resetRegistered = true;
-            // A restart drops every tween; the runner itself may be running, so only kill.
+            // A restart drops every tween without a word: their callbacks may
+            // reach what the restart has torn down. A runner whose World is
+            // gone cannot be running, so it goes at once with what it holds.
             StaticResets::Register([] {
-                if (Slot() != nullptr) Slot()->KillAll(false);
+                std::unique_ptr<TweenRunner>& current = Slot();
+                if (current == nullptr) return;
+                if (current->world_ == nullptr || current->worldAlive_.expired()) {
+                    current.reset();
+                } else {
+                    current->AbandonAll();
+                }
             });
         }
         runner.reset(new TweenRunner(world));
@@ -102,6 +110,11 @@ int TweenRunner::KillAll(bool complete) {
         ++killed;
     }
     return killed;
+}
+
+void TweenRunner::AbandonAll() {
+    for (const std::shared_ptr<TweenCore>& tween : tweens_)
+        tween->Abandon();
 }
 
 bool TweenRunner::IsTweening(const void* targetKey) const {

@@ -26,6 +26,8 @@ public:
     /// Kills the running top-level tweens of a target; returns how many.
     int Kill(const void* targetKey, bool complete);
     int KillAll(bool complete);
+    /// Stops every tween without a callback: a restart, or a World gone.
+    void AbandonAll();
     bool IsTweening(const void* targetKey) const;
     int ActiveCount() const;  // running top-level tweens, sequences counted once
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
@@ -240,6 +241,18 @@ TEST_F(TweensTest, ATweenMayKillItselfOrEveryTweenFromItsOwnCallbacks) {
     EXPECT_FALSE(killer.IsActive());
     EXPECT_EQ(completedValue, 3.0f);
     EXPECT_EQ(lastWrites, 1);  // completed by its own KillAll: one write, at the end
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweensTest, ARestartDropsEveryTweenWithoutCallingBack) {
+    int calls = 0;
+    TweenValue(1.0f, 1.0f).OnKill([&] { ++calls; }).OnComplete([&] { ++calls; });
+    RunFrames(1);
+    engine::StaticResets::RunAll();
+    float reached = value;
+    RunFrames(10);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(value, reached);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 

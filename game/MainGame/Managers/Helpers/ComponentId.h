@@ -1,7 +1,8 @@
 #pragma once
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+
+#include "engine/json/Json.h"
 
 namespace game {
 
@@ -23,10 +24,6 @@ struct ComponentId {
     bool Equals(const ComponentId& other) const { return stringId == other.stringId; }
     bool operator==(const ComponentId& other) const = default;
 };
-
-void to_json(nlohmann::json& json, const ComponentId& id);
-void from_json(const nlohmann::json& json, ComponentId& id);
-void to_json(nlohmann::ordered_json& json, const ComponentId& id);
-void from_json(const nlohmann::ordered_json& json, ComponentId& id);
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ComponentId, stringId)
 
 }  // namespace game

@@ -26,10 +26,10 @@ TEST(ComponentIdTest, ComparesByTextOnly) {
 }
 
 TEST(ComponentIdTest, SavedAsAnObjectWithItsOneField) {
-    EXPECT_EQ(nlohmann::json(ComponentId("Coin")).dump(), R"({"stringId":"Coin"})");
-    EXPECT_EQ(nlohmann::json::parse(R"({"stringId":"Gem"})").get<ComponentId>().stringId, "Gem");
-    EXPECT_TRUE(nlohmann::json::parse(R"({"stringId":null})").get<ComponentId>().IsEmpty());
-    EXPECT_TRUE(nlohmann::json::parse("{}").get<ComponentId>().IsEmpty());
+    EXPECT_EQ(engine::json::Write(ComponentId("Coin")), R"({"stringId":"Coin"})");
+    EXPECT_EQ(engine::json::Read<ComponentId>(R"({"stringId":"Gem"})").stringId, "Gem");
+    EXPECT_TRUE(engine::json::Read<ComponentId>(R"({"stringId":null})").IsEmpty());
+    EXPECT_TRUE(engine::json::Read<ComponentId>("{}").IsEmpty());
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace game {
 
 void ManagerLoader::Awake() {
+    engine::Application::SetRunInBackground(true);  // the game keeps running behind other apps
     // A second loader neither registers nor removes itself; it still runs its list.
     if (Instance() == nullptr) Manager<ManagerLoader>::Awake();
     StartCoroutine(InitManagers());

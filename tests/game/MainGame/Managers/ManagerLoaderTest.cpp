@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "tests/support/EngineWorld.h"
 
@@ -102,7 +103,9 @@ TEST_F(ManagerLoaderTest, WaitsWithoutLimitForAManagerThatNeverReports) {
 }
 
 TEST_F(ManagerLoaderTest, EmptyListReportsNothing) {
+    engine::Application::SetRunInBackground(false);
     ManagerLoader& loader = StartLoader({});
+    EXPECT_TRUE(engine::Application::runInBackground());
     RunFrames(2);
     EXPECT_TRUE(reports.empty());
     EXPECT_FALSE(loader.LastProgress().has_value());

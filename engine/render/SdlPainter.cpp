@@ -1,0 +1,322 @@
+#include "engine/render/SdlPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Font.h"
+#include "engine/render/SdlDetail.h"
+#include "engine/render/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kKeepFrames = 180;  // textures unused this long are dropped
+constexpr int kSweepEvery = 60;   // frames between sweeps
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+SDL_Rect RoundRect(const RectF& r) {
+    int x0 = static_cast<int>(std::lround(r.x));
+    int y0 = static_cast<int>(std::lround(r.y));
+    int x1 = static_cast<int>(std::lround(r.x + r.w));
+    int y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
+    return out;
+}
+
+void Tint(SDL_Texture* texture, const Color& colour) {
+    SDL_SetTextureColorMod(texture, Channel(colour.r), Channel(colour.g), Channel(colour.b));
+    SDL_SetTextureAlphaMod(texture, Channel(colour.a));
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (texture == nullptr) {
+        Log::Error(std::string("painter: cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+/// Where a piece lands once the whole sprite is mirrored and turned.
+struct Placement {
+    RectF dest;          // the sprite's whole destination
+    Vector2 pivot;       // absolute pixels
+    double angle = 0.0;  // degrees, clockwise
+    bool flipX = false;
+    bool flipY = false;
+};
+
+void DrawPiece(SDL_Renderer* renderer, SDL_Texture* texture, const SpritePiece& piece, const Placement& at) {
+    RectF d = piece.dest;
+    if (at.flipX) d.x = 2 * at.dest.x + at.dest.w - d.x - d.w;
+    if (at.flipY) d.y = 2 * at.dest.y + at.dest.h - d.y - d.h;
+    SDL_Rect src = RoundRect(piece.source);
+    src.w = std::max(1, src.w);
+    src.h = std::max(1, src.h);
+    if (at.angle == 0.0 && !at.flipX && !at.flipY) {
+        // Whole-pixel edges, so neighbouring pieces meet without seams.
+        SDL_Rect dst = RoundRect(d);
+        if (dst.w <= 0 || dst.h <= 0) return;
+        SDL_RenderCopy(renderer, texture, &src, &dst);
+        return;
+    }
+    SDL_FRect dst{d.x, d.y, d.w, d.h};
+    SDL_FPoint centre{at.pivot.x - d.x, at.pivot.y - d.y};
+    int flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer, texture, &src, &dst, at.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void DrawRadial(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<FillVertex>& triangles,
+                const Placement& at, const Color& colour) {
+    if (triangles.empty()) return;
+    double radians = at.angle * 3.14159265358979 / 180.0;
+    float c = static_cast<float>(std::cos(radians));
+    float s = static_cast<float>(std::sin(radians));
+    SDL_Color tint{Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)};
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(triangles.size());
+    for (const FillVertex& v : triangles) {
+        float x = at.flipX ? 2 * at.dest.x + at.dest.w - v.x : v.x;
+        float y = at.flipY ? 2 * at.dest.y + at.dest.h - v.y : v.y;
+        float dx = x - at.pivot.x;
+        float dy = y - at.pivot.y;
+        // Clockwise on a y-down screen is the usual rotation matrix.
+        SDL_FPoint p{at.pivot.x + dx * c - dy * s, at.pivot.y + dx * s + dy * c};
+        vertices.push_back(SDL_Vertex{p, tint, SDL_FPoint{v.u, v.v}});
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+}  // namespace
+
+SdlPainter::Impl::~Impl() {
+    DropTextures();
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (target != nullptr) SDL_FreeSurface(target);
+}
+
+void SdlPainter::Impl::DropTextures() {
+    for (auto& [serial, cached] : sprites)
+        SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : texts)
+        SDL_DestroyTexture(cached.texture);
+    sprites.clear();
+    texts.clear();
+}
+
+SdlPainter::SdlPainter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlPainter::~SdlPainter() = default;
+
+std::unique_ptr<SdlPainter> SdlPainter::ForWindow(void* sdlWindow) {
+    auto* window = static_cast<SDL_Window*>(sdlWindow);
+    if (window == nullptr) {
+        Log::Error("painter: no window to draw on");
+        return nullptr;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        Log::Error(std::string("painter: cannot make a renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->renderer = renderer;
+    impl->window = window;
+    return std::unique_ptr<SdlPainter>(new SdlPainter(std::move(impl)));
+}
+
+std::unique_ptr<Painter> CreateWindowPainter(void* sdlWindow) {
+    return SdlPainter::ForWindow(sdlWindow);
+}
+
+int SdlPainter::CachedTextures() const {
+    return static_cast<int>(impl_->sprites.size() + impl_->texts.size());
+}
+
+void SdlPainter::OnBeginFrame(int width, int height, const Color& clearColour) {
+    Impl& impl = *impl_;
+    width_ = width;
+    height_ = height;
+    ++impl.frame;
+    impl.clips.clear();
+    if (impl.window != nullptr) SDL_RenderSetLogicalSize(impl.renderer, width, height);
+    SDL_RenderSetClipRect(impl.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(impl.renderer, Channel(clearColour.r), Channel(clearColour.g),
+                           Channel(clearColour.b), Channel(clearColour.a));
+    SDL_RenderClear(impl.renderer);
+}
+
+void SdlPainter::OnFillRect(const RectF& rect, const Color& colour) {
+    Impl& impl = *impl_;
+    if (impl.ClippedAway() || colour.a <= 0.0f) return;
+    SDL_Rect r = RoundRect(rect);
+    if (r.w <= 0 || r.h <= 0) return;
+    SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(impl.renderer, Channel(colour.r), Channel(colour.g), Channel(colour.b),
+                           Channel(colour.a));
+    SDL_RenderFillRect(impl.renderer, &r);
+}
+
+void SdlPainter::OnDrawSprite(const Sprite& sprite, const RectF& dest, const SpriteDrawOptions& options) {
+    Impl& impl = *impl_;
+    if (impl.ClippedAway() || dest.IsEmpty() || options.colour.a <= 0.0f) return;
+    Sprite::Impl& pixels = sprite.Detail();
+    Impl::CachedTexture& cached = impl.sprites[pixels.serial];
+    if (cached.texture == nullptr) {
+        cached.texture = MakeTexture(impl.renderer, pixels.surface);
+        if (cached.texture == nullptr) {
+            impl.sprites.erase(pixels.serial);
+            return;
+        }
+        cached.width = sprite.Width();
+        cached.height = sprite.Height();
+    }
+    cached.lastFrame = impl.frame;
+
+    Placement at{dest,
+                 {dest.x + options.pivot.x * dest.w, dest.y + options.pivot.y * dest.h},
+                 options.rotationDegrees,
+                 options.flipX,
+                 options.flipY};
+    float w = static_cast<float>(sprite.Width());
+    float h = static_cast<float>(sprite.Height());
+    if (options.mode == SpriteDrawMode::Simple && options.fill.type == FillType::Radial360) {
+        DrawRadial(impl.renderer, cached.texture, SpriteGeometry::Radial360(dest, options.fill), at,
+                   options.colour);
+        return;
+    }
+    Tint(cached.texture, options.colour);
+    std::vector<SpritePiece> pieces;
+    if (options.mode == SpriteDrawMode::Sliced && !sprite.Border().IsZero()) {
+        pieces = SpriteGeometry::Sliced(w, h, sprite.Border(), dest, options.borderScale);
+    } else if (options.mode == SpriteDrawMode::Tiled) {
+        pieces = SpriteGeometry::Tiled(w, h, sprite.Border(), dest, options.borderScale);
+    } else if (std::optional<SpritePiece> piece = SpriteGeometry::LinearFill(w, h, dest, options.fill)) {
+        pieces.push_back(*piece);
+    }
+    for (const SpritePiece& piece : pieces)
+        DrawPiece(impl.renderer, cached.texture, piece, at);
+}
+
+void SdlPainter::OnDrawText(const TextLayout& layout, const RectF& rect, const Color& tint) {
+    Impl& impl = *impl_;
+    if (impl.ClippedAway() || tint.a <= 0.0f) return;
+    for (const PlacedRun& placed : layout.runs) {
+        RectF at{rect.x + placed.rect.x, rect.y + placed.rect.y, placed.rect.w, placed.rect.h};
+        if (placed.sprite != nullptr) {
+            SpriteDrawOptions options;
+            options.colour = Color::White().WithAlpha(placed.run.colour.a * tint.a);
+            OnDrawSprite(*placed.sprite, at, options);
+            continue;
+        }
+        if (placed.run.text.empty()) continue;
+        Color colour = placed.run.colour * tint;
+        if (colour.a <= 0.0f) continue;
+        TTF_Font* face = sdl::FontFace(placed.run.size, placed.run.bold, placed.run.italic);
+        if (face == nullptr) {
+            // No font: one box per character keeps the text's extent visible.
+            float step = at.w / std::max(1, Utf8::Length(placed.run.text));
+            for (float x = at.x; x + step * 0.5f < at.x + at.w; x += step) {
+                OnFillRect({x + step * 0.1f, at.y + at.h * 0.2f, step * 0.8f, at.h * 0.6f},
+                           colour.WithAlpha(colour.a * 0.6f));
+            }
+            continue;
+        }
+        std::string key = placed.run.text;
+        key += '\x1f';
+        key += std::to_string(sdl::FontPixelSize(placed.run.size));
+        key += placed.run.bold ? 'b' : '-';
+        key += placed.run.italic ? 'i' : '-';
+        Impl::CachedTexture& cached = impl.texts[key];
+        if (cached.texture == nullptr) {
+            SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(face, placed.run.text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (surface != nullptr) {
+                cached.texture = MakeTexture(impl.renderer, surface);
+                cached.width = surface->w;
+                cached.height = surface->h;
+                SDL_FreeSurface(surface);
+            }
+            if (cached.texture == nullptr) {
+                impl.texts.erase(key);
+                continue;
+            }
+        }
+        cached.lastFrame = impl.frame;
+        Tint(cached.texture, colour);
+        SDL_Rect dst{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), cached.width,
+                     cached.height};
+        SDL_RenderCopy(impl.renderer, cached.texture, nullptr, &dst);
+    }
+}
+
+void SdlPainter::OnPushClip(const RectF& rect) {
+    Impl& impl = *impl_;
+    SDL_Rect clip = RoundRect(rect);
+    if (clip.w < 0) clip.w = 0;
+    if (clip.h < 0) clip.h = 0;
+    if (!impl.clips.empty()) clip = Intersect(impl.clips.back(), clip);
+    impl.clips.push_back(clip);
+    // SDL turns clipping off for an empty rectangle; ClippedAway skips drawing instead.
+    if (clip.w > 0 && clip.h > 0) SDL_RenderSetClipRect(impl.renderer, &clip);
+}
+
+void SdlPainter::OnPopClip() {
+    Impl& impl = *impl_;
+    if (impl.clips.empty()) {
+        Log::Error("painter: PopClip without PushClip");
+        return;
+    }
+    impl.clips.pop_back();
+    if (impl.clips.empty()) {
+        SDL_RenderSetClipRect(impl.renderer, nullptr);
+    } else if (!impl.ClippedAway()) {
+        SDL_RenderSetClipRect(impl.renderer, &impl.clips.back());
+    }
+}
+
+void SdlPainter::OnEndFrame() {
+    Impl& impl = *impl_;
+    if (!impl.clips.empty()) {
+        Log::Error("painter: frame ended with clips still pushed");
+        impl.clips.clear();
+        SDL_RenderSetClipRect(impl.renderer, nullptr);
+    }
+    if (impl.window != nullptr) {
+        SDL_RenderPresent(impl.renderer);
+    } else {
+        SDL_RenderFlush(impl.renderer);
+    }
+    if (impl.frame % kSweepEvery != 0) return;
+    auto sweep = [&](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (impl.frame - it->second.lastFrame > kKeepFrames) {
+                SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    sweep(impl.sprites);
+    sweep(impl.texts);
+}
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/render/Font.h"
+#include "engine/render/SdlDetail.h"
+#include "engine/render/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> serial{0};
+    return ++serial;
+}
+
+std::unique_ptr<Sprite::Impl> Wrap(SDL_Surface* surface) {
+    auto impl = std::make_unique<Sprite::Impl>();
+    impl->surface = surface;
+    impl->serial = NextSerial();
+    return impl;
+}
+
+// Converts any loaded surface to RGBA32 and frees the original.
+SDL_Surface* ToRgba(SDL_Surface* loaded) {
+    if (loaded == nullptr) return nullptr;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return converted;
+}
+
+std::uint32_t Fnv1a(std::string_view text) {
+    std::uint32_t hash = 2166136261u;
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+void Put(SDL_Surface* surface, int x, int y, Color colour) {
+    Color32 p = Color32(colour);
+    auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    std::memcpy(row + 4 * x, &p, 4);
+}
+
+// The label: the name's last path part, shrunk and then cut to fit the width.
+struct Label {
+    std::string text;
+    float size = 0;
+};
+
+Label FitLabel(std::string_view name, float maxWidth, float maxSize, float minSize) {
+    size_t slash = name.find_last_of('/');
+    std::string last(slash == std::string_view::npos ? name : name.substr(slash + 1));
+    for (char& c : last) {
+        if (c == '_') c = ' ';
+    }
+    float size = std::max(minSize, maxSize);
+    while (size > minSize && Font::MeasureText(last, size, true).width > maxWidth)
+        size -= 1.0f;
+    if (Font::MeasureText(last, size, true).width <= maxWidth) return {last, size};
+    for (int n = Utf8::Length(last) - 1; n > 1; --n) {
+        std::string cut = std::string(Utf8::Prefix(last, n)) + ".";
+        if (Font::MeasureText(cut, size, true).width <= maxWidth) return {cut, size};
+    }
+    return {std::string(Utf8::Prefix(last, 2)), size};
+}
+
+}  // namespace
+
+Sprite::Impl::~Impl() {
+    if (surface != nullptr) SDL_FreeSurface(surface);
+}
+
+SDL_Surface* sdl::NewSurface(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) throw std::bad_alloc();
+    SDL_FillRect(surface, nullptr, 0);
+    return surface;
+}
+
+Sprite::Sprite(std::string name, std::unique_ptr<Impl> impl, const SpriteInfo& info, bool placeholder)
+    : name_(std::move(name)), impl_(std::move(impl)), info_(info), placeholder_(placeholder) {
+    width_ = impl_->surface->w;
+    height_ = impl_->surface->h;
+    if (!(info_.pixelsPerUnit > 0)) info_.pixelsPerUnit = 100.0f;
+}
+
+Sprite::~Sprite() = default;
+
+std::shared_ptr<const Sprite> Sprite::FromPixels(std::string name, int width, int height,
+                                                 const std::vector<Color32>& pixels, const SpriteInfo& info) {
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) {
+        throw std::invalid_argument("sprite " + name + ": pixels do not match " + std::to_string(width) +
+                                    "x" + std::to_string(height));
+    }
+    SDL_Surface* surface = sdl::NewSurface(width, height);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, &pixels[y * width],
+                    4 * width);
+    }
+    return std::shared_ptr<const Sprite>(new Sprite(std::move(name), Wrap(surface), info, false));
+}
+
+std::shared_ptr<const Sprite> Sprite::LoadPng(const std::string& path, std::string name,
+                                              const SpriteInfo& info) {
+    SDL_Surface* surface = ToRgba(IMG_Load(path.c_str()));
+    if (surface == nullptr)
+        throw std::runtime_error(path + ": not a readable image (" + IMG_GetError() + ")");
+    return std::shared_ptr<const Sprite>(new Sprite(std::move(name), Wrap(surface), info, false));
+}
+
+std::shared_ptr<const Sprite> Sprite::DecodePng(const std::string& bytes, std::string name) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = stream == nullptr ? nullptr : ToRgba(IMG_Load_RW(stream, 1));
+    if (surface == nullptr) {
+        Log::Warning("sprite " + name + ": downloaded bytes are not an image");
+        return nullptr;
+    }
+    return std::shared_ptr<const Sprite>(new Sprite(std::move(name), Wrap(surface), SpriteInfo{}, false));
+}
+
+std::shared_ptr<const Sprite> Sprite::Placeholder(std::string name, int width, int height,
+                                                  const SpriteInfo& info) {
+    width = std::clamp(width, 1, 4096);
+    height = std::clamp(height, 1, 4096);
+    SDL_Surface* surface = sdl::NewSurface(width, height);
+    std::uint32_t hash = Fnv1a(name);
+    Color fill = Color::FromHsv((hash % 360) / 360.0f, 0.45f + 0.2f * ((hash >> 9) % 100) / 100.0f, 0.85f);
+    Color edge = {fill.r * 0.55f, fill.g * 0.55f, fill.b * 0.55f, 1.0f};
+
+    // A rounded rectangle, edges smoothed by coverage of the signed distance.
+    float side = static_cast<float>(std::min(width, height));
+    float margin = std::max(1.0f, side * 0.04f);
+    float radius = side * 0.18f;
+    float outline = std::max(1.5f, side / 28.0f);
+    float hx = width * 0.5f - margin;
+    float hy = height * 0.5f - margin;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float px = std::fabs(x + 0.5f - width * 0.5f) - (hx - radius);
+            float py = std::fabs(y + 0.5f - height * 0.5f) - (hy - radius);
+            float outside =
+                std::hypot(std::max(px, 0.0f), std::max(py, 0.0f)) + std::min(std::max(px, py), 0.0f);
+            float distance = outside - radius;
+            float coverage = std::clamp(0.5f - distance, 0.0f, 1.0f);
+            if (coverage <= 0) continue;
+            float shade = 1.08f - 0.16f * y / height;  // lighter at the top
+            Color inner = {std::min(1.0f, fill.r * shade), std::min(1.0f, fill.g * shade),
+                           std::min(1.0f, fill.b * shade), 1.0f};
+            float edgeMix = std::clamp(distance + outline + 0.5f, 0.0f, 1.0f);
+            Color c = {inner.r + (edge.r - inner.r) * edgeMix, inner.g + (edge.g - inner.g) * edgeMix,
+                       inner.b + (edge.b - inner.b) * edgeMix, coverage};
+            Put(surface, x, y, c);
+        }
+    }
+
+    float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
+    SDL_Color ink = luminance > 0.6f ? SDL_Color{30, 30, 30, 255} : SDL_Color{255, 255, 255, 255};
+    float textWidth = width - 2 * (margin + outline + side * 0.04f);
+    Label label =
+        FitLabel(name, textWidth, std::min(height * 0.24f, width * 0.3f), std::max(6.0f, height * 0.12f));
+    TTF_Font* face = label.text.empty() ? nullptr : sdl::FontFace(label.size, true, false);
+    if (face != nullptr) {
+        SDL_Surface* text = TTF_RenderUTF8_Blended(face, label.text.c_str(), ink);
+        if (text != nullptr) {
+            SDL_Rect at{(width - text->w) / 2, (height - text->h) / 2, text->w, text->h};
+            SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(text, nullptr, surface, &at);
+            SDL_FreeSurface(text);
+        }
+    } else if (!label.text.empty()) {
+        // No font: a bar where the label would be still tells sprites apart by length.
+        float w = std::min(textWidth, Font::MeasureText(label.text, label.size).width);
+        SDL_Rect bar{static_cast<int>((width - w) / 2), static_cast<int>(height / 2 - label.size / 4),
+                     static_cast<int>(w), std::max(1, static_cast<int>(label.size / 2))};
+        SDL_FillRect(surface, &bar, SDL_MapRGBA(surface->format, ink.r, ink.g, ink.b, 255));
+    }
+    return std::shared_ptr<const Sprite>(new Sprite(std::move(name), Wrap(surface), info, true));
+}
+
+Color32 Sprite::ReadPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32(0, 0, 0, 0);
+    Color32 p;
+    std::memcpy(
+        &p, static_cast<const std::uint8_t*>(impl_->surface->pixels) + y * impl_->surface->pitch + 4 * x, 4);
+    return p;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+/// Finds sprites by name in the content folder and keeps each one loaded
+/// once: "Items/L1_Flower" is <root>/Sprites/Items/L1_Flower.png, with an
+/// optional sidecar <root>/Sprites/Items/L1_Flower.json
+///   {"pivot": [0.5, 0.5], "ppu": 100, "border": [left, bottom, right, top], "size": [w, h]}
+/// ("size" is only the placeholder's size while the PNG does not exist).
+/// A name with no PNG gets a placeholder, so Get never returns null.
+/// Sprite sets come from <root>/Sprites/Sets/<id>.json {"sprites": ["name", ...]}
+/// or from AddSet. One library for the program; main thread only.
+class SpriteLibrary final {
+public:
+    static void SetRoot(const std::string& contentFolder);  // forgets every cached sprite and set
+    static const std::string& Root();
+
+    /// Throws std::runtime_error naming the file and field when the PNG or the
+    /// sidecar is broken: content is ours and must be fixed.
+    static SpritePtr Get(std::string_view name);
+    static bool HasArtwork(std::string_view name);  // a PNG exists for it
+
+    /// Registers a sprite made in code (a download, a snapshot) under its name;
+    /// Get returns it from then on, until SetRoot or Clear.
+    static void Add(SpritePtr sprite);
+
+    static std::shared_ptr<const SpriteSet> GetSet(int id);  // null when there is no such set
+    static void AddSet(int id, const std::vector<std::string>& names);
+
+    static void SetPlaceholderSize(int width, int height);  // default 128 x 128
+    static void Clear();                                    // drops the cache, keeps the root
+};
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#include "engine/json/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace testrecords {
+
+enum class Colour { Red = 0, Green = 1, Blue = 7 };
+
+struct Inner {
+    int count = 3;
+    std::string label = "inner";
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Inner, count, label)
+
+// Fields deliberately not in alphabetical order, to show declaration order wins.
+struct Sample {
+    int x = 0;
+    std::string name = "default";
+    Colour colour = Colour::Green;
+    std::vector<int> values = {1, 2};
+    Inner inner;
+    std::optional<int> maybe;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Sample, x, name, colour, values, inner, maybe)
+
+struct BaseRecord {
+    int zeta = 1;
+};
+struct DerivedRecord : BaseRecord {
+    int alpha = 2;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DerivedRecord, zeta, alpha)
+
+// A record of the utility flavour: its date is not saved.
+struct Dated {
+    int id = 0;
+    engine::json::UtilityDate startDate;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Dated, id, startDate)
+
+// A record of the general flavour.
+struct General {
+    std::map<int, std::string> names;
+    engine::TimeSpan offset;
+    engine::DateTime when;
+    std::optional<std::string> note;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(General, names, offset, when, note)
+
+}  // namespace testrecords
+
+namespace engine::json {
+namespace {
+
+using namespace testrecords;
+
+TEST(JsonTest, WritesMembersInDeclarationOrderWithEnumsAsNumbersAndNulls) {
+    Sample sample;
+    sample.colour = Colour::Blue;
+    EXPECT_EQ(Write(sample),
+              R"({"x":0,"name":"default","colour":7,"values":[1,2],"inner":{"count":3,"label":"inner"},)"
+              R"("maybe":null})");
+}
+
+TEST(JsonTest, AbsentMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
+    Sample sample = Read<Sample>(R"({"x":1,"unknown":2,"inner":{"label":"set"},"values":null})");
+    EXPECT_EQ(sample.x, 1);
+    EXPECT_EQ(sample.name, "default");
+    EXPECT_EQ(sample.colour, Colour::Green);
+    EXPECT_EQ(sample.values, (std::vector<int>{1, 2}));
+    EXPECT_EQ(sample.inner.count, 3);
+    EXPECT_EQ(sample.inner.label, "set");
+    EXPECT_FALSE(sample.maybe.has_value());
+}
+
+TEST(JsonTest, RoundTripKeepsEveryValue) {
+    Sample sample;
+    sample.x = -5;
+    sample.name = "näme \"quoted\"";
+    sample.colour = Colour::Red;
+    sample.values = {};
+    sample.inner.count = 9;
+    sample.maybe = 4;
+    Sample back = Read<Sample>(Write(sample));
+    EXPECT_EQ(Write(back), Write(sample));
+}
+
+TEST(JsonTest, BaseFieldsComeFirst) {
+    EXPECT_EQ(Write(DerivedRecord{}), R"({"zeta":1,"alpha":2})");
+    EXPECT_EQ(Read<DerivedRecord>(R"({"zeta":5})").zeta, 5);
+}
+
+TEST(JsonTest, UtilityDateIsNotSavedAndComesBackAsTheEarliestDate) {
+    Dated dated;
+    dated.id = 4;
+    dated.startDate = DateTime(2022, 5, 5);
+    EXPECT_EQ(Write(dated), R"({"id":4})");
+    Dated back = Read<Dated>(R"({"id":4,"startDate":"2022-05-05T00:00:00"})");
+    EXPECT_EQ(back.startDate.value, DateTime::MinValue());
+}
+
+TEST(JsonTest, GeneralFlavourWritesMapsSpansAndDatesAsText) {
+    General general;
+    general.names = {{0, ""}, {-3, "minus"}, {12, "twelve"}};
+    general.offset = TimeSpan(5, 30, 0);
+    general.when = DateTime(2022, 5, 5, 10, 0, 30, 0, DateTimeKind::Utc);
+    EXPECT_EQ(Write(general), R"({"names":{"-3":"minus","0":"","12":"twelve"},"offset":"05:30:00",)"
+                              R"("when":"2022-05-05T10:00:30.0000000Z","note":null})");
+    General back = Read<General>(Write(general));
+    EXPECT_EQ(back.names, general.names);
+    EXPECT_EQ(back.offset, general.offset);
+    EXPECT_EQ(back.when, general.when);
+    EXPECT_EQ(back.when.Kind(), DateTimeKind::Utc);
+
+    EXPECT_EQ(Write(std::map<int, std::string>{{0, ""}}), R"({"0":""})");
+    EXPECT_EQ(Write(std::vector<float>{0.1f, 1.5f, -2.0f}), "[0.1,1.5,-2.0]");
+    EXPECT_FLOAT_EQ(Read<float>("0.1"), 0.1f);
+    EXPECT_EQ(Write(TimeSpan(5, 30, 0)), R"("05:30:00")");  // a stored offset, quotes included
+    EXPECT_EQ(Read<TimeSpan>(R"("05:30:00")"), TimeSpan(5, 30, 0));
+}
+
+TEST(JsonTest, MalformedTextIsLoggedAndGivesTheFallback) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {R"({"x":1)", "syntax error"},
+        {R"({"x":"one"})", "field 'x'"},
+        {R"([1,2])", "must be an object"},
+        {R"({"inner":{"count":"many"}})", "field 'inner.count'"},
+    };
+    Sample fallback;
+    fallback.x = 77;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LogCapture log;
+        EXPECT_EQ(ReadOr<Sample>(c.text, fallback).x, 77);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.reason));
+        Sample untouched = fallback;
+        EXPECT_FALSE(TryRead(c.text, untouched));
+        EXPECT_EQ(untouched.x, 77);
+        EXPECT_THROW(Read<Sample>(c.text), JsonError);
+    }
+}
+
+TEST(JsonTest, NothingSavedGivesTheFallbackQuietly) {
+    LogCapture log;
+    for (const char* text : {"", "  ", "null"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ReadOr<Sample>(text).x, 0);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_THROW(Read<Sample>(""), JsonError);
+}
+
+TEST(JsonTest, BadMapKeysAndValueTextsNameTheField) {
+    struct Case {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {R"({"names":{"x":"a"}})", "names.x"},  {R"({"names":{"1":5}})", "names.1"},
+        {R"({"offset":"25:00:00"})", "offset"}, {R"({"when":"yesterday"})", "when"},
+        {R"({"offset":3})", "offset"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            Read<General>(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const JsonError& error) {
+            EXPECT_EQ(error.Field(), c.field);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine::json

@@ -69,6 +69,7 @@ void Dropdown::Show() {
     }
     list.AddComponent<Image>().color = Color{0.15f, 0.15f, 0.15f, 0.95f};
     VerticalLayoutGroup& layout = list.AddComponent<VerticalLayoutGroup>();
+    layout.SetChildControlHeight(false);  // rows keep itemHeight
     layout.SetChildForceExpandHeight(false);
     for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
         GameObject& row = GameObject::Create(options_[i].text, &list);

@@ -61,13 +61,13 @@ void Canvas::FitToScreen(float screenWidth, float screenHeight) {
     Vector2 size{screenWidth / scale, screenHeight / scale};
     Vector3 position{screenWidth * 0.5f, screenHeight * 0.5f, 0.0f};
     float worldPerPixel = 1.0f;
-    const ICanvasCamera* camera =
-        renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
+    const ICanvasCamera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
     if (camera != nullptr) {
         // The canvas stands at planeDistance in front of the camera, one
         // screen pixel wide per pixel.
         position = camera->ScreenToWorldPoint({position.x, position.y, planeDistance});
-        Vector3 right = camera->ScreenToWorldPoint({screenWidth * 0.5f + 1.0f, screenHeight * 0.5f, planeDistance});
+        Vector3 right =
+            camera->ScreenToWorldPoint({screenWidth * 0.5f + 1.0f, screenHeight * 0.5f, planeDistance});
         worldPerPixel = (right - position).Magnitude();
     }
     if (rect->anchorMin() != Vector2::Zero() || rect->anchorMax() != Vector2::Zero() ||

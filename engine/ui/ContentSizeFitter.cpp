@@ -16,16 +16,20 @@ void ContentSizeFitter::SetVerticalFit(FitMode mode) {
     UiSystem::MarkLayoutDirty();
 }
 
-void ContentSizeFitter::OnEnable() { UiSystem::MarkLayoutDirty(); }
-void ContentSizeFitter::OnDisable() { UiSystem::MarkLayoutDirty(); }
+void ContentSizeFitter::OnEnable() {
+    UiSystem::MarkLayoutDirty();
+}
+void ContentSizeFitter::OnDisable() {
+    UiSystem::MarkLayoutDirty();
+}
 
 void ContentSizeFitter::Fit(int axis) {
     RectTransform* rect = GetComponent<RectTransform>();
     if (rect == nullptr || fit_[axis] == FitMode::Unconstrained) return;
     float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
                                                 : LayoutUtility::GetPreferredSize(*rect, axis);
-    rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
-                                    size);
+    rect->SetSizeWithCurrentAnchors(
+        axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
 }  // namespace engine

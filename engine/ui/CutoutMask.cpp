@@ -37,8 +37,10 @@ std::vector<Rect> CutoutMask::Subtract(const Rect& sheet, const std::vector<Rect
             }
             float top = std::min(p.yMax(), hole.yMax());
             float bottom = std::max(p.yMin(), hole.yMin());
-            if (p.yMax() > hole.yMax()) next.push_back(Rect::MinMax(p.xMin(), hole.yMax(), p.xMax(), p.yMax()));
-            if (p.yMin() < hole.yMin()) next.push_back(Rect::MinMax(p.xMin(), p.yMin(), p.xMax(), hole.yMin()));
+            if (p.yMax() > hole.yMax())
+                next.push_back(Rect::MinMax(p.xMin(), hole.yMax(), p.xMax(), p.yMax()));
+            if (p.yMin() < hole.yMin())
+                next.push_back(Rect::MinMax(p.xMin(), p.yMin(), p.xMax(), hole.yMin()));
             if (p.xMin() < hole.xMin()) next.push_back(Rect::MinMax(p.xMin(), bottom, hole.xMin(), top));
             if (p.xMax() > hole.xMax()) next.push_back(Rect::MinMax(hole.xMax(), bottom, p.xMax(), top));
         }

@@ -74,7 +74,8 @@ void Dropdown::Show() {
     for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
         GameObject& row = GameObject::Create(options_[i].text, &list);
         row.AddComponent<RectTransform>().SetSizeDelta({width, itemHeight});
-        row.AddComponent<Image>().color = i == value_ ? Color{0.35f, 0.35f, 0.35f, 1.0f} : Color{0.2f, 0.2f, 0.2f, 1.0f};
+        row.AddComponent<Image>().color =
+            i == value_ ? Color{0.35f, 0.35f, 0.35f, 1.0f} : Color{0.2f, 0.2f, 0.2f, 1.0f};
         Button& button = row.AddComponent<Button>();
         GameObject& label = GameObject::Create("Label", &row);
         label.AddComponent<RectTransform>().SetStretch({12, 0}, {-12, 0});

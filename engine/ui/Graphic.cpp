@@ -17,15 +17,21 @@ Color Graphic::DrawColor() const {
     return c;
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>();
+}
 
 bool Graphic::Raycast(Vector2 screen, const ICanvasCamera* camera) const {
     RectTransform* rect = rectTransform();
     return rect != nullptr && RectTransformUtility::RectangleContainsScreenPoint(*rect, screen, camera);
 }
 
-void Graphic::SetLayoutDirty() { UiSystem::MarkLayoutDirty(); }
+void Graphic::SetLayoutDirty() {
+    UiSystem::MarkLayoutDirty();
+}
 
 }  // namespace engine

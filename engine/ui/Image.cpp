@@ -12,7 +12,9 @@ void Image::SetSprite(SpritePtr sprite) {
     SetLayoutDirty();
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::SetNativeSize() {
     RectTransform* rect = rectTransform();
@@ -21,7 +23,9 @@ void Image::SetNativeSize() {
     rect->SetSizeDelta({static_cast<float>(sprite_->Width()), static_cast<float>(sprite_->Height())});
 }
 
-float Image::preferredWidth() const { return sprite_ != nullptr ? static_cast<float>(sprite_->Width()) : 0.0f; }
+float Image::preferredWidth() const {
+    return sprite_ != nullptr ? static_cast<float>(sprite_->Width()) : 0.0f;
+}
 
 float Image::preferredHeight() const {
     return sprite_ != nullptr ? static_cast<float>(sprite_->Height()) : 0.0f;

@@ -21,9 +21,9 @@ public:
 
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = 0;          // see the origin enums of the method
-    bool fillClockwise = true;   // Radial360
-    bool preserveAspect = false; // Simple: draws the sprite at its aspect, centred
+    int fillOrigin = 0;                    // see the origin enums of the method
+    bool fillClockwise = true;             // Radial360
+    bool preserveAspect = false;           // Simple: draws the sprite at its aspect, centred
     float pixelsPerUnitMultiplier = 1.0f;  // Sliced/Tiled: border and tile scale
 
     const SpritePtr& sprite() const { return sprite_; }

@@ -9,8 +9,12 @@
 
 namespace engine {
 
-void InputField::SetText(std::string_view text) { Apply(Limit(text), true); }
-void InputField::SetTextWithoutNotify(std::string_view text) { Apply(Limit(text), false); }
+void InputField::SetText(std::string_view text) {
+    Apply(Limit(text), true);
+}
+void InputField::SetTextWithoutNotify(std::string_view text) {
+    Apply(Limit(text), false);
+}
 
 void InputField::SetCharacterLimit(int limit) {
     characterLimit_ = limit < 0 ? 0 : limit;
@@ -40,7 +44,8 @@ std::string InputField::Filter(std::string_view utf8) const {
                 if (!ascii || !std::isalnum(code)) continue;
                 break;
             case ContentType::IntegerNumber:
-                if (!(ascii && (std::isdigit(code) || (code == '-' && text_.empty() && out.empty())))) continue;
+                if (!(ascii && (std::isdigit(code) || (code == '-' && text_.empty() && out.empty()))))
+                    continue;
                 break;
             case ContentType::DecimalNumber:
                 if (!(ascii && (std::isdigit(code) || (code == '-' && text_.empty() && out.empty()) ||
@@ -99,7 +104,9 @@ void InputField::DeactivateInputField() {
     onEndEdit.Invoke(text_);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
 void InputField::OnDisable() {
     Selectable::OnDisable();

@@ -20,7 +20,11 @@ void LayoutElement::SetIgnoreLayout(bool v) {
     UiSystem::MarkLayoutDirty();
 }
 
-void LayoutElement::OnEnable() { UiSystem::MarkLayoutDirty(); }
-void LayoutElement::OnDisable() { UiSystem::MarkLayoutDirty(); }
+void LayoutElement::OnEnable() {
+    UiSystem::MarkLayoutDirty();
+}
+void LayoutElement::OnDisable() {
+    UiSystem::MarkLayoutDirty();
+}
 
 }  // namespace engine

@@ -21,7 +21,9 @@ void LayoutGroup::OnDisable() {
     SetDirty();
 }
 
-void LayoutGroup::SetDirty() { UiSystem::MarkLayoutDirty(); }
+void LayoutGroup::SetDirty() {
+    UiSystem::MarkLayoutDirty();
+}
 
 void LayoutGroup::SetPadding(RectOffset padding) {
     padding_ = padding;
@@ -33,7 +35,9 @@ void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
     SetDirty();
 }
 
-RectTransform* LayoutGroup::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 std::vector<RectTransform*> LayoutGroup::CollectChildren() const {
     std::vector<RectTransform*> found;

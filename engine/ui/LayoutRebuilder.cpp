@@ -75,6 +75,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     ui.EndRebuild();
 }
 
-void LayoutRebuilder::MarkLayoutForRebuild(RectTransform&) { UiSystem::MarkLayoutDirty(); }
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform&) {
+    UiSystem::MarkLayoutDirty();
+}
 
 }  // namespace engine

@@ -12,8 +12,12 @@ namespace engine {
 
 namespace {
 
-float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void Set(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float Get(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void Set(Vector2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
 
 void CollectRects(GameObject& object, std::vector<std::pair<RectTransform*, Vector2>>& out) {
     for (GameObject* child : object.Children()) {

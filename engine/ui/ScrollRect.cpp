@@ -12,8 +12,12 @@ namespace engine {
 
 namespace {
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0.0f) return 0.0f;
@@ -134,8 +138,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* view = ViewRect();
     RectTransform* c = content.Get();
     if (!isActiveAndEnabled() || view == nullptr || c == nullptr) return;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, view->CanvasCamera(),
-                                                                  pointerStartLocal_)) {
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position,
+                                                                  view->CanvasCamera(), pointerStartLocal_)) {
         return;
     }
     contentStartPosition_ = c->anchoredPosition();
@@ -146,8 +150,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     RectTransform* view = ViewRect();
     if (!dragging_ || !isActiveAndEnabled() || view == nullptr) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, view->CanvasCamera(),
-                                                                  local)) {
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position,
+                                                                  view->CanvasCamera(), local)) {
         return;
     }
     Vector2 position = contentStartPosition_ + (local - pointerStartLocal_);
@@ -163,7 +167,9 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {
     RectTransform* c = content.Get();
@@ -192,7 +198,9 @@ void ScrollRect::OnEnable() {
     }
 }
 
-void ScrollRect::OnScrollbar(int axis, float value) { SetNormalizedOnAxis(value, axis); }
+void ScrollRect::OnScrollbar(int axis, float value) {
+    SetNormalizedOnAxis(value, axis);
+}
 
 void ScrollRect::UpdateScrollbars() {
     Rect view = ViewBounds();
@@ -218,8 +226,8 @@ void ScrollRect::LateUpdate() {
             if (movementType == MovementType::Elastic && At(offset, axis) != 0.0f) {
                 float speed = At(velocity_, axis);
                 float smoothTime = scrolling_ ? elasticity * 3.0f : elasticity;
-                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed,
-                                                smoothTime, dt);
+                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis),
+                                                speed, smoothTime, dt);
                 if (std::fabs(speed) < 1.0f) speed = 0.0f;
                 At(velocity_, axis) = speed;
             } else if (inertia) {
@@ -230,7 +238,8 @@ void ScrollRect::LateUpdate() {
                 At(velocity_, axis) = 0.0f;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - c->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia && dt > 0.0f) {

@@ -35,11 +35,12 @@ void Scrollbar::UpdateVisuals() {
 
 void Scrollbar::OnDrag(PointerEventData& eventData) {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
-    RectTransform* area = handleRect.Get() != nullptr ? handleRect->parentRect() : GetComponent<RectTransform>();
+    RectTransform* area =
+        handleRect.Get() != nullptr ? handleRect->parentRect() : GetComponent<RectTransform>();
     if (area == nullptr) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position, area->CanvasCamera(),
-                                                                  local)) {
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position,
+                                                                  area->CanvasCamera(), local)) {
         return;
     }
     Rect r = area->rect();

@@ -26,7 +26,9 @@ public:
     void SetSize(float v);
 
     void OnDrag(PointerEventData& eventData) override;
-    void OnInitializePotentialDrag(PointerEventData& eventData) override { eventData.useDragThreshold = false; }
+    void OnInitializePotentialDrag(PointerEventData& eventData) override {
+        eventData.useDragThreshold = false;
+    }
 
     std::unique_ptr<Component> Clone() const override;
 

@@ -9,7 +9,9 @@ void Selectable::Awake() {
     if (targetGraphic.Get() == nullptr) targetGraphic = GetComponent<Graphic>();
 }
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableFor(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::InteractableFor(gameObject());
+}
 
 void Selectable::OnPointerDown(PointerEventData&) {
     pressed_ = true;
@@ -21,8 +23,12 @@ void Selectable::OnPointerUp(PointerEventData&) {
     ApplyTint();
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; }
-void Selectable::OnPointerExit(PointerEventData&) { hovered_ = false; }
+void Selectable::OnPointerEnter(PointerEventData&) {
+    hovered_ = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    hovered_ = false;
+}
 
 void Selectable::OnDisable() {
     pressed_ = false;

@@ -42,7 +42,9 @@ float Slider::normalizedValue() const {
     return InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(Lerp(minValue_, maxValue_, Clamp01(v))); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(Lerp(minValue_, maxValue_, Clamp01(v)));
+}
 
 void Slider::UpdateVisuals() {
     int axis = (direction == Direction::LeftToRight || direction == Direction::RightToLeft) ? 0 : 1;
@@ -71,7 +73,8 @@ void Slider::SetValueFromScreenPoint(Vector2 screen) {
     if (area == nullptr) area = GetComponent<RectTransform>();
     if (area == nullptr) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, screen, area->CanvasCamera(), local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, screen, area->CanvasCamera(), local))
+        return;
     Rect r = area->rect();
     int axis = (direction == Direction::LeftToRight || direction == Direction::RightToLeft) ? 0 : 1;
     float t = axis == 0 ? InverseLerp(r.xMin(), r.xMax(), local.x) : InverseLerp(r.yMin(), r.yMax(), local.y);

@@ -40,9 +40,13 @@ void Text::SetRichText(bool rich) {
     SetLayoutDirty();
 }
 
-std::string Text::Escape(std::string_view playerText) { return RichText::Escape(playerText); }
+std::string Text::Escape(std::string_view playerText) {
+    return RichText::Escape(playerText);
+}
 
-int Text::VisibleLength() const { return richText_ ? RichText::VisibleLength(text_) : Utf8::Length(text_); }
+int Text::VisibleLength() const {
+    return richText_ ? RichText::VisibleLength(text_) : Utf8::Length(text_);
+}
 
 std::string Text::ShownText() const {
     if (maxVisibleCharacters < 0) return text_;

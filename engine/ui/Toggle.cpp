@@ -6,8 +6,12 @@
 
 namespace engine {
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     if (on == isOn_) return;
@@ -56,9 +60,10 @@ void ToggleGroup::RegisterToggle(Toggle& toggle) {
 }
 
 void ToggleGroup::UnregisterToggle(Toggle& toggle) {
-    toggles_.erase(std::remove_if(toggles_.begin(), toggles_.end(),
-                                  [&](const Weak<Toggle>& t) { return t.Get() == nullptr || t.Get() == &toggle; }),
-                   toggles_.end());
+    toggles_.erase(
+        std::remove_if(toggles_.begin(), toggles_.end(),
+                       [&](const Weak<Toggle>& t) { return t.Get() == nullptr || t.Get() == &toggle; }),
+        toggles_.end());
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle) {
@@ -71,7 +76,9 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle) {
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+    return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> on;

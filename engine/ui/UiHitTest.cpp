@@ -36,7 +36,8 @@ void Walk(GameObject& object, bool isRoot, Vector2 screen, const ICanvasCamera* 
           std::vector<Graphic*>& hits) {
     if (!object.activeInHierarchy()) return;
     if (!isRoot) {
-        if (Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && nested->overrideSorting) return;
+        if (Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && nested->overrideSorting)
+            return;
     }
     if (!GroupBlocks(object)) return;
     // A mask clips its own graphic's children; its graphic is still hit inside it.

@@ -73,9 +73,10 @@ void UiSystem::RegisterLayoutGroup(LayoutGroup& group) {
 }
 
 void UiSystem::UnregisterLayoutGroup(LayoutGroup& group) {
-    groups_.erase(std::remove_if(groups_.begin(), groups_.end(),
-                                 [&](const Weak<LayoutGroup>& g) { return g.Get() == nullptr || g.Get() == &group; }),
-                  groups_.end());
+    groups_.erase(
+        std::remove_if(groups_.begin(), groups_.end(),
+                       [&](const Weak<LayoutGroup>& g) { return g.Get() == nullptr || g.Get() == &group; }),
+        groups_.end());
 }
 
 void UiSystem::CheckGroupChildren() {

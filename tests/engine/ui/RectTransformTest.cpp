@@ -19,10 +19,38 @@ TEST_F(RectTransformTest, AnchorsPivotAndOffsetsPlaceTheRect) {
         Rect rect;            // local
         Vector2 localCentre;  // rect centre in the parent's space
     } cases[] = {
-        {"point centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {50, 30}, {-25, -15, 50, 30}, {10, 20}},
-        {"point top-left, pivot corner", {0, 1}, {0, 1}, {0, 1}, {5, -5}, {50, 30}, {0, -30, 50, 30}, {-170, 80}},
-        {"full stretch, inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {-190, -80, 380, 160}, {0, 0}},
-        {"horizontal stretch at bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 40}, {-200, 0, 400, 40}, {0, -70}},
+        {"point centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, 20},
+         {50, 30},
+         {-25, -15, 50, 30},
+         {10, 20}},
+        {"point top-left, pivot corner",
+         {0, 1},
+         {0, 1},
+         {0, 1},
+         {5, -5},
+         {50, 30},
+         {0, -30, 50, 30},
+         {-170, 80}},
+        {"full stretch, inset",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -40},
+         {-190, -80, 380, 160},
+         {0, 0}},
+        {"horizontal stretch at bottom",
+         {0, 0},
+         {1, 0},
+         {0.5f, 0},
+         {0, 10},
+         {0, 40},
+         {-200, 0, 400, 40},
+         {0, -70}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,7 +105,8 @@ TEST_F(RectTransformTest, ScreenPointsIntoScaledRotatedRects) {
     rect.transform().SetLocalEulerAngles({0, 0, 90});
     // The rect's centre sits at screen (270 + 20, 480).
     Vector2 local;
-    ASSERT_TRUE(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {290, 500}, nullptr, local));
+    ASSERT_TRUE(
+        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {290, 500}, nullptr, local));
     EXPECT_NEAR(local.x, 10.0f, 1e-3f);  // screen up is the rect's local +x after a quarter turn
     EXPECT_NEAR(local.y, 0.0f, 1e-3f);
     EXPECT_TRUE(engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {290, 515}, nullptr));

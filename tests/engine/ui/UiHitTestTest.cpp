@@ -14,7 +14,8 @@ using engine::Vector2;
 
 class UiHitTestTest : public UiTest {
 protected:
-    Image& AddImage(const std::string& name, engine::GameObject* parent = nullptr, Vector2 size = {100, 100}) {
+    Image& AddImage(const std::string& name, engine::GameObject* parent = nullptr,
+                    Vector2 size = {100, 100}) {
         return AddRect(name, parent, size).gameObject().AddComponent<Image>();
     }
     Vector2 centre{270.0f, 480.0f};
@@ -56,7 +57,8 @@ TEST_F(UiHitTestTest, MasksClipTheirChildrenAndCutoutsLetHolesThrough) {
     AddImage("Hole", &dim.gameObject(), {40, 40});
     EXPECT_EQ(engine::UiHitTest::Raycast(*canvas, centre), (std::vector<Graphic*>{&target}));
     EXPECT_EQ(engine::UiHitTest::Raycast(*canvas, {10, 10}), (std::vector<Graphic*>{&dim}));
-    std::vector<engine::Rect> pieces = engine::CutoutMask::Subtract({0, 0, 540, 960}, dim.GetComponent<engine::CutoutMask>()->HoleRects());
+    std::vector<engine::Rect> pieces =
+        engine::CutoutMask::Subtract({0, 0, 540, 960}, dim.GetComponent<engine::CutoutMask>()->HoleRects());
     float area = 0;
     for (const engine::Rect& r : pieces)
         area += r.width * r.height;

@@ -21,7 +21,8 @@ protected:
     /// A point-anchored rect at the parent's centre.
     engine::RectTransform& AddRect(const std::string& name, engine::GameObject* parent = nullptr,
                                    engine::Vector2 size = {100.0f, 100.0f}) {
-        engine::GameObject& object = engine::GameObject::Create(name, parent != nullptr ? parent : canvasObject);
+        engine::GameObject& object =
+            engine::GameObject::Create(name, parent != nullptr ? parent : canvasObject);
         engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
         rect.SetSizeDelta(size);
         return rect;

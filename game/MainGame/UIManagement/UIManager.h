@@ -1,0 +1,81 @@
+#pragma once
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Weak.h"
+#include "game/MainGame/Managers/Manager.h"
+#include "game/MainGame/UIManagement/BaseView.h"
+
+namespace game {
+
+/// A registry of views by their exact class, with show, hide and get; T is the
+/// concrete registry (GlobalUIManager, CoreUIManager, GameplayUIManager).
+/// The views are listed by the scene builder; the map is rebuilt when the
+/// registry wakes, the first view of a class winning.
+template <class T>
+class UIManager : public Manager<T> {
+public:
+    std::vector<engine::Weak<BaseView>> views;  // set by the scene builder
+    std::unordered_map<std::type_index, engine::Weak<BaseView>> mapViews;
+
+    /// The view registered under exactly TView, or none; a subclass's view
+    /// is not found through its base class.
+    template <class TView>
+    TView* Get() const {
+        return dynamic_cast<TView*>(Find(std::type_index(typeid(TView))));
+    }
+
+    /// Get of the registered registry, or none when there is none.
+    template <class TView>
+    static TView* GetView() {
+        T* registry = Manager<T>::Instance();
+        return registry == nullptr ? nullptr : registry->template Get<TView>();
+    }
+
+    /// Shows the view of TView, also when it is shown already.
+    template <class TView>
+    void ShowView() {
+        ShowView(std::type_index(typeid(TView)));
+    }
+
+    /// Hides the view of TView only while it is shown.
+    template <class TView>
+    void HideView() {
+        BaseView* view = Find(std::type_index(typeid(TView)));
+        if (view != nullptr && view->IsActive()) view->HideView();
+    }
+
+    void ShowView(std::type_index type) {
+        if (BaseView* view = Find(type)) view->ShowView();
+    }
+
+    /// Hides the view of that class whether it is shown or not.
+    void HideView(std::type_index type) {
+        if (BaseView* view = Find(type)) view->HideView();
+    }
+
+    void MapViews() {
+        mapViews.clear();
+        for (const engine::Weak<BaseView>& entry : views) {
+            BaseView* view = entry.Get();
+            if (view == nullptr) continue;
+            mapViews.emplace(std::type_index(typeid(*view)), entry);  // keeps the first
+        }
+    }
+
+protected:
+    void Awake() override {
+        Manager<T>::Awake();
+        MapViews();
+    }
+
+private:
+    BaseView* Find(std::type_index type) const {
+        auto found = mapViews.find(type);
+        return found == mapViews.end() ? nullptr : found->second.Get();
+    }
+};
+
+}  // namespace game

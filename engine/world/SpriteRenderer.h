@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim/IAnimatedColor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -24,9 +25,10 @@ enum class SpriteMaskInteraction {
 /// pivot sits on the object's position, its size is the sprite's pixels over
 /// its pixels-per-unit (or `size` when sliced or tiled) times the lossy
 /// scale, and it turns with the object about z. Drawn by WorldDrawer while
-/// it is active and enabled, in sorting order (see WorldDrawer). Lives on
+/// it is active and enabled, in sorting order (see WorldDrawer). Animator
+/// colour tracks drive its colour. Lives on
 /// its object; a copy made by Instantiate keeps its whole look.
-class SpriteRenderer final : public Behaviour {
+class SpriteRenderer final : public Behaviour, public IAnimatedColor {
 public:
     SpritePtr sprite;              // none: nothing is drawn
     Color color = Color::White();  // tint, alpha included
@@ -66,6 +68,10 @@ public:
     /// The world box the sprite covers (its turned rectangle's bounds); a
     /// zero-sized box at the position without a sprite.
     Bounds bounds() const;
+
+    // Animator colour tracks drive `color`.
+    Color GetAnimatedColor() const override { return color; }
+    void SetAnimatedColor(Color animated) override { color = animated; }
 
     std::uint64_t creationIndex() const { return creation_; }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<SpriteRenderer>(*this); }

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SortingLayers.h"
 #include "engine/world/SpriteMask.h"
@@ -25,10 +28,15 @@ struct SortLevel {
     auto operator<=>(const SortLevel&) const = default;
 };
 
+// Particle systems have no creation number of their own: at an equal place
+// they come after the sprite renderers, among themselves in hierarchy order.
+constexpr std::uint64_t kParticlesAfterRenderers = std::uint64_t{1} << 62;
+
+// One thing to draw: a sprite renderer or a particle system.
 struct Item {
     SpriteRenderer* renderer = nullptr;
-    std::vector<SortLevel> key;  // outermost group first, the renderer last
-    const SortingGroup* innermostGroup = nullptr;
+    ParticleSystem* particles = nullptr;
+    std::vector<SortLevel> key;  // outermost group first, the thing itself last
 };
 
 struct Mask {
@@ -173,22 +181,42 @@ void WorldDrawer::DrawCamera(Painter& painter, const Camera& camera, int width, 
                          camera.backgroundColor);
     }
 
+    auto inView = [&](const Component& component) {
+        if (!camera.cullingMask.Contains(component.gameObject().layer)) return false;
+        float z = view.WorldToLocal(component.transform().position()).z;
+        return z >= camera.nearClipPlane && z <= camera.farClipPlane;
+    };
+    auto groupsOf = [&](const GameObject& object) {
+        std::vector<SortLevel> key;
+        for (const SortingGroup* group : SortingGroup::ChainOf(object)) {
+            key.push_back(LevelOf(group->sortingLayerID(), group->sortingOrder, group->transform(),
+                                  group->creationIndex(), view));
+        }
+        return key;
+    };
+
     std::vector<Item> items;
     for (SpriteRenderer* renderer : SpriteRenderer::AllEnabled()) {
-        if (renderer->sprite == nullptr || !camera.cullingMask.Contains(renderer->gameObject().layer))
-            continue;
-        float z = view.WorldToLocal(renderer->transform().position()).z;
-        if (z < camera.nearClipPlane || z > camera.farClipPlane) continue;
+        if (renderer->sprite == nullptr || !inView(*renderer)) continue;
         Item item;
         item.renderer = renderer;
-        for (const SortingGroup* group : SortingGroup::ChainOf(renderer->gameObject())) {
-            item.key.push_back(LevelOf(group->sortingLayerID(), group->sortingOrder, group->transform(),
-                                       group->creationIndex(), view));
-            item.innermostGroup = group;
-        }
+        item.key = groupsOf(renderer->gameObject());
         item.key.push_back(LevelOf(renderer->sortingLayerID(), renderer->sortingOrder, renderer->transform(),
                                    renderer->creationIndex(), view));
         items.push_back(std::move(item));
+    }
+    if (const World* world = World::Current()) {
+        std::uint64_t index = kParticlesAfterRenderers;
+        for (ParticleSystem* system : world->FindObjectsOfType<ParticleSystem>()) {
+            ++index;
+            if (!system->isActiveAndEnabled() || system->Particles().empty() || !inView(*system)) continue;
+            Item item;
+            item.particles = system;
+            item.key = groupsOf(system->gameObject());
+            item.key.push_back(LevelOf(SortingLayers::Resolve(system->renderer.sortingLayerName),
+                                       system->renderer.sortingOrder, system->transform(), index, view));
+            items.push_back(std::move(item));
+        }
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
 

@@ -99,8 +99,42 @@ bool MaskApplies(const Mask& mask, const Item& item) {
     return mask.mask->AffectsSorting(top.layerValue, top.order);
 }
 
+// The sprite of particles that name none: a plain white square.
+const Sprite& PlainParticle() {
+    static SpritePtr square =
+        Sprite::FromPixels("Particle", 4, 4, std::vector<Color32>(16, Color32{255, 255, 255, 255}));
+    return *square;
+}
+
+void DrawParticles(Painter& painter, const ParticleSystem& system, const Camera::Projection& view) {
+    SpritePtr named =
+        system.renderer.spriteName.empty() ? nullptr : SpriteLibrary::Get(system.renderer.spriteName);
+    const Sprite& sprite = named != nullptr ? *named : PlainParticle();
+    float unitsToX = view.halfWidth != 0.0f ? view.width / (2.0f * view.halfWidth) : 0.0f;
+    float unitsToY = view.halfHeight != 0.0f ? view.height / (2.0f * view.halfHeight) : 0.0f;
+    RectF screen{0.0f, 0.0f, view.width, view.height};
+    for (const ParticleSystem::Particle& particle : system.Particles()) {
+        float size = system.CurrentSize(particle);
+        float w = size * unitsToX;
+        float h = size * unitsToY;
+        if (w <= 0.0f || h <= 0.0f) continue;
+        Vector3 at = view.WorldToScreen(system.WorldPosition(particle));
+        float top = view.height - at.y;
+        float reach = 0.7072f * std::max(w, h);  // half the diagonal: any turn stays inside
+        if (!Overlaps(RectF{at.x - reach, top - reach, 2.0f * reach, 2.0f * reach}, screen)) continue;
+        SpriteDrawOptions options;
+        options.colour = system.CurrentColor(particle);
+        options.rotationDegrees = -(particle.rotation.z - view.rollDegrees);
+        painter.DrawSprite(sprite, RectF{at.x - w * 0.5f, top - h * 0.5f, w, h}, options);
+    }
+}
+
 void DrawItem(Painter& painter, const Item& item, const Camera::Projection& view,
               const std::vector<Mask>& masks) {
+    if (item.particles != nullptr) {
+        DrawParticles(painter, *item.particles, view);
+        return;
+    }
     const SpriteRenderer& renderer = *item.renderer;
     const Sprite& sprite = *renderer.sprite;
     SpriteRenderer::Placement place = renderer.WorldPlacement();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/NullPainter.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SortingLayers.h"
@@ -219,6 +220,31 @@ TEST_F(WorldDrawerTest, MasksClipInsideAndHideCoveredOutside) {
     painter = Record();
     ASSERT_EQ(painter.draws.size(), 2u) << "no mask: inside-only renderers vanish, outside ones show";
     EXPECT_EQ(painter.draws[0].name, "Hidden");
+}
+
+TEST_F(WorldDrawerTest, ParticlesDrawAsSpritesInTheirSortingPlace) {
+    Renderer("Above", "Item", 0);
+    Renderer("Below", "Board", 0);
+    engine::ParticleSystem& sparks = Spawn<engine::ParticleSystem>("Sparks");
+    sparks.main.playOnAwake = false;
+    sparks.main.startSpeed = 0.0f;
+    sparks.main.startSize = 0.5f;
+    sparks.main.startColor = {1, 0, 0, 1};
+    sparks.renderer.sortingLayerName = "Board";
+    sparks.renderer.sortingOrder = 1;
+    sparks.transform().SetPosition({-1, 0, 0});
+    sparks.Emit(3);
+
+    RecordingPainter painter = Record();
+    ASSERT_EQ(painter.draws.size(), 5u);
+    EXPECT_EQ(painter.draws[0].name, "Below");
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(painter.draws[i].name, "Particle");  // no sprite named: a plain square
+        ExpectRect(painter.draws[i].dest, {270 - 96 - 24, 480 - 24, 48, 48});
+        EXPECT_EQ(painter.draws[i].options.colour, (engine::Color{1, 0, 0, 1}));
+    }
+    EXPECT_EQ(painter.draws[4].name, "Above");
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Weak.h"
+#include "engine/ui/ICanvasCamera.h"
+
+namespace engine {
+
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+/// A surface that UI objects below it are drawn on. A root canvas in a screen
+/// mode is fitted to the screen each frame (its rect covers the screen in
+/// canvas units, scaled by its CanvasScaler); a world-space canvas keeps the
+/// rect it is given. Canvases are drawn and hit in sorting order, highest on
+/// top; a nested canvas shares its parent's order unless overrideSorting.
+/// Lives on the canvas's root object, which needs a RectTransform.
+class Canvas final : public Behaviour {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;             // read and changed at run time
+    bool overrideSorting = false;     // nested canvas: use own sortingOrder
+    std::string sortingLayerName;     // passed on to world renderers that follow the canvas
+    Weak<ICanvasCamera> worldCamera;  // ScreenSpaceCamera and WorldSpace; empty = overlay behaviour
+    float planeDistance = 100.0f;     // ScreenSpaceCamera: world distance in front of the camera
+
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    /// The order used to sort this canvas against the others.
+    int EffectiveSortingOrder() const;
+    /// Canvas units to screen pixels (1 without a scaler).
+    float scaleFactor() const;
+    /// The camera screen points go through, or null for overlay canvases.
+    const ICanvasCamera* EffectiveCamera() const;
+    /// True when the canvas draws and is hit on its own (a root, or overriding).
+    bool IsSortingRoot() const { return isRootCanvas() || overrideSorting; }
+
+    /// Fits a root screen-space canvas to a screen of this size (pixels).
+    void FitToScreen(float screenWidth, float screenHeight);
+
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Canvas>(*this); }
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace engine

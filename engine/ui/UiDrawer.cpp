@@ -1,0 +1,200 @@
+#include "engine/ui/UiDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Painter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CutoutMask.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiHitTest.h"
+
+namespace engine {
+
+namespace {
+
+/// A rect on screen as the painter wants it: y down from the top.
+RectF ToPainter(const Rect& r, float screenHeight) {
+    return {r.xMin(), screenHeight - r.yMax(), r.width, r.height};
+}
+
+struct Placement {
+    RectF dest;             // unrotated, painter space
+    float rotation = 0.0f;  // clockwise degrees on screen
+};
+
+Placement Place(const RectTransform& rect, const ICanvasCamera* camera, float screenHeight) {
+    std::array<Vector3, 4> corners = rect.GetWorldCorners();
+    Vector2 p[4];
+    for (int i = 0; i < 4; ++i)
+        p[i] = RectTransformUtility::WorldToScreenPoint(camera, corners[i]);
+    Vector2 centre = (p[0] + p[2]) * 0.5f;
+    float width = Vector2::Distance(p[0], p[3]);
+    float height = Vector2::Distance(p[0], p[1]);
+    Vector2 along = p[3] - p[0];
+    float angle = width > 0.0f ? std::atan2(along.y, along.x) * kRad2Deg : 0.0f;
+    Placement placement;
+    placement.dest = {centre.x - width * 0.5f, screenHeight - centre.y - height * 0.5f, width, height};
+    placement.rotation = -angle;
+    return placement;
+}
+
+FillOrigin OriginOf(const Image& image) {
+    switch (image.fillMethod) {
+        case Image::FillMethod::Horizontal:
+            return image.fillOrigin == Image::Right ? FillOrigin::Right : FillOrigin::Left;
+        case Image::FillMethod::Vertical:
+            return image.fillOrigin == Image::Top ? FillOrigin::Top : FillOrigin::Bottom;
+        case Image::FillMethod::Radial360:
+            switch (image.fillOrigin) {
+                case Image::Origin360Right:
+                    return FillOrigin::Right;
+                case Image::Origin360Top:
+                    return FillOrigin::Top;
+                case Image::Origin360Left:
+                    return FillOrigin::Left;
+                default:
+                    return FillOrigin::Bottom;
+            }
+    }
+    return FillOrigin::Left;
+}
+
+void DrawImage(const Image& image, const Placement& at, Color colour, Painter& painter) {
+    const SpritePtr& sprite = image.sprite();
+    if (sprite == nullptr) {
+        painter.FillRect(at.dest, colour);
+        return;
+    }
+    SpriteDrawOptions options;
+    options.colour = colour;
+    options.rotationDegrees = at.rotation;
+    options.borderScale = image.pixelsPerUnitMultiplier;
+    RectF dest = at.dest;
+    switch (image.type) {
+        case Image::Type::Simple:
+            if (image.preserveAspect && sprite->Width() > 0 && sprite->Height() > 0) {
+                float scale = std::min(dest.w / sprite->Width(), dest.h / sprite->Height());
+                float w = sprite->Width() * scale;
+                float h = sprite->Height() * scale;
+                dest = {dest.x + (dest.w - w) * 0.5f, dest.y + (dest.h - h) * 0.5f, w, h};
+            }
+            break;
+        case Image::Type::Sliced:
+            options.mode = SpriteDrawMode::Sliced;
+            break;
+        case Image::Type::Tiled:
+            options.mode = SpriteDrawMode::Tiled;
+            break;
+        case Image::Type::Filled:
+            options.fill.type = image.fillMethod == Image::FillMethod::Horizontal ? FillType::Horizontal
+                                : image.fillMethod == Image::FillMethod::Vertical ? FillType::Vertical
+                                                                                  : FillType::Radial360;
+            options.fill.amount = image.fillAmount();
+            options.fill.origin = OriginOf(image);
+            options.fill.clockwise = image.fillClockwise;
+            break;
+    }
+    painter.DrawSprite(*sprite, dest, options);
+}
+
+class CanvasWalk {
+public:
+    CanvasWalk(Painter& painter, const ICanvasCamera* camera, float screenHeight)
+        : painter_(painter), camera_(camera), screenHeight_(screenHeight) {}
+
+    void Walk(GameObject& object, bool isRoot, float alpha) {
+        if (!object.activeInHierarchy()) return;
+        if (!isRoot) {
+            if (Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && nested->overrideSorting)
+                return;
+        }
+        for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+            if (group->enabled())
+                alpha = group->ignoreParentGroups ? Clamp01(group->alpha) : alpha * Clamp01(group->alpha);
+        }
+        if (alpha <= 0.0f) return;
+        RectTransform* rect = object.GetComponent<RectTransform>();
+        Mask* mask = object.GetComponent<Mask>();
+        bool maskOn = mask != nullptr && mask->enabled();
+        CutoutMask* cutout = object.GetComponent<CutoutMask>();
+        bool cutoutOn = cutout != nullptr && cutout->enabled();
+        if (rect != nullptr) {
+            for (Graphic* graphic : object.GetComponents<Graphic>()) {
+                if (!graphic->enabled() || (maskOn && !mask->showMaskGraphic)) continue;
+                Color colour = graphic->DrawColor();
+                colour.a *= alpha;
+                if (cutoutOn) {
+                    DrawCutout(*rect, *cutout, colour);
+                } else {
+                    DrawGraphic(*graphic, *rect, colour);
+                }
+            }
+        }
+        if (cutoutOn) return;  // the holes are shapes, not drawn
+        bool clips = rect != nullptr && (maskOn || (object.GetComponent<RectMask2D>() != nullptr &&
+                                                    object.GetComponent<RectMask2D>()->enabled()));
+        if (clips) painter_.PushClip(ToPainter(rect->ScreenRect(), screenHeight_));
+        for (GameObject* child : object.Children())
+            Walk(*child, false, alpha);
+        if (clips) painter_.PopClip();
+    }
+
+private:
+    void DrawGraphic(Graphic& graphic, const RectTransform& rect, Color colour) {
+        Placement at = Place(rect, camera_, screenHeight_);
+        if (auto* image = dynamic_cast<Image*>(&graphic)) {
+            DrawImage(*image, at, colour, painter_);
+        } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
+            if (raw->texture != nullptr) {
+                SpriteDrawOptions options;
+                options.colour = colour;
+                options.rotationDegrees = at.rotation;
+                painter_.DrawSprite(*raw->texture, at.dest, options);
+            } else {
+                painter_.FillRect(at.dest, colour);
+            }
+        } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
+            if (!text->text().empty()) painter_.DrawText(text->Layout(), at.dest, colour);
+        }
+    }
+
+    void DrawCutout(const RectTransform& rect, const CutoutMask& cutout, Color colour) {
+        for (const Rect& piece : CutoutMask::Subtract(rect.ScreenRect(), cutout.HoleRects()))
+            painter_.FillRect(ToPainter(piece, screenHeight_), colour);
+    }
+
+    Painter& painter_;
+    const ICanvasCamera* camera_;
+    float screenHeight_;
+};
+
+}  // namespace
+
+void UiDrawer::DrawCanvas(Canvas& canvas, Painter& painter) {
+    if (!canvas.isActiveAndEnabled()) return;
+    CanvasWalk walk(painter, canvas.EffectiveCamera(), static_cast<float>(painter.Height()));
+    float alpha = 1.0f;
+    for (GameObject* o = canvas.gameObject().parent(); o != nullptr; o = o->parent()) {
+        for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
+            if (group->enabled()) alpha *= Clamp01(group->alpha);
+        }
+    }
+    walk.Walk(canvas.gameObject(), true, alpha);
+}
+
+void UiDrawer::DrawAll(Painter& painter) {
+    std::vector<Canvas*> canvases = UiHitTest::CanvasesFrontToBack();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        DrawCanvas(**it, painter);
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+// The state of the world that made it. The world's frame system holds the
+// only strong reference, so the state goes when the world does.
+std::weak_ptr<UiSystem>& CurrentState() {
+    static std::weak_ptr<UiSystem> state;
+    return state;
+}
+World*& CurrentWorld() {
+    static World* world = nullptr;
+    return world;
+}
+
+void RebuildTree(GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    if (RectTransform* rect = object.GetComponent<RectTransform>()) {
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        return;
+    }
+    for (GameObject* child : object.Children())
+        RebuildTree(*child);
+}
+
+}  // namespace
+
+UiSystem& UiSystem::Get() {
+    World* world = World::Current();
+    std::shared_ptr<UiSystem> state = CurrentState().lock();
+    if (state != nullptr && CurrentWorld() == world) return *state;
+    state = std::shared_ptr<UiSystem>(new UiSystem());
+    state->world_ = world;
+    CurrentState() = state;
+    CurrentWorld() = world;
+    if (world != nullptr) {
+        world->AddSystem(FramePhase::AfterLateUpdate, [state] { state->Refresh(); });
+    } else {
+        // No world: keep the state alive for the program, nothing runs it.
+        static std::shared_ptr<UiSystem> orphan;
+        orphan = state;
+    }
+    return *state;
+}
+
+void UiSystem::MarkLayoutDirty() {
+    std::shared_ptr<UiSystem> state = CurrentState().lock();
+    if (state != nullptr && CurrentWorld() == World::Current()) state->SetLayoutDirty();
+}
+
+void UiSystem::SetScreenSize(float width, float height) {
+    if (screenSize_ == Vector2{width, height}) return;
+    screenSize_ = {width, height};
+    layoutDirty_ = true;
+}
+
+void UiSystem::RegisterLayoutGroup(LayoutGroup& group) {
+    for (const Weak<LayoutGroup>& g : groups_) {
+        if (g.Get() == &group) return;
+    }
+    groups_.emplace_back(group);
+}
+
+void UiSystem::UnregisterLayoutGroup(LayoutGroup& group) {
+    groups_.erase(
+        std::remove_if(groups_.begin(), groups_.end(),
+                       [&](const Weak<LayoutGroup>& g) { return g.Get() == nullptr || g.Get() == &group; }),
+        groups_.end());
+}
+
+void UiSystem::CheckGroupChildren() {
+    // Children switched on or off, added or moved leave no other trace: compare
+    // each group's children with those of its last layout.
+    for (const Weak<LayoutGroup>& weak : groups_) {
+        LayoutGroup* group = weak.Get();
+        if (group == nullptr || !group->isActiveAndEnabled()) continue;
+        if (group->CollectChildren() != group->rectChildren()) {
+            layoutDirty_ = true;
+            return;
+        }
+    }
+}
+
+void UiSystem::RebuildAll() {
+    if (world_ == nullptr) return;
+    std::vector<GameObject*> roots;
+    for (const std::unique_ptr<Scene>& scene : world_->scenes()) {
+        std::vector<GameObject*> more = scene->GetRootGameObjects();
+        roots.insert(roots.end(), more.begin(), more.end());
+    }
+    std::vector<GameObject*> kept = world_->DontDestroyScene().GetRootGameObjects();
+    roots.insert(roots.end(), kept.begin(), kept.end());
+    for (GameObject* root : roots)
+        RebuildTree(*root);
+}
+
+void UiSystem::Refresh() {
+    if (world_ == nullptr) return;
+    for (Canvas* canvas : world_->FindObjectsOfType<Canvas>()) {
+        if (canvas->isRootCanvas()) canvas->FitToScreen(screenSize_.x, screenSize_.y);
+    }
+    groups_.erase(std::remove_if(groups_.begin(), groups_.end(),
+                                 [](const Weak<LayoutGroup>& g) { return g.Get() == nullptr; }),
+                  groups_.end());
+    if (!layoutDirty_) CheckGroupChildren();
+    if (!layoutDirty_) return;
+    layoutDirty_ = false;
+    BeginRebuild();
+    RebuildAll();
+    EndRebuild();
+}
+
+}  // namespace engine

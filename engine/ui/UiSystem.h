@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Weak.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class LayoutGroup;
+class World;
+
+/// The canvas module's per-world state: the screen size the canvases fill and
+/// the layout's dirty flag. Made on first use for the current world and kept
+/// alive by the frame system it registers, so it goes with its world. Each
+/// frame, after LateUpdate, it fits the root canvases to the screen and, when
+/// something changed, rebuilds the layout of every rect tree once.
+class UiSystem final {
+public:
+    /// The state of World::Current(); made (with its frame system) on first use.
+    static UiSystem& Get();
+    /// Marks the current world's layout dirty, if the module is in use at all.
+    static void MarkLayoutDirty();
+
+    Vector2 screenSize() const { return screenSize_; }
+    /// The window's size in pixels; 540 x 960 until the app says otherwise.
+    void SetScreenSize(float width, float height);
+
+    void SetLayoutDirty() {
+        if (!rebuilding_) layoutDirty_ = true;
+    }
+    bool layoutDirty() const { return layoutDirty_; }
+    bool rebuilding() const { return rebuilding_; }
+
+    void RegisterLayoutGroup(LayoutGroup& group);
+    void UnregisterLayoutGroup(LayoutGroup& group);
+
+    /// Fits root canvases and rebuilds the layout if dirty: what the frame
+    /// system runs. Tests and screenshots may call it directly.
+    void Refresh();
+
+    // Guard for one rebuild: changes made by the layout itself do not re-dirty it.
+    void BeginRebuild() { ++rebuildDepth_, rebuilding_ = true; }
+    void EndRebuild() { rebuilding_ = --rebuildDepth_ > 0; }
+
+private:
+    UiSystem() = default;
+    void CheckGroupChildren();
+    void RebuildAll();
+
+    World* world_ = nullptr;
+    Vector2 screenSize_{540.0f, 960.0f};
+    bool layoutDirty_ = true;
+    bool rebuilding_ = false;
+    int rebuildDepth_ = 0;
+    std::vector<Weak<LayoutGroup>> groups_;
+};
+
+}  // namespace engine

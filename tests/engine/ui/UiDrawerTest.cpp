@@ -1,0 +1,53 @@
+#include "engine/ui/UiDrawer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/NullPainter.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CutoutMask.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+class UiDrawerTest : public UiTest {};
+
+TEST_F(UiDrawerTest, DrawsCanvasesInOrderWithGroupAlphaClipsAndCutouts) {
+    engine::GameObject& topObject = engine::GameObject::Create("Top");
+    topObject.AddComponent<engine::RectTransform>();
+    topObject.AddComponent<engine::Canvas>().sortingOrder = 3;
+    engine::Image& over = AddRect("Over", &topObject, {10, 10}).gameObject().AddComponent<engine::Image>();
+    over.color = engine::Color::Red();
+
+    engine::RectTransform& panel = AddRect("Panel", nullptr, {200, 100});
+    panel.SetAnchoredPosition({0, 100});
+    panel.gameObject().AddComponent<engine::CanvasGroup>().alpha = 0.5f;
+    panel.gameObject().AddComponent<engine::RectMask2D>();
+    panel.gameObject().AddComponent<engine::Image>();
+    engine::Text& label =
+        AddRect("Label", &panel.gameObject(), {200, 40}).gameObject().AddComponent<engine::Text>();
+    label.SetText("Hello <b>there</b>");
+
+    engine::Image& dim = AddRect("Dim", nullptr, {540, 960}).gameObject().AddComponent<engine::Image>();
+    dim.gameObject().AddComponent<engine::CutoutMask>();
+    AddRect("Hole", &dim.gameObject(), {40, 40}).gameObject().AddComponent<engine::Image>();
+
+    engine::NullPainter painter;
+    painter.BeginFrame(540, 960, engine::Color::Black());
+    engine::UiDrawer::DrawAll(painter);
+    const auto& calls = painter.Calls();
+    ASSERT_GE(calls.size(), 4u);
+    // Panel first: a 200 x 100 rect whose top is 100 above the centre, at half alpha.
+    EXPECT_EQ(calls[0].rect, (engine::RectF{170, 330, 200, 100}));
+    EXPECT_FLOAT_EQ(calls[0].colour.a, 0.5f);
+    EXPECT_TRUE(painter.DrewText("Hello there"));
+    EXPECT_EQ(painter.clips, 1);
+    // The dim sheet leaves the hole out; the top canvas comes last.
+    float dimArea = 0;
+    for (const auto& call : calls)
+        if (call.kind == engine::NullPainter::Kind::Rect && call.colour == engine::Color::White())
+            dimArea += call.rect.w * call.rect.h;
+    EXPECT_FLOAT_EQ(dimArea, 540 * 960 - 40 * 40);
+    EXPECT_EQ(calls.back().colour, engine::Color::Red());
+    painter.EndFrame();
+}

@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/ICanvasCamera.h"  // header only: the canvas asks a camera for its conversions
 #include "engine/world/CameraTarget.h"
 #include "engine/world/CreationOrder.h"
 #include "engine/world/LayerMask.h"
@@ -28,9 +29,10 @@ enum class CameraClearFlags {
 /// transform's scale is ignored. Screen points are pixels with the origin at
 /// the bottom-left and y up, as pointer positions are; their z is the
 /// distance in front of the camera. Viewport points run 0..1 over the view.
+/// Screen-space-camera canvases convert through it (ICanvasCamera).
 /// Lives on a scene object; WorldDrawer draws every active, enabled camera
 /// in order of depth each frame.
-class Camera final : public Behaviour {
+class Camera final : public Behaviour, public ICanvasCamera {
 public:
     float orthographicSize = 5.0f;  // half the visible height, world units
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
@@ -51,8 +53,8 @@ public:
     int pixelWidth() const;  // the target's size, or the screen's (engine::Screen)
     int pixelHeight() const;
 
-    Vector3 ScreenToWorldPoint(Vector3 screen) const;
-    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const override;
+    Vector3 WorldToScreenPoint(Vector3 world) const override;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;

@@ -48,12 +48,14 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
         {"landscape screen", {0, 0, -10}, 1920, 1080, {1920, 1080, 10}, {5.0f * 1920 / 1080, 5, 0}},
         {"landscape, quarter", {0, 0, -10}, 1920, 1080, {480, 270, 10}, {-2.5f * 1920 / 1080, -2.5f, 0}},
     };
+    const engine::ICanvasCamera& canvasCamera = camera;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Screen::SetSize(c.screenW, c.screenH);
         camera.transform().SetPosition(c.cameraAt);
         ExpectNear(camera.ScreenToWorldPoint(c.screen), c.world);
         ExpectNear(camera.WorldToScreenPoint(c.world), c.screen);
+        ExpectNear(canvasCamera.WorldToScreenPoint(c.world), c.screen);  // as a canvas asks
         Vector3 viewport{c.screen.x / c.screenW, c.screen.y / c.screenH, c.screen.z};
         ExpectNear(camera.ViewportToWorldPoint(viewport), c.world);
         ExpectNear(camera.WorldToViewportPoint(c.world), viewport);

@@ -9,7 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
-#include "engine/ui/ICanvasCamera.h"  // header only: the canvas asks a camera for its conversions
+#include "engine/render/ICanvasCamera.h"  // header only: the canvas asks a camera for its conversions
 #include "engine/world/CameraTarget.h"
 #include "engine/world/CreationOrder.h"
 #include "engine/world/LayerMask.h"

@@ -1,6 +1,78 @@
 #include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <memory>
 
-int main() {
-    std::puts("bloomvale");
+#include "app/DemoScene.h"
+#include "app/WindowRun.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/core/Application.h"
+#include "engine/runner/Harness.h"
+#include "engine/runner/RunnerOptions.h"
+
+namespace {
+
+/// Content in the working folder wins; else the tree's own content folder,
+/// so the program runs from the build folder too.
+std::string DefaultContent() {
+    if (std::filesystem::is_directory("content")) return "content";
+    return BLOOMVALE_SOURCE_CONTENT;
+}
+
+int RunHeadless(engine::Harness& harness) {
+    if (harness.options().scriptFile.empty()) return 0;
+    engine::ScriptResult result = harness.RunFile(harness.options().scriptFile);
+    if (!result.ok) {
+        std::cerr << "bloomvale: " << result.message << "\n";
+        return 1;
+    }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::RunnerOptions options;
+    engine::RunnerOptions::ParseResult parsed = engine::RunnerOptions::Parse(argc, argv, options);
+    if (!parsed.ok) {
+        std::cerr << "bloomvale: " << parsed.error << "\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << engine::RunnerOptions::Usage();
+        return 0;
+    }
+    engine::Application::SetVersion(BLOOMVALE_VERSION);
+    if (options.version) {
+        std::cout << "bloomvale " << engine::Application::version() << "\n";
+        return 0;
+    }
+    if (options.contentDir.empty()) options.contentDir = DefaultContent();
+
+    try {
+        if (options.headless) {
+            engine::Harness harness(options);
+            engine::Application::SetVersion(BLOOMVALE_VERSION);
+            app::DemoScene::Register();
+            app::DemoScene::Install(harness);
+            harness.Start(app::DemoScene::kBuildIndex);
+            return RunHeadless(harness);
+        }
+        if (!app::WindowRun::InitVideo()) return 1;
+        int status = 0;
+        {
+            engine::Harness harness(options, std::make_shared<engine::SdlMixerBackend>());
+            engine::Application::SetVersion(BLOOMVALE_VERSION);
+            app::DemoScene::Register();
+            app::DemoScene::Install(harness);
+            harness.Start(app::DemoScene::kBuildIndex);
+            status = app::WindowRun::Run(harness);
+        }
+        app::WindowRun::Shutdown();
+        return status;
+    } catch (const std::exception& error) {
+        std::cerr << "bloomvale: " << error.what() << "\n";
+        return 1;
+    }
 }

@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/runner/ScreenRect.h"
+
+namespace engine {
+
+class GameObject;
+
+/// What the runner learns about one object from the components on it: where
+/// it is on the screen and the text it shows. Empty members mean "not known".
+struct ObjectView {
+    std::optional<ScreenRect> rect;
+    std::optional<std::string> text;
+};
+
+/// Looks at one object and fills in what it knows of it, leaving the rest
+/// alone. The UI and world modules each contribute one (rect transforms,
+/// renderers seen by a camera); the earliest probe that sets a member wins.
+/// Called during a tap or a dump only, never kept across frames.
+using ObjectProbe = std::function<void(GameObject& object, ObjectView& view)>;
+
+}  // namespace engine

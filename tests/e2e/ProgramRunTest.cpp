@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "engine/files/Files.h"
+#include "engine/files/TempFolder.h"
+#include "engine/json/Json.h"
+
+namespace {
+
+/// The real program, run as a child process the way a player or CI runs it.
+class ProgramRunTest : public ::testing::Test {
+protected:
+    struct Outcome {
+        int status = -1;     // exit status; -1 when it did not exit normally
+        std::string output;  // stdout and stderr together
+    };
+
+    static std::string Quote(const std::string& text) { return "'" + text + "'"; }
+
+    Outcome Shell(const std::string& command) {
+        Outcome outcome;
+        FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+        if (pipe == nullptr) return outcome;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+            outcome.output += buffer;
+        int status = pclose(pipe);
+        if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
+        return outcome;
+    }
+
+    Outcome Program(const std::string& arguments) {
+        return Shell("cd " + Quote(folder.Path().string()) + " && " + Quote(BLOOMVALE_BINARY) + " " +
+                     arguments);
+    }
+
+    std::string Script(const std::string& text) {
+        std::ofstream(folder / "run.jsonl") << text;
+        return (folder / "run.jsonl").string();
+    }
+
+    std::string Headless(const std::string& script) {
+        return "--headless --script " + Quote(script) + " --data-dir " + Quote((folder / "data").string()) +
+               " --seed 1 --clock 2024-01-01T00:00:00Z --step 0.02";
+    }
+
+    engine::TempFolder folder;
+};
+
+TEST_F(ProgramRunTest, HeadlessScriptRunsToTheEndAndExitsZero) {
+    std::string script = Script(R"({"op":"tap","path":"Demo/PlayButton"}
+{"op":"wait","seconds":1}
+{"op":"prefs","file":"prefs.json"}
+{"op":"tree","file":"tree.json"}
+{"op":"screenshot","file":"shots/shot.png"}
+)");
+    Outcome outcome = Program(Headless(script));
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    engine::json::Value prefs =
+        engine::json::Parse(engine::Files::ReadAll(folder / "prefs.json").value_or(""));
+    EXPECT_EQ(prefs["Demo.Taps"], 1);
+    engine::json::Value tree = engine::json::Parse(engine::Files::ReadAll(folder / "tree.json").value_or(""));
+    EXPECT_EQ(tree["screen"]["width"], 540);
+    EXPECT_FALSE(tree["objects"].empty());
+    std::string png = engine::Files::ReadAll(folder / "shots/shot.png").value_or("");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+TEST_F(ProgramRunTest, FailingStepExitsNonZeroNamingTheLine) {
+    std::string script = Script(
+        "# taps\n{\"op\":\"frames\",\"count\":2}\n\n{\"op\":\"tap\",\"path\":\"Demo/Missing\"}\n"
+        "{\"op\":\"frames\",\"count\":2}\n");
+    Outcome outcome = Program(Headless(script));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.output.find("script line 4"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("Demo/Missing"), std::string::npos) << outcome.output;
+}
+
+TEST_F(ProgramRunTest, CommandLineHelpVersionAndMistakes) {
+    Outcome help = Program("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--headless --script FILE"), std::string::npos);
+    Outcome version = Program("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "bloomvale 0.1.0\n");
+    Outcome bad = Program("--size 12");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("--size '12'"), std::string::npos) << bad.output;
+    Outcome missing = Program("--headless --script nowhere.jsonl");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.output.find("nowhere.jsonl"), std::string::npos) << missing.output;
+}
+
+// Real time passes here on purpose: the window runs at the display's pace.
+// The display and desktop-bus libraries keep a few allocations to the end, so
+// a sanitizer build checks this child for memory errors but not for leaks.
+TEST_F(ProgramRunTest, WindowOpensRunsAndClosesCleanlyUnderAVirtualDisplay) {
+    if (Shell("command -v xvfb-run >/dev/null && xvfb-run -a true").status != 0)
+        GTEST_SKIP() << "no virtual display server can start here";
+    std::string run =
+        "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy xvfb-run -a sh -c '\"$0\" "
+        "--data-dir \"$1\" & pid=$!; sleep 2; "
+        "kill -TERM $pid; wait $pid' " +
+        Quote(BLOOMVALE_BINARY) + " " + Quote((folder / "data").string());
+    Outcome window = Shell(run);
+    EXPECT_EQ(window.status, 0) << window.output;
+}
+
+}  // namespace

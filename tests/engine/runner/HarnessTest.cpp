@@ -1,0 +1,213 @@
+#include "engine/runner/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/clock/Clock.h"
+#include "engine/clock/FakeClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/files/Files.h"
+#include "engine/files/TempFolder.h"
+#include "engine/math/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+using engine::Harness;
+using engine::ScriptResult;
+
+/// A harness over a scene of three objects, with a probe that places
+/// "Root/Panel/Label" and tells its text, and a drawer for screenshots.
+class HarnessTest : public ::testing::Test {
+protected:
+    HarnessTest() {
+        options.headless = true;
+        options.dataDir = (data / "save").string();
+        options.contentDir = content.Path().string();
+        options.width = 200;
+        options.height = 100;
+        engine::SceneManager::ClearRegistry();
+        engine::SceneManager::Register(0, "Test", [](engine::Scene& scene) {
+            engine::GameObject& root = engine::GameObject::CreateInScene("Root", scene);
+            engine::GameObject& panel = engine::GameObject::Create("Panel", &root);
+            engine::GameObject::Create("Label", &panel);
+            engine::GameObject::Create("Hidden", &root).SetActive(false);
+            engine::GameObject::Create("Inside", root.Find("Hidden"));
+        });
+    }
+    ~HarnessTest() override { engine::SceneManager::ClearRegistry(); }
+
+    Harness& Make() {
+        harness = std::make_unique<Harness>(options);
+        harness->AddProbe([](engine::GameObject& object, engine::ObjectView& view) {
+            if (object.name() != "Label") return;
+            view.rect = engine::ScreenRect{10, 20, 40, 30};
+            view.text = "Hello";
+        });
+        harness->Start();
+        return *harness;
+    }
+
+    ScriptResult Run(const std::vector<std::string>& lines) { return harness->Run(lines); }
+
+    engine::TempFolder data;
+    engine::TempFolder content;
+    engine::RunnerOptions options;
+    std::unique_ptr<Harness> harness;
+};
+
+TEST_F(HarnessTest, WaitRunsFramesUntilGameTimePassed) {
+    options.timeScale = 2.0f;
+    options.stepSeconds = 0.05;
+    Make();
+    std::int64_t before = engine::Time::FrameCount();
+    double gameBefore = engine::Time::TimeSinceStart();
+    ScriptResult result = Run({R"({"op":"wait","seconds":1})"});
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_NEAR(engine::Time::TimeSinceStart() - gameBefore, 1.0, 1e-4);
+    EXPECT_EQ(engine::Time::FrameCount() - before, 10);  // 0.05 s x 2 per frame
+
+    ASSERT_TRUE(Run({R"({"op":"frames","count":7})"}).ok);
+    EXPECT_EQ(engine::Time::FrameCount() - before, 17);
+}
+
+TEST_F(HarnessTest, FailingLineIsNamedWithItsReason) {
+    Make();
+    struct Case {
+        std::string line;
+        std::string reason;
+    } cases[] = {
+        {"{not json", "not a JSON object"},
+        {"[1,2]", "not a JSON object"},
+        {R"({"seconds":1})", "needs \"op\""},
+        {R"({"op":"jump"})", "unknown op 'jump'"},
+        {R"({"op":"wait"})", "wait needs \"seconds\""},
+        {R"({"op":"wait","seconds":-1})", "must not be negative"},
+        {R"({"op":"frames","count":1.5})", "whole number"},
+        {R"({"op":"tap","path":"Root/Nope"})", "no active object at path 'Root/Nope'"},
+        {R"({"op":"tap","path":"Root/Hidden/Inside"})", "no active object at path 'Root/Hidden/Inside'"},
+        {R"({"op":"tap","path":"Root/Panel"})", "'Root/Panel' has no screen rectangle"},
+        {R"({"op":"tap","x":5})", "tap needs \"y\""},
+        {R"({"op":"drag","from":"Root/Panel/Label"})", "drag needs \"from\" and \"to\""},
+        {R"({"op":"drag","from":"Root/Panel/Label","to":"Root/Nope"})",
+         "no active object at path 'Root/Nope'"},
+        {R"({"op":"key"})", "key needs \"name\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        // Comments and blank lines count in the numbering.
+        ScriptResult result =
+            Run({"# a comment", "", R"({"op":"frames","count":1})", c.line, R"({"op":"quit"})"});
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.line, 4);
+        EXPECT_EQ(result.linesRun, 1);
+        EXPECT_EQ(result.message.rfind("script line 4: ", 0), 0u) << result.message;
+        EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+    }
+}
+
+TEST_F(HarnessTest, QuitStopsTheScriptAndTheGameMayQuitToo) {
+    Make();
+    std::int64_t before = engine::Time::FrameCount();
+    ScriptResult result = Run({R"({"op":"quit"})", R"({"op":"frames","count":5})"});
+    EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(result.quit);
+    EXPECT_EQ(engine::Time::FrameCount(), before);
+    EXPECT_TRUE(harness->QuitRequested());
+}
+
+TEST_F(HarnessTest, PrefsDumpKeepsNumbersAsNumbers) {
+    Make();
+    engine::Prefs::SetInt("Coins", 12);
+    engine::Prefs::SetFloat("Volume", 0.5f);
+    engine::Prefs::SetString("Name", "Ivy");
+    std::string file = (data / "out/prefs.json").string();
+    ASSERT_TRUE(Run({R"({"op":"prefs","file":")" + file + R"("})"}).ok);
+    engine::json::Value dump = engine::json::Parse(*engine::Files::ReadAll(file));
+    EXPECT_EQ(dump, engine::json::Parse(R"({"Coins":12,"Name":"Ivy","Volume":0.5})"));
+    EXPECT_TRUE(std::filesystem::exists(data / "save/prefs.sqlite3"));  // --data-dir holds the store
+}
+
+TEST_F(HarnessTest, TreeListsObjectsActiveFlagsRectsAndTexts) {
+    Make();
+    engine::json::Value tree = harness->DumpTree();
+    EXPECT_EQ(tree["screen"]["width"], 200);
+    std::vector<std::string> paths;
+    for (const auto& item : tree["objects"])
+        paths.push_back(item["path"]);
+    // Below an inactive object nothing is listed.
+    EXPECT_EQ(paths, (std::vector<std::string>{"Root", "Root/Panel", "Root/Panel/Label", "Root/Hidden"}));
+    EXPECT_EQ(tree["objects"][3]["active"], false);
+    const auto& label = tree["objects"][2];
+    EXPECT_EQ(label["text"], "Hello");
+    EXPECT_EQ(label["rect"]["x"], 10.0);
+    EXPECT_EQ(label["rect"]["height"], 30.0);
+    EXPECT_FALSE(tree["objects"][1].contains("rect"));
+}
+
+TEST_F(HarnessTest, FakeClockStartsAtTheGivenTimeAndFollowsGameTime) {
+    options.clock = "2024-03-01T09:00:00Z";
+    options.timeScale = 3.0f;
+    Make();
+    engine::DateTime start(2024, 3, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc);
+    double before = (engine::Clock::UtcNow() - start).TotalSeconds();
+    ASSERT_TRUE(harness->RunGameSeconds(30));
+    EXPECT_NEAR((engine::Clock::UtcNow() - start).TotalSeconds() - before, 30.0, 0.05);
+    harness.reset();
+    EXPECT_GT(engine::Clock::UtcNow().Year(), 2024 - 1);  // the device clock is back
+}
+
+TEST_F(HarnessTest, SeedMakesTheSharedRandomNumbersRepeat) {
+    options.seed = 99;
+    Make();
+    float first = engine::Random::Value();
+    harness.reset();
+    Make();
+    EXPECT_EQ(engine::Random::Value(), first);
+}
+
+TEST_F(HarnessTest, PausedGameTimeFailsAWaitInsteadOfHanging) {
+    options.timeScale = 0.0f;
+    Make();
+    ScriptResult result = Run({R"({"op":"wait","seconds":1})"});
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find("paused"), std::string::npos);
+}
+
+TEST_F(HarnessTest, ScreenshotIsAPngOfTheLogicalSize) {
+    Make();
+    harness->AddDrawer(0, [](engine::Painter& painter) {
+        painter.FillRect(engine::RectF{0, 0, 50, 50}, engine::Color(1, 0, 0, 1));
+    });
+    std::string file = (data / "shot.png").string();
+    ASSERT_TRUE(Run({R"({"op":"screenshot","file":")" + file + R"("})"}).ok);
+    engine::SpritePtr shot = engine::Sprite::LoadPng(file, "shot");
+    EXPECT_EQ(shot->Width(), 200);
+    EXPECT_EQ(shot->Height(), 100);
+    EXPECT_NE(shot->ReadPixel(10, 10), shot->ReadPixel(150, 80));
+}
+
+TEST_F(HarnessTest, BadSettingsFileIsAnError) {
+    std::ofstream(data / "settings.json") << "{broken";
+    options.settingsFile = (data / "settings.json").string();
+    EXPECT_THROW(Make(), std::runtime_error);
+    options.settingsFile = (data / "missing.json").string();
+    EXPECT_THROW(Make(), std::runtime_error);
+}
+
+TEST_F(HarnessTest, MissingScriptFileFailsAtLineZero) {
+    Make();
+    ScriptResult result = harness->RunFile(data / "none.jsonl");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.line, 0);
+    EXPECT_NE(result.message.find("cannot be read"), std::string::npos);
+}
+
+}  // namespace

@@ -39,7 +39,9 @@ std::shared_ptr<SettingAndProfileConfig> SettingAndProfileConfigHolder::Get() {
     return shared;
 }
 
-bool SettingAndProfileConfigHolder::IsLoaded() { return Shared() != nullptr; }
+bool SettingAndProfileConfigHolder::IsLoaded() {
+    return Shared() != nullptr;
+}
 
 void SettingAndProfileConfigHolder::Save() {
     std::shared_ptr<SettingAndProfileConfig> record = Get();
@@ -62,12 +64,14 @@ std::optional<SettingAndProfileConfig> SettingAndProfileConfigHolder::Load() {
 
 SettingAndProfileConfig SettingAndProfileConfigHolder::FromOldKeys() {
     SettingAndProfileConfig record;
-    record.isMusicOn = SerializeUtility::RetrieveAndErasePrefs<std::int32_t>(SettingAndProfileConfig::IS_MUSIC_ON, 1);
-    record.isSfxOn = SerializeUtility::RetrieveAndErasePrefs<std::int32_t>(SettingAndProfileConfig::IS_SFX_ON, 1);
+    record.isMusicOn =
+        SerializeUtility::RetrieveAndErasePrefs<std::int32_t>(SettingAndProfileConfig::IS_MUSIC_ON, 1);
+    record.isSfxOn =
+        SerializeUtility::RetrieveAndErasePrefs<std::int32_t>(SettingAndProfileConfig::IS_SFX_ON, 1);
     record.isNotificationOn =
         SerializeUtility::RetrieveAndErasePrefs<std::int32_t>(SettingAndProfileConfig::IS_Notification_ON, 1);
-    record.rateUsClickedPrefs =
-        SerializeUtility::RetrieveAndErasePrefs<std::int32_t>(SettingAndProfileConfig::RateUs_Clicked_Prefs, 0);
+    record.rateUsClickedPrefs = SerializeUtility::RetrieveAndErasePrefs<std::int32_t>(
+        SettingAndProfileConfig::RateUs_Clicked_Prefs, 0);
     record.isNotificationAccessRequested = SerializeUtility::RetrieveAndErasePrefs<std::int32_t>(
         SettingAndProfileConfig::IS_NOTIFICATION_ACCESS_REQUESTED, 0);
     return record;

@@ -13,8 +13,8 @@ void SoundClipPlayer::PlaySound() {
     if (handler == nullptr) return;
     handler->PlaySound(soundType, [this](bool found) {
         if (found) return;
-        throw std::runtime_error(std::string(SoundHandler::kNoSoundMessage) + SoundTypeName(soundType) + " on " +
-                                 gameObject().name());
+        throw std::runtime_error(std::string(SoundHandler::kNoSoundMessage) + SoundTypeName(soundType) +
+                                 " on " + gameObject().name());
     });
 }
 

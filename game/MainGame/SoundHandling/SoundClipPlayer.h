@@ -18,7 +18,9 @@ public:
     /// handler is up.
     void PlaySound();
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<SoundClipPlayer>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<SoundClipPlayer>(*this);
+    }
 };
 
 }  // namespace game

@@ -75,7 +75,9 @@ void SoundHandler::PlayMetaMusicFromReveal() {
     PlayIfRegistered(_metaBackgroundSoundType);
 }
 
-void SoundHandler::PlayCoreBackgroundMusic() { StartCoroutine(CoreBackgroundMusicRoutine()); }
+void SoundHandler::PlayCoreBackgroundMusic() {
+    StartCoroutine(CoreBackgroundMusicRoutine());
+}
 
 engine::Routine SoundHandler::CoreBackgroundMusicRoutine() {
     StopWithFade(_metaBackgroundSoundType);
@@ -125,7 +127,9 @@ void SoundHandler::SetRateUsClickedPrefs(int value) {
     SaveData();
 }
 
-void SoundHandler::SaveData() { SettingAndProfileConfigHolder::Save(); }
+void SoundHandler::SaveData() {
+    SettingAndProfileConfigHolder::Save();
+}
 
 SettingAndProfileConfig& SoundHandler::Record() const {
     // Before this manager wakes the field is empty; the holder keeps the one record alive.

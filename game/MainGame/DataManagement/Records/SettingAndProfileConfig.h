@@ -19,10 +19,10 @@ struct SettingAndProfileConfig final : KeptJsonRecord {
     static constexpr const char* RateUs_Clicked_Prefs = "rateUsClickedPrefs";
     static constexpr const char* IS_NOTIFICATION_ACCESS_REQUESTED = "IsNotificationAccessRequested";
 
-    std::int32_t isMusicOn = 1;                      // 1 on, anything else off
-    std::int32_t isSfxOn = 1;                        // 1 on, anything else off
-    std::int32_t isNotificationOn = 1;               // 1 local notifications on
-    std::int32_t rateUsClickedPrefs = 0;             // the rate-us answer; its values belong to the rate-us prompt
+    std::int32_t isMusicOn = 1;           // 1 on, anything else off
+    std::int32_t isSfxOn = 1;             // 1 on, anything else off
+    std::int32_t isNotificationOn = 1;    // 1 local notifications on
+    std::int32_t rateUsClickedPrefs = 0;  // the rate-us answer; its values belong to the rate-us prompt
     std::int32_t isNotificationAccessRequested = 0;  // 1 once the permission was asked for
 
     bool operator==(const SettingAndProfileConfig& other) const = default;
@@ -52,10 +52,12 @@ inline void from_json(const engine::json::Value& json, SettingAndProfileConfig& 
     const SettingAndProfileConfig defaults;
     engine::json::detail::ReadMember(json, "isMusicOn", record.isMusicOn, defaults.isMusicOn);
     engine::json::detail::ReadMember(json, "isSfxOn", record.isSfxOn, defaults.isSfxOn);
-    engine::json::detail::ReadMember(json, "isNotificationOn", record.isNotificationOn, defaults.isNotificationOn);
+    engine::json::detail::ReadMember(json, "isNotificationOn", record.isNotificationOn,
+                                     defaults.isNotificationOn);
     engine::json::detail::ReadMember(json, "rateUsClickedPrefs", record.rateUsClickedPrefs,
                                      defaults.rateUsClickedPrefs);
-    engine::json::detail::ReadMember(json, "isNotificationAccessRequested", record.isNotificationAccessRequested,
+    engine::json::detail::ReadMember(json, "isNotificationAccessRequested",
+                                     record.isNotificationAccessRequested,
                                      defaults.isNotificationAccessRequested);
     record.fields = json;
     for (const char* member : detail::kSettingAndProfileConfigMembers)

@@ -63,7 +63,9 @@ TEST_F(DataManagerTest, PaymentsAnswerBeforeReturningAndOpenTheirPopupWhenShort)
         EXPECT_EQ(wallet().GetRewardValue(c.id), c.paid ? -c.extra : held);
         EXPECT_EQ(session->shop->contentRequestCount, c.shopOnGems ? 1 : 0);
         EXPECT_EQ(session->shop->IsActive(), c.shopOnGems);
-        if (c.shopOnGems) EXPECT_EQ(session->shop->focusedContentId, "Gem");
+        if (c.shopOnGems) {
+            EXPECT_EQ(session->shop->focusedContentId, "Gem");
+        }
         EXPECT_EQ(session->energyPurchase->IsActive(), c.energyPurchase);
     }
 }

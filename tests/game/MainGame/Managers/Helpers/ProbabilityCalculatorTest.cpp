@@ -13,20 +13,11 @@ TEST(ProbabilityCalculatorTest, PicksByWeightForAGivenDraw) {
         float u;
         int index;
     } cases[] = {
-        {{3, 1}, 0.0f, 0},
-        {{3, 1}, 0.74f, 0},
-        {{3, 1}, 0.75f, 1},
-        {{3, 1}, 1.0f, 1},
-        {{0, 5}, 0.0f, 1},
-        {{0, 5}, 1.0f, 1},
-        {{0, 0}, 0.3f, 1},
-        {{0, 0}, 1.0f, 1},
-        {{}, 0.5f, -1},
-        {{}, 1.0f, -1},
-        {{4, 6, 0}, 1.0f, 1},  // u = 1 never answers the
-                               // disabled last entry
-        {{5, 0, 0}, 1.0f, 0},
-        {{2, 0, 3, 0}, 0.4f, 2},
+        {{3, 1}, 0.0f, 0},    {{3, 1}, 0.74f, 0},      {{3, 1}, 0.75f, 1},   {{3, 1}, 1.0f, 1},
+        {{0, 5}, 0.0f, 1},    {{0, 5}, 1.0f, 1},       {{0, 0}, 0.3f, 1},    {{0, 0}, 1.0f, 1},
+        {{}, 0.5f, -1},       {{}, 1.0f, -1},          {{4, 6, 0}, 1.0f, 1},  // u = 1 never answers the
+                                                                              // disabled last entry
+        {{5, 0, 0}, 1.0f, 0}, {{2, 0, 3, 0}, 0.4f, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "u=" << c.u << " n=" << c.weights.size());

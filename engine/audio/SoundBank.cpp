@@ -1,4 +1,5 @@
 #include "engine/audio/SoundBank.h"
+#include "engine/content/ContentError.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,7 +11,7 @@ namespace engine {
 namespace {
 
 [[noreturn]] void Fail(std::string_view bank, const std::string& field, std::string_view problem) {
-    throw std::runtime_error(std::string(bank) + ": " + field + " " + std::string(problem));
+    throw ContentError(std::string(bank), field, std::string(problem));
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -75,8 +76,8 @@ SoundBank SoundBank::Load(const std::filesystem::path& contentFolder, std::strin
 SoundBank SoundBank::Parse(std::string_view text, std::string_view bankName,
                            const std::filesystem::path& contentFolder) {
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) Fail(bankName, "(whole file)", "is not valid JSON");
-    if (!root.is_object()) Fail(bankName, "(whole file)", "is not a JSON object");
+    if (root.is_discarded()) Fail(bankName, "", "is not valid JSON");
+    if (!root.is_object()) Fail(bankName, "", "is not a JSON object");
     auto events = root.find("events");
     if (events == root.end() || !events->is_array()) Fail(bankName, "events", "is missing or not a list");
 

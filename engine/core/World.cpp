@@ -156,25 +156,22 @@ void World::RunLateUpdates() {
     }
 }
 
-void World::SendApplicationFocus(bool focused) {
+void World::ForEachRunning(const std::function<void(Behaviour&)>& call) {
     std::vector<Weak<Behaviour>> all;
     for (Behaviour* b : updatables_) {
         if (b != nullptr) all.emplace_back(b);
     }
     for (Weak<Behaviour>& weak : all) {
-        if (Behaviour* b = weak.Get(); b != nullptr && b->isActiveAndEnabled())
-            b->OnApplicationFocus(focused);
+        if (Behaviour* b = weak.Get(); b != nullptr && b->isActiveAndEnabled()) call(*b);
     }
 }
 
+void World::SendApplicationFocus(bool focused) {
+    ForEachRunning([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+}
+
 void World::SendApplicationPause(bool paused) {
-    std::vector<Weak<Behaviour>> all;
-    for (Behaviour* b : updatables_) {
-        if (b != nullptr) all.emplace_back(b);
-    }
-    for (Weak<Behaviour>& weak : all) {
-        if (Behaviour* b = weak.Get(); b != nullptr && b->isActiveAndEnabled()) b->OnApplicationPause(paused);
-    }
+    ForEachRunning([paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void World::QueueDestroy(GameObject& object) {

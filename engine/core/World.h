@@ -85,6 +85,7 @@ private:
     void RunLateUpdates();
     void RunDestroys();
     void RunSceneOperations();
+    void ForEachRunning(const std::function<void(Behaviour&)>& call);
 
     TimeState time_;
     std::unique_ptr<RoutineScheduler> routines_;

@@ -1,4 +1,5 @@
 #include "engine/render/SpriteLibrary.h"
+#include "engine/content/ContentError.h"
 
 #include <filesystem>
 #include <fstream>
@@ -40,8 +41,8 @@ fs::path SpritePath(std::string_view name, std::string_view extension) {
     return fs::path(State().root) / "Sprites" / (std::string(name) + std::string(extension));
 }
 
-std::runtime_error FieldError(const fs::path& file, std::string_view field, std::string_view problem) {
-    return std::runtime_error(file.string() + ": " + std::string(field) + " " + std::string(problem));
+ContentError FieldError(const fs::path& file, std::string_view field, std::string_view problem) {
+    return ContentError(file.string(), std::string(field), std::string(problem));
 }
 
 float Number(const nlohmann::json& value, const fs::path& file, std::string_view field) {

@@ -40,8 +40,8 @@ TEST(SoundBankTest, AMalformedBankNamesTheFileAndTheField) {
         const char* text;
         const char* field;
     } cases[] = {
-        {"{\"events\":[", "(whole file)"},
-        {"[]", "(whole file)"},
+        {"{\"events\":[", ""},
+        {"[]", ""},
         {"{}", "events"},
         {R"({"events":{}})", "events"},
         {R"({"events":[3]})", "events[0]"},
@@ -61,7 +61,8 @@ TEST(SoundBankTest, AMalformedBankNamesTheFileAndTheField) {
         SCOPED_TRACE(c.text);
         std::string error = ErrorOf(c.text);
         EXPECT_NE(error.find("Sound/TestBank.json"), std::string::npos) << error;
-        EXPECT_NE(error.find(std::string(": ") + c.field + " "), std::string::npos) << error;
+        std::string named = *c.field == '\0' ? std::string(": is") : std::string("field '") + c.field + "'";
+        EXPECT_NE(error.find(named), std::string::npos) << error;
     }
 }
 

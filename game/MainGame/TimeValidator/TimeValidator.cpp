@@ -63,13 +63,16 @@ void TimeValidator::ValidateTime() {
 engine::Routine TimeValidator::CheckRoutine(std::function<void(const std::string&)> callback) {
     if (_URL.empty()) co_return;
     std::shared_ptr<Attempt> get = Send("GET", _URL, _timeOutInSeconds);
-    co_await engine::WaitUntil([get] { return get->done; });
+    // Named waits: g++ 12 destroys a temporary operand of co_await twice.
+    engine::WaitUntil gotAnswer([get] { return get->done; });
+    co_await gotAnswer;
     if (get->response.ok) {
         callback(get->response.body);
         co_return;
     }
     std::shared_ptr<Attempt> head = Send("HEAD", _URL, _timeOutInSeconds);
-    co_await engine::WaitUntil([head] { return head->done; });
+    engine::WaitUntil headAnswer([head] { return head->done; });
+    co_await headAnswer;
     callback(get->response.body);
 }
 

@@ -34,6 +34,17 @@ bool TryParseAge(const std::string& text, std::int64_t& seconds) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// The answer may come after the routine is gone: it lands in the shared
+// attempt, never in the handler.
+std::shared_ptr<Attempt> SendHead(const std::string& url, double timeoutSeconds) {
+    auto attempt = std::make_shared<Attempt>();
+    engine::Http::Head(url, timeoutSeconds, [attempt](const engine::HttpResponse& response) {
+        attempt->response = response;
+        attempt->done = true;
+    });
+    return attempt;
+}
+
 }  // namespace
 
 void ServerDateTimeHandler::Awake() {
@@ -77,14 +88,11 @@ engine::Routine ServerDateTimeHandler::Synchronise() {
     }
     double pause = kFirstRetrySeconds;
     for (;;) {
-        // The answer may come after this routine is gone: it lands in the
-        // shared attempt, never in the handler.
-        auto attempt = std::make_shared<Attempt>();
-        engine::Http::Head(_URL, _timeOutInSeconds, [attempt](const engine::HttpResponse& response) {
-            attempt->response = response;
-            attempt->done = true;
-        });
-        co_await engine::WaitUntil([attempt] { return attempt->done; });
+        std::shared_ptr<Attempt> attempt = SendHead(_URL, _timeOutInSeconds);
+        // A named wait: g++ 12 destroys a temporary operand of co_await twice,
+        // which would drop the attempt while its answer is still on the way.
+        engine::WaitUntil answered([attempt] { return attempt->done; });
+        co_await answered;
         if (attempt->response.ok && SetLastCheckTime(attempt->response.headers)) {
             CustomTime::SetTickTime();
             OnLoadingDone();

@@ -62,7 +62,8 @@ protected:
         return *start;
     }
     std::string StoredDayStart() {
-        std::optional<AnalyticsDataSaveConfig> record = GlobalDataSavingManager::Instance()->GetAnalyticsDataSaveConfig();
+        std::optional<AnalyticsDataSaveConfig> record =
+            GlobalDataSavingManager::Instance()->GetAnalyticsDataSaveConfig();
         return record ? AnalyticsDataHandler::GameStartTimeOf(*record) : "(none)";
     }
     void SaveDayStart(const engine::json::Value& dayStart) {
@@ -74,8 +75,8 @@ protected:
 
     std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
     // 22:00 UTC is already the next day in the player's zone, +03:00.
-    std::shared_ptr<engine::FakeClock> device =
-        std::make_shared<engine::FakeClock>(DateTime(2024, 3, 10, 8, 0, 0, 0, DateTimeKind::Utc), TimeSpan(3, 0, 0));
+    std::shared_ptr<engine::FakeClock> device = std::make_shared<engine::FakeClock>(
+        DateTime(2024, 3, 10, 8, 0, 0, 0, DateTimeKind::Utc), TimeSpan(3, 0, 0));
     std::unique_ptr<Start> start;
 };
 
@@ -86,11 +87,11 @@ TEST_F(TimeHandlerTest, ANewDayIsFoundOnceAndNeverOnTheSecondStartOfInstallDay) 
         int dayCount;
         const char* dayStart;
     } steps[] = {
-        {0, false, 0, "03/10/2024 00:00:00"},   // installation
-        {2, false, 0, "03/10/2024 00:00:00"},   // the same day
-        {12, true, 1, "03/11/2024 00:00:00"},   // 01:00 local on the next day
+        {0, false, 0, "03/10/2024 00:00:00"},  // installation
+        {2, false, 0, "03/10/2024 00:00:00"},  // the same day
+        {12, true, 1, "03/11/2024 00:00:00"},  // 01:00 local on the next day
         {1, false, 1, "03/11/2024 00:00:00"},
-        {48, true, 2, "03/13/2024 00:00:00"},   // two days off count as one new day
+        {48, true, 2, "03/13/2024 00:00:00"},  // two days off count as one new day
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.dayStart);
@@ -140,7 +141,8 @@ TEST_F(TimeHandlerTest, TheDayChangeIsRaisedAtMidnightWhenItComesWithinHalfAnHou
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.localTime.ToString());
-        device->SetUtcNow(DateTime(2024, 3, 10, 0, 0, 0, 0, DateTimeKind::Utc) + c.localTime - TimeSpan(3, 0, 0));
+        device->SetUtcNow(DateTime(2024, 3, 10, 0, 0, 0, 0, DateTimeKind::Utc) + c.localTime -
+                          TimeSpan(3, 0, 0));
         Start& s = NewStart();
         int raised = 0;
         engine::Subscription heard = TimeHandler::OnDayChangedEvent.Add([&] { ++raised; });
@@ -160,7 +162,7 @@ TEST_F(TimeHandlerTest, RemainingTimeTexts) {
         int seconds;
         const char* text;
     } cases[] = {
-        {3725, "01h : 02m"}, {59, "00m : 59s"}, {90000, "01d : 01h"},
+        {3725, "01h : 02m"}, {59, "00m : 59s"},   {90000, "01d : 01h"},
         {0, "00m : 00s"},    {3600, "01h : 00m"}, {86400 * 12 + 5, "12d : 00h"},
     };
     for (const Case& c : cases) {

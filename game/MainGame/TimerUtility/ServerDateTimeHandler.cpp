@@ -70,6 +70,8 @@ bool ServerDateTimeHandler::SetLastCheckTime(const engine::HttpHeaders& headers)
         std::int64_t seconds = 0;
         try {
             if (!TryParseAge(Trimmed(age->second), seconds)) throw std::invalid_argument("not whole seconds");
+            if (seconds > engine::DateTime::MaxTicks / engine::TimeSpan::TicksPerSecond)
+                throw std::out_of_range("past the calendar");
             serverTime = serverTime.AddTicks(seconds * engine::TimeSpan::TicksPerSecond);
         } catch (const std::exception& error) {
             engine::Log::Warning("time server: \"Age\" " + age->second + " left out: " + error.what());

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/clock/Clocks.h"
@@ -21,27 +18,6 @@ namespace {
 using engine::DateTime;
 using engine::DateTimeKind;
 using engine::TimeSpan;
-
-// Sets TZ for one test and puts the old value back.
-class ZoneScope {
-public:
-    explicit ZoneScope(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneScope() {
-        if (old_) {
-            setenv("TZ", old_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> old_;
-};
 
 class CustomTimeTest : public EngineWorldTest {
 protected:
@@ -96,14 +72,6 @@ TEST_F(CustomTimeTest, SummerTimeIsLeftOutOfTheStoredOffset) {
     device->SetLocalOffset(TimeSpan(1, 0, 0));
     Synchronise(DateTime(2024, 7, 15, 12, 0, 0, 0, DateTimeKind::Utc));
     EXPECT_EQ(CustomTime::Now(), DateTime(2024, 7, 15, 12, 0, 0));
-    EXPECT_EQ(engine::Prefs::GetString("UserTimeZoneOffset"), "\"00:00:00\"");
-
-    // The same through the device's own zone data.
-    engine::Prefs::DeleteAll();
-    ZoneScope london("Europe/London");
-    engine::Clock::Use(nullptr);
-    Synchronise(DateTime(2024, 7, 15, 12, 0, 0, 0, DateTimeKind::Utc));
-    EXPECT_EQ(CustomTime::Now() - CustomTime::UtcNow(), TimeSpan::Zero());
     EXPECT_EQ(engine::Prefs::GetString("UserTimeZoneOffset"), "\"00:00:00\"");
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Weak.h"
-#include "engine/ui/ICanvasCamera.h"
+#include "engine/render/ICanvasCamera.h"
 
 namespace engine {
 

@@ -1,0 +1,240 @@
+#include "engine/rig/RigDrawer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticResets.h"
+#include "engine/material/ImageFilters.h"
+#include "engine/material/MaterialEffects.h"
+#include "engine/rig/SkeletonComponent.h"
+#include "engine/rig/SkinnedPart.h"
+
+namespace engine {
+
+namespace {
+
+struct Pose {
+    float dx = 0.0f;  // fractions of the figure's height
+    float dy = 0.0f;  // up is negative (screen y down)
+    float headDx = 0.0f;
+    float squash = 0.0f;    // > 0 flattens the body
+    float rotation = 0.0f;  // degrees, whole figure
+    bool talking = false;
+};
+
+std::map<std::string, SpritePtr>& SpriteCache() {
+    static auto* cache = [] {
+        auto* made = new std::map<std::string, SpritePtr>();
+        StaticResets::Register([made] { made->clear(); });
+        return made;
+    }();
+    return *cache;
+}
+
+SpritePtr PlaceholderSprite(const std::string& name, int width, int height) {
+    SpritePtr& sprite = SpriteCache()[name + "#" + std::to_string(width) + "x" + std::to_string(height)];
+    if (sprite == nullptr) sprite = Sprite::Placeholder(name, width, height);
+    return sprite;
+}
+
+// A round face with two eyes, white so the tint colours it.
+SpritePtr HeadSprite() {
+    SpritePtr& sprite = SpriteCache()["#head"];
+    if (sprite != nullptr) return sprite;
+    constexpr int kSize = 96;
+    PixelImage image(kSize, kSize);
+    float c = kSize / 2.0f;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            float dx = x + 0.5f - c;
+            float dy = y + 0.5f - c;
+            float d = std::sqrt(dx * dx + dy * dy);
+            if (d > c) continue;
+            bool rim = d > c - 3.0f;
+            bool eye =
+                (std::hypot(dx + 15.0f, dy + 8.0f) < 7.0f) || (std::hypot(dx - 15.0f, dy + 8.0f) < 7.0f);
+            Color32 skin(255, 222, 190);
+            image.At(x, y) = rim || eye ? Color32(60, 45, 40) : skin;
+        }
+    }
+    sprite = ImageFilters::ToSprite(image, "RigHead");
+    return sprite;
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& ch : out)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+Pose PoseFor(const TrackEntry* entry, float mouthOpen) {
+    Pose pose;
+    if (entry == nullptr) return pose;
+    float duration = entry->duration() > 0.0f ? entry->duration() : 1.0f;
+    float phase = entry->AnimationTime() / duration;
+    float wave = std::sin(phase * 2.0f * kPi);
+    switch (RigDrawer::MotionFor(entry->animationName())) {
+        case RigMotion::Still:
+            break;
+        case RigMotion::Bob:
+            pose.dy = 0.02f * wave;
+            pose.squash = 0.02f * (wave + 1.0f);
+            break;
+        case RigMotion::Sway:
+            pose.headDx = 0.05f * std::sin(phase * 4.0f * kPi);
+            pose.dx = 0.015f * wave;
+            pose.talking = true;
+            break;
+        case RigMotion::Jump:
+            pose.dy = -0.16f * std::abs(std::sin(phase * 2.0f * kPi));
+            pose.squash = pose.dy > -0.02f ? 0.06f : -0.03f;
+            break;
+        case RigMotion::Droop:
+            pose.dy = 0.04f + 0.01f * wave;
+            pose.headDx = 0.03f;
+            pose.squash = 0.05f;
+            break;
+        case RigMotion::Walk:
+            pose.dx = 0.08f * wave;
+            pose.dy = -0.03f * std::abs(std::sin(phase * 4.0f * kPi));
+            break;
+        case RigMotion::Spin:
+            pose.rotation = 360.0f * phase;
+            break;
+    }
+    if (mouthOpen > 0.0f) pose.talking = pose.talking || mouthOpen > 0.5f;
+    return pose;
+}
+
+}  // namespace
+
+RigMotion RigDrawer::MotionFor(std::string_view animationName) {
+    std::string name = Lower(animationName);
+    auto has = [&](std::initializer_list<const char*> words) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](const char* w) { return name.find(w) != std::string::npos; });
+    };
+    if (has({"talk", "speak", "say"})) return RigMotion::Sway;
+    if (has({"happy", "jump", "joy", "win", "celebrat", "cheer"})) return RigMotion::Jump;
+    if (has({"sad", "cry", "sleep", "tired", "angry"})) return RigMotion::Droop;
+    if (has({"idle", "breath", "wait"})) return RigMotion::Bob;
+    // Short words only as whole parts of the name: "in" is inside many words.
+    std::vector<std::string> parts;
+    std::string part;
+    for (char ch : name + "_") {
+        if (std::isalnum(static_cast<unsigned char>(ch))) {
+            part += ch;
+        } else if (!part.empty()) {
+            parts.push_back(std::exchange(part, std::string()));
+        }
+    }
+    bool entering = std::any_of(parts.begin(), parts.end(), [](const std::string& p) {
+        return p == "in" || p == "out" || p == "enter" || p == "exit" || p == "leave";
+    });
+    if (entering || has({"walk", "run"})) return RigMotion::Walk;
+    if (has({"spin", "turn"})) return RigMotion::Spin;
+    constexpr RigMotion kOthers[] = {RigMotion::Bob, RigMotion::Sway, RigMotion::Jump, RigMotion::Walk};
+    return kOthers[std::hash<std::string>{}(name) % 4];
+}
+
+void RigDrawer::Draw(Painter& painter, const Skeleton& skeleton, const AnimationState& state, RectF where,
+                     const RigDrawOptions& options) {
+    if (where.IsEmpty()) return;
+    MaterialDrawPlan plan = MaterialEffects::Apply(options.material, options.block, {options.tint, 0.0f});
+    plan.shine = false;  // a sweep over every tag would hide the labels
+    std::shared_ptr<TrackEntry> current = state.GetCurrent(0);
+    for (int t = 1; current == nullptr && t < state.TrackCount(); ++t)
+        current = state.GetCurrent(t);
+    Pose pose = PoseFor(current.get(), options.mouthOpen);
+
+    float captionHeight = options.caption ? std::clamp(where.h * 0.12f, 14.0f, 40.0f) : 0.0f;
+    float figureH = where.h - captionHeight;
+    float figureW = std::min(where.w, figureH * 0.7f);
+    float mirror = skeleton.scaleX < 0.0f ? -1.0f : 1.0f;
+    float cx = where.x + where.w / 2.0f + (pose.dx * mirror + skeleton.x) * figureH;
+    float top = where.y + (pose.dy - skeleton.y) * figureH;
+
+    SpriteDrawOptions look;
+    look.rotationDegrees = pose.rotation;
+    float headSize = figureH * 0.3f;
+    RectF body{cx - figureW * 0.4f, top + headSize * 0.9f + figureH * pose.squash, figureW * 0.8f,
+               figureH - headSize * 0.9f - figureH * pose.squash};
+    if (options.body) {
+        SpritePtr bodySprite = PlaceholderSprite(skeleton.Data().name(), 160, 240);
+        look.pivot = {0.5f, 1.0f};
+        MaterialEffects::DrawSprite(painter, bodySprite, body, look, plan);
+        RectF head{cx - headSize / 2.0f + pose.headDx * figureH * mirror, top, headSize, headSize};
+        look.pivot = {0.5f, 0.5f};
+        MaterialEffects::DrawSprite(painter, HeadSprite(), head, look, plan);
+        float open = std::clamp(options.mouthOpen, 0.0f, 1.0f);
+        if (pose.talking && current != nullptr) {
+            open = std::max(open, 0.5f + 0.5f * std::sin(current->AnimationTime() * 18.0f));
+        }
+        RectF mouth{head.x + head.w * 0.35f, head.y + head.h * 0.66f, head.w * 0.3f,
+                    std::max(2.0f, head.h * (0.04f + 0.14f * open))};
+        painter.FillRect(mouth, Color(0.45f, 0.1f, 0.12f, plan.tint.a));
+    }
+
+    // Visible slots of the drawn range, as labelled tags stacked over the body.
+    const std::vector<int>& order = skeleton.DrawOrder();
+    int last = options.lastSlot == -1 ? static_cast<int>(order.size()) - 1 : options.lastSlot;
+    std::vector<const Slot*> shown;
+    for (int i = std::max(0, options.firstSlot); i <= last && i < static_cast<int>(order.size()); ++i) {
+        const Slot& slot = skeleton.Slots()[order[i]];
+        if (slot.attachment) shown.push_back(&slot);
+    }
+    if (!shown.empty()) {
+        int columns = shown.size() > 6 ? 2 : 1;
+        int rows = static_cast<int>((shown.size() + columns - 1) / columns);
+        float tagW = body.w * 0.92f / columns;
+        float tagH = std::min(body.h * 0.9f / rows, figureH * 0.12f);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            int column = static_cast<int>(i) % columns;
+            int row = static_cast<int>(i) / columns;
+            RectF tag{body.x + body.w * 0.04f + column * tagW, body.y + body.h * 0.05f + row * tagH,
+                      tagW * 0.96f, tagH * 0.9f};
+            SpritePtr tagSprite = PlaceholderSprite(shown[i]->attachment->name, 200, 48);
+            SpriteDrawOptions tagLook;
+            tagLook.colour = shown[i]->color;
+            MaterialEffects::DrawSprite(painter, tagSprite, tag, tagLook, plan);
+        }
+    }
+
+    if (options.caption) {
+        std::string text = state.CurrentAnimationsText();
+        if (text.empty()) text = "(no animation)";
+        TextStyle style;
+        style.size = std::clamp(captionHeight * 0.6f, 10.0f, 24.0f);
+        style.colour = Color(0.1f, 0.1f, 0.15f, plan.tint.a);
+        TextOptions textOptions;
+        textOptions.alignH = TextAlignH::Center;
+        textOptions.alignV = TextAlignV::Middle;
+        textOptions.overflow = TextOverflow::Truncate;
+        textOptions.richText = false;
+        painter.DrawText(text, RectF{where.x, where.Bottom() - captionHeight, where.w, captionHeight}, style,
+                         textOptions);
+    }
+}
+
+void RigDrawer::Draw(Painter& painter, const SkeletonComponent& component, RectF where) {
+    const Skeleton* skeleton = component.skeleton();
+    const AnimationState* state = component.animationState();
+    if (skeleton == nullptr || state == nullptr) return;
+    RigDrawOptions options;
+    options.tint = component.color;
+    options.material = component.materials.ActiveMaterial();
+    options.block = &component.materials.PropertyBlock();
+    if (const SkinnedPart* part = component.GetComponentInChildren<SkinnedPart>(true)) {
+        options.mouthOpen = part->GetBlendShapeWeight(0) / 100.0f;
+    }
+    Draw(painter, *skeleton, *state, where, options);
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/rig/SkeletonComponent.h"
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+SkeletonComponent::SkeletonComponent(const SkeletonComponent& other)
+    : Behaviour(other),
+      timeScale(other.timeScale),
+      unscaledTime(other.unscaledTime),
+      initialSkinName(other.initialSkinName),
+      startingAnimation(other.startingAnimation),
+      startingLoop(other.startingLoop),
+      color(other.color),
+      materials(other.materials) {
+    // A copy gets a fresh pose and no playing entries: the original's entries
+    // carry listeners that belong to the original.
+    if (other.data_ != nullptr) Initialize(other.data_, true);
+}
+
+void SkeletonComponent::Initialize(std::shared_ptr<const SkeletonData> data, bool overwrite) {
+    if (data == nullptr) return;
+    if (!overwrite && data == data_ && skeleton_ != nullptr) return;
+    auto skeleton = std::make_unique<Skeleton>(data);
+    auto state = std::make_unique<AnimationState>(data);
+    if (!initialSkinName.empty()) {
+        skeleton->SetSkin(initialSkinName);
+        skeleton->SetSlotsToSetupPose();
+    }
+    if (!startingAnimation.empty()) state->SetAnimation(0, startingAnimation, startingLoop);
+    data_ = std::move(data);
+    skeleton_ = std::move(skeleton);
+    state_ = std::move(state);
+}
+
+float SkeletonComponent::AnimationDuration(std::string_view animationName) const {
+    if (data_ == nullptr) return 0.0f;
+    const SkeletonAnimationData* animation = data_->FindAnimation(animationName);
+    return animation == nullptr ? 0.0f : animation->duration;
+}
+
+void SkeletonComponent::Update() {
+    if (state_ == nullptr) return;
+    float delta = unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    state_->Update(delta * timeScale);
+}
+
+}  // namespace engine

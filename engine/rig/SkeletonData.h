@@ -1,0 +1,76 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/ContentFile.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+struct BoneData {
+    std::string name;
+    int parent = -1;  // index into the bones; -1 for the root
+    float x = 0.0f;   // setup position relative to the parent, skeleton units
+    float y = 0.0f;
+    float rotation = 0.0f;  // degrees, counter-clockwise
+    float length = 0.0f;
+};
+
+struct SlotData {
+    std::string name;
+    int bone = 0;                // index into the bones
+    std::string attachmentName;  // shown in the setup pose; empty for none
+    Color color = Color::White();
+};
+
+/// A named set of attachments per slot; "default" holds the setup ones.
+struct SkinData {
+    std::string name;
+    std::map<int, std::vector<std::string>> attachments;  // slot index -> attachment names
+
+    bool Has(int slotIndex, std::string_view attachment) const;
+};
+
+struct SkeletonAnimationData {
+    std::string name;
+    float duration = 0.0f;  // seconds; >= 0
+};
+
+/// The authored shape of one skeletal figure: bones, slots with their setup
+/// attachments (the draw order is the slot order), skins and named
+/// animations with their lengths. Loaded from a content JSON file:
+///   {"bones": [{"name": "root"}, {"name": "body", "parent": "root", "x": 0, "y": 40, "length": 60}],
+///    "slots": [{"name": "body", "bone": "body", "attachment": "body_normal", "color": "#FFFFFF"}],
+///    "skins": [{"name": "default", "attachments": {"body": ["body_normal", "body_happy"]}}],
+///    "animations": [{"name": "Idle_Normal", "duration": 2.0}]}
+/// Slots' setup attachments are always in the default skin, which exists
+/// even when the file names none. Shared, immutable once loaded.
+class SkeletonData final {
+public:
+    /// Throws ContentError naming the asset and the field ("slots[2].bone").
+    static std::shared_ptr<const SkeletonData> Load(const ContentFile& file);
+
+    const std::string& name() const { return name_; }
+    const std::vector<BoneData>& bones() const { return bones_; }
+    const std::vector<SlotData>& slots() const { return slots_; }
+    const std::vector<SkinData>& skins() const { return skins_; }
+    const std::vector<SkeletonAnimationData>& animations() const { return animations_; }
+
+    int FindBoneIndex(std::string_view name) const;  // -1 when absent
+    int FindSlotIndex(std::string_view name) const;  // -1 when absent
+    const SkinData* FindSkin(std::string_view name) const;
+    const SkinData& DefaultSkin() const;
+    const SkeletonAnimationData* FindAnimation(std::string_view name) const;
+
+private:
+    std::string name_;
+    std::vector<BoneData> bones_;
+    std::vector<SlotData> slots_;
+    std::vector<SkinData> skins_;  // the default skin first
+    std::vector<SkeletonAnimationData> animations_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/render/Painter.h"
+#include "engine/world/Camera.h"
+
+namespace engine {
+
+/// Draws the world through every active, enabled camera, lowest depth first,
+/// once per frame; the app or the harness calls it between the painter's
+/// BeginFrame and EndFrame, before the canvases. Each camera clears its view
+/// (unless its clear flags say not to), then draws the active, enabled
+/// sprite renderers on layers in its culling mask and within its clip planes,
+/// back to front: sorting layer, then sorting order, then the farther first,
+/// then the earlier created. A SortingGroup sorts its renderers as one unit
+/// with its own layer and order. Renderers shown inside a mask are clipped to
+/// each mask's screen box they overlap; renderers hidden inside a mask are
+/// left out only when a mask's box covers them whole, else drawn in full.
+/// Cameras with a target texture draw into it instead, before the screen.
+/// No state of its own.
+class WorldDrawer final {
+public:
+    /// width, height: the painter's target in pixels.
+    static void Draw(Painter& painter, int width, int height);
+    /// One camera's view into a painter whose frame is open.
+    static void DrawCamera(Painter& painter, const Camera& camera, int width, int height);
+};
+
+}  // namespace engine

@@ -1,0 +1,250 @@
+#include "engine/world/WorldDrawer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/NullPainter.h"
+#include "engine/world/SortingGroup.h"
+#include "engine/world/SortingLayers.h"
+#include "engine/world/SpriteMask.h"
+#include "engine/world/SpriteRenderer.h"
+#include "tests/support/EngineWorld.h"
+
+namespace {
+
+using engine::RectF;
+using engine::SpriteRenderer;
+using engine::Vector3;
+
+// Keeps every sprite draw with its options, and the clips around it.
+class RecordingPainter final : public engine::Painter {
+public:
+    struct Draw {
+        std::string name;
+        RectF dest;
+        engine::SpriteDrawOptions options;
+        std::vector<RectF> clips;  // open at the time, outermost first
+    };
+    std::vector<Draw> draws;
+
+protected:
+    void OnBeginFrame(int, int, const engine::Color&) override {}
+    void OnFillRect(const RectF&, const engine::Color&) override {}
+    void OnDrawSprite(const engine::Sprite& sprite, const RectF& dest,
+                      const engine::SpriteDrawOptions& options) override {
+        draws.push_back({sprite.Name(), dest, options, clips_});
+    }
+    void OnDrawText(const engine::TextLayout&, const RectF&, const engine::Color&) override {}
+    void OnPushClip(const RectF& rect) override { clips_.push_back(rect); }
+    void OnPopClip() override { clips_.pop_back(); }
+    void OnEndFrame() override {}
+
+private:
+    std::vector<RectF> clips_;
+};
+
+void ExpectRect(const RectF& actual, const RectF& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.01f);
+    EXPECT_NEAR(actual.y, expected.y, 0.01f);
+    EXPECT_NEAR(actual.w, expected.w, 0.01f);
+    EXPECT_NEAR(actual.h, expected.h, 0.01f);
+}
+
+// 540 x 960 with a camera at z = -10 of size 5: 96 pixels per world unit,
+// the world origin at painter pixel (270, 480).
+class WorldDrawerTest : public EngineWorldTest {
+protected:
+    WorldDrawerTest() {
+        engine::Screen::SetSize(540, 960);
+        camera.transform().SetPosition({0, 0, -10});
+        camera.backgroundColor = engine::Color::Black();
+        engine::SortingLayers::Reset();
+        engine::SortingLayers::Add("Board");
+        engine::SortingLayers::Add("Item");
+    }
+    ~WorldDrawerTest() override { engine::SortingLayers::Reset(); }
+
+    engine::Camera& camera = Spawn<engine::Camera>("Camera");
+
+    // A 100 x 100 pixel sprite at 100 pixels per unit: one world unit square.
+    static engine::SpritePtr Square(const std::string& name, engine::Vector2 pivot = {0.5f, 0.5f}) {
+        engine::SpriteInfo info;
+        info.pivot = pivot;
+        info.border = {10, 10, 10, 10};
+        return engine::Sprite::FromPixels(name, 100, 100, std::vector<engine::Color32>(100 * 100), info);
+    }
+
+    SpriteRenderer& Renderer(const std::string& name, const char* layer, int order,
+                             engine::GameObject* parent = nullptr) {
+        engine::GameObject& object = engine::GameObject::Create(name, parent);
+        SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
+        renderer.sprite = Square(name);
+        renderer.sortingLayerName = layer;
+        renderer.sortingOrder = order;
+        return renderer;
+    }
+
+    std::vector<std::string> DrawnNames() {
+        engine::NullPainter painter;
+        painter.BeginFrame(540, 960, engine::Color::Black());
+        engine::WorldDrawer::Draw(painter, 540, 960);
+        painter.EndFrame();
+        std::vector<std::string> names;
+        for (const engine::NullPainter::Call& call : painter.Calls()) {
+            if (call.kind == engine::NullPainter::Kind::Sprite) names.push_back(call.name);
+        }
+        return names;
+    }
+
+    RecordingPainter Record() {
+        RecordingPainter painter;
+        engine::WorldDrawer::Draw(painter, 540, 960);
+        return painter;
+    }
+};
+
+TEST_F(WorldDrawerTest, SortingLayerBeatsOrderAndGroupsSortAsOneUnit) {
+    Renderer("Cell", "Board", 50, nullptr);
+    Renderer("Item", "Item", -5, nullptr);
+    Renderer("Board late", "Board", 50, nullptr);  // same place: the later made on top
+    Renderer("Board low", "Board", 0, nullptr);
+    engine::GameObject& itemRoot = engine::GameObject::Create("Item root");
+    engine::SortingGroup& group = itemRoot.AddComponent<engine::SortingGroup>();
+    group.sortingLayerName = "Board";
+    group.sortingOrder = 10;
+    Renderer("Badge", "UI-unknown", 100, &itemRoot);  // an unregistered layer draws on Default
+    Renderer("Body", "Item", 0, &itemRoot);
+
+    engine::LogCapture log;
+    std::vector<std::string> expected{"Board low", "Badge", "Body", "Cell", "Board late", "Item"};
+    EXPECT_EQ(DrawnNames(), expected);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "UI-unknown"));
+    log.Clear();
+    DrawnNames();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "warned once per name";
+
+    group.SetEnabled(false);  // the children sort on their own again
+    expected = {"Badge", "Board low", "Cell", "Board late", "Item", "Body"};
+    EXPECT_EQ(DrawnNames(), expected);
+}
+
+TEST_F(WorldDrawerTest, ClearsThenDrawsOnlyWhatTheCameraTakesIn) {
+    SpriteRenderer& shown = Renderer("Shown", "Default", 0);
+    Renderer("Other layer", "Default", 0).gameObject().layer = 9;
+    Renderer("Disabled", "Default", 0).SetEnabled(false);
+    Renderer("Inactive", "Default", 0).gameObject().SetActive(false);
+    Renderer("Off screen", "Default", 0).transform().SetPosition({10, 0, 0});
+    Renderer("Behind the camera", "Default", 0).transform().SetPosition({0, 0, -20});
+    camera.cullingMask = ~(1 << 9);
+
+    engine::NullPainter painter;
+    painter.BeginFrame(540, 960, engine::Color::Clear());
+    engine::WorldDrawer::Draw(painter, 540, 960);
+    ASSERT_EQ(painter.Calls().size(), 2u);
+    EXPECT_EQ(painter.Calls()[0].kind, engine::NullPainter::Kind::Rect);
+    EXPECT_EQ(painter.Calls()[0].colour, engine::Color::Black());
+    EXPECT_EQ(painter.Calls()[1].name, "Shown");
+    (void)shown;
+}
+
+TEST_F(WorldDrawerTest, PlacesSpritesByPivotScaleTurnAndFlip) {
+    SpriteRenderer& plain = Renderer("Plain", "Default", 0);
+    plain.transform().SetPosition({1, 1, 0});
+    plain.color = {1, 1, 1, 0.5f};
+    SpriteRenderer& corner = Renderer("Corner", "Default", 1);
+    corner.sprite = Square("Corner", {0, 0});  // pivot at the bottom-left
+    corner.transform().SetLocalScale({-2, 1, 1});
+    corner.transform().SetEulerAngles({0, 0, 30});
+
+    RecordingPainter painter = Record();
+    ASSERT_EQ(painter.draws.size(), 2u);
+    const RecordingPainter::Draw& p = painter.draws[0];
+    ExpectRect(p.dest, {270 + 96 - 48, 480 - 96 - 48, 96, 96});
+    EXPECT_FLOAT_EQ(p.options.colour.a, 0.5f);
+    EXPECT_FLOAT_EQ(p.options.rotationDegrees, 0.0f);
+
+    // Mirrored by the negative scale about its pivot, so it extends to the left.
+    const RecordingPainter::Draw& c = painter.draws[1];
+    ExpectRect(c.dest, {270 - 192, 480 - 96, 192, 96});
+    EXPECT_NEAR(c.options.pivot.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(c.options.pivot.y, 1.0f, 1e-5f);
+    EXPECT_TRUE(c.options.flipX);
+    EXPECT_FALSE(c.options.flipY);
+    EXPECT_NEAR(c.options.rotationDegrees, -30.0f, 1e-3f) << "counter-clockwise in the world";
+}
+
+TEST_F(WorldDrawerTest, SlicedBarUsesItsSize) {
+    SpriteRenderer& bar = Renderer("Bar", "Default", 0);
+    bar.drawMode = engine::SpriteDrawMode::Sliced;
+    bar.size = {3.0f, 0.5f};
+    bar.transform().SetLocalScale({2, 2, 1});
+
+    RecordingPainter painter = Record();
+    ASSERT_EQ(painter.draws.size(), 1u);
+    ExpectRect(painter.draws[0].dest, {270 - 288, 480 - 48, 576, 96});
+    EXPECT_EQ(painter.draws[0].options.mode, engine::SpriteDrawMode::Sliced);
+    EXPECT_NEAR(painter.draws[0].options.borderScale, 96.0f * 2 / 100,
+                1e-4f);  // borders scale with the world
+    EXPECT_NEAR(bar.bounds().size.x, 6.0f, 1e-5f);
+}
+
+TEST_F(WorldDrawerTest, MasksClipInsideAndHideCoveredOutside) {
+    engine::SpriteMask& mask = Spawn<engine::SpriteMask>("Mask");
+    mask.shape = engine::SpriteMaskShape::Rect;
+    mask.rectSize = {2, 2};
+    SpriteRenderer& inside = Renderer("Inside", "Default", 0);
+    inside.maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
+    inside.transform().SetPosition({1, 0, 0});  // half over the mask
+    SpriteRenderer& hidden = Renderer("Hidden", "Default", 1);
+    hidden.maskInteraction = engine::SpriteMaskInteraction::VisibleOutsideMask;
+    SpriteRenderer& partly = Renderer("Partly", "Default", 2);
+    partly.maskInteraction = engine::SpriteMaskInteraction::VisibleOutsideMask;
+    partly.transform().SetPosition({1, 0, 0});
+    SpriteRenderer& away = Renderer("Away", "Default", 3);
+    away.maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
+    away.transform().SetPosition({2, 2, 0});
+
+    RecordingPainter painter = Record();
+    ASSERT_EQ(painter.draws.size(), 2u);
+    EXPECT_EQ(painter.draws[0].name, "Inside");
+    ASSERT_EQ(painter.draws[0].clips.size(), 1u);
+    ExpectRect(painter.draws[0].clips[0], {270 - 96, 480 - 96, 192, 192});
+    EXPECT_EQ(painter.draws[1].name, "Partly");
+    EXPECT_TRUE(painter.draws[1].clips.empty());
+
+    mask.SetEnabled(false);
+    painter = Record();
+    ASSERT_EQ(painter.draws.size(), 2u) << "no mask: inside-only renderers vanish, outside ones show";
+    EXPECT_EQ(painter.draws[0].name, "Hidden");
+}
+
+TEST_F(WorldDrawerTest, ParticlesDrawAsSpritesInTheirSortingPlace) {
+    Renderer("Above", "Item", 0);
+    Renderer("Below", "Board", 0);
+    engine::ParticleSystem& sparks = Spawn<engine::ParticleSystem>("Sparks");
+    sparks.main.playOnAwake = false;
+    sparks.main.startSpeed = 0.0f;
+    sparks.main.startSize = 0.5f;
+    sparks.main.startColor = {1, 0, 0, 1};
+    sparks.renderer.sortingLayerName = "Board";
+    sparks.renderer.sortingOrder = 1;
+    sparks.transform().SetPosition({-1, 0, 0});
+    sparks.Emit(3);
+
+    RecordingPainter painter = Record();
+    ASSERT_EQ(painter.draws.size(), 5u);
+    EXPECT_EQ(painter.draws[0].name, "Below");
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(painter.draws[i].name, "Particle");  // no sprite named: a plain square
+        ExpectRect(painter.draws[i].dest, {270 - 96 - 24, 480 - 24, 48, 48});
+        EXPECT_EQ(painter.draws[i].options.colour, (engine::Color{1, 0, 0, 1}));
+    }
+    EXPECT_EQ(painter.draws[4].name, "Above");
+}
+
+}  // namespace

@@ -44,6 +44,12 @@ void InfiniteEnergyDataHandler::SetData(std::string_view json) {
 }
 
 void InfiniteEnergyDataHandler::CheckForStartInfiniteEnergy() {
+    // A never-granted window has nothing to check; reading the local clock
+    // here would store the zone offset during the wallet's load.
+    if (!_infiniteEnergyPlayerData.isInfiniteActive && _infiniteEnergyPlayerData.endTime == 0) {
+        _infiniteEnergyRemainingTime = 0;
+        return;
+    }
     _infiniteEnergyRemainingTime = static_cast<int>(_infiniteEnergyPlayerData.endTime - NowMoment());
     if (_infiniteEnergyRemainingTime >= 1) {
         if (!_timerCoroutine.Running() && gameObject().activeInHierarchy())

@@ -26,7 +26,6 @@ protected:
 
     engine::Harness& Boot() {
         harness = std::make_unique<engine::Harness>(options);
-        app::DemoScene::Install(*harness);
         harness->Start(app::DemoScene::kBuildIndex);
         return *harness;
     }

@@ -15,6 +15,10 @@ struct RoutineState;
 /// resumes from the frame loop. `co_await OtherRoutine()` runs a nested
 /// routine to its end. A routine belongs to its behaviour: it stops when that
 /// behaviour is disabled, deactivated or destroyed.
+///
+/// g++ 12 destroys a by-value closure or a brace-initialised temporary written
+/// inside a co_await expression twice: name such an awaitable on its own line
+/// and co_await the name (see CoAwaitTemporariesTest).
 class Routine final {
 public:
     struct promise_type;

@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+
+#include "engine/core/Behaviour.h"
+#include "game/MainGame/DataManagement/IDataSaveStrategy.h"
+#include "game/MainGame/DataManagement/PlayerGameDataManager.h"
+#include "game/MainGame/Managers/Helpers/ComponentId.h"
+
+namespace game {
+
+/// Keeps the storage's record in PlayerGameDataManager under this strategy's id,
+/// synced or device-only, and saves everything. A component of the
+/// persistent scene; the feature holds it for the length of a board entry.
+class CloudStorageDataSaveStrategy final : public engine::Behaviour,
+                                           public IDataSaveStrategy<StoragePlayerData> {
+public:
+    ComponentId id;               // a key of saved data: never change it
+    bool isSyncWithCloud = true;  // false keeps it on the device only
+
+    void SaveData(const StoragePlayerData& value) override;
+    std::optional<StoragePlayerData> GetData() const override;
+};
+
+}  // namespace game

@@ -1,0 +1,210 @@
+#include "game/MainGame/DataManagement/MainDataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+#include "engine/prefs/Prefs.h"
+#include "game/MainGame/DataManagement/CloudBoardDataSaveStrategy.h"
+#include "game/MainGame/DataManagement/CloudStorageDataSaveStrategy.h"
+#include "tests/game/MainGame/Reward/Managers/DataManagers/WalletSession.h"
+
+namespace game {
+namespace {
+
+using testing::kCoins;
+using testing::kEnergy;
+using testing::kNotes;
+using testing::WalletSession;
+
+engine::json::Value Parsed(const std::string& text) {
+    return engine::json::Parse(text);
+}
+std::vector<std::pair<std::string, engine::PrefValue>> AllEntries() {
+    std::vector<std::pair<std::string, engine::PrefValue>> all;
+    for (const engine::PrefEntry& entry : engine::Prefs::Entries())
+        all.emplace_back(entry.key, entry.value);
+    return all;
+}
+// A member that holds a JSON text of its own, parsed a second time.
+engine::json::Value Embedded(const engine::json::Value& object, const char* member) {
+    return engine::json::Parse(object.at(member).get<std::string>());
+}
+
+class MainDataManagerTest : public ::testing::Test {
+protected:
+    MainDataManagerTest() { engine::Prefs::Use(store); }
+    ~MainDataManagerTest() override {
+        session.reset();
+        engine::Prefs::Use(nullptr);
+    }
+    void Start() {
+        session.reset();
+        session = std::make_unique<WalletSession>();
+    }
+    DataManager& wallet() { return *session->wallet; }
+    std::string Stored(const char* key) { return engine::Prefs::GetString(key); }
+
+    std::shared_ptr<testing::WatchedStore> store = std::make_shared<testing::WatchedStore>();
+    std::unique_ptr<WalletSession> session;
+};
+
+TEST_F(MainDataManagerTest, FreshInstallWritesEveryKeyInItsShapeAndReadsItBack) {
+    Start();
+    engine::json::Value synced = Parsed(Stored("CurrencyDataManager"));
+    EXPECT_EQ(synced.size(), 3u);  // the synced sections, each embedded as a string
+    EXPECT_EQ(Embedded(synced, "Currency")["Coin"], engine::json::Value({{"value", kCoins}}));
+    EXPECT_EQ(Embedded(synced, "EventTokens").size(), 2u);
+    EXPECT_EQ(Embedded(synced, "Gift"), Parsed(R"({"giftRewardList":[]})"));
+    EXPECT_EQ(Stored("GamePlayDataManager"), "{}");
+
+    engine::json::Value local = Parsed(Stored("PlayerNotSyncData"));
+    ASSERT_EQ(local.size(), 1u);  // the empty board-side part is left out
+    engine::json::Value walletLocal = Embedded(local, "CurrencyDataManager");
+    EXPECT_EQ(Embedded(walletLocal, "EnergySystemEnergy")["Energy"]["value"], kEnergy);
+    EXPECT_EQ(Embedded(walletLocal, "InfiniteEnergy"), Parsed(R"({"isInfiniteActive":false,"endTime":0.0})"));
+
+    auto before = AllEntries();
+    Start();
+    EXPECT_EQ(AllEntries(), before);
+    EXPECT_EQ(wallet().GetRewardValue("Coin"), kCoins);
+}
+
+TEST_F(MainDataManagerTest, EveryWalletChangeRewritesEveryKeyInOneTransaction) {
+    Start();
+    int writes = store->writes, batches = store->batchesEnded;
+    wallet().AddRewardValue("Gem", 5, false);
+    EXPECT_EQ(store->writes - writes, 3);
+    EXPECT_EQ(store->batchesEnded - batches, 1);
+    EXPECT_EQ(store->writesOutsideBatch, 0);
+    Start();
+    EXPECT_EQ(wallet().GetRewardValue("Gem"), testing::kGems + 5);
+}
+
+TEST_F(MainDataManagerTest, LegacyBlobIsMigratedAndThenDeleted) {
+    engine::Prefs::SetString("CurrencyDataManager", R"({"Currency":"{\"Coin\":{\"value\":5}}"})");
+    engine::Prefs::SetString(
+        "PlayerSyncData",
+        R"({"CurrencyDataManager":"{\"Currency\":\"{\\\"Coin\\\":{\\\"value\\\":777}}\"}"})");
+    Start();
+    EXPECT_EQ(wallet().GetRewardValue("Coin"), 777);  // the blob wins over the per-manager key
+    EXPECT_FALSE(engine::Prefs::HasKey("PlayerSyncData"));
+    EXPECT_EQ(Embedded(Parsed(Stored("CurrencyDataManager")), "Currency")["Coin"]["value"], 777);
+}
+
+TEST_F(MainDataManagerTest, FailedWriteBackLeavesTheLegacyBlobInPlace) {
+    std::string legacy = R"({"CurrencyDataManager":"{\"Currency\":\"{\\\"Coin\\\":{\\\"value\\\":777}}\"}"})";
+    engine::Prefs::SetString("PlayerSyncData", legacy);
+    store->failOnKey = "CurrencyDataManager";
+    engine::LogCapture log;
+    Start();
+    EXPECT_TRUE(session->saves->IsLoaded());
+    EXPECT_EQ(Stored("PlayerSyncData"), legacy);
+    EXPECT_EQ(wallet().GetRewardValue("Coin"), 777);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "disk full"));
+
+    store->failOnKey.clear();  // the next start migrates it
+    Start();
+    EXPECT_FALSE(engine::Prefs::HasKey("PlayerSyncData"));
+    EXPECT_EQ(wallet().GetRewardValue("Coin"), 777);
+}
+
+TEST_F(MainDataManagerTest, DamagedTextIsKeptAsideAndTheRestLoads) {
+    struct Case {
+        const char* key;
+        const char* text;
+        int coins, energy;   // after the start
+        const char* backup;  // the key the bad text is kept under
+        const char* kept;    // the text kept there
+    } cases[] = {
+        {"CurrencyDataManager", "{not json", kCoins, 7, "CurrencyDataManager.damaged", "{not json"},
+        {"CurrencyDataManager", "[1,2]", kCoins, 7, "CurrencyDataManager.damaged", "[1,2]"},
+        {"CurrencyDataManager", R"({"Currency":"{\"Coin\":{\"value\":\"many\"}}"})", kCoins, 7,
+         "CurrencyDataManager.damaged", R"({"Currency":"{\"Coin\":{\"value\":\"many\"}}"})"},
+        {"PlayerNotSyncData", "{\"CurrencyDataManager\":", 9, kEnergy, "PlayerNotSyncData.damaged",
+         "{\"CurrencyDataManager\":"},
+        {"PlayerNotSyncData", R"({"CurrencyDataManager":"{\"EnergySystemEnergy\":\"[\"}"})", 9, kEnergy,
+         "PlayerNotSyncData.CurrencyDataManager.damaged", R"({"EnergySystemEnergy":"["})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Prefs::DeleteAll();
+        Start();
+        wallet().AddRewardValue("Coin", 9 - kCoins, false);
+        wallet().AddRewardValue("Energy", 7 - kEnergy, false);
+        engine::Prefs::SetString(c.key, c.text);
+        engine::LogCapture log;
+        Start();
+        EXPECT_TRUE(session->saves->IsLoaded());
+        EXPECT_EQ(wallet().GetRewardValue("Coin"), c.coins);
+        EXPECT_EQ(wallet().GetRewardValue("Energy"), c.energy);
+        EXPECT_EQ(wallet().GetRewardValue("Note"), kNotes);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "kept as"));
+        EXPECT_EQ(Stored(c.backup), c.kept);
+        EXPECT_NO_THROW(engine::json::Parse(Stored(c.key)));  // written anew
+    }
+}
+
+TEST_F(MainDataManagerTest, WalletSectionsMissingFromBothPartsOrMissingIdsStartAtDefaults) {
+    struct Case {
+        const char* synced;
+        const char* local;  // "" = no device-only blob at all
+        const char* id;
+        int expected;
+    } cases[] = {
+        {R"({"Currency":"{\"Coin\":{\"value\":5}}"})", "", "Energy", kEnergy},
+        {R"({"Currency":"{\"Coin\":{\"value\":5}}"})", "", "Note", kNotes},
+        {R"({"Currency":"{\"Coin\":{\"value\":5}}"})", "", "Coin", 5},
+        {R"({"EventTokens":"{}"})", "", "HotPlateTicket", 0},
+        {R"({"Currency":"{}"})", R"({"CurrencyDataManager":"{\"EnergySystemEnergy\":\"{}\"}"})", "Energy",
+         kEnergy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        engine::Prefs::DeleteAll();
+        engine::Prefs::SetString("CurrencyDataManager", c.synced);
+        if (*c.local != '\0') engine::Prefs::SetString("PlayerNotSyncData", c.local);
+        Start();
+        EXPECT_EQ(wallet().GetRewardValue(c.id), c.expected);
+        EXPECT_EQ(wallet().GetRewardValue("InfiniteEnergy"), 0);
+    }
+}
+
+TEST_F(MainDataManagerTest, BoardSideKeepsSyncedAndDeviceOnlyRecordsApart) {
+    Start();
+    CloudBoardDataSaveStrategy& boardSave =
+        engine::GameObject::Create("BoardSave").AddComponent<CloudBoardDataSaveStrategy>();
+    boardSave.id = ComponentId("Board");
+    CloudStorageDataSaveStrategy& storageSave =
+        engine::GameObject::Create("StorageSave").AddComponent<CloudStorageDataSaveStrategy>();
+    storageSave.id = ComponentId("Storage");
+    storageSave.isSyncWithCloud = false;
+
+    boardSave.SaveData({{0, R"({"itemId":"L1_Flower"})"}, {8, ""}});
+    StoragePlayerData storage;
+    storage.fields["CurrentSlotCount"] = 4;
+    storageSave.SaveData(storage);
+
+    engine::json::Value synced = Parsed(Stored("GamePlayDataManager"));
+    EXPECT_EQ(
+        synced,
+        Parsed(
+            R"({"Board":{"storageData":null,"BoardData":{"0":"{\"itemId\":\"L1_Flower\"}","8":""},"levelData":null}})"));
+    engine::json::Value local = Embedded(Parsed(Stored("PlayerNotSyncData")), "GamePlayDataManager");
+    EXPECT_EQ(local["Storage"]["storageData"]["CurrentSlotCount"], 4);
+
+    Start();
+    ASSERT_TRUE(session->board->GetBoardData("Board"));
+    EXPECT_EQ(session->board->GetBoardData("Board")->at(0), R"({"itemId":"L1_Flower"})");
+    EXPECT_EQ(session->board->GetStorageData("Storage")->CurrentSlotCount(), 4);
+    // A board without cells and a storage without slots read as none.
+    session->board->SetBoardData("Board", {}, true);
+    session->board->SetStorageData("Storage", StoragePlayerData{}, false);
+    EXPECT_FALSE(session->board->GetBoardData("Board"));
+    EXPECT_FALSE(session->board->GetStorageData("Storage"));
+}
+
+}  // namespace
+}  // namespace game

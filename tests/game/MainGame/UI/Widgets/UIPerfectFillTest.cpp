@@ -11,9 +11,9 @@ namespace game {
 namespace {
 
 // The bars share one stretched rectangle whose right offset they move.
-class ProgressBarTest : public UiTest {
+class UIPerfectFillTest : public UiTest {
 protected:
-    ProgressBarTest() {
+    UIPerfectFillTest() {
         bar.SetStretch();
         bar.SetOffsetMax({0.0f, -5.0f});
     }
@@ -21,7 +21,7 @@ protected:
     engine::RectTransform& bar = AddRect("Bar", nullptr, {0, 0});
 };
 
-TEST_F(ProgressBarTest, UIPerfectFillClampsToTheMinimumAndMovesTheRightEdge) {
+TEST_F(UIPerfectFillTest, UIPerfectFillClampsToTheMinimumAndMovesTheRightEdge) {
     UIPerfectFill& fill = bar.gameObject().AddComponent<UIPerfectFill>();
     fill.totalWidth = 300.0f;
     fill.rightClamp = 20.0f;
@@ -45,7 +45,7 @@ TEST_F(ProgressBarTest, UIPerfectFillClampsToTheMinimumAndMovesTheRightEdge) {
     }
 }
 
-TEST_F(ProgressBarTest, UIPerfectFill2KeepsTheAmountButDrawsItClamped) {
+TEST_F(UIPerfectFillTest, UIPerfectFill2KeepsTheAmountButDrawsItClamped) {
     UIPerfectFill2& fill = bar.gameObject().AddComponent<UIPerfectFill2>();
     fill.totalWidth = 200.0f;
     fill.zero = 10.0f;
@@ -61,7 +61,7 @@ TEST_F(ProgressBarTest, UIPerfectFill2KeepsTheAmountButDrawsItClamped) {
     }
 }
 
-TEST_F(ProgressBarTest, UIPerfectFill2WritesTheLabelAndShowsAMaximumOfZeroAsFull) {
+TEST_F(UIPerfectFillTest, UIPerfectFill2WritesTheLabelAndShowsAMaximumOfZeroAsFull) {
     UIPerfectFill2& fill = bar.gameObject().AddComponent<UIPerfectFill2>();
     engine::Text& label = AddRect("Label").gameObject().AddComponent<engine::Text>();
     fill.SetFillValue(&label, 3, 12);
@@ -72,7 +72,7 @@ TEST_F(ProgressBarTest, UIPerfectFill2WritesTheLabelAndShowsAMaximumOfZeroAsFull
     EXPECT_EQ(label.text(), "0/0");
 }
 
-TEST_F(ProgressBarTest, RectFillBarSizesAlongItsAxisWithinTheMinimum) {
+TEST_F(UIPerfectFillTest, RectFillBarSizesAlongItsAxisWithinTheMinimum) {
     engine::RectTransform& strip = AddRect("Strip", nullptr, {10, 40});
     RectFillBar& fill = strip.gameObject().AddComponent<RectFillBar>();
     fill.axis = engine::RectTransform::Axis::Vertical;

@@ -7,7 +7,7 @@
 
 namespace game {
 
-void ApplicationUpdateView::Awake() {
+void ApplicationUpdateView::OnEnable() {
     engine::Weak<ApplicationUpdateView> weak(this);
     if (engine::Button* button = _updateNowButton.Get()) {
         nowClick_ = button->onClick.Add([weak] {
@@ -19,6 +19,11 @@ void ApplicationUpdateView::Awake() {
             if (ApplicationUpdateView* view = weak.Get()) view->OnUpdateLaterClick();
         });
     }
+}
+
+void ApplicationUpdateView::OnDisable() {
+    nowClick_ = engine::Subscription();
+    laterClick_ = engine::Subscription();
 }
 
 void ApplicationUpdateView::SetView(bool canUpdateLater, std::function<void()> updateAction) {

@@ -32,7 +32,8 @@ public:
     bool CanUpdateLater() const { return _canUpdateLater; }
 
 protected:
-    void Awake() override;  // binds the buttons
+    void OnEnable() override;  // binds the buttons
+    void OnDisable() override;
 
 private:
     std::function<void()> _updateAction;  // run once, then forgotten

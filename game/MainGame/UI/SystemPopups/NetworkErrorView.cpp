@@ -8,12 +8,16 @@
 
 namespace game {
 
-void NetworkErrorView::Awake() {
+void NetworkErrorView::OnEnable() {
     if (engine::Button* button = _retryButton.Get()) {
         retryClick_ = button->onClick.Add([weak = engine::Weak<NetworkErrorView>(this)] {
             if (NetworkErrorView* view = weak.Get()) view->OnRetryButtonClicked();
         });
     }
+}
+
+void NetworkErrorView::OnDisable() {
+    retryClick_ = engine::Subscription();
 }
 
 void NetworkErrorView::SetPopup(std::shared_ptr<InternetCheckHandle> internetCheckHandle,

@@ -33,7 +33,8 @@ public:
     const std::shared_ptr<InternetCheckHandle>& Handle() const { return _internetCheckHandle; }
 
 protected:
-    void Awake() override;  // binds the retry button
+    void OnEnable() override;  // binds the retry button
+    void OnDisable() override;
 
 private:
     engine::Routine RetryRoutine();

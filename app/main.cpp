@@ -55,7 +55,6 @@ int main(int argc, char** argv) {
             engine::Harness harness(options);
             engine::Application::SetVersion(BLOOMVALE_VERSION);
             app::DemoScene::Register();
-            app::DemoScene::Install(harness);
             harness.Start(app::DemoScene::kBuildIndex);
             return RunHeadless(harness);
         }
@@ -65,7 +64,6 @@ int main(int argc, char** argv) {
             engine::Harness harness(options, std::make_shared<engine::SdlMixerBackend>());
             engine::Application::SetVersion(BLOOMVALE_VERSION);
             app::DemoScene::Register();
-            app::DemoScene::Install(harness);
             harness.Start(app::DemoScene::kBuildIndex);
             status = app::WindowRun::Run(harness);
         }

@@ -1,34 +1,40 @@
 #include "app/DemoButton.h"
 
-#include "app/DemoWidget.h"
-#include "engine/input/Input.h"
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 
-void DemoButton::Start() {
-    widget_ = GetComponent<DemoWidget>();
+void DemoButton::Awake() {
+    if (engine::GameObject* label = gameObject().Find("Label")) label_ = label->GetComponent<engine::Text>();
     clicks_ = engine::Prefs::GetInt(kTapsKey, 0);
     ShowCount();
 }
 
-void DemoButton::Update() {
-    DemoWidget* widget = widget_.Get();
-    if (widget == nullptr) return;
-    engine::Vector3 mouse = engine::Input::mousePosition();
-    bool inside = widget->rect.Contains(engine::Vector2(mouse.x, mouse.y));
-    if (engine::Input::GetMouseButtonDown(0)) pressedInside_ = inside;
-    if (!engine::Input::GetMouseButtonUp(0)) return;
-    bool clicked = pressedInside_ && inside;
-    pressedInside_ = false;
-    if (!clicked) return;
+void DemoButton::OnEnable() {
+    engine::Button* button = GetComponent<engine::Button>();
+    if (button == nullptr) return;
+    button->onClick.AddListener(this, [weak = engine::Weak<DemoButton>(this)] {
+        if (DemoButton* self = weak.Get()) self->Count();
+    });
+}
+
+void DemoButton::OnDisable() {
+    if (engine::Button* button = GetComponent<engine::Button>()) button->onClick.RemoveListener(this);
+}
+
+void DemoButton::Count() {
     ++clicks_;
     engine::Prefs::SetInt(kTapsKey, clicks_);
     ShowCount();
 }
 
 void DemoButton::ShowCount() {
-    if (DemoWidget* widget = widget_.Get()) widget->label = "Tapped " + std::to_string(clicks_);
+    if (engine::Text* label = label_.Get()) label->SetText("Tapped " + std::to_string(clicks_));
 }
 
 }  // namespace app

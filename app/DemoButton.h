@@ -1,16 +1,19 @@
 #pragma once
-#include <string>
+#include <memory>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Weak.h"
 
+namespace engine {
+class Text;
+}
+
 namespace app {
 
-class DemoWidget;
-
-/// The demo's button: a press and a release inside its widget's rectangle is
-/// a click, which counts up a saved number (so the prefs dump shows it) and
-/// writes it on the label. On the demo's button object, next to its DemoWidget.
+/// Counts the clicks of the demo's button into the preferences (so the prefs
+/// dump shows them and they survive a restart) and writes the count on the
+/// button's label. On the button object, next to its engine::Button; the
+/// label is the Text on its child "Label".
 class DemoButton final : public engine::Behaviour {
 public:
     static constexpr const char* kTapsKey = "Demo.Taps";
@@ -20,14 +23,15 @@ public:
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<DemoButton>(*this); }
 
 protected:
-    void Start() override;
-    void Update() override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void Count();
     void ShowCount();
 
-    engine::Weak<DemoWidget> widget_;
-    bool pressedInside_ = false;
+    engine::Weak<engine::Text> label_;
     int clicks_ = 0;
 };
 

@@ -24,6 +24,8 @@
 #include "engine/render/OffscreenPainter.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runner/ScriptRunner.h"
+#include "engine/runner/StandardProbes.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -80,7 +82,8 @@ Harness::Harness(RunnerOptions options, std::shared_ptr<AudioBackend> audioBacke
 
     world_ = std::make_unique<World>();
     world_->time().timeScale = options_.timeScale;
-    Screen::SetSize(options_.width, options_.height);
+    SyncScreen();
+    StandardProbes::Install(*this);
     Application::SetFocused(true);
 
     prefs_ = std::make_shared<SqlitePreferenceStore>(SqlitePreferenceStore::DefaultFile());
@@ -129,9 +132,27 @@ void Harness::Step() {
 }
 
 void Harness::Step(double realSeconds) {
+    SyncScreen();
     world_->Step(realSeconds);
     AudioSystem::Update(static_cast<float>(realSeconds));
     AdvanceClock();
+}
+
+void Harness::Resize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (width == options_.width && height == options_.height) return;
+    options_.width = width;
+    options_.height = height;
+    offscreen_.reset();  // made again at the new size by the next screenshot
+    SyncScreen();
+}
+
+void Harness::SyncScreen() {
+    // The logical screen is the one truth: a canvas fits it, a camera's aspect
+    // follows it, and input arrives in its pixels.
+    if (Screen::width() != options_.width || Screen::height() != options_.height)
+        Screen::SetSize(options_.width, options_.height);
+    UiSystem::Get().SetScreenSize(static_cast<float>(options_.width), static_cast<float>(options_.height));
 }
 
 void Harness::AdvanceClock() {

@@ -61,6 +61,10 @@ public:
     /// One frame that lasted `realSeconds` (the window measures it).
     void Step(double realSeconds);
     void RunFrames(int count);
+    /// Changes the logical screen (--size): engine::Screen, the canvases and
+    /// later screenshots follow. The window keeps its logical size and
+    /// letterboxes, so only a caller that wants another layout calls this.
+    void Resize(int width, int height);
     /// Runs fixed-step frames until `gameSeconds` of game (scaled) time passed.
     /// False, running nothing, when game time is paused (time scale 0).
     bool RunGameSeconds(double gameSeconds);
@@ -106,6 +110,7 @@ public:
 
 private:
     void AdvanceClock();
+    void SyncScreen();  // engine::Screen and the canvas system to the logical size
 
     RunnerOptions options_;
     std::unique_ptr<World> world_;

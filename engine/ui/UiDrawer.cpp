@@ -149,6 +149,18 @@ public:
     }
 
 private:
+    static TextLayout Scaled(const TextLayout& layout, float scale) {
+        TextLayout scaled = layout;
+        for (PlacedRun& placed : scaled.runs) {
+            placed.run.size *= scale;
+            placed.rect = {placed.rect.x * scale, placed.rect.y * scale, placed.rect.w * scale,
+                           placed.rect.h * scale};
+        }
+        scaled.contentWidth *= scale;
+        scaled.contentHeight *= scale;
+        return scaled;
+    }
+
     void DrawGraphic(Graphic& graphic, const RectTransform& rect, Color colour) {
         Placement at = Place(rect, camera_, screenHeight_);
         if (auto* image = dynamic_cast<Image*>(&graphic)) {
@@ -163,7 +175,15 @@ private:
                 painter_.FillRect(at.dest, colour);
             }
         } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
-            if (!text->text().empty()) painter_.DrawText(text->Layout(), at.dest, colour);
+            if (text->text().empty()) return;
+            // The layout is in canvas units; the destination is in screen pixels.
+            float units = rect.size().x;
+            float scale = units > 0.0f ? at.dest.w / units : 1.0f;
+            if (std::fabs(scale - 1.0f) < 1e-4f) {
+                painter_.DrawText(text->Layout(), at.dest, colour);
+            } else {
+                painter_.DrawText(Scaled(text->Layout(), scale), at.dest, colour);
+            }
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +43,10 @@ UiSystem& UiSystem::Get() {
     if (state != nullptr && CurrentWorld() == world) return *state;
     state = std::shared_ptr<UiSystem>(new UiSystem());
     state->world_ = world;
+    // Start from the screen the app reported, so canvases made before anyone
+    // sets a size already fit it.
+    if (Screen::width() > 0 && Screen::height() > 0)
+        state->screenSize_ = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     CurrentState() = state;
     CurrentWorld() = world;
     if (world != nullptr) {

@@ -23,7 +23,8 @@ public:
     static void MarkLayoutDirty();
 
     Vector2 screenSize() const { return screenSize_; }
-    /// The window's size in pixels; 540 x 960 until the app says otherwise.
+    /// The logical screen's size in pixels; engine::Screen's size when the
+    /// state is made (540 x 960 without one), until the app says otherwise.
     void SetScreenSize(float width, float height);
 
     void SetLayoutDirty() {

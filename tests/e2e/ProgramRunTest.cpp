@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(ProgramRunTest, HeadlessScriptRunsToTheEndAndExitsZero) {
-    std::string script = Script(R"({"op":"tap","path":"Demo/PlayButton"}
+    std::string script = Script(R"({"op":"tap","path":"Demo/Canvas/PlayButton"}
 {"op":"wait","seconds":1}
 {"op":"prefs","file":"prefs.json"}
 {"op":"tree","file":"tree.json"}
@@ -74,12 +74,12 @@ TEST_F(ProgramRunTest, HeadlessScriptRunsToTheEndAndExitsZero) {
 
 TEST_F(ProgramRunTest, FailingStepExitsNonZeroNamingTheLine) {
     std::string script = Script(
-        "# taps\n{\"op\":\"frames\",\"count\":2}\n\n{\"op\":\"tap\",\"path\":\"Demo/Missing\"}\n"
+        "# taps\n{\"op\":\"frames\",\"count\":2}\n\n{\"op\":\"tap\",\"path\":\"Demo/Canvas/Missing\"}\n"
         "{\"op\":\"frames\",\"count\":2}\n");
     Outcome outcome = Program(Headless(script));
     EXPECT_EQ(outcome.status, 1);
     EXPECT_NE(outcome.output.find("script line 4"), std::string::npos) << outcome.output;
-    EXPECT_NE(outcome.output.find("Demo/Missing"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("Demo/Canvas/Missing"), std::string::npos) << outcome.output;
 }
 
 TEST_F(ProgramRunTest, CommandLineHelpVersionAndMistakes) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/NullPainter.h"
+#include "engine/render/OffscreenPainter.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CutoutMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -50,4 +52,30 @@ TEST_F(UiDrawerTest, DrawsCanvasesInOrderWithGroupAlphaClipsAndCutouts) {
     EXPECT_FLOAT_EQ(dimArea, 540 * 960 - 40 * 40);
     EXPECT_EQ(calls.back().colour, engine::Color::Red());
     painter.EndFrame();
+}
+
+TEST_F(UiDrawerTest, TextOnAScaledCanvasStaysInsideItsRect) {
+    engine::UiSystem::Get().SetScreenSize(270.0f, 480.0f);  // half the reference resolution
+    canvasObject->AddComponent<engine::CanvasScaler>();
+    engine::RectTransform& rect = AddRect("Title", nullptr, {400, 80});
+    engine::Text& title = rect.gameObject().AddComponent<engine::Text>();
+    title.SetFontSize(60);
+    title.SetText("Bloomvale");
+    Refresh();
+
+    engine::OffscreenPainter painter(270, 480);
+    painter.BeginFrame(270, 480, engine::Color::Black());
+    engine::UiDrawer::DrawAll(painter);
+    painter.EndFrame();
+    // The rect is 200 x 40 pixels at the screen centre; no lit pixel lies outside it.
+    int inside = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 270; ++x) {
+            if (painter.ReadPixel(x, y).r < 128) continue;
+            bool within = x >= 35 - 3 && x <= 235 + 3 && y >= 220 - 3 && y <= 260 + 3;  // edge smoothing
+            ASSERT_TRUE(within) << x << "," << y;
+            ++inside;
+        }
+    }
+    EXPECT_GT(inside, 100);
 }

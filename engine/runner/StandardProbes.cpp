@@ -1,0 +1,111 @@
+#include "engine/runner/StandardProbes.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RichText.h"
+#include "engine/runner/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDrawer.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider2D.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/WorldDrawer.h"
+
+namespace engine {
+namespace {
+
+bool Clips(GameObject& object) {
+    RectMask2D* rectMask = object.GetComponent<RectMask2D>();
+    if (rectMask != nullptr && rectMask->isActiveAndEnabled()) return true;
+    Mask* mask = object.GetComponent<Mask>();
+    return mask != nullptr && mask->isActiveAndEnabled();
+}
+
+std::optional<ScreenRect> FromBounds(const Camera& camera, const Bounds& bounds) {
+    Vector3 lo = bounds.min();
+    Vector3 hi = bounds.max();
+    std::array<Vector3, 4> corners = {Vector3{lo.x, lo.y, lo.z}, Vector3{hi.x, lo.y, lo.z},
+                                      Vector3{lo.x, hi.y, lo.z}, Vector3{hi.x, hi.y, lo.z}};
+    float left = std::numeric_limits<float>::max();
+    float bottom = left;
+    float right = std::numeric_limits<float>::lowest();
+    float top = right;
+    for (const Vector3& corner : corners) {
+        Vector3 screen = camera.WorldToScreenPoint(corner);
+        if (screen.z < camera.nearClipPlane || screen.z > camera.farClipPlane) return std::nullopt;
+        left = std::min(left, screen.x);
+        right = std::max(right, screen.x);
+        bottom = std::min(bottom, screen.y);
+        top = std::max(top, screen.y);
+    }
+    return ScreenRect{left, bottom, right - left, top - bottom};
+}
+
+}  // namespace
+
+void StandardProbes::Install(Harness& harness) {
+    harness.AddProbe(ProbeCanvas);
+    harness.AddProbe(ProbeWorld);
+    harness.AddDrawer(kWorldDrawOrder, DrawWorld);
+    harness.AddDrawer(kCanvasDrawOrder, DrawCanvases);
+}
+
+void StandardProbes::ProbeCanvas(GameObject& object, ObjectView& view) {
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr) return;
+    if (Text* text = object.GetComponent<Text>(); text != nullptr && text->isActiveAndEnabled())
+        view.text = text->richText() ? RichText::StripTags(text->ShownText()) : text->ShownText();
+
+    // What shows of it: a row scrolled out of its viewport is not on screen,
+    // a row half in is placed by its visible part, so a tap lands on it.
+    Rect shown = rect->ScreenRect();
+    for (GameObject* above = object.parent(); above != nullptr; above = above->parent()) {
+        if (Clips(*above)) {
+            if (RectTransform* clip = above->GetComponent<RectTransform>()) {
+                Rect box = clip->ScreenRect();
+                float left = std::max(shown.xMin(), box.xMin());
+                float bottom = std::max(shown.yMin(), box.yMin());
+                float right = std::min(shown.xMax(), box.xMax());
+                float top = std::min(shown.yMax(), box.yMax());
+                if (right <= left || top <= bottom) return;
+                shown = Rect::MinMax(left, bottom, right, top);
+            }
+        }
+        Canvas* canvas = above->GetComponent<Canvas>();
+        if (canvas != nullptr && canvas->isRootCanvas()) break;
+    }
+    view.rect = ScreenRect{shown.xMin(), shown.yMin(), shown.width, shown.height};
+}
+
+void StandardProbes::ProbeWorld(GameObject& object, ObjectView& view) {
+    Camera* camera = Camera::main().Get();
+    if (camera == nullptr) return;
+    if (!camera->cullingMask.Contains(object.layer)) return;
+    if (SpriteRenderer* renderer = object.GetComponent<SpriteRenderer>();
+        renderer != nullptr && renderer->isActiveAndEnabled() && renderer->sprite != nullptr) {
+        if (std::optional<ScreenRect> rect = FromBounds(*camera, renderer->bounds())) view.rect = rect;
+        return;
+    }
+    if (Collider2D* collider = object.GetComponent<Collider2D>();
+        collider != nullptr && collider->isActiveAndEnabled()) {
+        if (std::optional<ScreenRect> rect = FromBounds(*camera, collider->bounds())) view.rect = rect;
+    }
+}
+
+void StandardProbes::DrawWorld(Painter& painter) {
+    WorldDrawer::Draw(painter, painter.Width(), painter.Height());
+}
+
+void StandardProbes::DrawCanvases(Painter& painter) {
+    UiDrawer::DrawAll(painter);
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/runner/ObjectProbe.h"
+
+namespace engine {
+
+class Harness;
+class Painter;
+
+/// What the runner knows of the engine's own drawables: a probe that places
+/// canvas objects by their RectTransform's screen rect (cut by the RectMask2D
+/// and Mask above them) and reads the text a Text shows, a probe that places
+/// world objects by their sprite renderer's (else their collider's) bounds as
+/// the main camera sees them, and the two drawers of a frame (world first,
+/// then the canvases). Stateless; every Harness installs them when it is made.
+class StandardProbes final {
+public:
+    static constexpr int kWorldDrawOrder = 0;
+    static constexpr int kCanvasDrawOrder = 100;
+
+    static void Install(Harness& harness);
+
+    static void ProbeCanvas(GameObject& object, ObjectView& view);
+    static void ProbeWorld(GameObject& object, ObjectView& view);
+    static void DrawWorld(Painter& painter);
+    static void DrawCanvases(Painter& painter);
+};
+
+}  // namespace engine

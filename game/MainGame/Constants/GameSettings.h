@@ -19,6 +19,8 @@ struct GameSettings {
     std::string storeUrl = "https://bloomvale.example.com/store";
     std::string privacyPolicyUrl = "https://bloomvale.example.com/privacy";
     std::string supportEmail = "support@bloomvale.example.com";
+    std::string remoteConfigSource;  // remote configuration overrides: a JSON file, or an http(s)
+                                     // address answering one; empty = the shipped defaults
 
     /// Reads a settings file; fields it leaves out keep their defaults.
     /// Throws engine::ContentError naming the file and the field at fault.
@@ -28,6 +30,7 @@ struct GameSettings {
     static void Use(GameSettings settings);
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameSettings, timeServerUrl, internetCheckUrl, contentServer,
-                                                backendUrl, storeUrl, privacyPolicyUrl, supportEmail)
+                                                backendUrl, storeUrl, privacyPolicyUrl, supportEmail,
+                                                remoteConfigSource)
 
 }  // namespace game

@@ -1,0 +1,12 @@
+#include "game/MainGame/RemoteConfig/BalloonRiseConfig.h"
+
+#include "game/MainGame/RemoteConfig/CopySchedule.h"
+
+namespace game {
+
+void BalloonRiseConfig::Apply() {
+    CopySchedule(configData,
+                 RequireAsset(_balloonRiseEventDataSO, "_balloonRiseEventDataSO").eventActivateData);
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/MainGame/RemoteConfig/DogRescueConfig.h"
+
+#include "game/MainGame/RemoteConfig/CopySchedule.h"
+
+namespace game {
+
+void DogRescueConfig::Apply() {
+    CopySchedule(configData, RequireAsset(_dogRescueEventDataSO, "_dogRescueEventDataSO").eventActivateData);
+}
+
+}  // namespace game

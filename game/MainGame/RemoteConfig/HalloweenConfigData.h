@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "engine/json/Json.h"
+
+namespace game {
+
+/// The Halloween event's remote switch and dates.
+struct HalloweenConfigData {
+    bool active = false;
+    int unlockLevel = 0;
+    int duration = 0;
+    std::string startDate;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HalloweenConfigData, active, unlockLevel, duration, startDate)
+
+}  // namespace game

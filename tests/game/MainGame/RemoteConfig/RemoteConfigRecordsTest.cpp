@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "tests/game/MainGame/RemoteConfig/RemoteConfigScene.h"
+#include "tests/support/EngineWorld.h"
+
+namespace game {
+namespace {
+
+using engine::LogLevel;
+
+class RemoteConfigRecordsTest : public EngineWorldTest {
+protected:
+    testing::ShippedContent content;
+    engine::LogCapture log;
+};
+
+// The shipped text must hold every member of its record, each under its
+// declared name: the reader ignores unknown members and keeps defaults for
+// missing ones, so a misspelt member would pass silently everywhere else.
+template <class Data>
+std::string Mismatch(const std::string& text) {
+    nlohmann::json shipped = nlohmann::json::parse(text);
+    nlohmann::json reread = nlohmann::json::parse(engine::json::Write(engine::json::Read<Data>(text)));
+    return shipped == reread ? "" : "shipped " + shipped.dump() + "\nreads as " + reread.dump();
+}
+
+TEST_F(RemoteConfigRecordsTest, EveryShippedDefaultIsACompleteRecordThatInitialisesWithoutError) {
+    struct Case {
+        std::string id;
+        std::function<std::string(const std::string&)> mismatch;
+    } cases[] = {
+        {"AdControllerConfig", Mismatch<AdControllerConfigData>},
+        {"ApplicationUpdateConfig", Mismatch<ApplicationUpdateConfigData>},
+        {"BalloonRiseConfig", Mismatch<BalloonRiseConfigData>},
+        {"BonusBankConfig", Mismatch<BonusBankConfigData>},
+        {"BubbleConfig", Mismatch<BubbleConfigData>},
+        {"ChristmasOfferConfig", Mismatch<ChristmasOfferConfigData>},
+        {"CollectableItemConfig", Mismatch<CollectableItemConfigData>},
+        {"ConsentConfig", Mismatch<ConsentConfigData>},
+        {"DailyRewardConfig", Mismatch<DailyRewardConfigData>},
+        {"DailyTaskConfig", Mismatch<DailyTaskConfigData>},
+        {"DogRescueConfig", Mismatch<DogRescueConfigData>},
+        {"EnergyConfig", Mismatch<EnergyConfigData>},
+        {"EnergyOfferConfig", Mismatch<EnergyOfferConfigData>},
+        {"FoodTruckConfig", Mismatch<FoodTruckConfigData>},
+        {"HalloweenConfig", Mismatch<HalloweenConfigData>},
+        {"HotPlateConfig", Mismatch<HotPlateConfigData>},
+        {"IAPOfferConfig", Mismatch<AllIAPOfferConfigData>},
+        {"LiveUtilityConfig", Mismatch<LiveUtilityConfigData>},
+        {"MergeManiaConfig", Mismatch<MergeManiaConfigData>},
+        {"RewardAdConfig", Mismatch<RewardAdConfigData>},
+        {"SuperChargeOfferConfig", Mismatch<SuperChargeOfferConfigData>},
+        {"TreasureHuntConfig", Mismatch<TreasureHuntConfigData>},
+    };
+    testing::RemoteConfigScene scene;
+    scene.holder->SetActive(true);
+    ASSERT_EQ(scene.records.size(), std::size(cases));
+    ASSERT_EQ(engine::ContentFolder::Default().List(BaseConfig::kContentFolder).size(), std::size(cases));
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.id);
+        BaseConfig& record = *scene.records[i].Get();
+        EXPECT_EQ(record.remoteConfigId, c.id);
+        std::string text = BaseConfig::LoadDefaultText(engine::ContentFolder::Default(), c.id);
+        EXPECT_EQ(record.GetDefaultString(), text);  // taken from the content when the record woke
+        EXPECT_EQ(c.mismatch(text), "");
+        record.Init(record.GetDefaultString());
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    // The copying records wrote their assets.
+    EXPECT_EQ(scene.balloonRise->eventActivateData.unlockLevel, 8);
+    EXPECT_EQ(scene.foodTruck->announcementHour, 10);
+    EXPECT_EQ(scene.coins[4]->quantity, 100);
+    ASSERT_EQ(scene.dailyReward->dailyRewardDataSet.size(), 1u);
+    EXPECT_TRUE(scene.energyOffer.Get() != nullptr);  // the offer is switched on
+}
+
+// A feature that reads its record before the fetch answered (a slow
+// network) finds the defaults, not an empty record, and nothing is applied yet.
+TEST_F(RemoteConfigRecordsTest, AWokenRecordHoldsItsDefaultsBeforeAnyInit) {
+    testing::RemoteConfigScene scene;
+    scene.holder->SetActive(true);
+    EXPECT_EQ(scene.Get<ApplicationUpdateConfig>().configData.latestVersion, 1);
+    EXPECT_EQ(scene.Get<AdControllerConfig>().configData.AdDataList.size(), 5u);
+    EXPECT_EQ(scene.balloonRise->eventActivateData.unlockLevel, 0);  // copies wait for Init
+}
+
+TEST_F(RemoteConfigRecordsTest, TheDebugKeywordArrivesOnlyWithARemoteTextAndAnEmptyOneNeverMatches) {
+    testing::RemoteConfigScene scene;
+    scene.holder->SetActive(true);
+    LiveUtilityConfig& gate = scene.Get<LiveUtilityConfig>();
+    EXPECT_FALSE(gate.configData.isEnable);
+    EXPECT_EQ(gate.configData.accessKey, "");
+    EXPECT_FALSE(gate.MatchesAccessKey(""));
+
+    gate.Init(R"({"isEnable":true,"applicationVersion":7,"accessKey":"tulip-42"})");
+    EXPECT_TRUE(gate.MatchesAccessKey("tulip-42"));
+    EXPECT_FALSE(gate.MatchesAccessKey("tulip-4"));
+    EXPECT_FALSE(gate.MatchesAccessKey(""));
+}
+
+TEST_F(RemoteConfigRecordsTest, ARefusedTextFallsBackToTheDefaultThenToAnEmptyRecord) {
+    testing::RemoteConfigScene scene;
+    scene.holder->SetActive(true);
+    HotPlateConfig& record = scene.Get<HotPlateConfig>();
+
+    record.Init("{\"isEnable\": tru");            // cut short on the way
+    EXPECT_EQ(scene.hotPlate->unlockAtLevel, 9);  // the default's value
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "HotPlateConfig: remote text refused"));
+
+    record.defaultConfigString = "[]";
+    record.Init("{\"unlockAtLevel\": \"nine\"}");
+    EXPECT_EQ(record.configData.unlockAtLevel, 0);
+    EXPECT_TRUE(record.configData.gemRevivePriceList.empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "HotPlateConfig: default text refused"));
+
+    // An asset the scene left unset is named, and the asset-less record is kept empty.
+    record._hotPlateDataSO.reset();
+    log.Clear();
+    record.defaultConfigString = R"({"unlockAtLevel": 3})";
+    record.Init(record.defaultConfigString);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "_hotPlateDataSO"));
+    EXPECT_EQ(record.configData.unlockAtLevel, 0);
+}
+
+TEST_F(RemoteConfigRecordsTest, EnergyIsAppliedOnlyWhenSwitchedOnAndThroughTheHandlersChecks) {
+    const EnergyDataSO authored = testing::RemoteConfigScene().energy.Get()->energyDataSO;
+    struct Case {
+        const char* name;
+        const char* text;
+        int refillTime, maxEnergyCount;
+        std::size_t adsSteps, gemSteps;
+    } cases[] = {
+        {"switched off",
+         R"({"isEnable":false,"refillTime":5,"maxEnergyCount":7,"adsEnergyDatas":[],"gemEnergyDatas":[]})",
+         authored.refillTime, authored.maxEnergyCount, authored.adsEnergyDatas.size(),
+         authored.gemEnergyDatas.size()},
+        {"switched on",
+         R"({"isEnable":true,"refillTime":60,"maxEnergyCount":50,"adsEnergyDatas":[{"adsCount":1,"energyCount":9}],"gemEnergyDatas":[{"gemCount":3,"energyCount":4},{"gemCount":6,"energyCount":8}]})",
+         60, 50, 1, 2},
+        {"unplayable values stay",
+         R"({"isEnable":true,"refillTime":0,"maxEnergyCount":80,"adsEnergyDatas":[],"gemEnergyDatas":[{"gemCount":3,"energyCount":4}]})",
+         authored.refillTime, 80, authored.adsEnergyDatas.size(), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::RemoteConfigScene scene;
+        scene.holder->SetActive(true);
+        scene.Get<EnergyConfig>().Init(c.text);
+        const EnergyDataSO& asset = scene.energy.Get()->energyDataSO;
+        EXPECT_EQ(asset.refillTime, c.refillTime);
+        EXPECT_EQ(asset.maxEnergyCount, c.maxEnergyCount);
+        EXPECT_EQ(asset.adsEnergyDatas.size(), c.adsSteps);
+        EXPECT_EQ(asset.gemEnergyDatas.size(), c.gemSteps);
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "refillTime 0 refused"));
+}
+
+TEST_F(RemoteConfigRecordsTest, AQuantityListOfAnotherLengthLeavesItsCollectablesAsTheyWere) {
+    testing::RemoteConfigScene scene(3);
+    scene.holder->SetActive(true);
+    for (auto& coin : scene.coins)
+        coin->quantity = 1;
+    scene.Get<CollectableItemConfig>().Init(R"({"coinsQuantity":[10,20],"energyQuantity":[5,6,7]})");
+    EXPECT_EQ(scene.coins[0]->quantity, 1);
+    EXPECT_EQ(scene.coins[1]->quantity, 1);
+    EXPECT_EQ(scene.energies[0]->quantity, 5);
+    EXPECT_EQ(scene.energies[2]->quantity, 7);
+}
+
+TEST_F(RemoteConfigRecordsTest, TheEnergyOfferIsRemovedForTheRunWhenSwitchedOff) {
+    testing::RemoteConfigScene scene;
+    scene.holder->SetActive(true);
+    EnergyOfferConfig& record = scene.Get<EnergyOfferConfig>();
+    record.Init(R"({"isEnable":true})");
+    RunFrames(1);
+    EXPECT_TRUE(scene.energyOffer.Get() != nullptr);
+    record.Init(R"({"isEnable":false})");
+    RunFrames(1);
+    EXPECT_EQ(scene.energyOffer.Get(), nullptr);
+    EXPECT_FALSE(record.configData.isEnable);
+}
+
+TEST_F(RemoteConfigRecordsTest, BubblesTakeOnlyASwitchedOnTableThatPassesTheirCheck) {
+    const std::string fourLevels =
+        R"([{"bubbleCount":0,"unlockCost":[1,2,3,4]},{"bubbleCount":5,"unlockCost":[5,6,7,8]}])";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t steps;  // in the asset afterwards; the authored table has 1
+    } cases[] = {
+        {"switched off", R"({"isEnable":false,"unlockData":)" + fourLevels + "}", 1},
+        {"switched on", R"({"isEnable":true,"unlockData":)" + fourLevels + "}", 2},
+        {"a step short of level 4",
+         R"({"isEnable":true,"unlockData":[{"bubbleCount":0,"unlockCost":[1,2,3]}]})", 1},
+        {"steps going down",
+         R"({"isEnable":true,"unlockData":[{"bubbleCount":5,"unlockCost":[1,2,3,4]},{"bubbleCount":0,"unlockCost":[1,2,3,4]}]})",
+         1},
+        {"an empty table", R"({"isEnable":true,"unlockData":[]})", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::RemoteConfigScene scene;
+        scene.bubbles->unlockData = {BubbleUnlockData{0, {9, 9, 9, 9}}};
+        scene.holder->SetActive(true);
+        scene.Get<BubbleConfig>().Init(c.text);
+        EXPECT_EQ(scene.bubbles->unlockData.size(), c.steps);
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "unlockData[0].unlockCost must price every level from 4"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "unlockData[1].bubbleCount must not be below"));
+}
+
+TEST_F(RemoteConfigRecordsTest, CopyingRecordsWriteTheirAssetsMemberByMember) {
+    testing::RemoteConfigScene scene;
+    scene.dailyTask->isEnable = false;
+    scene.holder->SetActive(true);
+
+    scene.Get<DailyTaskConfig>().Init(
+        R"({"isEnable":true,"unlockLevel":4,"dailyTaskSetDataList":[{"dailyTaskDataList":[{"taskID":1,"taskTotalProgress":9}]}]})");
+    EXPECT_TRUE(scene.dailyTask->isEnable);
+    EXPECT_EQ(scene.dailyTask->unlockLevel, 4);
+
+    std::string week = R"({"dayRewardDatas":[)";
+    for (int day = 1; day <= 7; ++day)
+        week += std::string(day > 1 ? "," : "") + R"({"rewards":[{"rewardId":"Coin","quantity":)" +
+                std::to_string(day) + "}]}";
+    week += "]}";
+    scene.dailyReward->dailyRewardDataSet.resize(5);
+    scene.Get<DailyRewardConfig>().Init(R"({"isEnable":true,"unlockLevel":2,"dailyRewardDataSet":[)" + week +
+                                        "," + week + "]}");
+    ASSERT_EQ(scene.dailyReward->dailyRewardDataSet.size(), 2u);
+    for (const DailyRewardDataSet& set : scene.dailyReward->dailyRewardDataSet)
+        EXPECT_EQ(set.dayRewardDatas.size(), 7u);
+    EXPECT_EQ(scene.dailyReward->dailyRewardDataSet[1].dayRewardDatas[6].rewards.at(0),
+              RewardData("Coin", 7));
+    EXPECT_TRUE(scene.dailyReward->isDailyRewardEnabled);
+
+    scene.Get<HotPlateConfig>().Init(R"({"dayResetHour":6,"gemRevivePriceList":[1,2]})");
+    EXPECT_EQ(scene.hotPlate->hotplateDayResetHour, 6);
+    EXPECT_EQ(scene.hotPlate->gemRevivePriceList, (std::vector<int>{1, 2}));
+
+    scene.Get<BonusBankConfig>().Init(
+        R"({"isBonusBankEnabled":true,"claimTime":3,"iapRewardData":{"maxRewardCount":40,"taskConfigData":{"taskID":3,"taskTotalProgress":12,"rewardPlayerData":{"rewardId":"Gem","quantity":2}}}})");
+    EXPECT_EQ(scene.bonusBank->iapRewardData.maxRewardCount, 40);
+    EXPECT_EQ(scene.bonusBank->iapRewardData.taskData.taskID, TaskID::GemSpend);
+    EXPECT_EQ(scene.bonusBank->iapRewardData.taskData.rewardData, RewardData("Gem", 2));
+    EXPECT_EQ(scene.bonusBank->claimTime, 3);
+
+    scene.Get<FoodTruckConfig>().Init(
+        R"({"isEnable":true,"unlockLevel":3,"startDay":6,"startOffset":1.5,"duration":24,"announcementHour":9})");
+    EXPECT_EQ(scene.foodTruck->eventActivateData.startDay, engine::DayOfWeek::Saturday);
+    EXPECT_FLOAT_EQ(scene.foodTruck->eventActivateData.startOffset, 1.5f);
+    EXPECT_EQ(scene.foodTruck->announcementHour, 9);
+
+    scene.Get<HalloweenConfig>().Init(R"({"active":true,"startDate":"2026-10-25"})");
+    EXPECT_TRUE(scene.halloween->active);
+    EXPECT_EQ(scene.halloween->startDate, "2026-10-25");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace game

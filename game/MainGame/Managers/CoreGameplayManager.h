@@ -65,6 +65,7 @@ public:
     /// Records the board's savers, as weak handles, for the save side.
     void RecordCurrentDataHandlers();
     bool IsInitializing() const { return static_cast<bool>(onInitComplete_); }
+    bool IsBeingDestroyed() const { return destroying_; }
 
 protected:
     void Awake() override;

@@ -153,7 +153,12 @@ void GameManager::OnBoardReady() {
         });
     }
     IfPresent<StackHandler>([](StackHandler& stack) { stack.UnblockBackInteraction(); });
-    if (_currentBoard.Get() == nullptr) isCoreGameplayActive_ = false;  // the board died during its set-up
+    auto* board = dynamic_cast<CoreGameplayManager*>(_currentBoard.Get());
+    if (board == nullptr || board->IsBeingDestroyed()) {  // the board died during its set-up
+        _currentBoard.Reset();
+        isCoreGameplayActive_ = false;
+        destroyPending_ = false;
+    }
     if (std::exchange(destroyPending_, false)) DestroyCurrentBoard();
 }
 

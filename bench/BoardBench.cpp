@@ -22,7 +22,8 @@ struct FullBoard {
         engine::RunnerOptions options;
         options.headless = true;
         options.dataDir = (temp / "save").string();
-        options.contentDir = (std::filesystem::path(__FILE__).parent_path().parent_path() / "content").string();
+        options.contentDir =
+            (std::filesystem::path(__FILE__).parent_path().parent_path() / "content").string();
         engine::SceneManager::ClearRegistry();
         game::BoardEntry::Register(kBuildIndex);
         harness = std::make_unique<engine::Harness>(options);
@@ -32,7 +33,8 @@ struct FullBoard {
         for (const game::Row& row : board->AllCellList()) {
             for (const auto& entry : row.cellList) {
                 game::Cell* cell = entry.Get();
-                if (cell != nullptr && cell->IsEmpty()) board->GenerateItemAtCellWithoutAnimation("L2_Sprout", *cell);
+                if (cell != nullptr && cell->IsEmpty())
+                    board->GenerateItemAtCellWithoutAnimation("L2_Sprout", *cell);
             }
         }
         board->SaveBoardData();

@@ -75,7 +75,8 @@ TEST_F(BoardE2ETest, TheStartingBoardIsDrawnAndATapSelectsAnItem) {
     EXPECT_EQ(game::CoreUIManager::GetView<game::MiniInfoView>()->Heading(), "Seed (Lvl 1)");
 
     harness->Tap(Centre(std::string(kCells) + "Cell_8_3/Cover"));
-    EXPECT_EQ(game::ToastMessageHandler::Instance()->LastMessage(), "Complete scenario 3 To Unlock this Area");
+    EXPECT_EQ(game::ToastMessageHandler::Instance()->LastMessage(),
+              "Complete scenario 3 To Unlock this Area");
     EXPECT_TRUE(game::ItemFrameHandler::Instance()->IsItemSelected(seed));  // a cover leaves the selection
 }
 

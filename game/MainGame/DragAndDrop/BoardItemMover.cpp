@@ -43,8 +43,8 @@ void BoardItemMover::OnPointerDown(engine::PointerEventData& eventData) {
     engine::Camera* camera = BoardCamera();
     if (camera == nullptr) return;
     engine::Vector2 at = eventData.position;
-    engine::RaycastHit2D hit =
-        engine::Physics2D::GetRayIntersection(camera->ScreenPointToRay({at.x, at.y, 0.0f}), _distance, dragStartLayerMask);
+    engine::RaycastHit2D hit = engine::Physics2D::GetRayIntersection(
+        camera->ScreenPointToRay({at.x, at.y, 0.0f}), _distance, dragStartLayerMask);
     engine::GameObject* object = hit.gameObject();
     if (object == nullptr) return;
     if (ItemMergeHintManager* hint = ItemMergeHintManager::Instance()) hint->StopBlinkItems();

@@ -2,7 +2,8 @@
 
 namespace game {
 
-void FxItemFactory::PlayRewardCollectionEffect(const RewardData&, engine::Vector3, std::function<void()> onComplete) {
+void FxItemFactory::PlayRewardCollectionEffect(const RewardData&, engine::Vector3,
+                                               std::function<void()> onComplete) {
     if (onComplete) onComplete();
 }
 

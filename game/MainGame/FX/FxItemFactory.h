@@ -12,7 +12,8 @@ namespace game {
 /// callers credit it first. A manager of the game.
 class FxItemFactory final : public Manager<FxItemFactory> {
 public:
-    void PlayRewardCollectionEffect(const RewardData& reward, engine::Vector3 start, std::function<void()> onComplete);
+    void PlayRewardCollectionEffect(const RewardData& reward, engine::Vector3 start,
+                                    std::function<void()> onComplete);
 };
 
 }  // namespace game

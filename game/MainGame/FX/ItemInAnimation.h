@@ -14,8 +14,10 @@ class ItemInAnimation final : public Manager<ItemInAnimation> {
 public:
     void PlayItemAnimation(engine::Transform& item, engine::Vector3 start, engine::Vector3 end,
                            std::function<void()> endAction);
-    void PlayItemAnimationWithAction(engine::Transform& item, engine::Vector3 end, std::function<void()> action);
-    void PlayWrongDropAnimation(engine::Transform& item, engine::Vector3 end, std::function<void()> endAction);
+    void PlayItemAnimationWithAction(engine::Transform& item, engine::Vector3 end,
+                                     std::function<void()> action);
+    void PlayWrongDropAnimation(engine::Transform& item, engine::Vector3 end,
+                                std::function<void()> endAction);
 };
 
 }  // namespace game

@@ -6,15 +6,16 @@
 
 namespace game {
 
-void ItemSpawnAnimation::PlayItemSpawnAnimation(BaseItem& item, std::function<void()> endAction, bool isReverse) {
+void ItemSpawnAnimation::PlayItemSpawnAnimation(BaseItem& item, std::function<void()> endAction,
+                                                bool isReverse) {
     item.SetPosition();
     PlayItemSpawnAnimation(item.transform(), std::move(endAction), isReverse);
 }
 
-void ItemSpawnAnimation::PlayItemSpawnAnimation(engine::Transform& itemTransform, std::function<void()> endAction,
-                                                bool) {
-    StartCoroutine(Pop(engine::Weak<engine::GameObject>(&itemTransform.gameObject()), itemTransform.localScale(),
-                       std::move(endAction)));
+void ItemSpawnAnimation::PlayItemSpawnAnimation(engine::Transform& itemTransform,
+                                                std::function<void()> endAction, bool) {
+    StartCoroutine(Pop(engine::Weak<engine::GameObject>(&itemTransform.gameObject()),
+                       itemTransform.localScale(), std::move(endAction)));
 }
 
 void ItemSpawnAnimation::StopAllAnimation() {

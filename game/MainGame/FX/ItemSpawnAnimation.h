@@ -18,11 +18,13 @@ public:
     float seconds = 0.25f;  // game time of one pop
 
     void PlayItemSpawnAnimation(BaseItem& item, std::function<void()> endAction, bool isReverse);
-    void PlayItemSpawnAnimation(engine::Transform& itemTransform, std::function<void()> endAction, bool isReverse);
+    void PlayItemSpawnAnimation(engine::Transform& itemTransform, std::function<void()> endAction,
+                                bool isReverse);
     void StopAllAnimation();
 
 private:
-    engine::Routine Pop(engine::Weak<engine::GameObject> target, engine::Vector3 scale, std::function<void()> endAction);
+    engine::Routine Pop(engine::Weak<engine::GameObject> target, engine::Vector3 scale,
+                        std::function<void()> endAction);
 };
 
 }  // namespace game

@@ -8,12 +8,18 @@ namespace {
 
 const char* TextOf(MessageType type) {
     switch (type) {
-        case MessageType::GridFull: return "The board is full";
-        case MessageType::StorageFull: return "The storage is full";
-        case MessageType::Recharging: return "Recharging";
-        case MessageType::BubbleNotStoreInStorage: return "Bubbles cannot be stored";
-        case MessageType::NotEnoughtCoins: return "Not enough coins";
-        case MessageType::None: break;
+        case MessageType::GridFull:
+            return "The board is full";
+        case MessageType::StorageFull:
+            return "The storage is full";
+        case MessageType::Recharging:
+            return "Recharging";
+        case MessageType::BubbleNotStoreInStorage:
+            return "Bubbles cannot be stored";
+        case MessageType::NotEnoughtCoins:
+            return "Not enough coins";
+        case MessageType::None:
+            break;
     }
     return nullptr;
 }

@@ -9,7 +9,8 @@ namespace game {
 
 void WobbleAnimation::PlayWobbleAnimation(engine::Transform& target, std::function<void()> action) {
     engine::GameObject* object = &target.gameObject();
-    std::erase_if(wobbling_, [](const engine::Weak<engine::GameObject>& entry) { return entry.Get() == nullptr; });
+    std::erase_if(wobbling_,
+                  [](const engine::Weak<engine::GameObject>& entry) { return entry.Get() == nullptr; });
     for (const engine::Weak<engine::GameObject>& entry : wobbling_) {
         if (entry.Get() == object) return;
     }

@@ -7,7 +7,8 @@
 namespace game {
 
 void AreaLock::Awake() {
-    if (engine::SpriteRenderer* label = lockText.Get()) label->SetSprite("Board/Area/" + std::to_string(areaId));
+    if (engine::SpriteRenderer* label = lockText.Get())
+        label->SetSprite("Board/Area/" + std::to_string(areaId));
 }
 
 engine::Routine AreaLock::PlayAnimation() {
@@ -22,7 +23,8 @@ engine::Routine AreaLock::PlayAnimation() {
         while (i < 1.0f) {
             i += engine::Time::DeltaTime() * rate;
             if ((image = lockImage.Get()) == nullptr) break;
-            image->transform().SetLocalScale(startScale + (endScale - startScale) * scaleAnimationCurve.Evaluate(i));
+            image->transform().SetLocalScale(startScale +
+                                             (endScale - startScale) * scaleAnimationCurve.Evaluate(i));
             image->color.a = startAlpha + (endAlpha - startAlpha) * alphaAnimationCurve.Evaluate(i);
             co_await engine::NextFrame();
         }

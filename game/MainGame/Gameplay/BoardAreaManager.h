@@ -16,8 +16,8 @@ class BoardAreaManager final : public Manager<BoardAreaManager> {
 public:
     static constexpr const char* boardAreaKey = "BoardAreaUnlockId";
 
-    std::shared_ptr<BoardAreaSO> boardAreaSO;            // set by the board builder
-    std::vector<engine::Weak<AreaLock>> areaLocks;      // the markers in the template
+    std::shared_ptr<BoardAreaSO> boardAreaSO;       // set by the board builder
+    std::vector<engine::Weak<AreaLock>> areaLocks;  // the markers in the template
 
     void Initialize() { UnlockCells(); }
     /// Hides the markers of area 0 and takes the covers off area 1's cells.

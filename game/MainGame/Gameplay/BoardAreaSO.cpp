@@ -19,9 +19,10 @@ std::shared_ptr<BoardAreaSO> BoardAreaSO::Load(const engine::ContentFile& file) 
         for (std::size_t c = 0; c < area.cellList.size(); ++c) {
             const CellDetails& cell = area.cellList[c];
             if (cell.rowIndex < 0 || cell.colIndex < 0 || cell.colIndex >= Cell::kRowFactor)
-                throw engine::ContentError(file.Name(),
-                                           "boardAreaList[" + std::to_string(a) + "].cellList[" + std::to_string(c) + "]",
-                                           "is outside the board");
+                throw engine::ContentError(
+                    file.Name(),
+                    "boardAreaList[" + std::to_string(a) + "].cellList[" + std::to_string(c) + "]",
+                    "is outside the board");
         }
     }
     return areas;

@@ -13,6 +13,7 @@
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/LayerMask.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/MainGame/Constants/PrefsKeys.h"
 #include "game/MainGame/DataManagement/CloudBoardDataSaveStrategy.h"
 #include "game/MainGame/DragAndDrop/BoardItemMover.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
@@ -21,7 +22,6 @@
 #include "game/MainGame/FX/ItemSpawnAnimation.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/FX/WobbleAnimation.h"
-#include "game/MainGame/Constants/PrefsKeys.h"
 #include "game/MainGame/Gameplay/AreaLock.h"
 #include "game/MainGame/Gameplay/BoardAreaManager.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
@@ -87,8 +87,8 @@ engine::RectTransform& AddRect(const std::string& name, engine::GameObject& pare
     return rect;
 }
 
-engine::Text& AddText(engine::GameObject& parent, const std::string& name, engine::Vector2 min, engine::Vector2 max,
-                      float size, engine::TextAnchor alignment) {
+engine::Text& AddText(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
+                      engine::Vector2 max, float size, engine::TextAnchor alignment) {
     engine::Text& text = AddRect(name, parent, min, max).gameObject().AddComponent<engine::Text>();
     text.SetFontSize(size);
     text.alignment = alignment;
@@ -97,12 +97,14 @@ engine::Text& AddText(engine::GameObject& parent, const std::string& name, engin
     return text;
 }
 
-engine::Button& AddButton(engine::GameObject& parent, const std::string& name, engine::Vector2 min, engine::Vector2 max,
-                          engine::Color colour, const std::string& label, engine::Text** labelOut = nullptr) {
+engine::Button& AddButton(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
+                          engine::Vector2 max, engine::Color colour, const std::string& label,
+                          engine::Text** labelOut = nullptr) {
     engine::RectTransform& rect = AddRect(name, parent, min, max);
     rect.gameObject().AddComponent<engine::Image>().color = colour;
     engine::Button& button = rect.gameObject().AddComponent<engine::Button>();
-    engine::Text& text = AddText(rect.gameObject(), "Label", {0, 0}, {1, 1}, 22.0f, engine::TextAnchor::MiddleCenter);
+    engine::Text& text =
+        AddText(rect.gameObject(), "Label", {0, 0}, {1, 1}, 22.0f, engine::TextAnchor::MiddleCenter);
     text.SetText(label);
     if (labelOut != nullptr) *labelOut = &text;
     rect.gameObject().SetActive(false);
@@ -110,26 +112,27 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, e
 }
 
 ItemTemplate SimpleItemTemplate() {
-    engine::Template prefab{"SimpleItem", [](engine::GameObject& root) {
-        root.layer = BoardLayers::Item;
-        engine::SpriteRenderer& renderer = AddRenderer(root, nullptr, kItemOrder);
-        engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-        SimpleItem& item = root.AddComponent<SimpleItem>();
-        item.spriteRenderer = &renderer;
-        item.col = &box;
-        engine::GameObject& tick = engine::GameObject::Create("Tick", &root);
-        tick.transform().SetLocalPosition({0.3f, -0.3f, 0.0f});
-        tick.transform().SetLocalScale({0.3f, 0.3f, 1.0f});
-        AddRenderer(tick, Tile("Board/Tick", engine::Color(0.2f, 0.75f, 0.3f, 1.0f)), kTickOrder);
-        tick.SetActive(false);
-        item.tickGO = &tick;
-        engine::GameObject& max = engine::GameObject::Create("MaxTick", &root);
-        max.transform().SetLocalPosition({-0.3f, 0.3f, 0.0f});
-        max.transform().SetLocalScale({0.25f, 0.25f, 1.0f});
-        AddRenderer(max, Tile("Board/MaxTick", engine::Color(0.95f, 0.75f, 0.2f, 1.0f)), kTickOrder);
-        max.SetActive(false);
-        item._maxTick = &max;
-    }};
+    engine::Template prefab{
+        "SimpleItem", [](engine::GameObject& root) {
+            root.layer = BoardLayers::Item;
+            engine::SpriteRenderer& renderer = AddRenderer(root, nullptr, kItemOrder);
+            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
+            SimpleItem& item = root.AddComponent<SimpleItem>();
+            item.spriteRenderer = &renderer;
+            item.col = &box;
+            engine::GameObject& tick = engine::GameObject::Create("Tick", &root);
+            tick.transform().SetLocalPosition({0.3f, -0.3f, 0.0f});
+            tick.transform().SetLocalScale({0.3f, 0.3f, 1.0f});
+            AddRenderer(tick, Tile("Board/Tick", engine::Color(0.2f, 0.75f, 0.3f, 1.0f)), kTickOrder);
+            tick.SetActive(false);
+            item.tickGO = &tick;
+            engine::GameObject& max = engine::GameObject::Create("MaxTick", &root);
+            max.transform().SetLocalPosition({-0.3f, 0.3f, 0.0f});
+            max.transform().SetLocalScale({0.25f, 0.25f, 1.0f});
+            AddRenderer(max, Tile("Board/MaxTick", engine::Color(0.95f, 0.75f, 0.2f, 1.0f)), kTickOrder);
+            max.SetActive(false);
+            item._maxTick = &max;
+        }};
     return ItemTemplate{ItemType::Simple, std::move(prefab)};
 }
 
@@ -164,8 +167,8 @@ Built BuildBoard(engine::GameObject& boardParent, const BoardContent& content) {
         Row row;
         const int columns = shape.rows[r];
         for (int c = 0; c < columns; ++c) {
-            engine::GameObject& cellObject =
-                engine::GameObject::Create("Cell_" + std::to_string(r) + "_" + std::to_string(c), &boardObject);
+            engine::GameObject& cellObject = engine::GameObject::Create(
+                "Cell_" + std::to_string(r) + "_" + std::to_string(c), &boardObject);
             cellObject.layer = BoardLayers::Cell;
             engine::Vector3 at((static_cast<float>(c) - (columns - 1) * 0.5f) * size,
                                ((rowCount - 1) * 0.5f - static_cast<float>(r)) * size, 0.0f);
@@ -199,13 +202,15 @@ Built BuildBoard(engine::GameObject& boardParent, const BoardContent& content) {
     }
     for (const auto& [area, centre] : areaCentres) {
         if (area < 2) continue;
-        engine::GameObject& marker = engine::GameObject::Create("AreaLock_" + std::to_string(area), &boardObject);
+        engine::GameObject& marker =
+            engine::GameObject::Create("AreaLock_" + std::to_string(area), &boardObject);
         marker.transform().SetLocalPosition(centre.first * (1.0f / static_cast<float>(centre.second)));
         AreaLock& lock = marker.AddComponent<AreaLock>();
         lock.areaId = area;
         engine::GameObject& image = engine::GameObject::Create("LockImage", &marker);
         image.transform().SetLocalScale({0.8f, 0.8f, 1.0f});
-        lock.lockImage = &AddRenderer(image, Tile("Board/Lock", engine::Color(0.45f, 0.40f, 0.55f, 1.0f)), kLockOrder);
+        lock.lockImage =
+            &AddRenderer(image, Tile("Board/Lock", engine::Color(0.45f, 0.40f, 0.55f, 1.0f)), kLockOrder);
         engine::GameObject& label = engine::GameObject::Create("LockText", &marker);
         label.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
         lock.lockText = &AddRenderer(label, nullptr, kLockOrder + 1);
@@ -242,8 +247,8 @@ void BuildCanvas(engine::GameObject& root, CoreUIManager& views, ToastMessageHan
     engine::RectTransform& orders = AddRect("GameOrdersView", canvas, {0.03f, 0.86f}, {0.97f, 0.97f});
     GameOrdersView& ordersView = orders.gameObject().AddComponent<GameOrdersView>();
 
-    engine::Text& toast = AddText(canvas, "Toast", {0.05f, 0.74f}, {0.95f, 0.80f}, 24.0f,
-                                  engine::TextAnchor::MiddleCenter);
+    engine::Text& toast =
+        AddText(canvas, "Toast", {0.05f, 0.74f}, {0.95f, 0.80f}, 24.0f, engine::TextAnchor::MiddleCenter);
     toast.color = engine::Color(0.98f, 0.98f, 0.98f, 1.0f);
     toast.gameObject().SetActive(false);
     toasts.toastText = &toast;
@@ -261,56 +266,60 @@ void BoardLayers::Name() {
 }
 
 engine::Template BoardBuilder::Make(const BoardContent& content) {
-    return engine::Template{"CoreGameplay", [content](engine::GameObject& root) {
-        BoardLayers::Name();
-        engine::GameObject& managers = engine::GameObject::Create("Managers", &root);
-        AddManager<BoardItemDataHandler>(managers, "BoardItemDataHandler").boardItemsDataSOs = {content.items};
-        AddManager<SpriteHandler>(managers, "SpriteHandler");
-        AddManager<ItemHandler>(managers, "ItemHandler");
-        engine::GameObject& dataObject = engine::GameObject::Create("BoardDataHandler", &managers);
-        CloudBoardDataSaveStrategy& strategy = dataObject.AddComponent<CloudBoardDataSaveStrategy>();
-        strategy.id = ComponentId(PrefsKeys::Data::COREGAME_BOARD_DATA_KEY);
-        BoardDataHandler& data = dataObject.AddComponent<BoardDataHandler>();
-        data.liveBuildData = content.shape.liveBuildData;
-        data.cloudBoardDataSaveStrategy = &strategy;
-        BoardAreaManager& areas = AddManager<BoardAreaManager>(managers, "BoardAreaManager");
-        areas.boardAreaSO = content.areas;
-        AddManager<GameOrderHandler>(managers, "GameOrderHandler");
-        AddManager<GameStorageHandler>(managers, "GameStorageHandler");
-        AddManager<ItemMergeHintManager>(managers, "ItemMergeHintManager");
-        AddManager<ItemSpawnAnimation>(managers, "ItemSpawnAnimation");
-        AddManager<ItemInAnimation>(managers, "ItemInAnimation");
-        AddManager<CoreItemMergingAnimation>(managers, "CoreItemMergingAnimation");
-        AddManager<WobbleAnimation>(managers, "WobbleAnimation");
-        ToastMessageHandler& toasts = AddManager<ToastMessageHandler>(managers, "ToastMessageHandler");
-        CoreUIManager& views = AddManager<CoreUIManager>(managers, "CoreUIManager");
+    return engine::Template{
+        "CoreGameplay", [content](engine::GameObject& root) {
+            BoardLayers::Name();
+            engine::GameObject& managers = engine::GameObject::Create("Managers", &root);
+            AddManager<BoardItemDataHandler>(managers, "BoardItemDataHandler").boardItemsDataSOs = {
+                content.items};
+            AddManager<SpriteHandler>(managers, "SpriteHandler");
+            AddManager<ItemHandler>(managers, "ItemHandler");
+            engine::GameObject& dataObject = engine::GameObject::Create("BoardDataHandler", &managers);
+            CloudBoardDataSaveStrategy& strategy = dataObject.AddComponent<CloudBoardDataSaveStrategy>();
+            strategy.id = ComponentId(PrefsKeys::Data::COREGAME_BOARD_DATA_KEY);
+            BoardDataHandler& data = dataObject.AddComponent<BoardDataHandler>();
+            data.liveBuildData = content.shape.liveBuildData;
+            data.cloudBoardDataSaveStrategy = &strategy;
+            BoardAreaManager& areas = AddManager<BoardAreaManager>(managers, "BoardAreaManager");
+            areas.boardAreaSO = content.areas;
+            AddManager<GameOrderHandler>(managers, "GameOrderHandler");
+            AddManager<GameStorageHandler>(managers, "GameStorageHandler");
+            AddManager<ItemMergeHintManager>(managers, "ItemMergeHintManager");
+            AddManager<ItemSpawnAnimation>(managers, "ItemSpawnAnimation");
+            AddManager<ItemInAnimation>(managers, "ItemInAnimation");
+            AddManager<CoreItemMergingAnimation>(managers, "CoreItemMergingAnimation");
+            AddManager<WobbleAnimation>(managers, "WobbleAnimation");
+            ToastMessageHandler& toasts = AddManager<ToastMessageHandler>(managers, "ToastMessageHandler");
+            CoreUIManager& views = AddManager<CoreUIManager>(managers, "CoreUIManager");
 
-        engine::GameObject& boardParent = engine::GameObject::Create("BoardParent", &root);
-        Built built = BuildBoard(boardParent, content);
-        areas.areaLocks = built.locks;
+            engine::GameObject& boardParent = engine::GameObject::Create("BoardParent", &root);
+            Built built = BuildBoard(boardParent, content);
+            areas.areaLocks = built.locks;
 
-        engine::GameObject& frameObject = engine::GameObject::Create("Frame", &boardParent);
-        frameObject.transform().SetLocalScale({content.shape.cellSize, content.shape.cellSize, 1.0f});
-        AddRenderer(frameObject, Tile("Board/Frame", engine::Color(0.98f, 0.55f, 0.15f, 1.0f), true), kFrameOrder);
-        frameObject.SetActive(false);
-        ItemFrameHandler& frame = AddManager<ItemFrameHandler>(managers, "ItemFrameHandler");
-        frame._currentFrameTransform = &frameObject;
+            engine::GameObject& frameObject = engine::GameObject::Create("Frame", &boardParent);
+            frameObject.transform().SetLocalScale({content.shape.cellSize, content.shape.cellSize, 1.0f});
+            AddRenderer(frameObject, Tile("Board/Frame", engine::Color(0.98f, 0.55f, 0.15f, 1.0f), true),
+                        kFrameOrder);
+            frameObject.SetActive(false);
+            ItemFrameHandler& frame = AddManager<ItemFrameHandler>(managers, "ItemFrameHandler");
+            frame._currentFrameTransform = &frameObject;
 
-        engine::GameObject& itemsObject = engine::GameObject::Create("Items", &boardParent);
-        ItemsFactory& factory = itemsObject.AddComponent<ItemsFactory>();
-        factory.baseItems = {SimpleItemTemplate()};
-        factory.coreIdBindSO = content.idBind;
+            engine::GameObject& itemsObject = engine::GameObject::Create("Items", &boardParent);
+            ItemsFactory& factory = itemsObject.AddComponent<ItemsFactory>();
+            factory.baseItems = {SimpleItemTemplate()};
+            factory.coreIdBindSO = content.idBind;
 
-        engine::GameObject& input = engine::GameObject::Create("Input", &root);
-        input.layer = BoardLayers::Input;
-        input.transform().SetLocalPosition({0.0f, 0.0f, 1.0f});
-        input.AddComponent<engine::BoxCollider2D>().size = {40.0f, 40.0f};
-        BoardItemMover& mover = input.AddComponent<BoardItemMover>();
-        mover.dragStartLayerMask = engine::LayerMask((1 << BoardLayers::Item) | (1 << BoardLayers::Cover));
-        mover.dragEndLayerMask = engine::LayerMask(1 << BoardLayers::Cell);
+            engine::GameObject& input = engine::GameObject::Create("Input", &root);
+            input.layer = BoardLayers::Input;
+            input.transform().SetLocalPosition({0.0f, 0.0f, 1.0f});
+            input.AddComponent<engine::BoxCollider2D>().size = {40.0f, 40.0f};
+            BoardItemMover& mover = input.AddComponent<BoardItemMover>();
+            mover.dragStartLayerMask =
+                engine::LayerMask((1 << BoardLayers::Item) | (1 << BoardLayers::Cover));
+            mover.dragEndLayerMask = engine::LayerMask(1 << BoardLayers::Cell);
 
-        BuildCanvas(root, views, toasts);
-    }};
+            BuildCanvas(root, views, toasts);
+        }};
 }
 
 }  // namespace game

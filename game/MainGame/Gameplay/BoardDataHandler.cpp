@@ -27,7 +27,8 @@ void BoardDataHandler::SaveBoardData() {
     try {
         // The strategy and the coordinator each rewrite every key; one batch makes it one flush.
         engine::PrefsBatch batch;
-        if (CloudBoardDataSaveStrategy* strategy = cloudBoardDataSaveStrategy.Get()) strategy->SaveData(boardData);
+        if (CloudBoardDataSaveStrategy* strategy = cloudBoardDataSaveStrategy.Get())
+            strategy->SaveData(boardData);
         if (MainDataManager* saves = MainDataManager::Instance()) saves->SaveData();
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("board: saving failed (") + error.what() + ")");

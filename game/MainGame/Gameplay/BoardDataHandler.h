@@ -17,7 +17,8 @@ class BoardDataHandler final : public Manager<BoardDataHandler> {
 public:
     using BoardMap = std::map<int, std::string>;
 
-    std::string liveBuildData;  // the starting board: the JSON text of a map like boardData; set by the builder
+    std::string
+        liveBuildData;  // the starting board: the JSON text of a map like boardData; set by the builder
     engine::Weak<CloudBoardDataSaveStrategy> cloudBoardDataSaveStrategy;  // set by the builder
 
     /// The saved board, or the starting board when nothing (or a map without

@@ -88,13 +88,15 @@ void BoardManager::GenerateItemAtCell(const std::string& itemId, Cell& cell) {
     BaseItem* item = Place(itemId, ItemType::None, cell);
     if (item == nullptr) return;
     OrderReCheck();
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance()) spawn->PlayItemSpawnAnimation(*item, {}, false);
+    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
+        spawn->PlayItemSpawnAnimation(*item, {}, false);
 }
 
 void BoardManager::GenerateItemAtCell(const std::string& itemId, ItemType itemType, Cell& cell) {
     BaseItem* item = Place(itemId, itemType, cell);
     if (item == nullptr) return;
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance()) spawn->PlayItemSpawnAnimation(*item, {}, false);
+    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
+        spawn->PlayItemSpawnAnimation(*item, {}, false);
 }
 
 void BoardManager::GenerateItemAtCellWithoutAnimation(const std::string& itemId, Cell& cell) {
@@ -107,9 +109,12 @@ BaseItem* BoardManager::GenerateMergedItemAtCell(const std::string& itemId, Cell
     OrderReCheck();
     engine::Weak<BaseItem> weak(item);
     if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance()) {
-        spawn->PlayItemSpawnAnimation(*item, [weak] {
-            if (BaseItem* landed = weak.Get()) landed->ItemMoveAnimationEnd();
-        }, false);
+        spawn->PlayItemSpawnAnimation(
+            *item,
+            [weak] {
+                if (BaseItem* landed = weak.Get()) landed->ItemMoveAnimationEnd();
+            },
+            false);
     }
     if (CoreItemMergingAnimation* effects = CoreItemMergingAnimation::Instance()) {
         const BaseItemDataSO* definition = item->GetBaseItemDataSO();
@@ -150,7 +155,8 @@ BaseItem* BoardManager::GenerateItemAtNearestCell(const std::string& itemId, Ite
     if (item == nullptr) return nullptr;
     item->ItemMoveAnimationEnd();
     if (ItemInAnimation* flight = ItemInAnimation::Instance())
-        flight->PlayItemAnimation(item->transform(), cell.transform().position(), target->transform().position(), {});
+        flight->PlayItemAnimation(item->transform(), cell.transform().position(),
+                                  target->transform().position(), {});
     return item;
 }
 
@@ -206,8 +212,8 @@ void BoardManager::PlaceItemCharacterToBoard(const std::string& itemId, std::fun
         if (canSelectItem) Select(*arrived);
     };
     if (ItemInAnimation* flight = ItemInAnimation::Instance()) {
-        flight->PlayItemAnimation(item->transform(), item->transform().position(), cell->transform().position(),
-                                  landed);
+        flight->PlayItemAnimation(item->transform(), item->transform().position(),
+                                  cell->transform().position(), landed);
     } else {
         item->SetPosition();
         landed();
@@ -310,8 +316,9 @@ engine::Routine BoardManager::Shake(engine::Weak<engine::GameObject> target) {
         if (parent == nullptr) co_return;
         float fade = 1.0f - t / kSeconds;
         float phase = t * kVibrato * 6.2831853f;
-        parent->transform().SetLocalPosition(
-            boardPosition + engine::Vector3(std::sin(phase), std::cos(phase * 1.3f), 0.0f) * (kStrength * fade));
+        parent->transform().SetLocalPosition(boardPosition +
+                                             engine::Vector3(std::sin(phase), std::cos(phase * 1.3f), 0.0f) *
+                                                 (kStrength * fade));
         co_await engine::NextFrame();
     }
     if (engine::GameObject* parent = target.Get()) parent->transform().SetLocalPosition(boardPosition);

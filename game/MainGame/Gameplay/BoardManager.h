@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Routine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/math/Vector.h"
-#include "game/MainGame/Gameplay/Row.h"
 #include "game/MainGame/Gameplay/Items/ItemType.h"
+#include "game/MainGame/Gameplay/Row.h"
 
 namespace game {
 
@@ -29,8 +29,8 @@ public:
     static BoardManager* Instance() { return instance_.Get(); }
 
     engine::Weak<engine::GameObject> boardRect;  // the layout box the board lines up with; may be none
-    std::vector<Row> allCellList;                 // rows in row-index order; set by the template
-    engine::Vector3 boardPosition;                // rest position of the board's parent after a shake
+    std::vector<Row> allCellList;                // rows in row-index order; set by the template
+    engine::Vector3 boardPosition;               // rest position of the board's parent after a shake
 
     const std::vector<Row>& AllCellList() const { return allCellList; }
     Cell* RemovedItemCell() const { return _removedItemCell.Get(); }

@@ -20,7 +20,8 @@ BoardTemplateData BoardTemplateData::Load(const engine::ContentFile& file) {
         for (int c = 0; c < data.rows[r]; ++c)
             ids.insert(c + static_cast<int>(r) * Cell::kRowFactor);
     }
-    std::map<std::string, std::string> start = file.ReadField<std::map<std::string, std::string>>("liveBuildData");
+    std::map<std::string, std::string> start =
+        file.ReadField<std::map<std::string, std::string>>("liveBuildData");
     std::set<int> named;
     for (const auto& [key, record] : start) {
         int id = -1;
@@ -36,7 +37,8 @@ BoardTemplateData BoardTemplateData::Load(const engine::ContentFile& file) {
     }
     for (int id : ids) {
         if (named.count(id) == 0)
-            throw engine::ContentError(file.Name(), "liveBuildData", "has no key for cell " + std::to_string(id));
+            throw engine::ContentError(file.Name(), "liveBuildData",
+                                       "has no key for cell " + std::to_string(id));
     }
     data.liveBuildData = engine::json::Dump(file.Json().at("liveBuildData"));
     return data;

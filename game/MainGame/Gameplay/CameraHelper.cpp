@@ -21,8 +21,8 @@ void CameraHelper::SetOrthographicSize() {
     if (camera == nullptr) return;
     engine::Screen::SafeArea area = engine::Screen::safeArea();
     if (area.width <= 0 || area.height <= 0) return;
-    camera->orthographicSize = OrthographicSize(area.width, area.height,
-                                                topBarHeightInPercentage, bottomBarHeightInPercentage);
+    camera->orthographicSize =
+        OrthographicSize(area.width, area.height, topBarHeightInPercentage, bottomBarHeightInPercentage);
 }
 
 }  // namespace game

@@ -10,8 +10,8 @@ namespace game {
 void CellUnlockFeature::OnPointerDown() {
     ToastMessageHandler* toasts = ToastMessageHandler::Instance();
     if (toasts == nullptr) return;
-    toasts->PlayImageToastMessageAnimation(transform().position(), {},
-                                           "Complete scenario " + std::to_string(areaId) + " To Unlock this Area");
+    toasts->PlayImageToastMessageAnimation(
+        transform().position(), {}, "Complete scenario " + std::to_string(areaId) + " To Unlock this Area");
 }
 
 void CellUnlockFeature::UnlockCell() {

@@ -11,7 +11,7 @@ public:
     int areaId = 0;
 
     void OnPointerDown() override;  // the toast "Complete scenario {areaId} To Unlock this Area"
-    void UnlockCell();               // the cloud-out, then DestroyUnlockFeature
+    void UnlockCell();              // the cloud-out, then DestroyUnlockFeature
     void DestroyUnlockFeature();
 
     std::unique_ptr<engine::Component> Clone() const override {

@@ -17,7 +17,8 @@ std::shared_ptr<BaseItemDataSO> BoardItemDataHandler::TryGetBaseItemDataSO(std::
     return nullptr;
 }
 
-const BoardItemsDataSO* BoardItemDataHandler::FindBoardItemsDataSOByCategoryId(std::string_view categoryId) const {
+const BoardItemsDataSO* BoardItemDataHandler::FindBoardItemsDataSOByCategoryId(
+    std::string_view categoryId) const {
     for (const std::shared_ptr<BoardItemsDataSO>& set : boardItemsDataSOs) {
         if (set->GetCategoryDataSO(categoryId) != nullptr) return set.get();
     }

@@ -63,7 +63,8 @@ bool ItemHandler::CheckIsItemMaxLevelOnGrid(const BaseItem& item) const {
 }
 
 void ItemHandler::TryGenerateBubble(const BaseItemDataSO& itemDataSO, Cell* cell) {
-    if (itemDataSO.itemType != ItemType::Simple || itemDataSO.level <= BubbleGenerator::LEVEL_REQUIRED_FOR_BUBBLE)
+    if (itemDataSO.itemType != ItemType::Simple ||
+        itemDataSO.level <= BubbleGenerator::LEVEL_REQUIRED_FOR_BUBBLE)
         return;
     bubbleGenerator->TryGenerateBubble(itemDataSO.ItemId(), cell);
 }

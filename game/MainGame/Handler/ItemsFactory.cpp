@@ -6,7 +6,8 @@
 
 namespace game {
 
-std::shared_ptr<BaseItemDataSO> ItemsFactory::TryGetItemDataSO(const std::string& itemId, bool& isReplaced) const {
+std::shared_ptr<BaseItemDataSO> ItemsFactory::TryGetItemDataSO(const std::string& itemId,
+                                                               bool& isReplaced) const {
     isReplaced = false;
     if (BoardItemDataHandler* data = BoardItemDataHandler::Instance()) {
         if (std::shared_ptr<BaseItemDataSO> found = data->TryGetBaseItemDataSO(itemId)) return found;
@@ -58,7 +59,8 @@ BaseItem* ItemsFactory::LoadItem(const std::string& itemData) {
     try {
         record = engine::json::Read<BaseItemPlayerData>(itemData);
     } catch (const std::exception& error) {
-        engine::Log::Error("items: a saved item does not read (" + std::string(error.what()) + "): " + itemData);
+        engine::Log::Error("items: a saved item does not read (" + std::string(error.what()) +
+                           "): " + itemData);
         return nullptr;
     }
     bool replaced = false;

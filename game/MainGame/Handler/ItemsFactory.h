@@ -21,7 +21,7 @@ struct ItemTemplate {
 /// children of the factory's object. A manager of the board.
 class ItemsFactory final : public Manager<ItemsFactory> {
 public:
-    std::vector<ItemTemplate> baseItems;    // one per kind; set by the board builder
+    std::vector<ItemTemplate> baseItems;     // one per kind; set by the board builder
     std::shared_ptr<IdBindSO> coreIdBindSO;  // set by the board builder
 
     void Initialize() {}

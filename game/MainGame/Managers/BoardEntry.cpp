@@ -43,7 +43,8 @@ void AddHandler(DataManager& wallet, bool synced, std::initializer_list<std::pai
 
 void BoardEntry::Register(int buildIndex) {
     engine::SceneManager::Register(buildIndex, "Board", [](engine::Scene& scene) {
-        auto content = std::make_shared<const BoardContent>(BoardContent::Load(engine::ContentFolder::Default()));
+        auto content =
+            std::make_shared<const BoardContent>(BoardContent::Load(engine::ContentFolder::Default()));
         BuildScene(scene, content);
     });
 }
@@ -63,11 +64,12 @@ void BoardEntry::BuildScene(engine::Scene& scene, std::shared_ptr<const BoardCon
     engine::GameObject::Create("EventSystem", &root).AddComponent<engine::EventSystem>();
 
     engine::GameObject& managers = engine::GameObject::Create("Managers", &root);
-    engine::GameObject::Create("CameraRefHolder", &managers).AddComponent<CameraRefHolder>().GameplayCamera = &eye;
+    engine::GameObject::Create("CameraRefHolder", &managers).AddComponent<CameraRefHolder>().GameplayCamera =
+        &eye;
     // Starting amounts of a new player until the wallet's content exists.
     DataManager& wallet = engine::GameObject::Create("DataManager", &managers).AddComponent<DataManager>();
-    AddHandler<CurrencyDataHandler>(wallet, true,
-                                    {{"Coin", 100}, {"Gem", 20}, {"Note", 0}, {"XP Point", 0}, {"XP Level", 1}});
+    AddHandler<CurrencyDataHandler>(
+        wallet, true, {{"Coin", 100}, {"Gem", 20}, {"Note", 0}, {"XP Point", 0}, {"XP Level", 1}});
     AddHandler<EnergyDataHandler>(wallet, false, {{"Energy", 100}});
     engine::GameObject::Create("GamePlayDataManager", &managers).AddComponent<PlayerGameDataManager>();
     engine::GameObject::Create("FxItemFactory", &managers).AddComponent<FxItemFactory>();
@@ -88,7 +90,8 @@ void BoardEntry::InitializeBoard() {
     if (GameStorageHandler* storage = GameStorageHandler::Instance()) storage->Initialize();
     if (ItemMergeHintManager* hint = ItemMergeHintManager::Instance()) hint->Initialize();
     if (BoardManager* board = BoardManager::Instance()) {
-        if (engine::GameObject* root = board->gameObject().parent() ? board->gameObject().parent()->parent() : nullptr) {
+        if (engine::GameObject* root =
+                board->gameObject().parent() ? board->gameObject().parent()->parent() : nullptr) {
             if (BoardItemMover* mover = root->GetComponentInChildren<BoardItemMover>()) mover->Initialize();
         }
     }

@@ -82,7 +82,8 @@ void MiniInfoView::SetSellButton(const std::string& rewardId, int amount, std::f
     };
     sellShown_ = true;
     ShowButton(sellButton, true);
-    if (engine::Text* text = sellButtonText.Get()) text->SetText("Sell " + std::to_string(amount) + " " + rewardId);
+    if (engine::Text* text = sellButtonText.Get())
+        text->SetText("Sell " + std::to_string(amount) + " " + rewardId);
 }
 
 void MiniInfoView::SetDeleteButton(std::function<void()> onDelete) {

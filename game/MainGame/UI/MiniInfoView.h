@@ -21,7 +21,8 @@ class BaseItem;
 class MiniInfoView final : public BaseView {
 public:
     static constexpr const char* kDefaultText = "Tap on an object to view it's info.";
-    static constexpr const char* kUndoText = "Tap on the undo button to bring back the deleted object on the grid.";
+    static constexpr const char* kUndoText =
+        "Tap on the undo button to bring back the deleted object on the grid.";
 
     engine::Weak<engine::Text> headingText;
     engine::Weak<engine::Text> descriptionText;

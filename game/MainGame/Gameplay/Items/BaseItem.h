@@ -21,10 +21,11 @@ class Cell;
 /// the factory's object, so it goes with the board.
 class BaseItem : public engine::Behaviour, public IPointerDown {
 public:
-    static constexpr float kWorldSize = 0.9f;  // an item's longest side on the board, world units (a cell is 1)
+    static constexpr float kWorldSize =
+        0.9f;  // an item's longest side on the board, world units (a cell is 1)
 
     engine::Weak<engine::SpriteRenderer> spriteRenderer;  // set by the kind's template
-    engine::Weak<engine::Collider2D> col;                  // set by the kind's template
+    engine::Weak<engine::Collider2D> col;                 // set by the kind's template
 
     engine::Collider2D* Collider() const { return col.Get(); }
     Cell* MyCell() const { return _cell.Get(); }
@@ -35,7 +36,8 @@ public:
     virtual game::ItemType ItemType() const = 0;
     virtual std::string Description() const;
     virtual void Init(std::shared_ptr<const game::BaseItemDataSO> definition) = 0;
-    virtual void LoadItem(const std::string& data, std::shared_ptr<const game::BaseItemDataSO> definition) = 0;
+    virtual void LoadItem(const std::string& data,
+                          std::shared_ptr<const game::BaseItemDataSO> definition) = 0;
     virtual std::string GetData() = 0;
     virtual void SetInteraction(bool value);
     virtual void AssignCell(Cell* cell);
@@ -48,11 +50,11 @@ public:
     virtual void DestroyItem();
     virtual void ItemMoveAnimationEnd();
 
-    void SetPosition();     // onto its cell
-    void SaveData();        // its record into the board dictionary under its cell
-    void ResetCell();       // cell's record "", both links cleared
-    void DeleteData();      // its cell's record ""
-    void SaveBoardData();   // the board dictionary to the save
+    void SetPosition();    // onto its cell
+    void SaveData();       // its record into the board dictionary under its cell
+    void ResetCell();      // cell's record "", both links cleared
+    void DeleteData();     // its cell's record ""
+    void SaveBoardData();  // the board dictionary to the save
 
 protected:
     void OnDestroy() override;  // a selected item that goes any other way leaves no selection behind

@@ -6,7 +6,6 @@ namespace game {
 class IMergeableItem {
 public:
     virtual ~IMergeableItem() = default;
-
 };
 
 }  // namespace game

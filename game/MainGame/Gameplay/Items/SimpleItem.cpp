@@ -69,7 +69,8 @@ void SimpleItem::SetInteraction(bool value) {
 
 void SimpleItem::SetSprite() {
     BaseItem::SetSprite();
-    if (engine::GameObject* marker = _maxTick.Get()) marker->SetActive(definition_ != nullptr && definition_->IsMaxLevel());
+    if (engine::GameObject* marker = _maxTick.Get())
+        marker->SetActive(definition_ != nullptr && definition_->IsMaxLevel());
 }
 
 void SimpleItem::SetInfoView() {
@@ -190,7 +191,8 @@ void SimpleItem::OnSellItem() {
 
 void SimpleItem::OnUndoSellItem() {
     if (Cell* cell = MyCell()) cell->SetGreenBG(_isReady);
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance()) spawn->PlayItemSpawnAnimation(*this, {}, false);
+    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
+        spawn->PlayItemSpawnAnimation(*this, {}, false);
     SaveBoardData();
     if (DataManager* wallet = DataManager::Instance())
         wallet->SubtractRewardValue(CurrencyConstants::COIN, sellRewardData.quantity, true);
@@ -214,7 +216,8 @@ void SimpleItem::OnDeleteItem() {
 
 void SimpleItem::OnUndoDeleteItem() {
     if (Cell* cell = MyCell()) cell->SetGreenBG(_isReady);
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance()) spawn->PlayItemSpawnAnimation(*this, {}, false);
+    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
+        spawn->PlayItemSpawnAnimation(*this, {}, false);
     SaveBoardData();
 }
 

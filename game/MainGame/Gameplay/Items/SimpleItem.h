@@ -32,8 +32,8 @@ class SimpleItem final : public BaseItem,
                          public IDeleteable,
                          public IDragStart {
 public:
-    engine::Weak<engine::GameObject> tickGO;   // the order-ready tick; set by the template
-    engine::Weak<engine::GameObject> _maxTick; // the chain's-end marker; set by the template
+    engine::Weak<engine::GameObject> tickGO;    // the order-ready tick; set by the template
+    engine::Weak<engine::GameObject> _maxTick;  // the chain's-end marker; set by the template
 
     const game::BaseItemDataSO* GetBaseItemDataSO() const override { return definition_.get(); }
     game::ItemType ItemType() const override { return game::ItemType::Simple; }
@@ -70,9 +70,9 @@ private:
     void Leave();  // the last steps of a sale or deletion: out of every list, object gone
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
-    const SimpleItemDataSO* _simpleItemDataSO = nullptr;  // definition_ as a simple one, or none
+    const SimpleItemDataSO* _simpleItemDataSO = nullptr;   // definition_ as a simple one, or none
     std::optional<BaseItemPlayerData> baseItemPlayerData;  // the record it was loaded from
-    std::string loadedText_;                                 // that record's text, written back as it was
+    std::string loadedText_;                               // that record's text, written back as it was
     RewardData sellRewardData;
     bool _isReady = false;
 };

@@ -15,13 +15,13 @@ class BaseItemDataSO {
 public:
     virtual ~BaseItemDataSO() = default;
 
-    ItemType itemType = ItemType::Simple;  // the kind an item of this definition is made as
-    ComponentId categoryId;                // the chain
-    ComponentId itemId;                    // "L3_Picture": "L", the level, "_", the name
+    ItemType itemType = ItemType::Simple;                    // the kind an item of this definition is made as
+    ComponentId categoryId;                                  // the chain
+    ComponentId itemId;                                      // "L3_Picture": "L", the level, "_", the name
     ComponentId nextItemId{std::string(ComponentId::None)};  // the merge result; "None" ends the chain
-    int level = 1;                                            // place in its chain, from 1
-    std::string itemName;                                     // shown in the info bar
-    bool isDeletable = false;                                 // deleted rather than sold
+    int level = 1;                                           // place in its chain, from 1
+    std::string itemName;                                    // shown in the info bar
+    bool isDeletable = false;                                // deleted rather than sold
 
     const std::string& ItemId() const { return itemId.stringId; }
     const std::string& CategoryId() const { return categoryId.stringId; }

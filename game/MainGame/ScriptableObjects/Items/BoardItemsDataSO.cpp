@@ -14,7 +14,8 @@ std::string Text(const engine::ContentFile& file, const engine::json::Value& obj
         if (!fallback.empty()) return fallback;
         throw engine::ContentError(file.Name(), where + "." + field, "is missing");
     }
-    if (!object.at(field).is_string()) throw engine::ContentError(file.Name(), where + "." + field, "is not a text");
+    if (!object.at(field).is_string())
+        throw engine::ContentError(file.Name(), where + "." + field, "is not a text");
     return object.at(field).get<std::string>();
 }
 
@@ -96,7 +97,8 @@ std::shared_ptr<BoardItemsDataSO> BoardItemsDataSO::Load(const engine::ContentFi
             std::string itemWhere = where + ".items[" + std::to_string(i) + "]";
             std::shared_ptr<BaseItemDataSO> item = ReadItem(file, items[i], itemWhere, category->categoryId);
             if (!seen.insert(item->ItemId()).second)
-                throw engine::ContentError(file.Name(), itemWhere + ".itemId", "'" + item->ItemId() + "' is listed twice");
+                throw engine::ContentError(file.Name(), itemWhere + ".itemId",
+                                           "'" + item->ItemId() + "' is listed twice");
             category->items.push_back(std::move(item));
         }
         set->categoryDataSOs.push_back(std::move(category));

@@ -19,7 +19,8 @@ void GameOrderHandler::RemoveServableItem(const IServableItem* item) {
 }
 
 void GameOrderHandler::AddToAutoGenerativeList(const std::string& itemId) {
-    if (std::find(alreadyAvailableItems.begin(), alreadyAvailableItems.end(), itemId) == alreadyAvailableItems.end())
+    if (std::find(alreadyAvailableItems.begin(), alreadyAvailableItems.end(), itemId) ==
+        alreadyAvailableItems.end())
         alreadyAvailableItems.push_back(itemId);
 }
 

@@ -15,8 +15,9 @@ std::vector<BaseItem*> GameStorageHandler::StorageBoardItems() const {
 }
 
 bool GameStorageHandler::IsStorageItem(const BaseItem* item) const {
-    return std::any_of(storageBoardItemList.begin(), storageBoardItemList.end(),
-                       [&](const engine::Weak<BaseItem>& entry) { return entry.Is(item) && entry.Get() != nullptr; });
+    return std::any_of(
+        storageBoardItemList.begin(), storageBoardItemList.end(),
+        [&](const engine::Weak<BaseItem>& entry) { return entry.Is(item) && entry.Get() != nullptr; });
 }
 
 void GameStorageHandler::RemoveItem(const BaseItem* item) {

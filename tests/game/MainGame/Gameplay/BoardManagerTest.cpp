@@ -39,7 +39,9 @@ protected:
 
 TEST_F(BoardManagerTest, CellIdsAreColumnPlusRowTimesSeven) {
     game.Enter(kSquare, StartingBoard(kSquare));
-    struct Case { int row, column, id; } cases[] = {{0, 6, 6}, {1, 0, 7}, {2, 3, 17}, {6, 6, 48}};
+    struct Case {
+        int row, column, id;
+    } cases[] = {{0, 6, 6}, {1, 0, 7}, {2, 3, 17}, {6, 6, 48}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(game.CellAt(c.row, c.column).CellId(), c.id);
@@ -79,7 +81,8 @@ TEST_F(BoardManagerTest, AFullBoardSpawnsNothingAndTellsTheGiftCallerSo) {
     EXPECT_EQ(game.board().GenerateItemAtNearestCell("L2_Flower", game.CellAt(3, 3)), nullptr);
     int answers = 0;
     bool placed = true;
-    game.board().PlaceItemCharacterToBoard("L2_Flower", [&](bool found) { ++answers, placed = found; }, true);
+    game.board().PlaceItemCharacterToBoard(
+        "L2_Flower", [&](bool found) { ++answers, placed = found; }, true);
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(placed);
     for (const auto& [id, record] : BoardDataHandler::Instance()->BoardData())

@@ -62,9 +62,10 @@ inline constexpr const char* kItems = R"({"categoryDataSOs":[
 inline BoardContent MakeContent(const std::vector<int>& rows, const std::string& liveBuildData) {
     BoardContent content;
     content.items = BoardItemsDataSO::Load(engine::ContentFile::FromText("Items/BoardItems", kItems));
-    content.idBind = IdBindSO::Load(
-        engine::ContentFile::FromText("Items/IdBindSO", R"({"baseItemDataSOs":["L1_Flower","L2_Flower","L3_Flower"]})"),
-        *content.items);
+    content.idBind =
+        IdBindSO::Load(engine::ContentFile::FromText(
+                           "Items/IdBindSO", R"({"baseItemDataSOs":["L1_Flower","L2_Flower","L3_Flower"]})"),
+                       *content.items);
     // Every cell of rows 0-4 is area 1; further rows are area 2, the last row area 3.
     engine::json::Value areas = engine::json::Value::array();
     for (int a = 1; a <= 3; ++a) {

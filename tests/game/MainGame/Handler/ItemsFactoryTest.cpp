@@ -14,8 +14,12 @@ using testing::StartingBoard;
 const std::vector<int> kRows(3, 7);
 
 TEST(IdBindSOTest, LevelNumberOfAnId) {
-    struct Case { const char* id; int level; } cases[] = {
-        {"L4_Wardrobe", 4}, {"L12_Cake", 12}, {"L_Cake", 1}, {"Lx_Cake", 1}, {"Wardrobe", 1}, {"L4Wardrobe", 1},
+    struct Case {
+        const char* id;
+        int level;
+    } cases[] = {
+        {"L4_Wardrobe", 4}, {"L12_Cake", 12}, {"L_Cake", 1},
+        {"Lx_Cake", 1},     {"Wardrobe", 1},  {"L4Wardrobe", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -24,10 +28,16 @@ TEST(IdBindSOTest, LevelNumberOfAnId) {
 }
 
 TEST(BoardItemsDataSOTest, BadContentNamesTheAssetAndTheField) {
-    struct Case { const char* text; const char* field; } cases[] = {
-        {R"({"categoryDataSOs":[{"categoryId":"A","items":[{"itemId":"L1_A"},{"itemId":"L1_A"}]}]})", "items[1].itemId"},
-        {R"({"categoryDataSOs":[{"categoryId":"A","items":[{"itemId":"L1_A","itemType":7}]}]})", "items[0].itemType"},
-        {R"({"categoryDataSOs":[{"categoryId":"A","items":[{"itemId":"L1_A","level":0}]}]})", "items[0].level"},
+    struct Case {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {R"({"categoryDataSOs":[{"categoryId":"A","items":[{"itemId":"L1_A"},{"itemId":"L1_A"}]}]})",
+         "items[1].itemId"},
+        {R"({"categoryDataSOs":[{"categoryId":"A","items":[{"itemId":"L1_A","itemType":7}]}]})",
+         "items[0].itemType"},
+        {R"({"categoryDataSOs":[{"categoryId":"A","items":[{"itemId":"L1_A","level":0}]}]})",
+         "items[0].level"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -49,13 +59,14 @@ protected:
 TEST_F(ItemsFactoryTest, AnIdWithoutDefinitionLogsAndTakesItsLevelsStandIn) {
     engine::LogCapture log;
     game.Enter(kRows, StartingBoard(kRows, {{0, R"({"itemId":"L2_Gone","itemType":1,"kept":true})"},
-                                            {1, Record("Gone")}, {2, Record("L9_Gone")}}));
+                                            {1, Record("Gone")},
+                                            {2, Record("L9_Gone")}}));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Requested ItemId [L2_Gone] is invalid."));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GetReplacementItemData: L2_Gone"));
     EXPECT_EQ(game.ItemAt(0, 0)->ItemId(), "L2_Flower");
     EXPECT_EQ(game.ItemAt(0, 0)->GetData(), Record("L2_Flower"));  // its saved state is dropped
-    EXPECT_EQ(game.ItemAt(0, 1)->ItemId(), "L1_Flower");          // no level in the id: the first
-    EXPECT_EQ(game.ItemAt(0, 2)->ItemId(), "L3_Flower");          // past the list: the last
+    EXPECT_EQ(game.ItemAt(0, 1)->ItemId(), "L1_Flower");           // no level in the id: the first
+    EXPECT_EQ(game.ItemAt(0, 2)->ItemId(), "L3_Flower");           // past the list: the last
 }
 
 TEST_F(ItemsFactoryTest, RecordsOfKindNoneOrDamagedLoadSafely) {

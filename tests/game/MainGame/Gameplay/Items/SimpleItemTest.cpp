@@ -146,7 +146,8 @@ TEST_F(SimpleItemTest, RecordsAreWrittenBackAsRead) {
     BaseItem* fresh = ItemsFactory::Instance()->GenerateNewItem("L2_Flower");
     EXPECT_EQ(fresh->GetData(), R"({"itemId":"L2_Flower","itemType":1})");
     EXPECT_TRUE(DiscoveryHandler::Instance()->IsDiscovered("Flower", "L2_Flower"));
-    EXPECT_EQ(GameOrderHandler::Instance()->AlreadyAvailableItems(), (std::vector<std::string>{"L1_Flower", "L2_Flower"}));
+    EXPECT_EQ(GameOrderHandler::Instance()->AlreadyAvailableItems(),
+              (std::vector<std::string>{"L1_Flower", "L2_Flower"}));
 }
 
 }  // namespace

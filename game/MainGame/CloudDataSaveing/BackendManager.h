@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
-#include "engine/core/Event.h"
 
+#include "engine/core/Event.h"
 #include "game/MainGame/CloudDataSaveing/LoginType.h"
 #include "game/MainGame/Managers/Manager.h"
 

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/runner/Harness.h"
 #include "engine/runner/RunnerOptions.h"
+#include "game/MainGame/Constants/GameSettings.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     if (options.contentDir.empty()) options.contentDir = DefaultContent();
 
     try {
+        if (!options.settingsFile.empty())
+            game::GameSettings::Use(game::GameSettings::Load(options.settingsFile));
         if (options.headless) {
             engine::Harness harness(options);
             engine::Application::SetVersion(BLOOMVALE_VERSION);

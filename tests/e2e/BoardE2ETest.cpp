@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/files/TempFolder.h"
 #include "engine/render/Sprite.h"
@@ -74,9 +75,11 @@ TEST_F(BoardE2ETest, TheStartingBoardIsDrawnAndATapSelectsAnItem) {
     EXPECT_TRUE(game::ItemFrameHandler::Instance()->IsItemSelected(seed));
     EXPECT_EQ(game::CoreUIManager::GetView<game::MiniInfoView>()->Heading(), "Seed (Lvl 1)");
 
+    engine::LogCapture log;
+
     harness->Tap(Centre(std::string(kCells) + "Cell_8_3/Cover"));
-    EXPECT_EQ(game::ToastMessageHandler::Instance()->LastMessage(),
-              "Complete scenario 3 To Unlock this Area");
+
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[Toast] Complete scenario 3 To Unlock this Area"));
     EXPECT_TRUE(game::ItemFrameHandler::Instance()->IsItemSelected(seed));  // a cover leaves the selection
 }
 

@@ -1,55 +1,64 @@
 #include "game/MainGame/FX/ToastMessageHandler.h"
 
 #include "engine/core/Log.h"
-#include "game/MainGame/Gameplay/BoardManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 namespace {
 
-const char* TextOf(MessageType type) {
-    switch (type) {
-        case MessageType::GridFull:
-            return "The board is full";
-        case MessageType::StorageFull:
-            return "The storage is full";
-        case MessageType::Recharging:
-            return "Recharging";
-        case MessageType::BubbleNotStoreInStorage:
-            return "Bubbles cannot be stored";
-        case MessageType::NotEnoughtCoins:
-            return "Not enough coins";
-        case MessageType::None:
-            break;
-    }
-    return nullptr;
+const engine::Color kBackground(0.10f, 0.10f, 0.12f, 0.85f);
+
+void SetOpacity(engine::GameObject& toast, float alpha) {
+    if (engine::Image* image = toast.GetComponent<engine::Image>()) image->SetAlpha(alpha * kBackground.a);
+    if (engine::Text* text = toast.GetComponentInChildren<engine::Text>(true)) text->SetAlpha(alpha);
 }
 
 }  // namespace
 
-void ToastMessageHandler::PlayImageToastMessageAnimation(MessageType type, engine::Vector3 position) {
-    const char* text = TextOf(type);
-    if (text == nullptr) throw std::logic_error("Toast message sprite missing!!None");
-    PlayImageToastMessageAnimation(position, nullptr, text);
-    if (type == MessageType::GridFull) {
-        if (BoardManager* board = BoardManager::Instance()) board->ShowBoardFullShakeAnimation();
-    }
+void ToastMessageHandler::Awake() {
+    Manager<ToastMessageHandler>::Awake();
+    OnLoadingDone();
 }
 
-void ToastMessageHandler::PlayImageToastMessageAnimation(engine::Vector3, engine::SpritePtr,
+void ToastMessageHandler::PlayImageToastMessageAnimation(engine::Vector3 worldStartPosition,
+                                                         engine::SpritePtr /*sprite*/,
                                                          const std::string& message) {
-    lastMessage_ = message;
-    engine::Log::Info("toast: " + message);
-    engine::Text* label = toastText.Get();
-    if (label == nullptr) return;
-    label->SetText(message);
-    label->gameObject().SetActive(true);
-    StartCoroutine(HideLater(++shown_));
+    engine::GameObject* holder = toastHolder.Get();
+    if (holder == nullptr) holder = &gameObject();
+    engine::GameObject& toast = engine::GameObject::Create("Toast", holder);
+    engine::RectTransform& rect = toast.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta({440.0f, 64.0f});
+    toast.AddComponent<engine::Image>().color = kBackground;
+    engine::GameObject& label = engine::GameObject::Create("Message", &toast);
+    label.AddComponent<engine::RectTransform>().SetStretch();
+    engine::Text& text = label.AddComponent<engine::Text>();
+    text.SetText(message);
+    text.SetFontSize(26.0f);
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.color = engine::Color::White();
+    toast.transform().SetPosition(worldStartPosition);
+    SetOpacity(toast, alphaCurve.Evaluate(0.0f));
+    engine::Log::Info("[Toast] " + message);
+    StartCoroutine(Animate(engine::Weak<engine::GameObject>(&toast), worldStartPosition));
 }
 
-engine::Routine ToastMessageHandler::HideLater(int shown) {
-    co_await engine::WaitSeconds(showSeconds);
-    if (shown != shown_) co_return;
-    if (engine::Text* label = toastText.Get()) label->gameObject().SetActive(false);
+engine::Routine ToastMessageHandler::Animate(engine::Weak<engine::GameObject> toast, engine::Vector3 start) {
+    const engine::Vector3 end = start + _positionOffset;
+    const float rate = animationTime > 0.0f ? 1.0f / animationTime : 1e6f;
+    float t = 0.0f;
+    while (t < 1.0f) {
+        t += engine::Time::DeltaTime() * rate;
+        engine::GameObject* object = toast.Get();
+        if (object == nullptr) co_return;
+        float move = moveCurve.Evaluate(t);
+        object->transform().SetPosition(start + (end - start) * move);
+        SetOpacity(*object, alphaCurve.Evaluate(t));
+        co_await engine::NextFrame();
+    }
+    if (engine::GameObject* object = toast.Get()) engine::Destroy(*object);
 }
 
 }  // namespace game

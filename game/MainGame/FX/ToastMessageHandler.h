@@ -1,36 +1,43 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Text.h"
-#include "game/MainGame/FX/MessageType.h"
 #include "game/MainGame/Managers/Manager.h"
 
 namespace game {
 
-/// Short messages over the board: a refusal the player caused, a locked
-/// area's hint. Shows the text in its label for `showSeconds`, then hides
-/// it. A manager of the board.
+/// Short messages that rise from where the player did something and fade
+/// out ("Sound effects enabled", "Coming Soon!"). Every call shows a new
+/// toast at once, a fresh object under the toast holder that removes itself
+/// when its animation ends; toasts never queue. One per run, on the canvas
+/// that holds the toasts; reach it through ToastMessageHandler::Instance().
+/// For now only the text toast; its icon and the picture toasts come with
+/// the board's refusals.
 class ToastMessageHandler final : public Manager<ToastMessageHandler> {
 public:
-    engine::Weak<engine::Text> toastText;  // the label; none draws nothing (the text is still kept)
-    float showSeconds = 1.5f;              // game time
+    engine::Weak<engine::GameObject> toastHolder;        // parent of the toasts; none: this object
+    float animationTime = 1.6f;                          // seconds, game time, for one toast
+    engine::Vector3 _positionOffset{0.0f, 90.0f, 0.0f};  // end = start + offset, world units
+    engine::AnimationCurve moveCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::AnimationCurve alphaCurve = engine::AnimationCurve(
+        {{0.0f, 0.0f}, {0.1f, 1.0f}, {0.75f, 1.0f}, {1.0f, 0.0f}});  // opacity over the toast
 
-    /// The typed toasts; GridFull also shakes the board.
-    void PlayImageToastMessageAnimation(MessageType type, engine::Vector3 position);
-    void PlayImageToastMessageAnimation(engine::Vector3 position, engine::SpritePtr picture,
+    /// A text toast starting at a world position. The sprite (may be null) is
+    /// not drawn yet: the text is centred either way.
+    void PlayImageToastMessageAnimation(engine::Vector3 worldStartPosition, engine::SpritePtr sprite,
                                         const std::string& message);
 
-    const std::string& LastMessage() const { return lastMessage_; }
+protected:
+    void Awake() override;  // reports its loading done at once
 
 private:
-    engine::Routine HideLater(int shown);
-
-    std::string lastMessage_;
-    int shown_ = 0;  // counts toasts, so only the newest one hides the label
+    engine::Routine Animate(engine::Weak<engine::GameObject> toast, engine::Vector3 start);
 };
 
 }  // namespace game

@@ -20,7 +20,6 @@
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
 #include "game/MainGame/FX/ItemSpawnAnimation.h"
-#include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/FX/WobbleAnimation.h"
 #include "game/MainGame/Gameplay/AreaLock.h"
 #include "game/MainGame/Gameplay/BoardAreaManager.h"
@@ -219,7 +218,7 @@ Built BuildBoard(engine::GameObject& boardParent, const BoardContent& content) {
     return built;
 }
 
-void BuildCanvas(engine::GameObject& root, CoreUIManager& views, ToastMessageHandler& toasts) {
+void BuildCanvas(engine::GameObject& root, CoreUIManager& views) {
     engine::GameObject& canvas = engine::GameObject::Create("Canvas", &root);
     canvas.AddComponent<engine::RectTransform>();
     canvas.AddComponent<engine::Canvas>();
@@ -246,12 +245,6 @@ void BuildCanvas(engine::GameObject& root, CoreUIManager& views, ToastMessageHan
 
     engine::RectTransform& orders = AddRect("GameOrdersView", canvas, {0.03f, 0.86f}, {0.97f, 0.97f});
     GameOrdersView& ordersView = orders.gameObject().AddComponent<GameOrdersView>();
-
-    engine::Text& toast =
-        AddText(canvas, "Toast", {0.05f, 0.74f}, {0.95f, 0.80f}, 24.0f, engine::TextAnchor::MiddleCenter);
-    toast.color = engine::Color(0.98f, 0.98f, 0.98f, 1.0f);
-    toast.gameObject().SetActive(false);
-    toasts.toastText = &toast;
 
     views.views = {&info, &ordersView};
 }
@@ -289,7 +282,6 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
             AddManager<ItemInAnimation>(managers, "ItemInAnimation");
             AddManager<CoreItemMergingAnimation>(managers, "CoreItemMergingAnimation");
             AddManager<WobbleAnimation>(managers, "WobbleAnimation");
-            ToastMessageHandler& toasts = AddManager<ToastMessageHandler>(managers, "ToastMessageHandler");
             CoreUIManager& views = AddManager<CoreUIManager>(managers, "CoreUIManager");
 
             engine::GameObject& boardParent = engine::GameObject::Create("BoardParent", &root);
@@ -318,7 +310,7 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
                 engine::LayerMask((1 << BoardLayers::Item) | (1 << BoardLayers::Cover));
             mover.dragEndLayerMask = engine::LayerMask(1 << BoardLayers::Cell);
 
-            BuildCanvas(root, views, toasts);
+            BuildCanvas(root, views);
         }};
 }
 

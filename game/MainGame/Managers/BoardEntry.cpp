@@ -3,12 +3,16 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2DRaycaster.h"
 #include "game/MainGame/DataManagement/MainDataManager.h"
 #include "game/MainGame/DataManagement/PlayerGameDataManager.h"
 #include "game/MainGame/DragAndDrop/BoardItemMover.h"
 #include "game/MainGame/FX/FxItemFactory.h"
+#include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/BoardAreaManager.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
@@ -74,6 +78,12 @@ void BoardEntry::BuildScene(engine::Scene& scene, std::shared_ptr<const BoardCon
     engine::GameObject::Create("GamePlayDataManager", &managers).AddComponent<PlayerGameDataManager>();
     engine::GameObject::Create("FxItemFactory", &managers).AddComponent<FxItemFactory>();
     engine::GameObject::Create("DiscoveryHandler", &managers).AddComponent<DiscoveryHandler>();
+    // Toasts of the whole run rise on a canvas of their own, above the board's.
+    engine::GameObject& toasts = engine::GameObject::Create("ToastCanvas", &root);
+    toasts.AddComponent<engine::RectTransform>();
+    toasts.AddComponent<engine::Canvas>().sortingOrder = 50;
+    toasts.AddComponent<engine::CanvasScaler>().referenceResolution = {540.0f, 960.0f};
+    toasts.AddComponent<ToastMessageHandler>();
     // The coordinator wakes last: it loads every data manager made before it.
     engine::GameObject::Create("MainDataManager", &managers).AddComponent<MainDataManager>();
 

@@ -140,8 +140,9 @@ TEST_F(BoardManagerTest, OnlyAreaOneOpensAndACoverTapNamesItsScenario) {
     CellUnlockFeature* cover = game.CellAt(8, 2).cellUnlockFeature.Get();
     ASSERT_NE(cover, nullptr);
     EXPECT_NE(game.CellAt(6, 0).cellUnlockFeature.Get(), nullptr);
+    engine::LogCapture log;
     cover->OnPointerDown();
-    EXPECT_EQ(ToastMessageHandler::Instance()->LastMessage(), "Complete scenario 3 To Unlock this Area");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[Toast] Complete scenario 3 To Unlock this Area"));
 }
 
 TEST_F(BoardManagerTest, AnAreaMissingFromTheAssetNamesItsId) {

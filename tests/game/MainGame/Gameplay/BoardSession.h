@@ -13,6 +13,7 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/Prefs.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
@@ -98,6 +99,7 @@ public:
         session.reset();
         session = std::make_unique<WalletSession>();
         engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
+        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
         content = MakeContent(rows, liveBuildData);
         int before = store->writes;
         engine::Instantiate(BoardBuilder::Make(content));

@@ -1,0 +1,14 @@
+#include "game/MainGame/Analytics/FTUEAnalyticsHandler.h"
+
+#include "game/MainGame/Analytics/AnalyticsManager.h"
+
+namespace game {
+
+void FTUEAnalyticsHandler::FTUEEvent(const std::string& eventName) {
+    // The events carry no value of their own; the "type" parameter tells the
+    // funnel steps from the other events in the same file.
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+        analytics->NamedParameterValueEvent(eventName, "type", "FTUE");
+}
+
+}  // namespace game

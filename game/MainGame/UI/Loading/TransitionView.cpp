@@ -1,0 +1,63 @@
+#include "game/MainGame/UI/Loading/TransitionView.h"
+
+#include <utility>
+
+#include "engine/core/Weak.h"
+
+namespace game {
+
+void TransitionView::SetView(bool canAutoClose, std::function<void()> onTransitionComplete) {
+    std::function<void()> step = CompletionStep(canAutoClose, std::move(onTransitionComplete));
+    switch (CurrentState()) {
+        case State::Shown:
+            step();
+            return;
+        case State::Opening:
+            // Running it now would uncover a switch the screen does not hide yet.
+            RegisterOnShowComplete(std::move(step));
+            return;
+        case State::Closing:
+            // The end of the closing drops show callbacks: open again once it is closed.
+            RegisterOnHideComplete(
+                [weak = engine::Weak<TransitionView>(this), step = std::move(step)]() mutable {
+                    if (TransitionView* view = weak.Get()) {
+                        view->RegisterOnShowComplete(std::move(step));
+                        view->ShowView();
+                    }
+                });
+            return;
+        case State::Hidden:
+            RegisterOnShowComplete(std::move(step));
+            ShowView();
+            return;
+    }
+}
+
+std::function<void()> TransitionView::CompletionStep(bool canAutoClose,
+                                                     std::function<void()> onTransitionComplete) {
+    return [weak = engine::Weak<TransitionView>(this), canAutoClose,
+            complete = std::move(onTransitionComplete)] {
+        if (complete) complete();
+        if (!canAutoClose) return;
+        if (TransitionView* view = weak.Get()) view->HideView();
+    };
+}
+
+void TransitionView::ShowView() {
+    state_ = State::Opening;
+    // First in line, so the completions it runs already see the screen shown.
+    onShowComplete.insert(onShowComplete.begin(), [weak = engine::Weak<TransitionView>(this)] {
+        if (TransitionView* view = weak.Get()) view->state_ = State::Shown;
+    });
+    BaseView::ShowView();
+}
+
+void TransitionView::HideView(std::function<void()> onHidden) {
+    state_ = State::Closing;
+    onHideComplete.insert(onHideComplete.begin(), [weak = engine::Weak<TransitionView>(this)] {
+        if (TransitionView* view = weak.Get()) view->state_ = State::Hidden;
+    });
+    BaseView::HideView(std::move(onHidden));
+}
+
+}  // namespace game

@@ -4,13 +4,14 @@
 #include <iostream>
 #include <memory>
 
-#include "app/DemoScene.h"
 #include "app/WindowRun.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Application.h"
 #include "engine/runner/Harness.h"
 #include "engine/runner/RunnerOptions.h"
 #include "game/MainGame/Constants/GameSettings.h"
+#include "game/MainGame/Managers/SceneManager.h"
+#include "game/MainGame/Managers/StartupScene.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ int main(int argc, char** argv) {
         if (options.headless) {
             engine::Harness harness(options);
             engine::Application::SetVersion(BLOOMVALE_VERSION);
-            app::DemoScene::Register();
-            harness.Start(app::DemoScene::kBuildIndex);
+            game::StartupScene::Register();
+            harness.Start(game::SceneManager::kStartUpScene);
             return RunHeadless(harness);
         }
         if (!app::WindowRun::InitVideo()) return 1;
@@ -66,8 +67,8 @@ int main(int argc, char** argv) {
         {
             engine::Harness harness(options, std::make_shared<engine::SdlMixerBackend>());
             engine::Application::SetVersion(BLOOMVALE_VERSION);
-            app::DemoScene::Register();
-            harness.Start(app::DemoScene::kBuildIndex);
+            game::StartupScene::Register();
+            harness.Start(game::SceneManager::kStartUpScene);
             status = app::WindowRun::Run(harness);
         }
         app::WindowRun::Shutdown();

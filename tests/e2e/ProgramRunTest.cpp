@@ -53,7 +53,8 @@ protected:
 };
 
 TEST_F(ProgramRunTest, HeadlessScriptRunsToTheEndAndExitsZero) {
-    std::string script = Script(R"({"op":"tap","path":"Demo/Canvas/PlayButton"}
+    std::string script = Script(R"({"op":"wait","seconds":6}
+{"op":"tap","path":"GameplayCanvas/HomePanel/PlayButton"}
 {"op":"wait","seconds":1}
 {"op":"prefs","file":"prefs.json"}
 {"op":"tree","file":"tree.json"}
@@ -63,10 +64,13 @@ TEST_F(ProgramRunTest, HeadlessScriptRunsToTheEndAndExitsZero) {
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     engine::json::Value prefs =
         engine::json::Parse(engine::Files::ReadAll(folder / "prefs.json").value_or(""));
-    EXPECT_EQ(prefs["Demo.Taps"], 1);
+    EXPECT_FALSE(prefs.empty());  // the new player's save
     engine::json::Value tree = engine::json::Parse(engine::Files::ReadAll(folder / "tree.json").value_or(""));
     EXPECT_EQ(tree["screen"]["width"], 540);
-    EXPECT_FALSE(tree["objects"].empty());
+    bool onBoard = false;  // the home's play button entered the board
+    for (const engine::json::Value& object : tree["objects"])
+        onBoard |= object["path"] == "CoreGameplay" && object["active"] == true;
+    EXPECT_TRUE(onBoard);
     std::string png = engine::Files::ReadAll(folder / "shots/shot.png").value_or("");
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(1, 3), "PNG");

@@ -88,7 +88,7 @@ TEST_F(RemoteConfigRecordsTest, EveryShippedDefaultIsACompleteRecordThatInitiali
 TEST_F(RemoteConfigRecordsTest, AWokenRecordHoldsItsDefaultsBeforeAnyInit) {
     testing::RemoteConfigScene scene;
     scene.holder->SetActive(true);
-    EXPECT_EQ(scene.Get<ApplicationUpdateConfig>().configData.latestVersion, 1);
+    EXPECT_EQ(scene.Get<ApplicationUpdateConfig>().configData.latestVersion, 40);
     EXPECT_EQ(scene.Get<AdControllerConfig>().configData.AdDataList.size(), 5u);
     EXPECT_EQ(scene.balloonRise->eventActivateData.unlockLevel, 0);  // copies wait for Init
 }

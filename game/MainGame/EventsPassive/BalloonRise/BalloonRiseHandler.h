@@ -1,0 +1,18 @@
+#pragma once
+#include "game/MainGame/Managers/Manager.h"
+
+namespace game {
+
+/// The balloon-rise live event. For now it only takes the calls; the event
+/// comes with the live events. One manager in the start-up scene for the run.
+/// Each call writes one log line naming itself, so a run shows what the
+/// game asked of the feature and in which order.
+class BalloonRiseHandler final : public Manager<BalloonRiseHandler> {
+public:
+    void Init();                    // loads the saved progress and starts, announces or ends the event
+    void OnLevelChange(int level);  // (re)starts the event at its unlock level
+    void OnCoreGameplayStart();     // shows its board view and listens on the action bus
+    void OnCoreGameplayExit();      // stops listening on the action bus
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+void DogRescueEventHandler::Init(int level) {
+    engine::Log::Info("DogRescueEventHandler.Init(" + std::to_string(level) + ")");
+}
+
+void DogRescueEventHandler::OnLevelChange(int level) {
+    engine::Log::Info("DogRescueEventHandler.OnLevelChange(" + std::to_string(level) + ")");
+}
+
+void DogRescueEventHandler::OnCoreGamePlayStart() {
+    engine::Log::Info("DogRescueEventHandler.OnCoreGamePlayStart()");
+}
+
+}  // namespace game

@@ -1,0 +1,400 @@
+#include "game/MainGame/Managers/StartupScene.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/content/ContentFolder.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "game/MainGame/Analytics/AnalyticsDataHandler.h"
+#include "game/MainGame/Analytics/AnalyticsManager.h"
+#include "game/MainGame/Analytics/TimeBasedAnalyticsHandler.h"
+#include "game/MainGame/DataManagement/CloudLevelDataSaveStrategy.h"
+#include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
+#include "game/MainGame/DataManagement/MainDataManager.h"
+#include "game/MainGame/DataManagement/PlayerGameDataManager.h"
+#include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseHandler.h"
+#include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
+#include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
+#include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
+#include "game/MainGame/EventsPassive/MergeMania/MergeManiaEventHandler.h"
+#include "game/MainGame/Features/BonusBank/BonusBankHandler.h"
+#include "game/MainGame/Features/DailyReward/DailyRewardManager.h"
+#include "game/MainGame/Features/DailyTask/DailyTaskManager.h"
+#include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
+#include "game/MainGame/Features/TreasureHunt/TreasureHuntHandler.h"
+#include "game/MainGame/IAPOffers/ChristmasOfferHandler.h"
+#include "game/MainGame/IAPOffers/IAPOffersHandler.h"
+#include "game/MainGame/InternetCheck/InternetChecker.h"
+#include "game/MainGame/InternetCheck/InternetManager.h"
+#include "game/MainGame/Managers/ApplicationUpdateManager.h"
+#include "game/MainGame/Managers/CameraRefHolder.h"
+#include "game/MainGame/Managers/CoreGameplayManager.h"
+#include "game/MainGame/Managers/GameFlowGate.h"
+#include "game/MainGame/Managers/GameManager.h"
+#include "game/MainGame/Managers/Helpers/CoroutineRunner.h"
+#include "game/MainGame/Managers/ManagerInstanceLoader.h"
+#include "game/MainGame/Managers/ManagerLoader.h"
+#include "game/MainGame/Managers/RestartManager.h"
+#include "game/MainGame/Managers/SceneManager.h"
+#include "game/MainGame/Progression/ExperienceLevelManager.h"
+#include "game/MainGame/Progression/OverrideDataParser.h"
+#include "game/MainGame/Progression/XpLevelCompleteView.h"
+#include "game/MainGame/RemoteConfig/ApplicationUpdateConfig.h"
+#include "game/MainGame/Reward/Managers/DataManagers/CharacterDataHandler.h"
+#include "game/MainGame/Reward/Managers/DataManagers/CurrencyDataHandler.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/Reward/Managers/DataManagers/EnergyDataHandler.h"
+#include "game/MainGame/Reward/Managers/DataManagers/EventTokenDataHandler.h"
+#include "game/MainGame/Reward/Managers/DataManagers/InfiniteEnergyDataHandler.h"
+#include "game/MainGame/Reward/Managers/DataManagers/RewardIdsSO.h"
+#include "game/MainGame/SoundHandling/SoundHandler.h"
+#include "game/MainGame/SoundHandling/SoundSO.h"
+#include "game/MainGame/Systems/Orders/CoreLevelManager.h"
+#include "game/MainGame/TimerUtility/ServerDateTimeHandler.h"
+#include "game/MainGame/TimerUtility/TimeHandler.h"
+#include "game/MainGame/Tutorial/TipsDataSO.h"
+#include "game/MainGame/Tutorial/TutorialManager.h"
+#include "game/MainGame/UI/Gameplay/GameplayView.h"
+#include "game/MainGame/UI/Home/HomePanel.h"
+#include "game/MainGame/UI/Loading/BufferingScreen.h"
+#include "game/MainGame/UI/Loading/InGameLoadingView.h"
+#include "game/MainGame/UI/Loading/LoadingView.h"
+#include "game/MainGame/UI/Loading/TransitionView.h"
+#include "game/MainGame/UI/QuitGameView.h"
+#include "game/MainGame/UI/SystemPopups/ApplicationUpdateView.h"
+#include "game/MainGame/UI/SystemPopups/NetworkErrorView.h"
+#include "game/MainGame/UI/UIRewardUpdater.h"
+#include "game/MainGame/UI/Widgets/UIPerfectFill.h"
+#include "game/MainGame/UIManagement/CoreUIManager.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
+#include "game/MainGame/UIManagement/GlobalUIManager.h"
+#include "game/MainGame/UIManagement/QueueHandler.h"
+#include "game/MainGame/UIManagement/StackHandler.h"
+
+namespace game {
+namespace {
+
+const engine::Color kInk(0.08f, 0.08f, 0.10f, 1.0f);
+const engine::Color kCream(0.98f, 0.95f, 0.88f, 1.0f);
+constexpr float kCanvasWidth = 540.0f;
+
+engine::RectTransform& AddRect(const std::string& name, engine::GameObject& parent, engine::Vector2 anchorMin,
+                               engine::Vector2 anchorMax) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
+engine::GameObject& AddPanel(const std::string& name, engine::GameObject& parent, engine::Vector2 anchorMin,
+                             engine::Vector2 anchorMax, engine::Color colour) {
+    engine::GameObject& object = AddRect(name, parent, anchorMin, anchorMax).gameObject();
+    object.AddComponent<engine::Image>().color = colour;
+    return object;
+}
+
+engine::Text& AddLabel(const std::string& name, engine::GameObject& parent, engine::Vector2 anchorMin,
+                       engine::Vector2 anchorMax, const std::string& text, float size,
+                       engine::Color colour = kInk) {
+    engine::Text& label =
+        AddRect(name, parent, anchorMin, anchorMax).gameObject().AddComponent<engine::Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    label.color = colour;
+    label.raycastTarget = false;  // the button under it takes the press
+    return label;
+}
+
+engine::Button& AddButton(const std::string& name, engine::GameObject& parent, engine::Vector2 anchorMin,
+                          engine::Vector2 anchorMax, const std::string& text, engine::Color colour) {
+    engine::GameObject& object = AddPanel(name, parent, anchorMin, anchorMax, colour);
+    engine::Button& button = object.AddComponent<engine::Button>();
+    AddLabel("Label", object, {0, 0}, {1, 1}, text, 30.0f);
+    return button;
+}
+
+engine::GameObject& AddCanvas(const std::string& name, engine::GameObject* parent, engine::Scene* scene,
+                              int sortingOrder) {
+    engine::GameObject& object = scene != nullptr ? engine::GameObject::CreateInScene(name, *scene)
+                                                  : engine::GameObject::Create(name, parent);
+    object.AddComponent<engine::RectTransform>();
+    engine::Canvas& canvas = object.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    if (parent != nullptr) canvas.overrideSorting = true;
+    engine::CanvasScaler& scaler = object.AddComponent<engine::CanvasScaler>();
+    scaler.referenceResolution = {kCanvasWidth, 960.0f};
+    scaler.matchWidthOrHeight = 0.5f;
+    object.AddComponent<engine::GraphicRaycaster>();
+    return object;
+}
+
+/// An inactive manager object with its start-up loader, added to the list.
+engine::GameObject& AddManagerObject(const std::string& name, engine::Scene& scene, LoadingType type,
+                                     std::vector<engine::Weak<ManagerInstanceLoader>>& list) {
+    engine::GameObject& object = engine::GameObject::CreateInScene(name, scene);
+    object.SetActive(false);
+    ManagerInstanceLoader& loader = object.AddComponent<ManagerInstanceLoader>();
+    loader.loadingType = type;
+    list.emplace_back(&loader);
+    return object;
+}
+
+RewardIdsSO WalletIds(const std::string& handler) {
+    return RewardIdsSO::Load(engine::ContentFolder::Default().Open("Reward/" + handler + "Ids"));
+}
+
+void BuildWallet(engine::Scene& scene, std::vector<engine::Weak<ManagerInstanceLoader>>& list) {
+    engine::GameObject& walletObject = AddManagerObject("DataManager", scene, LoadingType::Auto, list);
+    DataManager& wallet = walletObject.AddComponent<DataManager>();
+    struct Entry {
+        BaseDataHandler* handler;
+        const char* name;
+        bool synced;
+    };
+    const Entry entries[] = {
+        {&walletObject.AddComponent<CurrencyDataHandler>(), "CurrencyDataHandler", true},
+        {&walletObject.AddComponent<EnergyDataHandler>(), "EnergyDataHandler", false},
+        {&walletObject.AddComponent<EventTokenDataHandler>(), "EventTokenDataHandler", true},
+        {&walletObject.AddComponent<CharacterDataHandler>(), "CharacterDataHandler", true},
+        {&walletObject.AddComponent<InfiniteEnergyDataHandler>(), "InfiniteEnergyDataHandler", false},
+    };
+    for (const Entry& entry : entries) {
+        entry.handler->isCloudSync = entry.synced;
+        entry.handler->rewardIdHelperSO = WalletIds(entry.name);
+        wallet._dataHandlers.emplace_back(entry.handler);
+    }
+    AddManagerObject("PlayerGameDataManager", scene, LoadingType::Auto, list)
+        .AddComponent<PlayerGameDataManager>();
+    AddManagerObject("TaskEngine", scene, LoadingType::Auto, list).AddComponent<TaskEngine>();
+}
+
+void BuildFeatureManagers(engine::Scene& scene, std::vector<engine::Weak<ManagerInstanceLoader>>& list) {
+    AddManagerObject("TutorialManager", scene, LoadingType::Auto, list).AddComponent<TutorialManager>();
+    engine::GameObject& features = AddManagerObject("FeatureManagers", scene, LoadingType::Auto, list);
+    features.AddComponent<IAPOffersHandler>();
+    features.AddComponent<ChristmasOfferHandler>();
+    features.AddComponent<BonusBankHandler>();
+    features.AddComponent<TreasureHuntHandler>();
+    features.AddComponent<DailyRewardManager>();
+    features.AddComponent<DailyTaskManager>();
+    features.AddComponent<BalloonRiseHandler>();
+    features.AddComponent<FoodTruckEventHandler>();
+    features.AddComponent<MergeManiaEventHandler>();
+    features.AddComponent<DogRescueEventHandler>();
+    features.AddComponent<HalloweenManager>();
+}
+
+engine::GameObject& AddCamera(const std::string& name, engine::Scene& scene, float depth) {
+    engine::GameObject& eye = engine::GameObject::CreateInScene(name, scene);
+    eye.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    engine::Camera& camera = eye.AddComponent<engine::Camera>();
+    camera.orthographicSize = 5.0f;
+    camera.depth = depth;
+    camera.backgroundColor = engine::Color(0.55f, 0.78f, 0.62f, 1.0f);
+    return eye;
+}
+
+/// The loading, transition, network-error and waiting screens, over everything else.
+std::vector<engine::Weak<BaseView>> BuildGlobalViews(engine::Scene& scene) {
+    engine::GameObject& canvas = AddCanvas("GlobalCanvas", nullptr, &scene, 100);
+
+    engine::GameObject& loadingObject =
+        AddPanel("LoadingView", canvas, {0, 0}, {1, 1}, {0.33f, 0.62f, 0.47f, 1});
+    LoadingView& loading = loadingObject.AddComponent<LoadingView>();
+    AddLabel("Title", loadingObject, {0.05f, 0.62f}, {0.95f, 0.74f}, "Bloomvale", 64.0f, kCream).bold = true;
+    AddPanel("BarBack", loadingObject, {0.1f, 0.2f}, {0.9f, 0.24f}, {0.18f, 0.36f, 0.27f, 1});
+    engine::GameObject& barObject =
+        AddPanel("Bar", loadingObject, {0.1f, 0.2f}, {0.9f, 0.24f}, {0.97f, 0.8f, 0.3f, 1});
+    UIPerfectFill& bar = barObject.AddComponent<UIPerfectFill>();
+    bar._rectTransform = barObject.GetComponent<engine::RectTransform>();
+    bar.totalWidth = kCanvasWidth * 0.8f;  // the bar's width: empty at 0
+    loading._fillBar = &bar;
+    loading._tipsDataSO = std::make_shared<TipsDataSO>(
+        TipsDataSO::Load(engine::ContentFolder::Default().Open(TipsDataSO::kContentFile)));
+    loading.tipsText = &AddLabel("Tip", loadingObject, {0.05f, 0.3f}, {0.95f, 0.4f}, "", 24.0f, kCream);
+    loading.loadingText = &AddLabel("Loading", loadingObject, {0.1f, 0.25f}, {0.9f, 0.3f}, "", 28.0f, kCream);
+    loading.versionText = &AddLabel("Version", loadingObject, {0.7f, 0.0f}, {1.0f, 0.05f}, "", 18.0f, kCream);
+
+    engine::GameObject& transitionObject =
+        AddPanel("TransitionView", canvas, {0, 0}, {1, 1}, {0.16f, 0.22f, 0.2f, 1});
+    TransitionView& transition = transitionObject.AddComponent<TransitionView>();
+    transitionObject.SetActive(false);
+
+    engine::GameObject& networkObject =
+        AddPanel("NetworkErrorView", canvas, {0.1f, 0.4f}, {0.9f, 0.6f}, kCream);
+    NetworkErrorView& network = networkObject.AddComponent<NetworkErrorView>();
+    AddLabel("Title", networkObject, {0, 0.5f}, {1, 1}, "No Internet Connection", 30.0f);
+    network._retryButton =
+        &AddButton("Retry", networkObject, {0.3f, 0.1f}, {0.7f, 0.4f}, "Retry", {0.3f, 0.6f, 0.9f, 1});
+    networkObject.SetActive(false);
+
+    engine::GameObject& waitingObject =
+        AddPanel("InGameLoadingView", canvas, {0, 0}, {1, 1}, {0, 0, 0, 0.6f});
+    InGameLoadingView& waiting = waitingObject.AddComponent<InGameLoadingView>();
+    waiting._loadingText = &AddLabel("Text", waitingObject, {0.1f, 0.45f}, {0.9f, 0.55f}, "", 30.0f, kCream);
+    waitingObject.SetActive(false);
+
+    return {&loading, &transition, &network, &waiting};
+}
+
+}  // namespace
+
+void StartupScene::Register(BoardBuilder board) {
+    engine::SceneManager::Register(SceneManager::kStartUpScene, "StartUp",
+                                   [board](engine::Scene& scene) { BuildStartUp(scene, board); });
+    engine::SceneManager::Register(SceneManager::kSecondScene, "Game", BuildGame);
+    engine::SceneManager::Register(SceneManager::kRestartScene, "Restart", BuildRestart);
+}
+
+void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board) {
+    engine::GameObject::CreateInScene("CoroutineRunner", scene).AddComponent<CoroutineRunner>();
+    engine::GameObject::CreateInScene("EventSystem", scene).AddComponent<engine::EventSystem>();
+    engine::GameObject& metaCamera = AddCamera("Main Camera", scene, 0.0f);
+    metaCamera.tag = "MainCamera";
+    engine::GameObject& gameplayCamera = AddCamera("Gameplay Camera", scene, 1.0f);
+    gameplayCamera.GetComponent<engine::Camera>()->clearFlags = engine::CameraClearFlags::Nothing;
+    ApplicationUpdateConfig& updateConfig =
+        engine::GameObject::CreateInScene("RemoteConfig", scene).AddComponent<ApplicationUpdateConfig>();
+
+    std::vector<engine::Weak<ManagerInstanceLoader>> list;
+    AddManagerObject("GlobalDataSavingManager", scene, LoadingType::Auto, list)
+        .AddComponent<GlobalDataSavingManager>();
+    AddManagerObject("ServerDateTimeHandler", scene, LoadingType::Manual, list)
+        .AddComponent<ServerDateTimeHandler>();
+    AddManagerObject("TimeHandler", scene, LoadingType::Manual, list).AddComponent<TimeHandler>();
+    AddManagerObject("AnalyticsManager", scene, LoadingType::Auto, list).AddComponent<AnalyticsManager>();
+    engine::GameObject& analytics =
+        AddManagerObject("TimeBasedAnalyticsHandler", scene, LoadingType::Auto, list);
+    analytics.AddComponent<AnalyticsDataHandler>();
+    analytics.AddComponent<TimeBasedAnalyticsHandler>();
+    CameraRefHolder& cameras =
+        AddManagerObject("CameraRefHolder", scene, LoadingType::Auto, list).AddComponent<CameraRefHolder>();
+    cameras.MetaCamera = &metaCamera;
+    cameras.GameplayCamera = &gameplayCamera;
+
+    engine::GameObject& registries = AddManagerObject("UIManagers", scene, LoadingType::Auto, list);
+    registries.AddComponent<StackHandler>();
+    registries.AddComponent<QueueHandler>();
+    registries.AddComponent<UIRewardUpdater>();
+    registries.AddComponent<GlobalUIManager>().views = BuildGlobalViews(scene);
+
+    SoundHandler& sound =
+        AddManagerObject("SoundHandler", scene, LoadingType::Auto, list).AddComponent<SoundHandler>();
+    sound._soundSOs = SoundSO::LoadAll(engine::ContentFolder::Default().Open(SoundSO::kContentFile));
+    AddManagerObject("InternetChecker", scene, LoadingType::Auto, list).AddComponent<InternetChecker>();
+    AddManagerObject("InternetManager", scene, LoadingType::Manual, list).AddComponent<InternetManager>();
+
+    BuildWallet(scene, list);
+    AddManagerObject("MainDataManager", scene, LoadingType::Manual, list).AddComponent<MainDataManager>();
+    ExperienceLevelManager& levels =
+        AddManagerObject("ExperienceLevelManager", scene, LoadingType::Auto, list)
+            .AddComponent<ExperienceLevelManager>();
+    levels.experienceLevels = ExperienceLevelManager::LoadExperienceLevels(
+        engine::ContentFolder::Default().Open(ExperienceLevelManager::kContentFile));
+    BuildFeatureManagers(scene, list);
+    AddManagerObject("SceneManager", scene, LoadingType::Manual, list).AddComponent<SceneManager>();
+    AddManagerObject("ApplicationUpdateManager", scene, LoadingType::Manual, list)
+        .AddComponent<ApplicationUpdateManager>()
+        .config = &updateConfig;
+
+    engine::GameObject& gameObject = engine::GameObject::CreateInScene("GameManager", scene);
+    gameObject.SetActive(false);
+    gameObject.AddComponent<GameManager>()._coreGamePlayManager = BoardTemplate(std::move(board));
+    engine::GameObject::CreateInScene("GameFlowGate", scene).AddComponent<GameFlowGate>().gameFlow =
+        &gameObject;
+
+    engine::GameObject& loaderObject = engine::GameObject::CreateInScene("ManagerLoader", scene);
+    loaderObject.SetActive(false);
+    loaderObject.AddComponent<ManagerLoader>().managers = std::move(list);
+    loaderObject.SetActive(true);
+}
+
+void StartupScene::BuildGame(engine::Scene& scene) {
+    engine::GameObject& canvas = AddCanvas("GameplayCanvas", nullptr, &scene, 10);
+
+    engine::GameObject& homeObject = AddPanel("HomePanel", canvas, {0, 0}, {1, 1}, {0.93f, 0.88f, 0.76f, 1});
+    HomePanel& home = homeObject.AddComponent<HomePanel>();
+    AddLabel("Title", homeObject, {0.05f, 0.7f}, {0.95f, 0.82f}, "Bloomvale", 64.0f, {0.36f, 0.55f, 0.32f, 1})
+        .bold = true;
+    AddLabel("Subtitle", homeObject, {0.05f, 0.62f}, {0.95f, 0.68f}, "The story home opens here soon", 26.0f);
+    home.playButton =
+        &AddButton("PlayButton", homeObject, {0.25f, 0.4f}, {0.75f, 0.48f}, "Play", {0.36f, 0.66f, 0.4f, 1});
+    homeObject.SetActive(false);
+
+    engine::GameObject& updateObject =
+        AddPanel("ApplicationUpdateView", canvas, {0.08f, 0.35f}, {0.92f, 0.65f}, kCream);
+    ApplicationUpdateView& update = updateObject.AddComponent<ApplicationUpdateView>();
+    AddLabel("Title", updateObject, {0.05f, 0.6f}, {0.95f, 0.95f}, "A new version is available", 30.0f);
+    update._updateNowButton =
+        &AddButton("UpdateNow", updateObject, {0.1f, 0.1f}, {0.45f, 0.4f}, "Update", {0.36f, 0.66f, 0.4f, 1});
+    update._updateLaterButton =
+        &AddButton("UpdateLater", updateObject, {0.55f, 0.1f}, {0.9f, 0.4f}, "Later", {0.8f, 0.8f, 0.8f, 1});
+    update.updateLater = &update._updateLaterButton.Get()->gameObject();
+    updateObject.SetActive(false);
+
+    engine::GameObject& quitObject = AddPanel("QuitGameView", canvas, {0.1f, 0.4f}, {0.9f, 0.6f}, kCream);
+    QuitGameView& quit = quitObject.AddComponent<QuitGameView>();
+    AddLabel("Title", quitObject, {0, 0.5f}, {1, 1}, "Leave the game?", 30.0f);
+    quitObject.SetActive(false);
+
+    engine::GameObject& bufferingObject =
+        AddPanel("BufferingScreen", canvas, {0, 0}, {1, 1}, {0, 0, 0, 0.5f});
+    BufferingScreen& buffering = bufferingObject.AddComponent<BufferingScreen>();
+    bufferingObject.SetActive(false);
+
+    engine::GameObject& levelUpObject =
+        AddPanel("XpLevelCompleteView", canvas, {0.1f, 0.3f}, {0.9f, 0.7f}, kCream);
+    XpLevelCompleteView& levelUp = levelUpObject.AddComponent<XpLevelCompleteView>();
+    AddLabel("Title", levelUpObject, {0, 0.6f}, {1, 0.95f}, "Level up!", 34.0f);
+    levelUpObject.SetActive(false);
+
+    engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
+    registry.AddComponent<GameplayUIManager>().views = {&home, &update, &quit, &buffering, &levelUp};
+}
+
+void StartupScene::BuildRestart(engine::Scene& scene) {
+    engine::GameObject::CreateInScene("RestartManager", scene).AddComponent<RestartManager>();
+}
+
+engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
+    return engine::Template{
+        "CoreGameplay", [board](engine::GameObject& root) {
+            CoreGameplayManager& core = root.AddComponent<CoreGameplayManager>();
+            CoreUIManager& registry = root.AddComponent<CoreUIManager>();
+            CloudLevelDataSaveStrategy& levelSave = root.AddComponent<CloudLevelDataSaveStrategy>();
+            levelSave.id = ComponentId("LevelData");
+            root.AddComponent<CoreLevelManager>().cloudLevelDataSaveStrategy = &levelSave;
+            OverrideDataParser& parser = root.AddComponent<OverrideDataParser>();
+            parser.forceRewardBinds = OverrideDataParser::LoadForceRewardBinds(
+                engine::ContentFolder::Default().Open(OverrideDataParser::kContentFile));
+            core.dataParser = &parser;
+
+            engine::GameObject& canvas = AddCanvas("BoardCanvas", &root, nullptr, 20);
+            core._canvas = canvas.GetComponent<engine::Canvas>();
+            engine::GameObject& screenObject = AddRect("GameplayView", canvas, {0, 0}, {1, 1}).gameObject();
+            GameplayView& screen = screenObject.AddComponent<GameplayView>();
+            AddPanel("TopStrip", screenObject, {0, 0.9f}, {1, 1}, {0.28f, 0.45f, 0.36f, 1});
+            AddLabel("Title", screenObject, {0.05f, 0.9f}, {0.95f, 1.0f}, "Board", 40.0f, kCream).bold = true;
+            screen.backButton = &AddButton("BackButton", screenObject, {0.03f, 0.02f}, {0.33f, 0.08f}, "Home",
+                                           {0.97f, 0.8f, 0.3f, 1});
+            screen.backButton.Get()->gameObject().SetActive(false);  // on once the board is ready
+            screenObject.SetActive(false);
+            core.affectedTransforms = {&screenObject};
+            registry.views = {&screen};
+
+            if (board) board(root, core);
+        }};
+}
+
+}  // namespace game

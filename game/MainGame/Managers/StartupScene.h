@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace game {
+
+class CoreGameplayManager;
+
+/// Builds the game's three scenes and the board template, and registers the
+/// scenes under their build indexes for the engine's scene loads.
+///
+/// Scene 0, the start-up scene: the manager objects, inactive until the
+/// ManagerLoader switches them on in start-up order (the saving manager
+/// before any writer, the time server before any clock reader, TimeHandler
+/// before the analytics, the wallet before the save coordinator, the view
+/// registries before the internet check, the scene loader before the update
+/// check, which needs the second scene's prompt); the cameras, the event
+/// system, the routine runner, and the loading, transition and network
+/// screens. GameManager's object is switched on by GameFlowGate once the
+/// loading screen is done. Scene 1: the home panel and the main popups of
+/// GameplayUIManager. Scene 2: the RestartManager.
+///
+/// Object paths (stable; scripts and tests use them):
+///   GlobalCanvas/LoadingView, GlobalCanvas/TransitionView, GlobalCanvas/NetworkErrorView
+///   GameplayCanvas/HomePanel, GameplayCanvas/HomePanel/PlayButton
+///   GameplayCanvas/ApplicationUpdateView/UpdateNow, .../UpdateLater
+///   CoreGameplay (the board root), CoreGameplay/BoardCanvas/GameplayView/BackButton
+class StartupScene final {
+public:
+    /// Adds the board's own objects under the board root and binds the
+    /// root's board steps to them; empty while the board is not built.
+    using BoardBuilder = std::function<void(engine::GameObject& root, CoreGameplayManager& board)>;
+
+    static void Register(BoardBuilder board = {});
+    static void BuildStartUp(engine::Scene& scene, BoardBuilder board = {});
+    static void BuildGame(engine::Scene& scene);
+    static void BuildRestart(engine::Scene& scene);
+    static engine::Template BoardTemplate(BoardBuilder board = {});
+};
+
+}  // namespace game

@@ -21,8 +21,10 @@ void GiftBoxAnimation::PlayGiftBoxInAnimation(std::vector<RewardData> rewards, e
     PlayOn(_rewardAnimation, _rewardIdleAnimation);
     startGiftboxTransform = &start;
     PlayOn(_giftboxAnimator, _giftInAnimation);
-    if (gameObject().activeInHierarchy()) StartCoroutine(FlyIn());
-    else engine::Log::Warning("GiftBoxAnimation '" + gameObject().name() + "': played while hidden");
+    if (gameObject().activeInHierarchy())
+        StartCoroutine(FlyIn());
+    else
+        engine::Log::Warning("GiftBoxAnimation '" + gameObject().name() + "': played while hidden");
     if (GiftboxRewardAnimation* row = _giftboxRewardAnimation.Get()) row->SetRewardView(std::move(rewards));
 }
 
@@ -36,8 +38,8 @@ engine::Routine GiftBoxAnimation::FlyIn() {
         engine::RectTransform* to = endTransform.Get();
         engine::GameObject* box = objectToAnimate.Get();
         if (from != nullptr && to != nullptr && box != nullptr) {
-            engine::Vector3 at = engine::Vector3::LerpUnclamped(from->transform().position(),
-                                                                to->transform().position(), h);
+            engine::Vector3 at =
+                engine::Vector3::LerpUnclamped(from->transform().position(), to->transform().position(), h);
             at.y -= kDropWorldUnits * h;
             box->transform().SetPosition(at);
         }
@@ -46,7 +48,8 @@ engine::Routine GiftBoxAnimation::FlyIn() {
     PlayOn(_giftboxAnimator, _giftClaimAnimation);
     PlayOn(_rewardAnimation, _rewardInAnimation);
     engine::Animator* reward = _rewardAnimation.Get();
-    float reveal = reward == nullptr ? 0.0f : AnimationHandler::GetAnimatorClipLength(*reward, _rewardInAnimation);
+    float reveal =
+        reward == nullptr ? 0.0f : AnimationHandler::GetAnimatorClipLength(*reward, _rewardInAnimation);
     if (reveal > 0.0f) co_await engine::WaitSeconds(reveal);
     SetClaimable(true);
 }

@@ -29,7 +29,7 @@ public:
     engine::Weak<GiftboxRewardAnimation> _giftboxRewardAnimation;
     engine::Weak<engine::Animator> _giftboxAnimator;  // may be empty
     std::string _giftInAnimation, _giftClaimAnimation;
-    float giftboxInAnimationTime = 0.5f;             // the flight, game seconds; > 0
+    float giftboxInAnimationTime = 0.5f;  // the flight, game seconds; > 0
     engine::Weak<engine::RectTransform> endTransform;
     engine::Weak<engine::GameObject> objectToAnimate;  // the box that flies
     engine::AnimationCurve positionCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
@@ -48,7 +48,6 @@ public:
     void OnClaimClicked() { PlayGiftBoxClaimAnimation(); }
     void PlayGiftBoxClaimAnimation();
     bool IsClaimable() const;
-
 
 private:
     engine::Routine FlyIn();

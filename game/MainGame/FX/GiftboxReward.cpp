@@ -59,7 +59,8 @@ void GiftboxReward::RebindAsCopyOf(const GiftboxReward& original) {
     rewardCount = Mirror(from, to, original.rewardCount);
     rewardMovement = Mirror(from, to, original.rewardMovement);
     ps.clear();
-    for (const engine::Weak<engine::ParticleSystem>& entry : original.ps) ps.push_back(Mirror(from, to, entry));
+    for (const engine::Weak<engine::ParticleSystem>& entry : original.ps)
+        ps.push_back(Mirror(from, to, entry));
 }
 
 }  // namespace game

@@ -35,7 +35,9 @@ public:
     /// their path below the original slot.
     void RebindAsCopyOf(const GiftboxReward& original);
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<GiftboxReward>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<GiftboxReward>(*this);
+    }
 };
 
 }  // namespace game

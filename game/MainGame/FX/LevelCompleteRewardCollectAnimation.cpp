@@ -75,7 +75,8 @@ engine::Routine LevelCompleteRewardCollectAnimation::FadeGlowAndText(engine::Wea
     }
 }
 
-engine::Routine LevelCompleteRewardCollectAnimation::FlyCard(engine::Weak<RewardItemView> card, std::string rewardId) {
+engine::Routine LevelCompleteRewardCollectAnimation::FlyCard(engine::Weak<RewardItemView> card,
+                                                             std::string rewardId) {
     RewardItemView* start = card.Get();
     engine::Image* picture = start == nullptr ? nullptr : start->RewardImage();
     if (picture == nullptr) {
@@ -94,7 +95,8 @@ engine::Routine LevelCompleteRewardCollectAnimation::FlyCard(engine::Weak<Reward
         if (moving == nullptr) break;
         engine::GameObject* box = giftView.Get();
         engine::Vector3 to = box != nullptr ? box->transform().position() : from;
-        moving->transform().SetPosition(engine::Vector3::Lerp(from, to, std::clamp(_speedCurve.Evaluate(t), 0.0f, 1.0f)));
+        moving->transform().SetPosition(
+            engine::Vector3::Lerp(from, to, std::clamp(_speedCurve.Evaluate(t), 0.0f, 1.0f)));
         moving->transform().SetLocalScale(
             engine::Vector3::Lerp(fromScale, kLandedScale, std::clamp(_scaleCurve.Evaluate(t), 0.0f, 1.0f)));
         co_await engine::NextFrame();
@@ -119,7 +121,8 @@ void LevelCompleteRewardCollectAnimation::OnDisable() {
         RewardItemView* card = entry.Get();
         if (card == nullptr) continue;
         if (engine::Text* text = card->RewardText()) text->gameObject().SetActive(true);
-        if (card->gameObject().activeSelf()) card->transform().SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+        if (card->gameObject().activeSelf())
+            card->transform().SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
     }
 }
 

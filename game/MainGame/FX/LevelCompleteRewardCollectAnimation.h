@@ -21,15 +21,15 @@ namespace game {
 /// when the screen is switched off.
 class LevelCompleteRewardCollectAnimation final : public engine::Behaviour {
 public:
-    float _delay = 0.15f;    // game seconds between two cards
-    float _speed = 1.0f;     // rate of the glow fade (times 3)
-    float _moveSpeed = 1.0f; // rate of a card's flight (times 0.8)
+    float _delay = 0.15f;     // game seconds between two cards
+    float _speed = 1.0f;      // rate of the glow fade (times 3)
+    float _moveSpeed = 1.0f;  // rate of a card's flight (times 0.8)
     engine::AnimationCurve _speedCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     engine::AnimationCurve _scaleCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    std::vector<engine::Weak<RewardItemView>> items;              // the cards; set by the template
+    std::vector<engine::Weak<RewardItemView>> items;  // the cards; set by the template
     engine::Weak<engine::HorizontalLayoutGroup> _horizontalLayoutGroup;
-    std::vector<RewardData> _rewards;                              // set per call
-    int runningAnimation = 0;                                      // flights in the air
+    std::vector<RewardData> _rewards;  // set per call
+    int runningAnimation = 0;          // flights in the air
 
     /// Where the cards land: the board's gift box, shown when there is a
     /// reward; set by the board. Each landed card raises onGiftLanded with

@@ -73,7 +73,8 @@ void XpLevelCompleteView::PlayRewardFlights() {
     if (flights == nullptr) return;
     XpLevelProgressView* progress = GameplayUIManager::GetView<XpLevelProgressView>();
     engine::Vector3 start = progress != nullptr ? progress->transform().position() : transform().position();
-    for (const RewardData& reward : _rewards) flights->PlayRewardCollectionEffect(reward, start);
+    for (const RewardData& reward : _rewards)
+        flights->PlayRewardCollectionEffect(reward, start);
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ class XpLevelCompleteView final : public BaseView, public IStackElement, public 
 public:
     std::vector<engine::Weak<XPRewardSlot>> xpRewardSlots;  // set by the template
     engine::Weak<engine::Text> levelText;
-    engine::Weak<engine::Animator> animator;                // may be empty
+    engine::Weak<engine::Animator> animator;  // may be empty
     engine::Weak<engine::Button> _collectButton;
     std::vector<RewardData> _rewards;
 

@@ -79,7 +79,8 @@ void LevelCompleteView::DoubleRewardButtonClick() {
     PlaySound(SoundType::ButtonClick);
     InternetChecker* checker = InternetChecker::Instance();
     if (checker == nullptr) return;
-    std::shared_ptr<InternetCheckHandle> handle = InternetCheckHandle::Make(engine::Weak<engine::Object>(this), {});
+    std::shared_ptr<InternetCheckHandle> handle =
+        InternetCheckHandle::Make(engine::Weak<engine::Object>(this), {});
     handle->OnCheckDone = [query = std::weak_ptr<InternetCheckHandle>(handle)](InternetCheckHandle& answer) {
         if (!answer.IsConnectionAvailable) {
             if (NetworkErrorView* popup = GlobalUIManager::GetView<NetworkErrorView>())

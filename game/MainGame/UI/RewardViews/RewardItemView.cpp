@@ -8,7 +8,8 @@
 namespace game {
 
 void RewardItemView::SetReward(const RewardData& rewardData, bool isActive) {
-    if (engine::Image* image = _rewardImage.Get()) image->SetSprite(engine::SpriteLibrary::Get(rewardData.Id()));
+    if (engine::Image* image = _rewardImage.Get())
+        image->SetSprite(engine::SpriteLibrary::Get(rewardData.Id()));
     if (engine::Text* text = _rewardText.Get()) text->SetText("x" + std::to_string(rewardData.quantity));
     gameObject().SetActive(isActive);
 }

@@ -16,11 +16,11 @@ namespace game {
 /// cell's object, for as long as its popup.
 class RewardItemView final : public engine::Behaviour {
 public:
-    engine::Weak<engine::Image> _rewardImage;            // may be empty
-    engine::Weak<engine::Text> _rewardText;              // may be empty
-    engine::Weak<engine::Image> _glow;                   // may be empty
-    engine::Weak<engine::ParticleSystem> _glowEffect;    // may be empty
-    engine::Vector3 _defaultPosition;                    // the picture's place in the cell, local
+    engine::Weak<engine::Image> _rewardImage;          // may be empty
+    engine::Weak<engine::Text> _rewardText;            // may be empty
+    engine::Weak<engine::Image> _glow;                 // may be empty
+    engine::Weak<engine::ParticleSystem> _glowEffect;  // may be empty
+    engine::Vector3 _defaultPosition;                  // the picture's place in the cell, local
 
     /// The reward's sprite and "x" quantity; shown or hidden by isActive.
     void SetReward(const RewardData& rewardData, bool isActive);
@@ -32,7 +32,9 @@ public:
     engine::Image* Glow() const { return _glow.Get(); }
     engine::ParticleSystem* GlowEffect() const { return _glowEffect.Get(); }
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<RewardItemView>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<RewardItemView>(*this);
+    }
 };
 
 }  // namespace game

@@ -9,7 +9,8 @@ namespace game {
 
 void XPRewardSlot::SetReward(const RewardData& rewardData) {
     SetActive(true);
-    if (engine::Image* image = rewardImage.Get()) image->SetSprite(engine::SpriteLibrary::Get(rewardData.Id()));
+    if (engine::Image* image = rewardImage.Get())
+        image->SetSprite(engine::SpriteLibrary::Get(rewardData.Id()));
     if (engine::Text* text = rewardText.Get()) text->SetText("x" + std::to_string(rewardData.quantity));
 }
 

@@ -20,7 +20,9 @@ public:
     /// Touches the object only when its state differs.
     void SetActive(bool flag);
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<XPRewardSlot>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<XPRewardSlot>(*this);
+    }
 };
 
 }  // namespace game

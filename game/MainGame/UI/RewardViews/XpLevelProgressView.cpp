@@ -27,7 +27,9 @@ void XpLevelProgressView::BindButtons() {
     });
 }
 
-void XpLevelProgressView::OnDestroy() { collectClick_ = {}; }
+void XpLevelProgressView::OnDestroy() {
+    collectClick_ = {};
+}
 
 void XpLevelProgressView::Init() {
     for (const RewardCell& cell : _rewardItems)

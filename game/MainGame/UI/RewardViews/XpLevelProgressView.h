@@ -25,7 +25,7 @@ public:
         engine::Weak<engine::Text> rewardCountText;
     };
 
-    std::vector<RewardCell> _rewardItems;             // set by the template
+    std::vector<RewardCell> _rewardItems;  // set by the template
     engine::Weak<engine::Button> _collectButton;
     engine::Weak<engine::Text> _collectButtonText;
     engine::Weak<engine::Text> _levelNumber;

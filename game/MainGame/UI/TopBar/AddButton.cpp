@@ -5,7 +5,9 @@
 
 namespace game {
 
-int AddButton::GetUnlockLevel(UNLOCK_TYPE type) { return UnlockFeature::GetUnlockLevel(type); }
+int AddButton::GetUnlockLevel(UNLOCK_TYPE type) {
+    return UnlockFeature::GetUnlockLevel(type);
+}
 
 void AddButton::CheckForUnlock(int level) {
     _isUnlocked = level >= UnlockLevel();

@@ -14,8 +14,8 @@ namespace game {
 /// as the bar; the top bar tells it each level change.
 class AddButton final : public engine::Behaviour {
 public:
-    engine::Weak<engine::Button> _button;           // set by the template
-    UNLOCK_TYPE _unlockType = UNLOCK_TYPE::NONE;    // set by the template
+    engine::Weak<engine::Button> _button;         // set by the template
+    UNLOCK_TYPE _unlockType = UNLOCK_TYPE::NONE;  // set by the template
     bool _isUnlocked = false;
 
     int UnlockLevel() const { return GetUnlockLevel(_unlockType); }

@@ -23,7 +23,6 @@ int CurrencyBar::WalletAmount(const std::string& rewardId) {
     return wallet == nullptr ? 0 : wallet->GetRewardValue(rewardId);
 }
 
-
 int CurrencyBar::ShownNumber(const engine::Text& label) {
     const std::string& text = label.text();
     int value = 0;
@@ -44,9 +43,11 @@ void CurrencyBar::Init() {
     _counterAnimation = SharedCounter();
     if (engine::Text* label = _amountText.Get()) label->SetText(std::to_string(WalletAmount(Id())));
     if (UIRewardUpdater* updater = UIRewardUpdater::Instance())
-        updater->RegisterOnRewardChangeAction(Id(), this, [weak = engine::Weak<CurrencyBar>(this)](int value) {
-            if (CurrencyBar* bar = weak.Get()) bar->OnChangeValue(value);
-        });
+        updater->RegisterOnRewardChangeAction(Id(), this,
+                                              [weak = engine::Weak<CurrencyBar>(this)](int value) {
+                                                  if (CurrencyBar* bar = weak.Get())
+                                                      bar->OnChangeValue(value);
+                                              });
     AddButton* plus = addButton.Get();
     engine::Button* button = plus == nullptr ? nullptr : plus->_button.Get();
     if (button != nullptr)
@@ -56,11 +57,13 @@ void CurrencyBar::Init() {
 }
 
 void CurrencyBar::DeregisterEvent() {
-    if (UIRewardUpdater* updater = UIRewardUpdater::Instance()) updater->DeregisterOnRewardChangeAction(Id(), this);
+    if (UIRewardUpdater* updater = UIRewardUpdater::Instance())
+        updater->DeregisterOnRewardChangeAction(Id(), this);
 }
 
 void CurrencyBar::OnChangeValue(int newValue) {
-    if (engine::Text* label = _amountText.Get()) CountLabelTo(*label, _counterAnimation.Get(), newValue, kCountSeconds);
+    if (engine::Text* label = _amountText.Get())
+        CountLabelTo(*label, _counterAnimation.Get(), newValue, kCountSeconds);
 }
 
 bool CurrencyBar::IsAnimating() const {
@@ -73,6 +76,8 @@ void CurrencyBar::OnPlusButtonClick() {
     if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
 }
 
-void CurrencyBar::OnAmountAddButtonClicked() { engine::Log::Info("Open Add Amount PopUp."); }
+void CurrencyBar::OnAmountAddButtonClicked() {
+    engine::Log::Info("Open Add Amount PopUp.");
+}
 
 }  // namespace game

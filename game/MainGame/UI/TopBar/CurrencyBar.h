@@ -20,9 +20,9 @@ class CurrencyBar final : public TopBarElement {
 public:
     static constexpr float kCountSeconds = 1.0f;  // one change counted over this, game time
 
-    engine::Weak<AddButton> addButton;                   // may be empty; set by the template
-    engine::Weak<engine::Text> _amountText;              // set by the template
-    engine::Weak<CounterAnimation> _counterAnimation;    // the shared one, taken by Init
+    engine::Weak<AddButton> addButton;                 // may be empty; set by the template
+    engine::Weak<engine::Text> _amountText;            // set by the template
+    engine::Weak<CounterAnimation> _counterAnimation;  // the shared one, taken by Init
 
     /// Shows the wallet's amount, follows the id's screen updates and binds the plus button.
     void Init() override;
@@ -44,7 +44,6 @@ public:
     static CounterAnimation* SharedCounter();
     /// The registered wallet's amount of the id; 0 without a wallet.
     static int WalletAmount(const std::string& rewardId);
-
 
 protected:
     void OnDestroy() override { DeregisterEvent(); }

@@ -12,13 +12,16 @@ void EventCurrencyBar::Init() {
     if (engine::Text* label = _amountText.Get())
         label->SetText(std::to_string(CurrencyBar::WalletAmount(Id())));
     if (UIRewardUpdater* updater = UIRewardUpdater::Instance())
-        updater->RegisterOnRewardChangeAction(Id(), this, [weak = engine::Weak<EventCurrencyBar>(this)](int value) {
-            if (EventCurrencyBar* bar = weak.Get()) bar->OnChangeValue(value);
-        });
+        updater->RegisterOnRewardChangeAction(Id(), this,
+                                              [weak = engine::Weak<EventCurrencyBar>(this)](int value) {
+                                                  if (EventCurrencyBar* bar = weak.Get())
+                                                      bar->OnChangeValue(value);
+                                              });
 }
 
 void EventCurrencyBar::DeregisterEvent() {
-    if (UIRewardUpdater* updater = UIRewardUpdater::Instance()) updater->DeregisterOnRewardChangeAction(Id(), this);
+    if (UIRewardUpdater* updater = UIRewardUpdater::Instance())
+        updater->DeregisterOnRewardChangeAction(Id(), this);
 }
 
 void EventCurrencyBar::OnChangeValue(int newValue) {

@@ -40,7 +40,8 @@ void TopBar::HideView(std::function<void()> onHidden) {
 }
 
 engine::Routine TopBar::HideWhenCounted(std::function<void()> onHidden) {
-    while (IsAnimating()) co_await engine::NextFrame();
+    while (IsAnimating())
+        co_await engine::NextFrame();
     BaseView::HideView(std::move(onHidden));
 }
 
@@ -80,7 +81,11 @@ void TopBar::OnLevelChange(int level) {
         if (plus != nullptr) plus->CheckForUnlock(level);
 }
 
-AddButton* TopBar::GemAddButton() const { return PlusOf(gemBar); }
-AddButton* TopBar::NoteAddButton() const { return PlusOf(noteBar); }
+AddButton* TopBar::GemAddButton() const {
+    return PlusOf(gemBar);
+}
+AddButton* TopBar::NoteAddButton() const {
+    return PlusOf(noteBar);
+}
 
 }  // namespace game

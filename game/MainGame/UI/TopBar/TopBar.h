@@ -22,13 +22,13 @@ namespace game {
 class TopBar final : public BaseView {
 public:
     engine::Weak<XpBar> xpBar;
-    engine::Weak<TopBarElement> energyBar;           // the energy counter; may be empty
-    engine::Weak<AddButton> energyAddButton;         // the energy counter's plus button; may be empty
+    engine::Weak<TopBarElement> energyBar;    // the energy counter; may be empty
+    engine::Weak<AddButton> energyAddButton;  // the energy counter's plus button; may be empty
     engine::Weak<CurrencyBar> coinBar, gemBar, noteBar;
     engine::Weak<TopBarElement> infiniteEnergyView;  // shown instead of energy in an unlimited window
     engine::Weak<engine::Canvas> canvas;             // the whole bar's canvas
     engine::Weak<engine::GraphicRaycaster> graphicRaycaster;  // off: the bar ignores touches
-    int defaultSortingOrder = 0;                     // captured by Init
+    int defaultSortingOrder = 0;                              // captured by Init
 
     /// Captures the bar's order, initialises energy, coin, gem, XP and note
     /// counters in that order, applies the level to the plus buttons and

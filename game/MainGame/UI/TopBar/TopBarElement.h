@@ -37,7 +37,9 @@ public:
     void SetSorting(int order);
     int SortingOrder() const;
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<TopBarElement>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<TopBarElement>(*this);
+    }
 };
 
 }  // namespace game

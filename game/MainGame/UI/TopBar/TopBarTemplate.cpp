@@ -146,8 +146,8 @@ void Build(engine::GameObject& root) {
 
     // The energy counter shows and follows the wallet like a currency; its
     // plus button opens the energy purchase instead of the shop.
-    CurrencyBar& energy = Currency(root, "Energy", 1, engine::Color(0.30f, 0.65f, 0.35f, 1.0f),
-                                   CurrencyConstants::ENERGY);
+    CurrencyBar& energy =
+        Currency(root, "Energy", 1, engine::Color(0.30f, 0.65f, 0.35f, 1.0f), CurrencyConstants::ENERGY);
     AddButton& energyPlus = Plus(energy.gameObject(), UNLOCK_TYPE::ENERGY_VIEW);
     energyPlus._button.Get()->onClick.AddListener(&energyPlus, [] {
         if (GameplayUIManager* views = GameplayUIManager::Instance()) views->ShowView<EnergyPurchaseView>();
@@ -155,17 +155,22 @@ void Build(engine::GameObject& root) {
     bar.energyBar = &energy;
     bar.energyAddButton = &energyPlus;
 
-    bar.coinBar = &Currency(root, "Coin", 2, engine::Color(0.85f, 0.65f, 0.15f, 1.0f), CurrencyConstants::COIN);
-    CurrencyBar& gems = Currency(root, "Gem", 3, engine::Color(0.55f, 0.30f, 0.80f, 1.0f), CurrencyConstants::GEM);
+    bar.coinBar =
+        &Currency(root, "Coin", 2, engine::Color(0.85f, 0.65f, 0.15f, 1.0f), CurrencyConstants::COIN);
+    CurrencyBar& gems =
+        Currency(root, "Gem", 3, engine::Color(0.55f, 0.30f, 0.80f, 1.0f), CurrencyConstants::GEM);
     gems.addButton = &Plus(gems.gameObject(), UNLOCK_TYPE::SHOP);
     bar.gemBar = &gems;
-    CurrencyBar& notes = Currency(root, "Note", 4, engine::Color(0.85f, 0.35f, 0.50f, 1.0f), CurrencyConstants::NOTE);
+    CurrencyBar& notes =
+        Currency(root, "Note", 4, engine::Color(0.85f, 0.35f, 0.50f, 1.0f), CurrencyConstants::NOTE);
     notes.addButton = &Plus(notes.gameObject(), UNLOCK_TYPE::SHOP_META);
     bar.noteBar = &notes;
 }
 
 }  // namespace
 
-engine::Template TopBarTemplate::Make() { return engine::Template{kName, Build}; }
+engine::Template TopBarTemplate::Make() {
+    return engine::Template{kName, Build};
+}
 
 }  // namespace game

@@ -48,7 +48,9 @@ void XpBar::OnDestroy() {
     }
 }
 
-void XpBar::OnXpPointChange(int newValue) { SetRing(RequiredPoints(DataManager::ExperienceLevel()), newValue); }
+void XpBar::OnXpPointChange(int newValue) {
+    SetRing(RequiredPoints(DataManager::ExperienceLevel()), newValue);
+}
 
 void XpBar::OnXpLevelChange(int /*newValue*/) {
     // The wallet's value, as the ring reads it too.
@@ -62,7 +64,8 @@ void XpBar::OnXpLevelUpdate() {
 }
 
 void XpBar::OnClick() {
-    if (XpLevelProgressView* progress = GameplayUIManager::GetView<XpLevelProgressView>()) progress->ShowViewInQueue();
+    if (XpLevelProgressView* progress = GameplayUIManager::GetView<XpLevelProgressView>())
+        progress->ShowViewInQueue();
     if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
 }
 

@@ -33,7 +33,6 @@ public:
     void ChangeView(bool flag) { SetHighlight(flag); }
     void OnClick();
 
-
 protected:
     void OnDestroy() override;
 

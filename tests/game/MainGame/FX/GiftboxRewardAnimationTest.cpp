@@ -69,7 +69,8 @@ TEST_F(GiftboxRewardAnimationTest, FewerRewardsHideTheRestAndSendOneFlightEach) 
     save.engine.RunFrames(3);
     EXPECT_EQ(landed, (std::map<std::string, int>{{"Coin", 1}, {"Gem", 1}}));
     EXPECT_TRUE(ended);
-    for (const engine::Weak<GiftboxReward>& slot : row._giftboxRewards) EXPECT_FALSE(slot.Get()->IsShown());
+    for (const engine::Weak<GiftboxReward>& slot : row._giftboxRewards)
+        EXPECT_FALSE(slot.Get()->IsShown());
 }
 
 }  // namespace

@@ -17,13 +17,15 @@ protected:
     XpLevelCompleteViewTest() {
         engine::Prefs::Use(nullptr);
         for (int i = 0; i < 4; ++i) {
-            engine::GameObject& object = engine::GameObject::Create("Slot" + std::to_string(i), &popup().gameObject());
+            engine::GameObject& object =
+                engine::GameObject::Create("Slot" + std::to_string(i), &popup().gameObject());
             XPRewardSlot& slot = object.AddComponent<XPRewardSlot>();
             slot.rewardImage = &object.AddComponent<engine::Image>();
             slot.rewardText = &engine::GameObject::Create("Count", &object).AddComponent<engine::Text>();
             popup().xpRewardSlots.emplace_back(&slot);
         }
-        popup().levelText = &engine::GameObject::Create("Level", &popup().gameObject()).AddComponent<engine::Text>();
+        popup().levelText =
+            &engine::GameObject::Create("Level", &popup().gameObject()).AddComponent<engine::Text>();
     }
     ~XpLevelCompleteViewTest() override { engine::Prefs::Use(nullptr); }
 

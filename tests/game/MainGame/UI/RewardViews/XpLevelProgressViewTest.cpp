@@ -81,7 +81,8 @@ TEST_F(XpLevelProgressViewTest, FillsFromTheWalletAndTheLevelsRequirement) {
 
 TEST_F(XpLevelProgressViewTest, AClaimRaisesTheLevelOnceShowsTheLevelReachedPaysAndReportsOnce) {
     // Level 1 needs 10 points and pays 5 coins; level 2 needs 30.
-    engine::GameObject::Create("Analytics").AddComponent<AnalyticsManager>();  // switched off: events go to the log
+    engine::GameObject::Create("Analytics")
+        .AddComponent<AnalyticsManager>();  // switched off: events go to the log
     SetXp(12, 1);
     engine::Text& levelShown = Child(session.game.popup->gameObject(), "Level").AddComponent<engine::Text>();
     session.game.popup->levelText = &levelShown;

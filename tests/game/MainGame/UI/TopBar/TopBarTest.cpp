@@ -45,7 +45,8 @@ TEST_F(TopBarTest, ACoinChangeCountsTheTextUpToTheNewAmountOverOneSecondOfGameTi
     }
     EXPECT_GT(shown.front(), 100);
     EXPECT_LT(shown.back(), 160);
-    for (size_t i = 1; i < shown.size(); ++i) EXPECT_GE(shown[i], shown[i - 1]);
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_GE(shown[i], shown[i - 1]);
     Advance(0.55);
     EXPECT_EQ(session.CoinText(), "160");
 }
@@ -97,7 +98,7 @@ TEST_F(TopBarTest, APlusButtonStaysHiddenBelowItsUnlockLevelAndShowsOnReachingIt
         int level;
         bool asked, gemShown, energyShown;
     } cases[] = {
-        {1, true, false, false}, {2, true, false, true}, {4, true, false, true},
+        {1, true, false, false}, {2, true, false, true},   {4, true, false, true},
         {5, true, true, true},   {5, false, false, false}, {6, true, true, true},
     };
     for (const Case& c : cases) {

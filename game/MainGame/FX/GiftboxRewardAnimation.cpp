@@ -59,7 +59,7 @@ engine::Routine GiftboxRewardAnimation::Collect(std::function<void()> endAction)
         if (slot == nullptr || !slot->IsShown() || k >= _rewards.size()) continue;
         const RewardData& reward = _rewards[k++];
         if (FxItemFactory* flights = FxItemFactory::Instance())
-            flights->PlayRewardCollectionEffect(reward, slot->transform().position());
+            flights->PlayRewardCollectionEffect(reward, slot->transform().position(), {});
         slot->SetActive(false);
         co_await engine::NextFrame();
     }

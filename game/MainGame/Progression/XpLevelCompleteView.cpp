@@ -74,7 +74,7 @@ void XpLevelCompleteView::PlayRewardFlights() {
     XpLevelProgressView* progress = GameplayUIManager::GetView<XpLevelProgressView>();
     engine::Vector3 start = progress != nullptr ? progress->transform().position() : transform().position();
     for (const RewardData& reward : _rewards)
-        flights->PlayRewardCollectionEffect(reward, start);
+        flights->PlayRewardCollectionEffect(reward, start, {});
 }
 
 }  // namespace game

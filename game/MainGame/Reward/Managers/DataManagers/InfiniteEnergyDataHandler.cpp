@@ -1,13 +1,98 @@
 #include "game/MainGame/Reward/Managers/DataManagers/InfiniteEnergyDataHandler.h"
 
+#include <exception>
+
 #include "engine/core/Log.h"
+#include "game/MainGame/Systems/Energy/InfiniteEnergyView.h"
+#include "game/MainGame/TimerUtility/CustomTime.h"
+#include "game/MainGame/TimerUtility/TimeExtensions.h"
 
 namespace game {
 
-void InfiniteEnergyDataHandler::AddRewardById(std::string_view rewardId, int seconds) {
-    engine::Log::Warning("wallet: " + std::to_string(seconds) + " s of '" + std::string(rewardId) +
-                         "' not granted: the infinite-energy window is not built yet");
-    SaveAll();
+double InfiniteEnergyDataHandler::NowMoment() {
+    return TimeExtensions::GetTotalSeconds(CustomTime::Now());
+}
+
+void InfiniteEnergyDataHandler::AddRewardById(std::string_view, int seconds) {
+    if (_infiniteEnergyPlayerData.isInfiniteActive) {
+        _infiniteEnergyPlayerData.endTime += seconds;
+    } else {
+        _infiniteEnergyPlayerData.endTime = NowMoment() + seconds;
+    }
+    SaveData();
+}
+
+void InfiniteEnergyDataHandler::UpdateInfiniteEnergy(int seconds) {
+    if (_infiniteEnergyPlayerData.isInfiniteActive) {
+        _infiniteEnergyRemainingTime += seconds;
+        _infiniteEnergyPlayerData.endTime += seconds;
+    } else {
+        _infiniteEnergyPlayerData.endTime = NowMoment() + seconds;
+        CheckForStartInfiniteEnergy();
+    }
+    SaveData();
+}
+
+void InfiniteEnergyDataHandler::SetData(std::string_view json) {
+    engine::json::Value value = engine::json::Parse(json);  // throws on a damaged text: the wallet logs it
+    if (value.is_null()) {
+        InitializeDefaultData();
+        return;
+    }
+    _infiniteEnergyPlayerData = engine::json::FromValue<InfiniteEnergyPlayerData>(value);
+    CheckForStartInfiniteEnergy();
+}
+
+void InfiniteEnergyDataHandler::CheckForStartInfiniteEnergy() {
+    // A never-granted window has nothing to check; reading the local clock
+    // here would store the zone offset during the wallet's load.
+    if (!_infiniteEnergyPlayerData.isInfiniteActive && _infiniteEnergyPlayerData.endTime == 0) {
+        _infiniteEnergyRemainingTime = 0;
+        return;
+    }
+    _infiniteEnergyRemainingTime = static_cast<int>(_infiniteEnergyPlayerData.endTime - NowMoment());
+    if (_infiniteEnergyRemainingTime >= 1) {
+        if (!_timerCoroutine.Running() && gameObject().activeInHierarchy())
+            _timerCoroutine = StartCoroutine(InfiniteEnergyRoutine());
+    } else if (_infiniteEnergyPlayerData.isInfiniteActive) {
+        _infiniteEnergyPlayerData.isInfiniteActive = false;
+        SaveData();
+    }
+}
+
+engine::Routine InfiniteEnergyDataHandler::InfiniteEnergyRoutine() {
+    _infiniteEnergyPlayerData.isInfiniteActive = true;
+    engine::Log::Info("infinite energy: window of " + std::to_string(_infiniteEnergyRemainingTime) + " s");
+    // The load that starts this routine may come before the top bar exists.
+    co_await engine::NextFrame();
+    if (InfiniteEnergyView* view = infiniteEnergyView.Get()) view->ShowElement();
+    while (_infiniteEnergyRemainingTime > 0) {
+        if (InfiniteEnergyView* view = infiniteEnergyView.Get())
+            view->SetInfiniteEnergyText(_infiniteEnergyRemainingTime);
+        co_await engine::WaitSeconds(1.0f);
+        --_infiniteEnergyRemainingTime;
+    }
+    _timerCoroutine = {};
+    _infiniteEnergyPlayerData.isInfiniteActive = false;
+    try {
+        SaveData();
+        if (InfiniteEnergyView* view = infiniteEnergyView.Get()) view->HideElement();
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("trying unsuccess due to ") + error.what());
+    }
+}
+
+void InfiniteEnergyDataHandler::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    StopCoroutine(_timerCoroutine);
+    _timerCoroutine = {};
+    _isFromPause = true;
+}
+
+void InfiniteEnergyDataHandler::OnApplicationFocus(bool focused) {
+    if (!focused) return;
+    if (_isFromPause && !GetData().empty()) CheckForStartInfiniteEnergy();
+    _isFromPause = false;
 }
 
 }  // namespace game

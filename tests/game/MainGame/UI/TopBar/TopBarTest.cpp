@@ -55,7 +55,7 @@ TEST_F(TopBarTest, AChangeWithoutTheScreenFlagWaitsForItsFlightToLand) {
     session.game.wallet().AddRewardValue("Gem", 5, false);
     Advance(1.1);
     EXPECT_EQ(session.AmountOf("Gem").text(), std::to_string(kGems));
-    FxItemFactory::Instance()->PlayRewardCollectionEffect({"Gem", 5}, {});
+    FxItemFactory::Instance()->PlayRewardCollectionEffect({"Gem", 5}, {}, {});
     Advance(1.1);
     EXPECT_EQ(session.AmountOf("Gem").text(), std::to_string(kGems + 5));
 }

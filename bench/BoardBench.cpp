@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Scene.h"
+#include "engine/files/TempFolder.h"
+#include "engine/render/OffscreenPainter.h"
+#include "engine/runner/Harness.h"
+#include "game/MainGame/Gameplay/BoardDataHandler.h"
+#include "game/MainGame/Gameplay/BoardManager.h"
+#include "game/MainGame/Managers/BoardEntry.h"
+
+namespace {
+
+constexpr int kBuildIndex = 43;
+
+/// The board scene with the default content over a SQLite store, every cell
+/// holding an item.
+struct FullBoard {
+    FullBoard() {
+        engine::RunnerOptions options;
+        options.headless = true;
+        options.dataDir = (temp / "save").string();
+        options.contentDir =
+            (std::filesystem::path(__FILE__).parent_path().parent_path() / "content").string();
+        engine::SceneManager::ClearRegistry();
+        game::BoardEntry::Register(kBuildIndex);
+        harness = std::make_unique<engine::Harness>(options);
+        harness->Start(kBuildIndex);
+        harness->RunFrames(20);
+        game::BoardManager* board = game::BoardManager::Instance();
+        for (const game::Row& row : board->AllCellList()) {
+            for (const auto& entry : row.cellList) {
+                game::Cell* cell = entry.Get();
+                if (cell != nullptr && cell->IsEmpty())
+                    board->GenerateItemAtCellWithoutAnimation("L2_Sprout", *cell);
+            }
+        }
+        board->SaveBoardData();
+        harness->RunFrames(2);
+    }
+    ~FullBoard() {
+        harness.reset();
+        engine::SceneManager::ClearRegistry();
+    }
+
+    engine::TempFolder temp;
+    std::unique_ptr<engine::Harness> harness;
+};
+
+// One frame of a full board: the frame's work, then the world and the info bar drawn off screen.
+void BM_FrameFullBoard(benchmark::State& state) {
+    FullBoard board;
+    engine::OffscreenPainter painter(540, 960);
+    for (auto _ : state) {
+        board.harness->Step();
+        board.harness->DrawFrame(painter);
+        benchmark::DoNotOptimize(painter.ReadPixel(270, 480));
+    }
+}
+BENCHMARK(BM_FrameFullBoard)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One board save of a full board: the dictionary into the container, then every coordinator key, durably.
+void BM_SaveFullBoard(benchmark::State& state) {
+    FullBoard board;
+    for (auto _ : state)
+        game::BoardDataHandler::Instance()->SaveBoardData();
+}
+BENCHMARK(BM_SaveFullBoard)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,317 @@
+#include "game/MainGame/Gameplay/BoardBuilder.h"
+
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/world/BoxCollider2D.h"
+#include "engine/world/LayerMask.h"
+#include "engine/world/SpriteRenderer.h"
+#include "game/MainGame/Constants/PrefsKeys.h"
+#include "game/MainGame/DataManagement/CloudBoardDataSaveStrategy.h"
+#include "game/MainGame/DragAndDrop/BoardItemMover.h"
+#include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/CoreItemMergingAnimation.h"
+#include "game/MainGame/FX/ItemInAnimation.h"
+#include "game/MainGame/FX/ItemSpawnAnimation.h"
+#include "game/MainGame/FX/WobbleAnimation.h"
+#include "game/MainGame/Gameplay/AreaLock.h"
+#include "game/MainGame/Gameplay/BoardAreaManager.h"
+#include "game/MainGame/Gameplay/BoardDataHandler.h"
+#include "game/MainGame/Gameplay/BoardManager.h"
+#include "game/MainGame/Gameplay/Cell.h"
+#include "game/MainGame/Gameplay/CellUnlockFeature.h"
+#include "game/MainGame/Gameplay/Items/SimpleItem.h"
+#include "game/MainGame/Handler/BoardItemDataHandler.h"
+#include "game/MainGame/Handler/ItemHandler.h"
+#include "game/MainGame/Handler/ItemsFactory.h"
+#include "game/MainGame/Handler/SpriteHandler.h"
+#include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
+#include "game/MainGame/Systems/Orders/GameOrderHandler.h"
+#include "game/MainGame/Systems/Orders/GameOrdersView.h"
+#include "game/MainGame/Systems/Storage/GameStorageHandler.h"
+#include "game/MainGame/UI/MiniInfoView.h"
+#include "game/MainGame/UIManagement/CoreUIManager.h"
+
+namespace game {
+namespace {
+
+const engine::Color kInk(0.10f, 0.10f, 0.12f, 1.0f);
+
+// Sorting orders within the board, bottom to top.
+constexpr int kCellOrder = 0, kGreenOrder = 1, kItemOrder = 10, kTickOrder = 11, kFrameOrder = 20,
+              kCoverOrder = 30, kLockOrder = 40;
+
+/// A square tile of one colour, optionally only its outline.
+engine::SpritePtr Tile(const std::string& name, engine::Color colour, bool outline = false) {
+    constexpr int kSize = 32;
+    std::vector<engine::Color32> pixels(kSize * kSize);
+    engine::Color32 fill = engine::Color32(colour);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            bool edge = x < 3 || y < 3 || x >= kSize - 3 || y >= kSize - 3;
+            pixels[y * kSize + x] = (!outline || edge) ? fill : engine::Color32{0, 0, 0, 0};
+        }
+    }
+    engine::SpriteInfo info;
+    info.pixelsPerUnit = static_cast<float>(kSize);
+    return engine::Sprite::FromPixels(name, kSize, kSize, pixels, info);
+}
+
+engine::SpriteRenderer& AddRenderer(engine::GameObject& object, engine::SpritePtr sprite, int order) {
+    engine::SpriteRenderer& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+template <class T>
+T& AddManager(engine::GameObject& managers, const char* name) {
+    return engine::GameObject::Create(name, &managers).AddComponent<T>();
+}
+
+engine::RectTransform& AddRect(const std::string& name, engine::GameObject& parent, engine::Vector2 min,
+                               engine::Vector2 max) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(min, max);
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
+engine::Text& AddText(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
+                      engine::Vector2 max, float size, engine::TextAnchor alignment) {
+    engine::Text& text = AddRect(name, parent, min, max).gameObject().AddComponent<engine::Text>();
+    text.SetFontSize(size);
+    text.alignment = alignment;
+    text.color = kInk;
+    text.raycastTarget = false;
+    return text;
+}
+
+engine::Button& AddButton(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
+                          engine::Vector2 max, engine::Color colour, const std::string& label,
+                          engine::Text** labelOut = nullptr) {
+    engine::RectTransform& rect = AddRect(name, parent, min, max);
+    rect.gameObject().AddComponent<engine::Image>().color = colour;
+    engine::Button& button = rect.gameObject().AddComponent<engine::Button>();
+    engine::Text& text =
+        AddText(rect.gameObject(), "Label", {0, 0}, {1, 1}, 22.0f, engine::TextAnchor::MiddleCenter);
+    text.SetText(label);
+    if (labelOut != nullptr) *labelOut = &text;
+    rect.gameObject().SetActive(false);
+    return button;
+}
+
+ItemTemplate SimpleItemTemplate() {
+    engine::Template prefab{
+        "SimpleItem", [](engine::GameObject& root) {
+            root.layer = BoardLayers::Item;
+            engine::SpriteRenderer& renderer = AddRenderer(root, nullptr, kItemOrder);
+            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
+            SimpleItem& item = root.AddComponent<SimpleItem>();
+            item.spriteRenderer = &renderer;
+            item.col = &box;
+            engine::GameObject& tick = engine::GameObject::Create("Tick", &root);
+            tick.transform().SetLocalPosition({0.3f, -0.3f, 0.0f});
+            tick.transform().SetLocalScale({0.3f, 0.3f, 1.0f});
+            AddRenderer(tick, Tile("Board/Tick", engine::Color(0.2f, 0.75f, 0.3f, 1.0f)), kTickOrder);
+            tick.SetActive(false);
+            item.tickGO = &tick;
+            engine::GameObject& max = engine::GameObject::Create("MaxTick", &root);
+            max.transform().SetLocalPosition({-0.3f, 0.3f, 0.0f});
+            max.transform().SetLocalScale({0.25f, 0.25f, 1.0f});
+            AddRenderer(max, Tile("Board/MaxTick", engine::Color(0.95f, 0.75f, 0.2f, 1.0f)), kTickOrder);
+            max.SetActive(false);
+            item._maxTick = &max;
+        }};
+    return ItemTemplate{ItemType::Simple, std::move(prefab)};
+}
+
+/// The area every listed cell belongs to; 0 for a cell no area lists.
+int AreaOf(const BoardAreaSO& areas, int row, int column) {
+    for (const BoardArea& area : areas.boardAreaList) {
+        for (const CellDetails& cell : area.cellList) {
+            if (cell.rowIndex == row && cell.colIndex == column) return area.areaId;
+        }
+    }
+    return 0;
+}
+
+struct Built {
+    BoardManager* board = nullptr;
+    std::vector<engine::Weak<AreaLock>> locks;
+};
+
+Built BuildBoard(engine::GameObject& boardParent, const BoardContent& content) {
+    const BoardTemplateData& shape = content.shape;
+    engine::GameObject& boardObject = engine::GameObject::Create("Board", &boardParent);
+    BoardManager& board = boardObject.AddComponent<BoardManager>();
+    Built built{&board, {}};
+    const float size = shape.cellSize;
+    const int rowCount = static_cast<int>(shape.rows.size());
+    engine::SpritePtr light = Tile("Board/Cell", engine::Color(0.93f, 0.89f, 0.78f, 1.0f));
+    engine::SpritePtr dark = Tile("Board/CellDark", engine::Color(0.86f, 0.81f, 0.68f, 1.0f));
+    engine::SpritePtr green = Tile("Board/GreenBG", engine::Color(0.55f, 0.85f, 0.45f, 1.0f));
+    engine::SpritePtr cloud = Tile("Board/Cloud", engine::Color(0.80f, 0.86f, 0.95f, 0.92f));
+    std::map<int, std::pair<engine::Vector3, int>> areaCentres;  // area id to summed position and cell count
+    for (int r = 0; r < rowCount; ++r) {
+        Row row;
+        const int columns = shape.rows[r];
+        for (int c = 0; c < columns; ++c) {
+            engine::GameObject& cellObject = engine::GameObject::Create(
+                "Cell_" + std::to_string(r) + "_" + std::to_string(c), &boardObject);
+            cellObject.layer = BoardLayers::Cell;
+            engine::Vector3 at((static_cast<float>(c) - (columns - 1) * 0.5f) * size,
+                               ((rowCount - 1) * 0.5f - static_cast<float>(r)) * size, 0.0f);
+            cellObject.transform().SetLocalPosition(at);
+            cellObject.transform().SetLocalScale({size, size, 1.0f});
+            AddRenderer(cellObject, (r + c) % 2 == 0 ? light : dark, kCellOrder);
+            cellObject.AddComponent<engine::BoxCollider2D>().size = {1.0f, 1.0f};
+            Cell& cell = cellObject.AddComponent<Cell>();
+            cell.rowIndex = r;
+            cell.columnIndex = c;
+            engine::GameObject& background = engine::GameObject::Create("GreenBG", &cellObject);
+            AddRenderer(background, green, kGreenOrder);
+            background.SetActive(false);
+            cell.greenBgGO = &background;
+            int area = AreaOf(*content.areas, r, c);
+            if (area >= 1) {
+                engine::GameObject& cover = engine::GameObject::Create("Cover", &cellObject);
+                cover.layer = BoardLayers::Cover;
+                AddRenderer(cover, cloud, kCoverOrder);
+                cover.AddComponent<engine::BoxCollider2D>().size = {1.0f, 1.0f};
+                CellUnlockFeature& feature = cover.AddComponent<CellUnlockFeature>();
+                feature.areaId = area;
+                cell.cellUnlockFeature = &feature;
+                auto& centre = areaCentres[area];
+                centre.first = centre.first + at;
+                centre.second += 1;
+            }
+            row.cellList.emplace_back(&cell);
+        }
+        board.allCellList.push_back(std::move(row));
+    }
+    for (const auto& [area, centre] : areaCentres) {
+        if (area < 2) continue;
+        engine::GameObject& marker =
+            engine::GameObject::Create("AreaLock_" + std::to_string(area), &boardObject);
+        marker.transform().SetLocalPosition(centre.first * (1.0f / static_cast<float>(centre.second)));
+        AreaLock& lock = marker.AddComponent<AreaLock>();
+        lock.areaId = area;
+        engine::GameObject& image = engine::GameObject::Create("LockImage", &marker);
+        image.transform().SetLocalScale({0.8f, 0.8f, 1.0f});
+        lock.lockImage =
+            &AddRenderer(image, Tile("Board/Lock", engine::Color(0.45f, 0.40f, 0.55f, 1.0f)), kLockOrder);
+        engine::GameObject& label = engine::GameObject::Create("LockText", &marker);
+        label.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+        lock.lockText = &AddRenderer(label, nullptr, kLockOrder + 1);
+        built.locks.emplace_back(&lock);
+    }
+    return built;
+}
+
+void BuildCanvas(engine::GameObject& root, CoreUIManager& views) {
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas", &root);
+    canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>();
+    engine::CanvasScaler& scaler = canvas.AddComponent<engine::CanvasScaler>();
+    scaler.referenceResolution = {540.0f, 960.0f};
+    scaler.matchWidthOrHeight = 0.5f;
+    canvas.AddComponent<engine::GraphicRaycaster>();
+
+    engine::RectTransform& bar = AddRect("InfoBar", canvas, {0.03f, 0.02f}, {0.97f, 0.17f});
+    bar.gameObject().AddComponent<engine::Image>().color = engine::Color(0.98f, 0.95f, 0.88f, 1.0f);
+    MiniInfoView& info = bar.gameObject().AddComponent<MiniInfoView>();
+    info.headingText = &AddText(bar.gameObject(), "Heading", {0.04f, 0.55f}, {0.70f, 0.95f}, 26.0f,
+                                engine::TextAnchor::MiddleLeft);
+    info.descriptionText = &AddText(bar.gameObject(), "Description", {0.04f, 0.05f}, {0.70f, 0.55f}, 18.0f,
+                                    engine::TextAnchor::UpperLeft);
+    engine::Text* sellLabel = nullptr;
+    info.sellButton = &AddButton(bar.gameObject(), "Sell", {0.72f, 0.25f}, {0.97f, 0.75f},
+                                 engine::Color(0.95f, 0.78f, 0.30f, 1.0f), "Sell", &sellLabel);
+    info.sellButtonText = sellLabel;
+    info.deleteButton = &AddButton(bar.gameObject(), "Delete", {0.72f, 0.25f}, {0.97f, 0.75f},
+                                   engine::Color(0.90f, 0.45f, 0.40f, 1.0f), "Delete");
+    info.undoButton = &AddButton(bar.gameObject(), "Undo", {0.72f, 0.25f}, {0.97f, 0.75f},
+                                 engine::Color(0.55f, 0.70f, 0.95f, 1.0f), "Undo");
+
+    engine::RectTransform& orders = AddRect("GameOrdersView", canvas, {0.03f, 0.86f}, {0.97f, 0.97f});
+    GameOrdersView& ordersView = orders.gameObject().AddComponent<GameOrdersView>();
+
+    views.views = {&info, &ordersView};
+}
+
+}  // namespace
+
+void BoardLayers::Name() {
+    engine::LayerMask::SetLayerName(Input, "BoardInput");
+    engine::LayerMask::SetLayerName(Item, "Item");
+    engine::LayerMask::SetLayerName(Cell, "Cell");
+    engine::LayerMask::SetLayerName(Cover, "Cover");
+}
+
+engine::Template BoardBuilder::Make(const BoardContent& content) {
+    return engine::Template{
+        "CoreGameplay", [content](engine::GameObject& root) {
+            BoardLayers::Name();
+            engine::GameObject& managers = engine::GameObject::Create("Managers", &root);
+            AddManager<BoardItemDataHandler>(managers, "BoardItemDataHandler").boardItemsDataSOs = {
+                content.items};
+            AddManager<SpriteHandler>(managers, "SpriteHandler");
+            AddManager<ItemHandler>(managers, "ItemHandler");
+            engine::GameObject& dataObject = engine::GameObject::Create("BoardDataHandler", &managers);
+            CloudBoardDataSaveStrategy& strategy = dataObject.AddComponent<CloudBoardDataSaveStrategy>();
+            strategy.id = ComponentId(PrefsKeys::Data::COREGAME_BOARD_DATA_KEY);
+            BoardDataHandler& data = dataObject.AddComponent<BoardDataHandler>();
+            data.liveBuildData = content.shape.liveBuildData;
+            data.cloudBoardDataSaveStrategy = &strategy;
+            BoardAreaManager& areas = AddManager<BoardAreaManager>(managers, "BoardAreaManager");
+            areas.boardAreaSO = content.areas;
+            AddManager<GameOrderHandler>(managers, "GameOrderHandler");
+            AddManager<GameStorageHandler>(managers, "GameStorageHandler");
+            AddManager<ItemMergeHintManager>(managers, "ItemMergeHintManager");
+            AddManager<ItemSpawnAnimation>(managers, "ItemSpawnAnimation");
+            AddManager<ItemInAnimation>(managers, "ItemInAnimation");
+            AddManager<CoreItemMergingAnimation>(managers, "CoreItemMergingAnimation");
+            AddManager<WobbleAnimation>(managers, "WobbleAnimation");
+            CoreUIManager& views = AddManager<CoreUIManager>(managers, "CoreUIManager");
+
+            engine::GameObject& boardParent = engine::GameObject::Create("BoardParent", &root);
+            Built built = BuildBoard(boardParent, content);
+            areas.areaLocks = built.locks;
+
+            engine::GameObject& frameObject = engine::GameObject::Create("Frame", &boardParent);
+            frameObject.transform().SetLocalScale({content.shape.cellSize, content.shape.cellSize, 1.0f});
+            AddRenderer(frameObject, Tile("Board/Frame", engine::Color(0.98f, 0.55f, 0.15f, 1.0f), true),
+                        kFrameOrder);
+            frameObject.SetActive(false);
+            ItemFrameHandler& frame = AddManager<ItemFrameHandler>(managers, "ItemFrameHandler");
+            frame._currentFrameTransform = &frameObject;
+
+            engine::GameObject& itemsObject = engine::GameObject::Create("Items", &boardParent);
+            ItemsFactory& factory = itemsObject.AddComponent<ItemsFactory>();
+            factory.baseItems = {SimpleItemTemplate()};
+            factory.coreIdBindSO = content.idBind;
+
+            engine::GameObject& input = engine::GameObject::Create("Input", &root);
+            input.layer = BoardLayers::Input;
+            input.transform().SetLocalPosition({0.0f, 0.0f, 1.0f});
+            input.AddComponent<engine::BoxCollider2D>().size = {40.0f, 40.0f};
+            BoardItemMover& mover = input.AddComponent<BoardItemMover>();
+            mover.dragStartLayerMask =
+                engine::LayerMask((1 << BoardLayers::Item) | (1 << BoardLayers::Cover));
+            mover.dragEndLayerMask = engine::LayerMask(1 << BoardLayers::Cell);
+
+            BuildCanvas(root, views);
+        }};
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "engine/content/ContentFolder.h"
+#include "game/MainGame/Gameplay/BoardAreaSO.h"
+#include "game/MainGame/Gameplay/BoardTemplateData.h"
+#include "game/MainGame/ScriptableObjects/Items/BoardItemsDataSO.h"
+#include "game/MainGame/ScriptableObjects/Items/IdBindSO.h"
+
+namespace game {
+
+/// Everything the board template is built from: the item definitions, the
+/// stand-ins for unknown ids, the areas and the board's shape with its
+/// starting items. Loaded once and shared by every board entry.
+struct BoardContent {
+    std::shared_ptr<BoardItemsDataSO> items;
+    std::shared_ptr<IdBindSO> idBind;
+    std::shared_ptr<BoardAreaSO> areas;
+    BoardTemplateData shape;
+
+    /// Reads Items/BoardItems, Items/IdBindSO, Board/BoardAreaSO and
+    /// Board/BoardTemplate; throws engine::ContentError on any fault.
+    static BoardContent Load(const engine::ContentFolder& folder);
+};
+
+}  // namespace game

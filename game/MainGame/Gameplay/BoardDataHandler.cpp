@@ -1,0 +1,38 @@
+#include "game/MainGame/Gameplay/BoardDataHandler.h"
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsBatch.h"
+#include "game/MainGame/DataManagement/MainDataManager.h"
+#include "game/MainGame/DataManagement/SerializeUtility.h"
+
+namespace game {
+
+void BoardDataHandler::Initialize() {
+    std::optional<BoardMap> saved;
+    if (CloudBoardDataSaveStrategy* strategy = cloudBoardDataSaveStrategy.Get()) saved = strategy->GetData();
+    if (saved && !saved->empty()) {
+        boardData = std::move(*saved);
+        return;
+    }
+    boardData = SerializeUtility::DeserializeObject<BoardMap>(liveBuildData);
+}
+
+const std::string& BoardDataHandler::GetData(int id) const {
+    static const std::string kEmpty;
+    auto found = boardData.find(id);
+    return found == boardData.end() ? kEmpty : found->second;
+}
+
+void BoardDataHandler::SaveBoardData() {
+    try {
+        // The strategy and the coordinator each rewrite every key; one batch makes it one flush.
+        engine::PrefsBatch batch;
+        if (CloudBoardDataSaveStrategy* strategy = cloudBoardDataSaveStrategy.Get())
+            strategy->SaveData(boardData);
+        if (MainDataManager* saves = MainDataManager::Instance()) saves->SaveData();
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("board: saving failed (") + error.what() + ")");
+    }
+}
+
+}  // namespace game

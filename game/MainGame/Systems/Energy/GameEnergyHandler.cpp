@@ -1,0 +1,238 @@
+#include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/MainGame/Reward/CurrencyConstants.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/Systems/Energy/EnergyBar.h"
+#include "game/MainGame/Systems/Energy/EnergyPurchaseView.h"
+#include "game/MainGame/TimerUtility/CustomTime.h"
+#include "game/MainGame/TimerUtility/TimeExtensions.h"
+#include "game/MainGame/TimerUtility/TimeHandler.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
+
+namespace game {
+
+int GameEnergyHandler::NowMoment() {
+    return static_cast<int>(TimeExtensions::GetTotalSeconds(CustomTime::UtcNow()));
+}
+
+void GameEnergyHandler::Start() {
+    Init();
+}
+
+void GameEnergyHandler::Init() {
+    if (TimeHandler* clock = TimeHandler::Instance()) _isDayChange = clock->IsDayChanged();
+    if (!PersistantVariable<int>::HasKey(timer._key)) timer.SetValue(NowMoment());
+
+    _energyHandler = std::make_unique<EnergyHandler>();
+    engine::Weak<GameEnergyHandler> weak(this);
+    startTimerToken_ = _energyHandler->onStartTimer.Add([weak](int seconds) {
+        if (GameEnergyHandler* self = weak.Get()) self->StartTimer(seconds);
+    });
+    stopTimerToken_ = _energyHandler->onStopTimer.Add([weak] {
+        if (GameEnergyHandler* self = weak.Get()) self->StopTimer();
+    });
+    notEnoughToken_ = _energyHandler->onNotHaveEnoughEnergy.Add([weak] {
+        if (GameEnergyHandler* self = weak.Get()) self->OnEnoughEnergyNotAvailable();
+    });
+
+    InitEnergyHandler();
+    consumedEnergy = 0;
+    _isInitialized = true;
+    RegisterWalletListener();
+}
+
+void GameEnergyHandler::InitEnergyHandler() {
+    int energy = DataManager::Energy();
+    int elapsed = GetSecondsToMinus();
+    if (elapsed < 0) {
+        // The clock went back past the interval start. Counting from there
+        // would refill nothing for a long while (or, unclamped, take energy
+        // away): start a fresh interval now instead.
+        engine::Log::Warning("energy: interval start " + std::to_string(-elapsed) +
+                             " s in the future; restarting the interval now");
+        timer.SetValue(NowMoment());
+        elapsed = 0;
+    }
+    _energyHandler->Init(energyDataSO, energy, elapsed);
+    int caughtUp = _energyHandler->CurrentEnergy();
+    // The wallet listener is not registered yet, so this add does not move the mirror again.
+    if (caughtUp > energy) DataManager::SetEnergy(caughtUp);
+}
+
+void GameEnergyHandler::OnDisable() {
+    DeregisterWalletListener();
+    if (!_energyHandler) return;
+    startTimerToken_.Reset();
+    stopTimerToken_.Reset();
+    notEnoughToken_.Reset();
+}
+
+void GameEnergyHandler::OnApplicationFocus(bool focused) {
+    if (!_isInitialized) return;
+    if (!focused) {
+        DeregisterWalletListener();
+        StopEnergyRefillCO();  // the saved interval start already describes the running interval
+    } else if (_isFromPause) {
+        InitEnergyHandler();
+        if (_energyHandler->CurrentEnergy() >= energyDataSO.maxEnergyCount) StopTimer();
+        RegisterWalletListener();
+    }
+    _isFromPause = !focused;
+}
+
+void GameEnergyHandler::RegisterWalletListener() {
+    DataManager* wallet = DataManager::Instance();
+    if (wallet == nullptr || listening_) return;
+    engine::Weak<GameEnergyHandler> weak(this);
+    wallet->RegisterOnRewardItemChange(CurrencyConstants::ENERGY, this, [weak](int oldValue, int newValue) {
+        if (GameEnergyHandler* self = weak.Get()) self->OnEnergyChange(oldValue, newValue);
+    });
+    listening_ = true;
+}
+
+void GameEnergyHandler::DeregisterWalletListener() {
+    if (!listening_) return;
+    listening_ = false;
+    if (DataManager* wallet = DataManager::Instance())
+        wallet->DeregisterOnRewardItemChange(CurrencyConstants::ENERGY, this);
+}
+
+void GameEnergyHandler::OnEnergyChange(int oldValue, int newValue) {
+    if (!_energyHandler || oldValue == newValue) return;
+    if (newValue > oldValue) {
+        _energyHandler->AddEnergy(newValue - oldValue);
+        return;
+    }
+    int spent = oldValue - newValue;
+    _energyHandler->RemoveEnergy(spent);
+    consumedEnergy += spent;
+}
+
+bool GameEnergyHandler::HaveEnoughEnergy() const {
+    return _energyHandler && _energyHandler->HaveEnoughEnergy(1);
+}
+
+void GameEnergyHandler::OnEnoughEnergyNotAvailable() {
+    if (GameplayUIManager* views = GameplayUIManager::Instance()) views->ShowView<EnergyPurchaseView>();
+}
+
+GemEnergyData GameEnergyHandler::GetCurrentGemEnergyData() const {
+    return energyDataSO.GetLatestGemEnergyData(GemEnergyPurchaseCount());
+}
+
+AdsEnergyData GameEnergyHandler::GetCurrentAdsEnergyData() const {
+    return energyDataSO.GetLatestAdsEnergyData(AdWatchedCount());
+}
+
+void GameEnergyHandler::CheckForResetGemCost() {
+    if (!_isDayChange) return;
+    gemEnergyPurchaseCount.SetValue(0);
+    adWatchedCount.SetValue(0);
+    lastEnergyPurchaseDate.SetValue(
+        static_cast<int>(TimeExtensions::GetTotalSeconds(CustomTime::Now().Date())));
+    _isDayChange = false;
+}
+
+int GameEnergyHandler::GetTotalSecondsToRefillEnergyStorage() const {
+    return energyDataSO.refillTime * (energyDataSO.maxEnergyCount - CurrentEnergy());
+}
+
+int GameEnergyHandler::GetSecondsToMinus() const {
+    return NowMoment() - timer.Value();
+}
+
+void GameEnergyHandler::StartTimer(int seconds) {
+    if (EnergyBar* bar = energyBar.Get()) bar->SetTimerActive(true);
+    StartEnergyRefillCO(seconds);
+}
+
+void GameEnergyHandler::StopTimer() {
+    if (EnergyBar* bar = energyBar.Get()) bar->SetTimerActive(false);
+    StopEnergyRefillCO();
+}
+
+void GameEnergyHandler::StartEnergyRefillCO(int startTime) {
+    if (_energyRefillCO.Running()) return;
+    _energyRefillCO = StartCoroutine(EnergyRefillCO(startTime));
+}
+
+void GameEnergyHandler::StopEnergyRefillCO() {
+    StopCoroutine(_energyRefillCO);
+    _energyRefillCO = {};
+}
+
+engine::Routine GameEnergyHandler::EnergyRefillCO(int startTime) {
+    int remaining = startTime;
+    timer.SetValue(NowMoment() + startTime - energyDataSO.refillTime);
+    while (true) {
+        ShowRemaining(remaining);
+        while (remaining > 0) {
+            co_await engine::WaitSeconds(1.0f);
+            --remaining;
+            ShowRemaining(remaining);
+        }
+        // Through the wallet listener the mirror follows; reaching the maximum
+        // stops this routine from inside the add, so it ends at the next wait.
+        remaining = energyDataSO.refillTime;
+        timer.SetValue(NowMoment());
+        if (DataManager* wallet = DataManager::Instance())
+            wallet->AddRewardValue(CurrencyConstants::ENERGY, 1, true);
+        if (!_energyRefillCO.Running()) co_return;
+    }
+}
+
+void GameEnergyHandler::ShowRemaining(int seconds) {
+    remaining_ = seconds;
+    if (EnergyBar* bar = energyBar.Get()) bar->RemainingTimeForNextEnergy(seconds);
+}
+
+void GameEnergyHandler::AddEnergy(int count) {
+    if (_energyHandler) _energyHandler->AddEnergy(count);
+}
+
+void GameEnergyHandler::SubtractEnergy(int count) {
+    if (_energyHandler) _energyHandler->RemoveEnergy(count);
+}
+
+void GameEnergyHandler::SetEnergy(int lastUpdatedEnergy, int currentEnergy) {
+    if (currentEnergy <= lastUpdatedEnergy) return;
+    if (DataManager* wallet = DataManager::Instance())
+        wallet->AddRewardValue(CurrencyConstants::ENERGY, currentEnergy - lastUpdatedEnergy, true);
+}
+
+bool GameEnergyHandler::ApplyRemoteSettings(const EnergyDataSO& remote) {
+    bool all = true;
+    auto refuse = [&all](const char* field, const std::string& value) {
+        engine::Log::Warning(std::string("energy: remote ") + field + " " + value +
+                             " refused; the content's value stays");
+        all = false;
+    };
+    if (remote.refillTime >= 1) {
+        energyDataSO.refillTime = remote.refillTime;
+    } else {
+        refuse("refillTime", std::to_string(remote.refillTime));
+    }
+    if (remote.maxEnergyCount >= 0) {
+        energyDataSO.maxEnergyCount = remote.maxEnergyCount;
+    } else {
+        refuse("maxEnergyCount", std::to_string(remote.maxEnergyCount));
+    }
+    if (!remote.adsEnergyDatas.empty()) {
+        energyDataSO.adsEnergyDatas = remote.adsEnergyDatas;
+    } else {
+        refuse("adsEnergyDatas", "(empty)");
+    }
+    if (!remote.gemEnergyDatas.empty()) {
+        energyDataSO.gemEnergyDatas = remote.gemEnergyDatas;
+    } else {
+        refuse("gemEnergyDatas", "(empty)");
+    }
+    if (_energyHandler) _energyHandler->SetSettings(energyDataSO);
+    return all;
+}
+
+}  // namespace game

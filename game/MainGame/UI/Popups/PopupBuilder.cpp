@@ -1,0 +1,114 @@
+#include "game/MainGame/UI/Popups/PopupBuilder.h"
+
+#include <utility>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/MainGame/UI/Widgets/ToggleButton.h"
+
+namespace game {
+namespace {
+
+const engine::Vector2 kCentre{0.5f, 0.5f};
+
+engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 position, engine::Vector2 size) {
+    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetPointAnchors(kCentre, size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::Text& CentredText(engine::GameObject& object, const std::string& text, float fontSize,
+                          engine::Color colour) {
+    engine::Text& label = object.AddComponent<engine::Text>();
+    label.SetText(text);
+    label.SetFontSize(fontSize);
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    label.color = colour;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::GameObject& Plate(engine::GameObject& parent, const std::string& name, const std::string& label,
+                          engine::Color colour) {
+    engine::GameObject& plate = engine::GameObject::Create(name, &parent);
+    plate.AddComponent<engine::RectTransform>().SetStretch();
+    engine::Image& image = plate.AddComponent<engine::Image>();
+    image.color = colour;
+    image.raycastTarget = false;
+    engine::GameObject& text = engine::GameObject::Create("Label", &plate);
+    text.AddComponent<engine::RectTransform>().SetStretch();
+    CentredText(text, label, 26.0f, engine::Color::White()).bold = true;
+    return plate;
+}
+
+}  // namespace
+
+engine::GameObject& PopupBuilder::Root(const std::string& name, engine::GameObject& parent) {
+    engine::GameObject& root = engine::GameObject::Create(name, &parent);
+    root.SetActive(false);
+    root.AddComponent<engine::RectTransform>().SetStretch();
+    root.AddComponent<engine::Image>().color = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
+    return root;
+}
+
+engine::GameObject& PopupBuilder::Panel(engine::GameObject& root, engine::Vector2 size) {
+    engine::GameObject& panel = engine::GameObject::Create("Panel", &root);
+    Place(panel, {0.0f, 0.0f}, size);
+    panel.AddComponent<engine::Image>().color = kPanelColour;
+    return panel;
+}
+
+engine::Text& PopupBuilder::Label(engine::GameObject& parent, const std::string& name,
+                                  const std::string& text, engine::Vector2 position, engine::Vector2 size,
+                                  float fontSize) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    Place(object, position, size);
+    return CentredText(object, text, fontSize, kInkColour);
+}
+
+engine::Button& PopupBuilder::LabelledButton(engine::GameObject& parent, const std::string& name,
+                                             const std::string& label, engine::Vector2 position,
+                                             engine::Vector2 size, engine::Color colour,
+                                             std::function<void()> onClick) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    Place(object, position, size);
+    object.AddComponent<engine::Image>().color = colour;
+    engine::Button& button = object.AddComponent<engine::Button>();
+    engine::GameObject& text = engine::GameObject::Create("Label", &object);
+    text.AddComponent<engine::RectTransform>().SetStretch();
+    CentredText(text, label, 28.0f, engine::Color::White()).bold = true;
+    if (onClick) button.onClick.AddListener(&button, std::move(onClick));
+    return button;
+}
+
+ToggleButton& PopupBuilder::ToggleRow(engine::GameObject& parent, const std::string& name,
+                                      const std::string& caption, engine::Vector2 position) {
+    engine::GameObject& row = engine::GameObject::Create(name, &parent);
+    Place(row, position, {400.0f, 64.0f});
+    engine::GameObject& text = engine::GameObject::Create("Caption", &row);
+    engine::RectTransform& textRect = text.AddComponent<engine::RectTransform>();
+    textRect.SetAnchors({0.0f, 0.0f}, {0.65f, 1.0f});
+    textRect.SetSizeDelta({0.0f, 0.0f});
+    engine::Text& captionText = CentredText(text, caption, 30.0f, kInkColour);
+    captionText.alignment = engine::TextAnchor::MiddleLeft;
+
+    engine::GameObject& switchObject = engine::GameObject::Create("Switch", &row);
+    engine::RectTransform& switchRect = switchObject.AddComponent<engine::RectTransform>();
+    switchRect.SetAnchors({0.70f, 0.0f}, {1.0f, 1.0f});
+    switchRect.SetSizeDelta({0.0f, 0.0f});
+    engine::Image& hit = switchObject.AddComponent<engine::Image>();
+    hit.color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);  // catches the tap for the plates
+    engine::Button& button = switchObject.AddComponent<engine::Button>();
+    ToggleButton& toggle = switchObject.AddComponent<ToggleButton>();
+    toggle.onButton = &Plate(switchObject, "On", "ON", kButtonColour);
+    toggle.offButton = &Plate(switchObject, "Off", "OFF", engine::Color(0.55f, 0.55f, 0.55f, 1.0f));
+    button.onClick.AddListener(&button, [weak = engine::Weak<ToggleButton>(&toggle)] {
+        if (ToggleButton* target = weak.Get()) target->OnClick();
+    });
+    return toggle;
+}
+
+}  // namespace game

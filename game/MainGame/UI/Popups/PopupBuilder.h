@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class ToggleButton;
+
+/// The parts the system popups are built from in code: a full-screen root
+/// that dims and blocks what lies under it, a centred panel, labels, labelled
+/// buttons and on/off rows, all sized for the portrait screen (540×960
+/// logical pixels). Positions are offsets from the centre of the parent, y up.
+/// Only the popups' template functions use it.
+class PopupBuilder final {
+public:
+    static inline const engine::Color kPanelColour{0.98f, 0.93f, 0.80f, 1.0f};
+    static inline const engine::Color kInkColour{0.20f, 0.14f, 0.10f, 1.0f};
+    static inline const engine::Color kButtonColour{0.36f, 0.66f, 0.42f, 1.0f};
+    static inline const engine::Color kQuietButtonColour{0.72f, 0.62f, 0.50f, 1.0f};
+
+    /// An inactive object filling the parent, with a dark see-through backdrop.
+    static engine::GameObject& Root(const std::string& name, engine::GameObject& parent);
+    /// A panel of this size in the middle of the root.
+    static engine::GameObject& Panel(engine::GameObject& root, engine::Vector2 size);
+    static engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
+                               engine::Vector2 position, engine::Vector2 size, float fontSize);
+    /// A coloured button with a centred label child named "Label".
+    static engine::Button& LabelledButton(engine::GameObject& parent, const std::string& name,
+                                          const std::string& label, engine::Vector2 position,
+                                          engine::Vector2 size, engine::Color colour,
+                                          std::function<void()> onClick);
+    /// A row with its caption on the left and an on/off switch on the right,
+    /// the switch's "On" object under its "Off" one; a click flips it.
+    static ToggleButton& ToggleRow(engine::GameObject& parent, const std::string& name,
+                                   const std::string& caption, engine::Vector2 position);
+};
+
+}  // namespace game

@@ -7,9 +7,10 @@
 
 namespace game {
 
-/// Reward flights to their counters. Until the flights exist each one ends
-/// at once: onComplete runs inside the call. It never changes the wallet:
-/// callers credit it first. A manager of the game.
+/// Reward flights to their counters. Until the flights exist each one lands
+/// at once: the counter of a wallet id is told the wallet's current amount,
+/// then onComplete (may be empty) runs inside the call. It never changes the
+/// wallet: callers credit it first. A manager of the game.
 class FxItemFactory final : public Manager<FxItemFactory> {
 public:
     void PlayRewardCollectionEffect(const RewardData& reward, engine::Vector3 start,

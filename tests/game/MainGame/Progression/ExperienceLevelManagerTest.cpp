@@ -70,7 +70,7 @@ TEST_F(ExperienceLevelManagerTest, ALevelUpPaysBeforeThePopupRaisesTheLevelOnceA
     EXPECT_EQ(heard, std::vector<int>{2});
     EXPECT_TRUE(answers.empty());  // the popup still shows
 
-    session.popup->OnClaimButtonClick();
+    session.popup->OnCollectButtonClick();
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(Amount("Coin"), kCoins + 5);  // the claim only hides
 }
@@ -87,7 +87,7 @@ TEST_F(ExperienceLevelManagerTest, EachCheckCompletesOneLevelAndThePastTheEndLev
 
     // All four waited for the one popup; its claim answers every one of them.
     EXPECT_TRUE(answers.empty());
-    session.popup->OnClaimButtonClick();
+    session.popup->OnCollectButtonClick();
     EXPECT_EQ(answers, std::vector<bool>(4, true));
 }
 

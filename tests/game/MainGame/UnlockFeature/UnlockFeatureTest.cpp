@@ -29,7 +29,7 @@ protected:
     void LevelUp() {
         DataManager::SetExperiencePoint(session.levels->GetExperiencePoints(DataManager::ExperienceLevel()));
         session.levels->CheckForLevelUp();
-        session.popup->OnClaimButtonClick();
+        session.popup->OnCollectButtonClick();
     }
 
     ProgressionSession session;

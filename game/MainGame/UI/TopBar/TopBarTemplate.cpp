@@ -1,0 +1,176 @@
+#include "game/MainGame/UI/TopBar/TopBarTemplate.h"
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/MainGame/Reward/CurrencyConstants.h"
+#include "game/MainGame/Systems/Energy/EnergyPurchaseView.h"
+#include "game/MainGame/UI/TopBar/TopBar.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kElementWidth = 100.0f;
+constexpr float kElementHeight = 60.0f;
+constexpr float kGap = 6.0f;
+const engine::Color kPanel(0.12f, 0.16f, 0.26f, 0.92f);
+const engine::Color kLabel(1.0f, 1.0f, 1.0f, 1.0f);
+
+engine::RectTransform& Rect(engine::GameObject& object) {
+    engine::RectTransform* rect = object.GetComponent<engine::RectTransform>();
+    return rect != nullptr ? *rect : object.AddComponent<engine::RectTransform>();
+}
+
+engine::Text& Label(engine::GameObject& parent, const char* name, float size) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    Rect(object).SetStretch();
+    engine::Text& text = object.AddComponent<engine::Text>();
+    text.SetFontSize(size);
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.horizontalOverflow = engine::Text::HorizontalWrap::Overflow;
+    text.color = kLabel;
+    text.raycastTarget = false;
+    return text;
+}
+
+/// One counter: its own canvas (lifted above popups when highlighted), a
+/// coloured plate, an icon on its left and the number.
+engine::GameObject& Element(engine::GameObject& bar, const char* name, int slot, engine::Color colour) {
+    engine::GameObject& object = engine::GameObject::Create(name, &bar);
+    engine::RectTransform& rect = Rect(object);
+    rect.SetPointAnchors({0.0f, 0.5f}, {kElementWidth, kElementHeight});
+    rect.SetAnchoredPosition({kGap + kElementWidth * 0.5f + slot * (kElementWidth + kGap), 0.0f});
+    engine::Canvas& canvas = object.AddComponent<engine::Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = TopBarTemplate::kSortingOrder;
+    object.AddComponent<engine::GraphicRaycaster>();
+    object.AddComponent<engine::Image>().color = colour;
+    return object;
+}
+
+void Icon(engine::GameObject& element, const std::string& sprite) {
+    engine::GameObject& icon = engine::GameObject::Create("Icon", &element);
+    engine::RectTransform& rect = Rect(icon);
+    rect.SetPointAnchors({0.0f, 0.5f}, {30.0f, 30.0f});
+    rect.SetAnchoredPosition({20.0f, 0.0f});
+    engine::Image& image = icon.AddComponent<engine::Image>();
+    image.SetSprite(engine::SpriteLibrary::Get(sprite));
+    image.raycastTarget = false;
+}
+
+AddButton& Plus(engine::GameObject& element, UNLOCK_TYPE unlock) {
+    engine::GameObject& object = engine::GameObject::Create("Plus", &element);
+    engine::RectTransform& rect = Rect(object);
+    rect.SetPointAnchors({1.0f, 0.0f}, {26.0f, 26.0f});
+    rect.SetAnchoredPosition({-4.0f, 4.0f});
+    object.AddComponent<engine::Image>().color = engine::Color(0.30f, 0.80f, 0.30f, 1.0f);
+    engine::Button& button = object.AddComponent<engine::Button>();
+    Label(object, "Label", 20.0f).SetText("+");
+    AddButton& plus = object.AddComponent<AddButton>();
+    plus._button = &button;
+    plus._unlockType = unlock;
+    return plus;
+}
+
+CurrencyBar& Currency(engine::GameObject& bar, const char* name, int slot, engine::Color colour,
+                      const char* rewardId) {
+    engine::GameObject& object = Element(bar, name, slot, colour);
+    Icon(object, rewardId);
+    CurrencyBar& counter = object.AddComponent<CurrencyBar>();
+    counter.id = ComponentId(rewardId);
+    counter.canvas = object.GetComponent<engine::Canvas>();
+    engine::Text& amount = Label(object, "Amount", 24.0f);
+    Rect(amount.gameObject()).SetStretch({34.0f, 0.0f}, {0.0f, 0.0f});
+    amount.SetText("0");
+    counter._amountText = &amount;
+    return counter;
+}
+
+XpBar& Experience(engine::GameObject& bar, int slot) {
+    engine::GameObject& object = Element(bar, "Xp", slot, engine::Color(0.25f, 0.45f, 0.85f, 1.0f));
+    XpBar& counter = object.AddComponent<XpBar>();
+    counter.id = ComponentId(CurrencyConstants::XP_LEVEL);
+    counter.canvas = object.GetComponent<engine::Canvas>();
+    counter.button = &object.AddComponent<engine::Button>();
+
+    engine::GameObject& ring = engine::GameObject::Create("Ring", &object);
+    engine::RectTransform& ringRect = Rect(ring);
+    ringRect.SetPointAnchors({0.0f, 0.5f}, {44.0f, 44.0f});
+    ringRect.SetAnchoredPosition({28.0f, 0.0f});
+    engine::Image& fill = ring.AddComponent<engine::Image>();
+    fill.type = engine::Image::Type::Filled;
+    fill.fillMethod = engine::Image::FillMethod::Radial360;
+    fill.fillOrigin = engine::Image::Origin360Top;
+    fill.color = engine::Color(0.55f, 0.95f, 0.45f, 1.0f);
+    fill.raycastTarget = false;
+    CircularFillBar& fillBar = ring.AddComponent<CircularFillBar>();
+    fillBar.fillImage = &fill;
+    counter.xpFillImage = &fillBar;
+
+    engine::Text& level = Label(object, "Level", 24.0f);
+    Rect(level.gameObject()).SetStretch({50.0f, 0.0f}, {0.0f, 0.0f});
+    level.SetText("1");
+    counter.levelText = &level;
+    return counter;
+}
+
+void Build(engine::GameObject& root) {
+    engine::RectTransform& rect = Rect(root);
+    rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({0.0f, TopBarTemplate::kHeight});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = TopBarTemplate::kSortingOrder;
+    root.AddComponent<engine::CanvasScaler>();
+    engine::GraphicRaycaster& input = root.AddComponent<engine::GraphicRaycaster>();
+    engine::Image& plate = root.AddComponent<engine::Image>();
+    plate.color = kPanel;
+    plate.raycastTarget = false;
+
+    TopBar& bar = root.AddComponent<TopBar>();
+    bar.canvas = &canvas;
+    bar.graphicRaycaster = &input;
+    bar.xpBar = &Experience(root, 0);
+
+    // The energy counter shows and follows the wallet like a currency; its
+    // plus button opens the energy purchase instead of the shop.
+    CurrencyBar& energy =
+        Currency(root, "Energy", 1, engine::Color(0.30f, 0.65f, 0.35f, 1.0f), CurrencyConstants::ENERGY);
+    AddButton& energyPlus = Plus(energy.gameObject(), UNLOCK_TYPE::ENERGY_VIEW);
+    energyPlus._button.Get()->onClick.AddListener(&energyPlus, [] {
+        if (GameplayUIManager* views = GameplayUIManager::Instance()) views->ShowView<EnergyPurchaseView>();
+    });
+    bar.energyBar = &energy;
+    bar.energyAddButton = &energyPlus;
+
+    bar.coinBar =
+        &Currency(root, "Coin", 2, engine::Color(0.85f, 0.65f, 0.15f, 1.0f), CurrencyConstants::COIN);
+    CurrencyBar& gems =
+        Currency(root, "Gem", 3, engine::Color(0.55f, 0.30f, 0.80f, 1.0f), CurrencyConstants::GEM);
+    gems.addButton = &Plus(gems.gameObject(), UNLOCK_TYPE::SHOP);
+    bar.gemBar = &gems;
+    CurrencyBar& notes =
+        Currency(root, "Note", 4, engine::Color(0.85f, 0.35f, 0.50f, 1.0f), CurrencyConstants::NOTE);
+    notes.addButton = &Plus(notes.gameObject(), UNLOCK_TYPE::SHOP_META);
+    bar.noteBar = &notes;
+}
+
+}  // namespace
+
+engine::Template TopBarTemplate::Make() {
+    return engine::Template{kName, Build};
+}
+
+}  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Physics2DRaycaster.h"
 #include "game/MainGame/Analytics/AnalyticsDataHandler.h"
 #include "game/MainGame/Analytics/AnalyticsManager.h"
 #include "game/MainGame/Analytics/TimeBasedAnalyticsHandler.h"
@@ -20,20 +21,31 @@
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/DataManagement/MainDataManager.h"
 #include "game/MainGame/DataManagement/PlayerGameDataManager.h"
+#include "game/MainGame/DragAndDrop/BoardItemMover.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseHandler.h"
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
 #include "game/MainGame/EventsPassive/MergeMania/MergeManiaEventHandler.h"
+#include "game/MainGame/FX/FxItemFactory.h"
+#include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Features/BonusBank/BonusBankHandler.h"
 #include "game/MainGame/Features/DailyReward/DailyRewardManager.h"
 #include "game/MainGame/Features/DailyTask/DailyTaskManager.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
 #include "game/MainGame/Features/TreasureHunt/TreasureHuntHandler.h"
+#include "game/MainGame/Gameplay/BoardAreaManager.h"
+#include "game/MainGame/Gameplay/BoardBuilder.h"
+#include "game/MainGame/Gameplay/BoardContent.h"
+#include "game/MainGame/Gameplay/BoardDataHandler.h"
+#include "game/MainGame/Gameplay/BoardManager.h"
+#include "game/MainGame/Gameplay/CameraHelper.h"
+#include "game/MainGame/Handler/ItemsFactory.h"
 #include "game/MainGame/IAPOffers/ChristmasOfferHandler.h"
 #include "game/MainGame/IAPOffers/IAPOffersHandler.h"
 #include "game/MainGame/InternetCheck/InternetChecker.h"
 #include "game/MainGame/InternetCheck/InternetManager.h"
+#include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
 #include "game/MainGame/Managers/ApplicationUpdateManager.h"
 #include "game/MainGame/Managers/CameraRefHolder.h"
 #include "game/MainGame/Managers/CoreGameplayManager.h"
@@ -57,7 +69,10 @@
 #include "game/MainGame/Reward/Managers/DataManagers/RewardIdsSO.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/SoundHandling/SoundSO.h"
+#include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
+#include "game/MainGame/Systems/Orders/GameOrderHandler.h"
+#include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 #include "game/MainGame/TimerUtility/ServerDateTimeHandler.h"
 #include "game/MainGame/TimerUtility/TimeHandler.h"
 #include "game/MainGame/Tutorial/TipsDataSO.h"
@@ -248,7 +263,52 @@ std::vector<engine::Weak<BaseView>> BuildGlobalViews(engine::Scene& scene) {
     return {&loading, &transition, &network, &waiting};
 }
 
+/// The merge board of the content, its managers bound to the board steps.
+StartupScene::BoardBuilder RealBoard() {
+    auto content = std::make_shared<const BoardContent>(BoardContent::Load(engine::ContentFolder::Default()));
+    return [content](engine::GameObject& root, CoreGameplayManager& core) {
+        BoardBuilder::Make(*content).build(root);
+        core.boardDataHandler = root.GetComponentInChildren<BoardDataHandler>(true);
+        core.gameStorageHandler = root.GetComponentInChildren<GameStorageHandler>(true);
+        core.boardSteps.itemsFactory = [] {
+            if (ItemsFactory* factory = ItemsFactory::Instance()) factory->Initialize();
+        };
+        core.boardSteps.boardData = [] {
+            if (BoardDataHandler* data = BoardDataHandler::Instance()) data->Initialize();
+        };
+        core.boardSteps.board = [] {
+            if (BoardManager* board = BoardManager::Instance()) board->Initialize();
+        };
+        core.boardSteps.boardAreas = [] {
+            if (BoardAreaManager* areas = BoardAreaManager::Instance()) areas->UnlockCells();
+        };
+        core.boardSteps.orders = [] {
+            if (GameOrderHandler* orders = GameOrderHandler::Instance()) orders->Initialize();
+        };
+        core.boardSteps.storage = [] {
+            if (GameStorageHandler* storage = GameStorageHandler::Instance()) storage->Initialize();
+        };
+        core.boardSteps.mergeHint = [] {
+            if (ItemMergeHintManager* hint = ItemMergeHintManager::Instance()) hint->Initialize();
+        };
+        core.boardSteps.itemMover = [weak = engine::Weak<CoreGameplayManager>(&core)] {
+            CoreGameplayManager* board = weak.Get();
+            BoardItemMover* mover =
+                board == nullptr ? nullptr : board->gameObject().GetComponentInChildren<BoardItemMover>();
+            if (mover != nullptr) mover->Initialize();
+        };
+    };
+}
+
 }  // namespace
+
+void StartupScene::Register() {
+    // The board's content is read as the start-up scene is built: by then the run's content folder is set.
+    engine::SceneManager::Register(SceneManager::kStartUpScene, "StartUp",
+                                   [](engine::Scene& scene) { BuildStartUp(scene, RealBoard()); });
+    engine::SceneManager::Register(SceneManager::kSecondScene, "Game", BuildGame);
+    engine::SceneManager::Register(SceneManager::kRestartScene, "Restart", BuildRestart);
+}
 
 void StartupScene::Register(BoardBuilder board) {
     engine::SceneManager::Register(SceneManager::kStartUpScene, "StartUp",
@@ -260,10 +320,23 @@ void StartupScene::Register(BoardBuilder board) {
 void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board) {
     engine::GameObject::CreateInScene("CoroutineRunner", scene).AddComponent<CoroutineRunner>();
     engine::GameObject::CreateInScene("EventSystem", scene).AddComponent<engine::EventSystem>();
-    engine::GameObject& metaCamera = AddCamera("Main Camera", scene, 0.0f);
-    metaCamera.tag = "MainCamera";
-    engine::GameObject& gameplayCamera = AddCamera("Gameplay Camera", scene, 1.0f);
+    // The story world is not built yet: the home camera only clears the screen.
+    engine::GameObject& metaCamera = AddCamera("Meta Camera", scene, 0.0f);
+    metaCamera.GetComponent<engine::Camera>()->cullingMask = engine::LayerMask(0);
+    BoardLayers::Name();
+    engine::GameObject& gameplayCamera = AddCamera("Main Camera", scene, 1.0f);
+    gameplayCamera.tag = "MainCamera";
+    gameplayCamera.transform().SetPosition({0.0f, -0.45f, -10.0f});
     gameplayCamera.GetComponent<engine::Camera>()->clearFlags = engine::CameraClearFlags::Nothing;
+    gameplayCamera.GetComponent<engine::Camera>()->orthographicSize = 7.0f;
+    gameplayCamera.AddComponent<engine::Physics2DRaycaster>().eventMask =
+        engine::LayerMask(1 << BoardLayers::Input);
+    gameplayCamera.AddComponent<CameraHelper>();
+    engine::GameObject& toasts = engine::GameObject::CreateInScene("ToastCanvas", scene);
+    toasts.AddComponent<engine::RectTransform>();
+    toasts.AddComponent<engine::Canvas>().sortingOrder = 50;
+    toasts.AddComponent<engine::CanvasScaler>().referenceResolution = {kCanvasWidth, 960.0f};
+    toasts.AddComponent<ToastMessageHandler>();
     ApplicationUpdateConfig& updateConfig =
         engine::GameObject::CreateInScene("RemoteConfig", scene).AddComponent<ApplicationUpdateConfig>();
 
@@ -296,6 +369,8 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board) {
     AddManagerObject("InternetManager", scene, LoadingType::Manual, list).AddComponent<InternetManager>();
 
     BuildWallet(scene, list);
+    AddManagerObject("FxItemFactory", scene, LoadingType::Auto, list).AddComponent<FxItemFactory>();
+    AddManagerObject("DiscoveryHandler", scene, LoadingType::Auto, list).AddComponent<DiscoveryHandler>();
     AddManagerObject("MainDataManager", scene, LoadingType::Manual, list).AddComponent<MainDataManager>();
     ExperienceLevelManager& levels =
         AddManagerObject("ExperienceLevelManager", scene, LoadingType::Auto, list)
@@ -386,8 +461,8 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             GameplayView& screen = screenObject.AddComponent<GameplayView>();
             AddPanel("TopStrip", screenObject, {0, 0.9f}, {1, 1}, {0.28f, 0.45f, 0.36f, 1});
             AddLabel("Title", screenObject, {0.05f, 0.9f}, {0.95f, 1.0f}, "Board", 40.0f, kCream).bold = true;
-            screen.backButton = &AddButton("BackButton", screenObject, {0.03f, 0.02f}, {0.33f, 0.08f}, "Home",
-                                           {0.97f, 0.8f, 0.3f, 1});
+            screen.backButton = &AddButton("BackButton", screenObject, {0.03f, 0.915f}, {0.27f, 0.975f},
+                                           "Home", {0.97f, 0.8f, 0.3f, 1});
             screen.backButton.Get()->gameObject().SetActive(false);  // on once the board is ready
             screenObject.SetActive(false);
             core.affectedTransforms = {&screenObject};

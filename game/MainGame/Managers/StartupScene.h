@@ -33,7 +33,10 @@ public:
     /// root's board steps to them; empty while the board is not built.
     using BoardBuilder = std::function<void(engine::GameObject& root, CoreGameplayManager& board)>;
 
-    static void Register(BoardBuilder board = {});
+    /// The scenes with the merge board of the content.
+    static void Register();
+    /// The scenes with another board (tests): empty = the board root alone.
+    static void Register(BoardBuilder board);
     static void BuildStartUp(engine::Scene& scene, BoardBuilder board = {});
     static void BuildGame(engine::Scene& scene);
     static void BuildRestart(engine::Scene& scene);

@@ -258,9 +258,11 @@ TEST_F(GameManagerTest, BoardEntryBlocksTheBackKeyOnceRunsTheBoardInOrderAndComp
     // Leaving: the back button goes home with the task view asked for.
     log.Clear();
     const int exitsBefore = exitCount;
-    screen->backButton.Get()->Press();
-    screen->OnMetaVisitClick();  // a second press during the leave does nothing
+    engine::Weak<GameplayView> leaving(screen);
+    screen->backButton.Get()->Press();  // the transition has no animation: the board goes at once
+    if (GameplayView* still = leaving.Get()) still->OnMetaVisitClick();  // a second press does nothing
     RunFrames(2);
+    EXPECT_EQ(leaving.Get(), nullptr);
     EXPECT_EQ(CoreGameplayManager::Instance(), nullptr);
     EXPECT_EQ(CurrentDataHandlers::BoardDataHandler(), nullptr);
     EXPECT_FALSE(GameManager::IsCoreGameplayActive());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/json/Json.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -98,6 +100,16 @@ TEST_F(StartupE2ETest, EmptyDataFolderLoadsEveryManagerInOrderFillsTheBarAndLand
     EXPECT_NE(engine::SceneManager::GetSceneByBuildIndex(game::SceneManager::kSecondScene), nullptr);
     EXPECT_EQ(game::DataManager::Coin(), 100);  // a new player's wallet, saved
     EXPECT_FALSE(harness->DumpPrefs().empty());
+
+    // The wallet strip stands over the home with the wallet's values.
+    engine::json::Value tree = harness->DumpTree();
+    std::string coins;
+    for (const engine::json::Value& object : tree["objects"]) {
+        if (object["path"] == "TopBarCanvas/TopBar/Coin/Amount" && object.contains("text")) {
+            coins = object["text"].get<std::string>();
+        }
+    }
+    EXPECT_EQ(coins, "100");
 
     const std::filesystem::path shot = data / "home.png";
     EXPECT_TRUE(harness->Screenshot(shot));

@@ -86,6 +86,8 @@
 #include "game/MainGame/UI/QuitGameView.h"
 #include "game/MainGame/UI/SystemPopups/ApplicationUpdateView.h"
 #include "game/MainGame/UI/SystemPopups/NetworkErrorView.h"
+#include "game/MainGame/UI/TopBar/TopBar.h"
+#include "game/MainGame/UI/TopBar/TopBarTemplate.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
 #include "game/MainGame/UI/Widgets/UIPerfectFill.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
@@ -131,13 +133,15 @@ engine::Text& AddLabel(const std::string& name, engine::GameObject& parent, engi
     return label;
 }
 
-engine::Button& AddButton(const std::string& name, engine::GameObject& parent, engine::Vector2 anchorMin,
-                          engine::Vector2 anchorMax, const std::string& text, engine::Color colour) {
+engine::Button& AddTextButton(const std::string& name, engine::GameObject& parent, engine::Vector2 anchorMin,
+                              engine::Vector2 anchorMax, const std::string& text, engine::Color colour) {
     engine::GameObject& object = AddPanel(name, parent, anchorMin, anchorMax, colour);
     engine::Button& button = object.AddComponent<engine::Button>();
     AddLabel("Label", object, {0, 0}, {1, 1}, text, 30.0f);
     return button;
 }
+
+constexpr int kTopBarSortingOrder = 30;  // over the home (10) and the board (20) canvases
 
 engine::GameObject& AddCanvas(const std::string& name, engine::GameObject* parent, engine::Scene* scene,
                               int sortingOrder) {
@@ -251,7 +255,7 @@ std::vector<engine::Weak<BaseView>> BuildGlobalViews(engine::Scene& scene) {
     NetworkErrorView& network = networkObject.AddComponent<NetworkErrorView>();
     AddLabel("Title", networkObject, {0, 0.5f}, {1, 1}, "No Internet Connection", 30.0f);
     network._retryButton =
-        &AddButton("Retry", networkObject, {0.3f, 0.1f}, {0.7f, 0.4f}, "Retry", {0.3f, 0.6f, 0.9f, 1});
+        &AddTextButton("Retry", networkObject, {0.3f, 0.1f}, {0.7f, 0.4f}, "Retry", {0.3f, 0.6f, 0.9f, 1});
     networkObject.SetActive(false);
 
     engine::GameObject& waitingObject =
@@ -385,7 +389,14 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board) {
 
     engine::GameObject& gameObject = engine::GameObject::CreateInScene("GameManager", scene);
     gameObject.SetActive(false);
-    gameObject.AddComponent<GameManager>()._coreGamePlayManager = BoardTemplate(std::move(board));
+    GameManager& manager = gameObject.AddComponent<GameManager>();
+    manager._coreGamePlayManager = BoardTemplate(std::move(board));
+    manager.topBarInit = [] {
+        if (TopBar* bar = GameplayUIManager::GetView<TopBar>()) bar->Init();
+    };
+    manager.setTopBarAddButtons = [](bool energy, bool gem, bool note) {
+        if (TopBar* bar = GameplayUIManager::GetView<TopBar>()) bar->SetTopBarAddButtons(energy, gem, note);
+    };
     engine::GameObject::CreateInScene("GameFlowGate", scene).AddComponent<GameFlowGate>().gameFlow =
         &gameObject;
 
@@ -403,18 +414,18 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     AddLabel("Title", homeObject, {0.05f, 0.7f}, {0.95f, 0.82f}, "Bloomvale", 64.0f, {0.36f, 0.55f, 0.32f, 1})
         .bold = true;
     AddLabel("Subtitle", homeObject, {0.05f, 0.62f}, {0.95f, 0.68f}, "The story home opens here soon", 26.0f);
-    home.playButton =
-        &AddButton("PlayButton", homeObject, {0.25f, 0.4f}, {0.75f, 0.48f}, "Play", {0.36f, 0.66f, 0.4f, 1});
+    home.playButton = &AddTextButton("PlayButton", homeObject, {0.25f, 0.4f}, {0.75f, 0.48f}, "Play",
+                                     {0.36f, 0.66f, 0.4f, 1});
     homeObject.SetActive(false);
 
     engine::GameObject& updateObject =
         AddPanel("ApplicationUpdateView", canvas, {0.08f, 0.35f}, {0.92f, 0.65f}, kCream);
     ApplicationUpdateView& update = updateObject.AddComponent<ApplicationUpdateView>();
     AddLabel("Title", updateObject, {0.05f, 0.6f}, {0.95f, 0.95f}, "A new version is available", 30.0f);
-    update._updateNowButton =
-        &AddButton("UpdateNow", updateObject, {0.1f, 0.1f}, {0.45f, 0.4f}, "Update", {0.36f, 0.66f, 0.4f, 1});
-    update._updateLaterButton =
-        &AddButton("UpdateLater", updateObject, {0.55f, 0.1f}, {0.9f, 0.4f}, "Later", {0.8f, 0.8f, 0.8f, 1});
+    update._updateNowButton = &AddTextButton("UpdateNow", updateObject, {0.1f, 0.1f}, {0.45f, 0.4f}, "Update",
+                                             {0.36f, 0.66f, 0.4f, 1});
+    update._updateLaterButton = &AddTextButton("UpdateLater", updateObject, {0.55f, 0.1f}, {0.9f, 0.4f},
+                                               "Later", {0.8f, 0.8f, 0.8f, 1});
     update.updateLater = &update._updateLaterButton.Get()->gameObject();
     updateObject.SetActive(false);
 
@@ -434,8 +445,12 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     AddLabel("Title", levelUpObject, {0, 0.6f}, {1, 0.95f}, "Level up!", 34.0f);
     levelUpObject.SetActive(false);
 
+    // The wallet strip stands over the home and the board alike, below the popups.
+    engine::GameObject& topBarCanvas = AddCanvas("TopBarCanvas", nullptr, &scene, kTopBarSortingOrder);
+    TopBar* topBar = engine::Instantiate(TopBarTemplate::Make(), &topBarCanvas).GetComponent<TopBar>();
+
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
-    registry.AddComponent<GameplayUIManager>().views = {&home, &update, &quit, &buffering, &levelUp};
+    registry.AddComponent<GameplayUIManager>().views = {&home, &update, &quit, &buffering, &levelUp, topBar};
 }
 
 void StartupScene::BuildRestart(engine::Scene& scene) {
@@ -459,10 +474,11 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             core._canvas = canvas.GetComponent<engine::Canvas>();
             engine::GameObject& screenObject = AddRect("GameplayView", canvas, {0, 0}, {1, 1}).gameObject();
             GameplayView& screen = screenObject.AddComponent<GameplayView>();
-            AddPanel("TopStrip", screenObject, {0, 0.9f}, {1, 1}, {0.28f, 0.45f, 0.36f, 1});
-            AddLabel("Title", screenObject, {0.05f, 0.9f}, {0.95f, 1.0f}, "Board", 40.0f, kCream).bold = true;
-            screen.backButton = &AddButton("BackButton", screenObject, {0.03f, 0.915f}, {0.27f, 0.975f},
-                                           "Home", {0.97f, 0.8f, 0.3f, 1});
+            AddPanel("TopStrip", screenObject, {0, 0.84f}, {1, 0.93f}, {0.28f, 0.45f, 0.36f, 1});
+            AddLabel("Title", screenObject, {0.05f, 0.84f}, {0.95f, 0.93f}, "Board", 40.0f, kCream).bold =
+                true;
+            screen.backButton = &AddTextButton("BackButton", screenObject, {0.03f, 0.85f}, {0.27f, 0.92f},
+                                               "Home", {0.97f, 0.8f, 0.3f, 1});
             screen.backButton.Get()->gameObject().SetActive(false);  // on once the board is ready
             screenObject.SetActive(false);
             core.affectedTransforms = {&screenObject};

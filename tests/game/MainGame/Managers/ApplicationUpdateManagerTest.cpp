@@ -77,7 +77,9 @@ TEST_F(ApplicationUpdateManagerTest, RemoteBuildsDecidePromptLaterButtonAndWheth
         SCOPED_TRACE(c.text);
         ManagerInstanceLoader& loader = Check(c.text);
         EXPECT_EQ(prompt->IsActive(), c.prompt);
-        if (c.prompt) EXPECT_EQ(later->activeSelf(), c.laterButton);
+        if (c.prompt) {
+            EXPECT_EQ(later->activeSelf(), c.laterButton);
+        }
         EXPECT_EQ(loader.loaded, c.goesOn);
         if (c.prompt) {
             prompt->OnBackClick();  // the back key acts like the later button, when there is one

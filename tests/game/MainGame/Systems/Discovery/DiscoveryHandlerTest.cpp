@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
-#include "tests/game/MainGame/Gameplay/BoardSession.h"
+#include "tests/game/MainGame/Gameplay/Items/Sources/SourceSession.h"
 
 namespace game {
 namespace {
@@ -11,10 +11,11 @@ namespace {
 class DiscoveryHandlerTest : public ::testing::Test {
 protected:
     DiscoveryHandlerTest() {
-        engine::GameObject::Create("Saves").AddComponent<GlobalDataSavingManager>();
-        s.Enter({3, 3, 3, 3, 3},
-                testing::StartingBoard(
-                    {3, 3, 3, 3, 3}, {{0, testing::Record("L1_Flower")}, {1, testing::Record("L1_Flower")}}));
+        testing::EnterWithSources(
+            s, {3, 3, 3, 3, 3},
+            testing::StartingBoard({3, 3, 3, 3, 3},
+                                   {{0, testing::Record("L1_Flower")}, {1, testing::Record("L1_Flower")}}),
+            true);
     }
     engine::json::Value Saved() { return engine::json::Parse(engine::Prefs::GetString("DiscoveryData")); }
 

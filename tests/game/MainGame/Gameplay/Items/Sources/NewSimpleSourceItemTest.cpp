@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/SpawnItemByEnergyTriggerData.h"
+#include "game/MainGame/Gameplay/Spiral.h"
 #include "game/MainGame/Systems/Energy/EnergyPurchaseView.h"
 #include "tests/game/MainGame/Gameplay/Items/Sources/SourceSession.h"
 
@@ -46,10 +47,13 @@ TEST_F(NewSimpleSourceItemTest, ATapSpendsOneEnergyAndPlacesTheItemOnTheNearestE
         value = spawn.value;
         cell = spawn.energySpendCell.Get() ? spawn.energySpendCell.Get()->CellId() : -1;
     });
+    Cell* nearest = Spiral::GetNearestEmptyCell(s.CellAt(0, 0));
+    ASSERT_NE(nearest, nullptr);
     Source().OnPointerSecondClick();
     EXPECT_EQ(Energy(), 0);
-    ASSERT_NE(s.ItemAt(0, 2), nullptr);  // beside the source, the flower's cell taken
-    EXPECT_TRUE(s.ItemAt(0, 2)->ItemId() == "L1_Flower" || s.ItemAt(0, 2)->ItemId() == "L1_Tool");
+    ASSERT_NE(nearest->GetBaseItem(), nullptr);
+    const std::string spawned = nearest->GetBaseItem()->ItemId();
+    EXPECT_TRUE(spawned == "L1_Flower" || spawned == "L1_Tool");
     EXPECT_EQ(ItemsOnBoard(), 3);
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(value, 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/content/ContentFile.h"
+#include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItemDataSO.h"
 #include "tests/game/MainGame/Gameplay/BoardSession.h"
@@ -25,11 +26,13 @@ inline std::shared_ptr<BoardItemsDataSO> SourceSet(const std::string& text = kSo
     return NewSimpleSourceItemDataSO::LoadSet(engine::ContentFile::FromText("Items/SourceItems", text));
 }
 
-/// Enters a board of `rows` with the given records and the source set.
-inline void EnterWithSources(BoardSession& s, const std::vector<int>& rows,
-                             const std::string& liveBuildData) {
+/// Enters a board of `rows` with the given records and the source set;
+/// with the global records when withSaves, so the book is saved.
+inline void EnterWithSources(BoardSession& s, const std::vector<int>& rows, const std::string& liveBuildData,
+                             bool withSaves = false) {
     s.session.reset();
     s.session = std::make_unique<WalletSession>();
+    if (withSaves) engine::GameObject::Create("Saves").AddComponent<GlobalDataSavingManager>();
     engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
     engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
     s.content = MakeContent(rows, liveBuildData);

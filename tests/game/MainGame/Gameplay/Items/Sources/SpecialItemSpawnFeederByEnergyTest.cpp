@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/EngineWorld.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 class SpecialItemSpawnFeederByEnergyTest : public EngineWorldTest {
 protected:
+    SpecialItemSpawnFeederByEnergyTest() { engine::Prefs::Use(store); }
+    ~SpecialItemSpawnFeederByEnergyTest() override { engine::Prefs::Use(nullptr); }
     using Feeder = SpecialItemSpawnFeederByEnergy;
     Feeder& Make(std::vector<Feeder::SpecialItemSpawnData> entries) {
         engine::GameObject& object = engine::GameObject::Create("Feeder");
@@ -19,6 +22,8 @@ protected:
         object.SetActive(true);
         return feeder;
     }
+
+    std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
 };
 
 TEST_F(SpecialItemSpawnFeederByEnergyTest, EveryNthSpawnOfTheCategoryIsSpecialFirstEntryWinning) {

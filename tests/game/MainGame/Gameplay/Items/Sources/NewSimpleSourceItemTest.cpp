@@ -62,9 +62,10 @@ TEST_F(NewSimpleSourceItemTest, ATapSpendsOneEnergyAndPlacesTheItemOnTheNearestE
     EXPECT_EQ(saved.at("itemType"), 17);
     EXPECT_EQ(engine::json::Parse(saved.at("aIPlayerData").get<std::string>()).at("totalSpawnCount"), 1);
 
-    Source().OnPointerSecondClick();  // no energy left: the purchase popup, nothing spent
+    engine::LogCapture log;
+    Source().OnPointerSecondClick();  // no energy left: the out-of-energy flow, nothing placed
     EXPECT_EQ(ItemsOnBoard(), 3);
-    EXPECT_TRUE(s.session->energyPurchase->gameObject().activeSelf() || Energy() == 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "source: out of energy"));
 }
 
 TEST_F(NewSimpleSourceItemTest, TheThirdTapStartsTheCooldownAndTheFourthToastsRecharging) {

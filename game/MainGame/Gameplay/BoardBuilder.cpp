@@ -28,6 +28,8 @@
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/CellUnlockFeature.h"
 #include "game/MainGame/Gameplay/Items/SimpleItem.h"
+#include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItem.h"
+#include "game/MainGame/Gameplay/Items/Sources/SpecialItemSpawnFeederByEnergy.h"
 #include "game/MainGame/Handler/BoardItemDataHandler.h"
 #include "game/MainGame/Handler/ItemHandler.h"
 #include "game/MainGame/Handler/ItemsFactory.h"
@@ -133,6 +135,36 @@ ItemTemplate SimpleItemTemplate() {
             item._maxTick = &max;
         }};
     return ItemTemplate{ItemType::Simple, std::move(prefab)};
+}
+
+ItemTemplate SourceItemTemplate() {
+    engine::Template prefab{
+        "NewSimpleSourceItem", [](engine::GameObject& root) {
+            root.layer = BoardLayers::Item;
+            engine::SpriteRenderer& renderer = AddRenderer(root, nullptr, kItemOrder);
+            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
+            NewSimpleSourceItem& item = root.AddComponent<NewSimpleSourceItem>();
+            item.spriteRenderer = &renderer;
+            item.col = &box;
+            engine::GameObject& clock = engine::GameObject::Create("Timer", &root);
+            clock.transform().SetLocalPosition({0.0f, -0.3f, 0.0f});
+            clock.transform().SetLocalScale({0.6f, 0.2f, 1.0f});
+            AddRenderer(clock, Tile("Board/Clock", engine::Color(0.35f, 0.35f, 0.40f, 0.85f)), kTickOrder);
+            clock.SetActive(false);
+            item._timer = &clock;
+            engine::GameObject& ready = engine::GameObject::Create("Ready", &root);
+            ready.transform().SetLocalPosition({0.3f, 0.3f, 0.0f});
+            ready.transform().SetLocalScale({0.2f, 0.2f, 1.0f});
+            AddRenderer(ready, Tile("Board/Ready", engine::Color(0.45f, 0.80f, 0.95f, 1.0f)), kTickOrder);
+            item.readyEffect = &ready;
+            engine::GameObject& max = engine::GameObject::Create("MaxTick", &root);
+            max.transform().SetLocalPosition({-0.3f, 0.3f, 0.0f});
+            max.transform().SetLocalScale({0.25f, 0.25f, 1.0f});
+            AddRenderer(max, Tile("Board/MaxTick", engine::Color(0.95f, 0.75f, 0.2f, 1.0f)), kTickOrder);
+            max.SetActive(false);
+            item._maxTick = &max;
+        }};
+    return ItemTemplate{ItemType::NewSimpleSource, std::move(prefab)};
 }
 
 /// The area every listed cell belongs to; 0 for a cell no area lists.
@@ -263,8 +295,12 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
         "CoreGameplay", [content](engine::GameObject& root) {
             BoardLayers::Name();
             engine::GameObject& managers = engine::GameObject::Create("Managers", &root);
-            AddManager<BoardItemDataHandler>(managers, "BoardItemDataHandler").boardItemsDataSOs = {
-                content.items};
+            BoardItemDataHandler& itemData =
+                AddManager<BoardItemDataHandler>(managers, "BoardItemDataHandler");
+            itemData.boardItemsDataSOs = {content.items};
+            if (content.sources != nullptr) itemData.boardItemsDataSOs.push_back(content.sources);
+            AddManager<SpecialItemSpawnFeederByEnergy>(managers, "SpecialItemSpawnFeederByEnergy")
+                .categoryDatas = content.feederCategories;
             AddManager<SpriteHandler>(managers, "SpriteHandler");
             AddManager<ItemHandler>(managers, "ItemHandler");
             engine::GameObject& dataObject = engine::GameObject::Create("BoardDataHandler", &managers);
@@ -298,7 +334,7 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
 
             engine::GameObject& itemsObject = engine::GameObject::Create("Items", &boardParent);
             ItemsFactory& factory = itemsObject.AddComponent<ItemsFactory>();
-            factory.baseItems = {SimpleItemTemplate()};
+            factory.baseItems = {SimpleItemTemplate(), SourceItemTemplate()};
             factory.coreIdBindSO = content.idBind;
 
             engine::GameObject& input = engine::GameObject::Create("Input", &root);

@@ -1,10 +1,16 @@
 #include "game/MainGame/Gameplay/BoardContent.h"
 
+#include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItemDataSO.h"
+
 namespace game {
 
 BoardContent BoardContent::Load(const engine::ContentFolder& folder) {
     BoardContent content;
     content.items = BoardItemsDataSO::Load(folder.Open("Items/BoardItems"));
+    engine::ContentFile sources = folder.Open("Items/SourceItems");
+    content.sources = NewSimpleSourceItemDataSO::LoadSet(sources);
+    content.feederCategories = SpecialItemSpawnFeederByEnergy::LoadCategories(
+        sources.Json().value("feederCategories", engine::json::Value::array()), sources.Name());
     content.idBind = IdBindSO::Load(folder.Open("Items/IdBindSO"), *content.items);
     content.areas = BoardAreaSO::Load(folder.Open("Board/BoardAreaSO"));
     content.shape = BoardTemplateData::Load(folder.Open("Board/BoardTemplate"));

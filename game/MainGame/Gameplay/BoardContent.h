@@ -4,6 +4,7 @@
 #include "engine/content/ContentFolder.h"
 #include "game/MainGame/Gameplay/BoardAreaSO.h"
 #include "game/MainGame/Gameplay/BoardTemplateData.h"
+#include "game/MainGame/Gameplay/Items/Sources/SpecialItemSpawnFeederByEnergy.h"
 #include "game/MainGame/ScriptableObjects/Items/BoardItemsDataSO.h"
 #include "game/MainGame/ScriptableObjects/Items/IdBindSO.h"
 
@@ -17,8 +18,10 @@ struct BoardContent {
     std::shared_ptr<IdBindSO> idBind;
     std::shared_ptr<BoardAreaSO> areas;
     BoardTemplateData shape;
+    std::shared_ptr<BoardItemsDataSO> sources;  // energy sources; none: the board has no sources
+    std::vector<SpecialItemSpawnFeederByEnergy::CategoryData> feederCategories;
 
-    /// Reads Items/BoardItems, Items/IdBindSO, Board/BoardAreaSO and
+    /// Reads Items/BoardItems, Items/SourceItems, Items/IdBindSO, Board/BoardAreaSO and
     /// Board/BoardTemplate; throws engine::ContentError on any fault.
     static BoardContent Load(const engine::ContentFolder& folder);
 };

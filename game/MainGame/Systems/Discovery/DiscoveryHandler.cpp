@@ -1,16 +1,104 @@
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
 
+#include "engine/core/Log.h"
+#include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
+#include "game/MainGame/Gameplay/Items/Sources/OrderLevel.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/ScriptableObjects/Items/BaseItemDataSO.h"
 
 namespace game {
 
-void DiscoveryHandler::OnItemInstantiate(const BaseItem& item) {
-    discovered_[item.CategoryId()].insert(item.ItemId());
+const DiscoveryCategoryDataSO* DiscoveryDataSO::GetDiscoveryCategoryData(
+    const std::string& categoryId) const {
+    for (const DiscoveryCategoryDataSO& category : discoveryCategories) {
+        if (category.categoryId.stringId == categoryId) return &category;
+    }
+    engine::Log::Error("Category [" + categoryId + "] not found");
+    return nullptr;
 }
 
-bool DiscoveryHandler::IsDiscovered(const std::string& categoryId, const std::string& itemId) const {
-    auto found = discovered_.find(categoryId);
-    return found != discovered_.end() && found->second.count(itemId) != 0;
+void DiscoveryHandler::Awake() {
+    Manager::Awake();
+    if (!IsRegisteredInstance()) return;
+    LoadData();
+}
+
+void DiscoveryHandler::LoadData() {
+    GlobalDataSavingManager* records = GlobalDataSavingManager::Instance();
+    std::optional<DiscoveryPlayerData> saved = records ? records->GetDiscoveryPlayerData() : std::nullopt;
+    if (saved) {
+        _discoveryGamePlayerData = std::move(*saved);
+        return;
+    }
+    _discoveryGamePlayerData = DiscoveryPlayerData{};
+    SaveData();
+}
+
+void DiscoveryHandler::SaveData() const {
+    if (GlobalDataSavingManager* records = GlobalDataSavingManager::Instance())
+        records->SaveDiscoveryPlayerData(_discoveryGamePlayerData);
+}
+
+void DiscoveryHandler::OnItemInstantiate(const BaseItem& item) {
+    const std::string itemId = item.ItemId();
+    const std::string categoryId = item.CategoryId();
+    if (IsItemAlreadyDiscovered(itemId, categoryId)) return;
+    SetData(itemId, categoryId, ItemState::Discovered);
+    engine::Log::Info("DiscoveryAvailable " + categoryId + " " + itemId + " xp " +
+                      std::to_string(DataManager::ExperienceLevel()));
+}
+
+bool DiscoveryHandler::IsItemAlreadyDiscovered(const std::string& itemId,
+                                               const std::string& categoryId) const {
+    return _discoveryGamePlayerData.IsItemDiscover(itemId, categoryId);
+}
+
+void DiscoveryHandler::SetData(const std::string& itemId, const std::string& categoryId, ItemState state) {
+    _discoveryGamePlayerData.SetData(itemId, categoryId, state);
+    SaveData();
+}
+
+void DiscoveryHandler::OnDiscoveryRewardClaim(const std::string& itemId, const std::string& categoryId) {
+    SetData(itemId, categoryId, ItemState::Unlocked);
+    engine::Log::Info("DiscoveryCollected " + categoryId + " " + itemId);
+    _onRewardClaim.Invoke();
+}
+
+void DiscoveryHandler::RegisterOnRewardClaimAction(const void* owner, std::function<void()> action) {
+    _onRewardClaim.AddListener(owner, std::move(action));
+}
+
+void DiscoveryHandler::DeregisterOnRewardClaimAction(const void* owner) {
+    _onRewardClaim.RemoveListener(owner);
+}
+
+bool DiscoveryHandler::IsAnyRewardUnclaimedByCategory(const std::string& categoryId) const {
+    return _discoveryGamePlayerData.IsAnyRewardUnclaimedByCategory(categoryId);
+}
+
+const DiscoveryCategoryDataSO* DiscoveryHandler::GetDiscoveryCategoryDataSO(
+    const std::string& categoryId) const {
+    return _discoveryDataSO.GetDiscoveryCategoryData(categoryId);
+}
+
+const DiscoveryCategoryPlayerData* DiscoveryHandler::GetDiscoveryCategoryPlayerData(
+    const std::string& categoryId) const {
+    return _discoveryGamePlayerData.GetDiscoveryCategoryDataSO(categoryId);
+}
+
+void DiscoveryHandler::ShowNewSourceDiscoverPopup(const IDiscoverableSource& source,
+                                                  std::function<void()> onHide) {
+    const BaseItemDataSO& definition = source.Definition();
+    if (IsItemAlreadyDiscovered(definition.ItemId(), definition.CategoryId())) return;
+    // The popup view belongs to the UI shell; until it exists the announcement is logged and closes at once.
+    newSourcePopups_ += 1;
+    engine::Log::Info("[Discovery] new source " + definition.itemName);
+    if (onHide) onHide();
+}
+
+bool DiscoveryHandler::TryShowNewItemDiscoveredTutorial() const {
+    return CurrentOrderLevel() >= discoveryTutorialLevel;
 }
 
 }  // namespace game

@@ -23,6 +23,14 @@ R Filled(const char* marker) {
     return record;
 }
 
+// The book has its own fields: one seen item stands in for the marker.
+template <>
+DiscoveryPlayerData Filled<DiscoveryPlayerData>(const char* marker) {
+    DiscoveryPlayerData record;
+    record.SetData(marker, "Flower", ItemState::Discovered);
+    return record;
+}
+
 // One session of the game over a store that outlives it: a world with the
 // manager up, as after the start-up loading.
 class Session {

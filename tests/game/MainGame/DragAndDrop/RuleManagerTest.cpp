@@ -19,16 +19,19 @@ const std::vector<int> kSmall{3, 3, 3};
 /// Every cell holds the item except those listed.
 std::string Full(const std::vector<int>& rows, const std::string& record, std::map<int, std::string> except) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < rows[r]; ++c) except.try_emplace(c + static_cast<int>(r) * 7, record);
+        for (int c = 0; c < rows[r]; ++c)
+            except.try_emplace(c + static_cast<int>(r) * 7, record);
     }
-    for (auto it = except.begin(); it != except.end();) it = it->second == "-" ? except.erase(it) : std::next(it);
+    for (auto it = except.begin(); it != except.end();)
+        it = it->second == "-" ? except.erase(it) : std::next(it);
     return StartingBoard(rows, except);
 }
 
 class RuleManagerTest : public ::testing::Test {
 protected:
     void Drop(int fromRow, int fromColumn, int toRow, int toColumn) {
-        RuleManager::Instance()->CheckOnDropRule(game.CellAt(toRow, toColumn), game.ItemAt(fromRow, fromColumn));
+        RuleManager::Instance()->CheckOnDropRule(game.CellAt(toRow, toColumn),
+                                                 game.ItemAt(fromRow, fromColumn));
     }
     std::string Saved(int cellId) { return game.SavedBoard().at(std::to_string(cellId)).get<std::string>(); }
 
@@ -80,7 +83,8 @@ TEST_F(RuleManagerTest, EqualItemsAtTheChainsEndPushTheOccupantAsideOrSwapOnAFul
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Row 0: rose, rose, seed; the rest full of junk unless one cell stays empty.
-        std::map<int, std::string> row0{{0, Record("L3_Flower")}, {1, Record("L3_Flower")}, {2, Record("L1_Junk")}};
+        std::map<int, std::string> row0{
+            {0, Record("L3_Flower")}, {1, Record("L3_Flower")}, {2, Record("L1_Junk")}};
         if (!c.full) row0[2 * 7 + 2] = "-";
         game.Enter(kSmall, Full(kSmall, Record("L2_Junk"), row0));
         BaseItem* dragged = game.ItemAt(0, 0);
@@ -103,11 +107,11 @@ TEST_F(RuleManagerTest, AMergeOpensTheBoxesBesideItInOpenAreasOnly) {
     // Rows 0-4 are area 1, row 5 area 2, row 6 area 3. The merge lands on (4, 1).
     const std::vector<int> rows(7, 3);
     std::string box = Record("L1_Junk", 9);
-    game.Enter(rows, StartingBoard(rows, {{3 * 7 + 1, box},       // above
-                                          {5 * 7 + 1, box},       // below, area 2
-                                          {4 * 7 + 0, box},       // left
-                                          {4 * 7 + 2, box},       // right
-                                          {3 * 7 + 0, box},       // diagonal
+    game.Enter(rows, StartingBoard(rows, {{3 * 7 + 1, box},  // above
+                                          {5 * 7 + 1, box},  // below, area 2
+                                          {4 * 7 + 0, box},  // left
+                                          {4 * 7 + 2, box},  // right
+                                          {3 * 7 + 0, box},  // diagonal
                                           {2 * 7 + 1, Record("L1_Flower")},
                                           {4 * 7 + 1, Record("L1_Flower")}}));
     ASSERT_EQ(game.ItemAt(3, 1)->ItemType(), ItemType::Box);

@@ -14,8 +14,10 @@ using testing::StartingBoard;
 TEST(ItemMergeHintManagerTest, NoHintAtExactlyTheIdleDelayAndAHintOnTheFirstFramePastIt) {
     testing::BoardSession game;
     const std::vector<int> rows{3, 3};
-    game.Enter(rows, StartingBoard(rows, {{0, Record("L1_Flower")}, {7, Record("L1_Flower")},
-                                          {1, Record("L3_Flower")}, {2, Record("L3_Flower")}}));
+    game.Enter(rows, StartingBoard(rows, {{0, Record("L1_Flower")},
+                                          {7, Record("L1_Flower")},
+                                          {1, Record("L3_Flower")},
+                                          {2, Record("L3_Flower")}}));
     game.session->engine.step = 1.0 / 64.0;  // exact in binary: 32 frames are exactly 0.5 s
     ItemMergeHintManager& hint = *ItemMergeHintManager::Instance();
     hint._delayHint = 0.5f;

@@ -37,7 +37,8 @@ protected:
         const ItemHandler::ItemList* list = ItemHandler::Instance()->GetItems(ItemType::Bubble);
         std::size_t live = 0;
         if (list != nullptr)
-            for (const auto& entry : *list) live += entry.Get() != nullptr;
+            for (const auto& entry : *list)
+                live += entry.Get() != nullptr;
         return live;
     }
 
@@ -58,7 +59,8 @@ TEST_F(BubbleGeneratorTest, AMergeMakesABubbleFromXpLevelFiveIntoLevelFourAndNev
     EXPECT_EQ(Bubbles(), 1u);
     items.TryGenerateBubble(*AtLevel("L1_Flower", 4), &merge);  // the same item is floating already
     EXPECT_EQ(Bubbles(), 1u);
-    for (const char* id : {"L2_Flower", "L3_Flower", "L1_Junk"}) items.TryGenerateBubble(*AtLevel(id, 4), &merge);
+    for (const char* id : {"L2_Flower", "L3_Flower", "L1_Junk"})
+        items.TryGenerateBubble(*AtLevel(id, 4), &merge);
     EXPECT_EQ(Bubbles(), 3u);
     EXPECT_EQ(items.GetBubbleGenerator().BubbleCount(), 3);
 }
@@ -67,8 +69,8 @@ TEST_F(BubbleGeneratorTest, ALoadedBubbleOlderThanItsLifeBurstsIntoItsDrop) {
     double now = TimeExtensions::GetTotalSeconds(CustomTime::UtcNow());
     std::string old = engine::json::Dump(
         engine::json::Value{{"itemId", "L1_Flower"}, {"itemType", 4}, {"startTime", now - 50.0}});
-    std::string fresh = engine::json::Dump(
-        engine::json::Value{{"itemId", "L2_Flower"}, {"itemType", 4}, {"startTime", now}});
+    std::string fresh =
+        engine::json::Dump(engine::json::Value{{"itemId", "L2_Flower"}, {"itemType", 4}, {"startTime", now}});
     game.Enter(kSmall, StartingBoard(kSmall, {{0, old}, {1, fresh}}));
     ASSERT_NE(dynamic_cast<BubbleItem*>(game.ItemAt(0, 0)), nullptr);
     game.RunFrames(60);

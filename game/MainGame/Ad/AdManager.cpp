@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/services/RewardedAdService.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/BaseTaskTriggerData.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
 
@@ -20,20 +21,22 @@ void AdManager::ShowRewardedAd(const RewardAdData& data, std::string_view adName
     (void)registered;
 
     ++shownCount_;
-    bool success = simulateSuccess;
-    engine::Log::Info("ads: rewarded ad '" + std::string(adName) + "' at '" + data.location + "' (place " +
-                      std::to_string(static_cast<int>(data.rewardAdPlace)) + ") " +
-                      (success ? "completed" : "failed") + " (simulated)");
+    const engine::RewardedAdResult chosen = engine::RewardedAdService::nextResult;
+    if (!simulateSuccess) engine::RewardedAdService::nextResult = engine::RewardedAdResult::Failed;
     // The request may die inside its own callback: keep copies of the answers.
-    if (success) {
-        std::function<void()> completed = data.adCompletedAction;
-        if (TaskEngine* bus = TaskEngine::Instance())
-            bus->InvokeAction(TaskID::WatchAds, BaseTaskTriggerData{});
-        if (completed) completed();
-    } else {
-        std::function<void()> failed = data.adFailedAction;
-        if (failed) failed();
-    }
+    std::function<void()> completed = data.adCompletedAction;
+    std::function<void()> failed = data.adFailedAction;
+    engine::RewardedAdService::Show(std::string(adName) + "@" + data.location,
+                                    [completed, failed](engine::RewardedAdResult result) {
+                                        if (result == engine::RewardedAdResult::Completed) {
+                                            if (TaskEngine* bus = TaskEngine::Instance())
+                                                bus->InvokeAction(TaskID::WatchAds, BaseTaskTriggerData{});
+                                            if (completed) completed();
+                                            return;
+                                        }
+                                        if (failed) failed();
+                                    });
+    engine::RewardedAdService::nextResult = chosen;
 }
 
 }  // namespace game

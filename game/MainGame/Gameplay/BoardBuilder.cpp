@@ -17,6 +17,7 @@
 #include "game/MainGame/DataManagement/CloudBoardDataSaveStrategy.h"
 #include "game/MainGame/DragAndDrop/BoardItemMover.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/DragAndDrop/RuleManager.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
 #include "game/MainGame/FX/ItemSpawnAnimation.h"
@@ -25,16 +26,20 @@
 #include "game/MainGame/Gameplay/BoardAreaManager.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
+#include "game/MainGame/Gameplay/Bubble/BubbleItem.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/CellUnlockFeature.h"
+#include "game/MainGame/Gameplay/Items/BoxItem.h"
 #include "game/MainGame/Gameplay/Items/SimpleItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/SpecialItemSpawnFeederByEnergy.h"
+#include "game/MainGame/Gameplay/Items/WrapedItem.h"
 #include "game/MainGame/Handler/BoardItemDataHandler.h"
 #include "game/MainGame/Handler/ItemHandler.h"
 #include "game/MainGame/Handler/ItemsFactory.h"
 #include "game/MainGame/Handler/SpriteHandler.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
+#include "game/MainGame/ItemMergeIndicator/TwoMergableItemFinder.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
@@ -313,7 +318,9 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
             areas.boardAreaSO = content.areas;
             AddManager<GameOrderHandler>(managers, "GameOrderHandler");
             AddManager<GameStorageHandler>(managers, "GameStorageHandler");
-            AddManager<ItemMergeHintManager>(managers, "ItemMergeHintManager");
+            ItemMergeHintManager& hint = AddManager<ItemMergeHintManager>(managers, "ItemMergeHintManager");
+            hint._baseItemFinders = {&hint.gameObject().AddComponent<TwoMergableItemFinder>()};
+            AddManager<RuleManager>(managers, "RuleManager");
             AddManager<ItemSpawnAnimation>(managers, "ItemSpawnAnimation");
             AddManager<ItemInAnimation>(managers, "ItemInAnimation");
             AddManager<CoreItemMergingAnimation>(managers, "CoreItemMergingAnimation");
@@ -334,7 +341,8 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
 
             engine::GameObject& itemsObject = engine::GameObject::Create("Items", &boardParent);
             ItemsFactory& factory = itemsObject.AddComponent<ItemsFactory>();
-            factory.baseItems = {SimpleItemTemplate(), SourceItemTemplate()};
+            factory.baseItems = {SimpleItemTemplate(), SourceItemTemplate(), BoxItem::MakeTemplate(),
+                                 WrapedItem::MakeTemplate(), BubbleItem::MakeTemplate()};
             factory.coreIdBindSO = content.idBind;
 
             engine::GameObject& input = engine::GameObject::Create("Input", &root);

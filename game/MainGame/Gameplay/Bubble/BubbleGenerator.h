@@ -1,20 +1,41 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "game/MainGame/Gameplay/Bubble/BubbleDataSO.h"
 
 namespace game {
 
+class BubbleItem;
 class Cell;
 
-/// Decides whether a merge floats a bubble copy of its result nearby. Owned
-/// by the ItemHandler, made when it wakes; its count starts at 0 with every
-/// board. Until bubbles exist on the board it never makes one.
+/// Decides whether a merge floats a bubble copy of its result nearby, and
+/// prices bursting one. Owned by the ItemHandler, made when it wakes; its
+/// count starts at 0 with every board.
 class BubbleGenerator final {
 public:
     static constexpr int LEVEL_REQUIRED_FOR_BUBBLE = 3;
     static constexpr int MAX_BUBBLE_ON_GRID = 3;
+    static constexpr int kAdUnlockMin = 4;  // AdUnlockRange, both ends included
+    static constexpr int kAdUnlockMax = 6;
+    static constexpr int kXpLevelRequired = 5;  // bubbles from this experience level up
+
+    BubbleGenerator();
+
+    /// The tuning; the board sets it, else a built-in table serves.
+    std::shared_ptr<const BubbleDataSO> bubbleDataSO;
 
     void TryGenerateBubble(const std::string& itemId, Cell* lastCell);
+    bool CanGenerateBubble(const std::string& itemId) const;
+    static bool IsSameBubbleItemSpawned(const std::string& itemId, const std::vector<BubbleItem*>& bubbles);
+    void GenerateBubble(const std::string& itemId, Cell& lastCell, Cell& cell);
+    static bool CanUnlockByAd(int level) { return level >= kAdUnlockMin && level <= kAdUnlockMax; }
     int BubbleCount() const { return _bubbleCount; }
+
+    /// Gems to burst a bubble of an item of this level, at the current count.
+    int GetBubbleUnlockData(int level) const;
+    std::string BubbleDropItem() const;
 
 private:
     int _bubbleCount = 0;

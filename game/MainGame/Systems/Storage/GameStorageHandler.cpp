@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
+#include "game/MainGame/Gameplay/Items/IStorageItem.h"
 
 namespace game {
 
@@ -22,6 +23,16 @@ bool GameStorageHandler::IsStorageItem(const BaseItem* item) const {
 
 void GameStorageHandler::RemoveItem(const BaseItem* item) {
     std::erase_if(storageBoardItemList, [&](const engine::Weak<BaseItem>& entry) { return entry.Is(item); });
+}
+
+bool GameStorageHandler::TryStoreItem(BaseItem* item) {
+    IStorageItem* storable = dynamic_cast<IStorageItem*>(item);
+    if (storable == nullptr || IsStorageItem(item)) return false;
+    std::erase_if(storageBoardItemList,
+                  [](const engine::Weak<BaseItem>& entry) { return entry.Get() == nullptr; });
+    if (static_cast<int>(storageBoardItemList.size()) >= kLeastSlotCount) return false;
+    storageBoardItemList.emplace_back(item);
+    return true;
 }
 
 }  // namespace game

@@ -20,6 +20,10 @@ public:
     void RefreshStorage() {}
     /// Puts an item dragged out of its slot back; without slots it stays where it is.
     void ResetToStorage(BaseItem*) {}
+    /// Stores a storable item while the least storage has room (kLeastSlotCount
+    /// items); answers whether it did. The storage's slots replace it.
+    bool TryStoreItem(BaseItem* item);
+    static constexpr int kLeastSlotCount = 4;
 
 private:
     std::vector<engine::Weak<BaseItem>> storageBoardItemList;

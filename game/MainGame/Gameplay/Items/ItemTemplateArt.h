@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/world/SpriteRenderer.h"
+
+namespace game {
+
+/// Drawn stand-ins for the item kinds that have no artwork (boxes, the
+/// wrapping, bubbles) and the renderer set-up every item template shares.
+/// Plain static helpers for the templates' build functions.
+class ItemTemplateArt final {
+public:
+    static constexpr int kItemOrder = 10;     // the item's own sprite, as on the board
+    static constexpr int kOverlayOrder = 12;  // the wrapping and the bubble over the item
+
+    /// A square of one colour; a ring (a disc with a hole) when ring is set.
+    static engine::SpritePtr Tile(const std::string& name, engine::Color colour, bool ring = false);
+    static engine::SpriteRenderer& AddRenderer(engine::GameObject& object, engine::SpritePtr sprite,
+                                               int order);
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Weak.h"
+#include "engine/math/Vector.h"
+#include "game/MainGame/Gameplay/Items/ItemType.h"
+#include "game/MainGame/ItemMergeIndicator/BaseItemFinder.h"
+
+namespace game {
+
+class BaseItem;
+
+/// Finds two items that merge (a wrapped source or item with its free twin
+/// first, then two sources, two simple items, two collectables) and nudges
+/// them toward each other until stopped. On the hint manager's object.
+class TwoMergableItemFinder final : public BaseItemFinder {
+public:
+    bool IsMergeableItemAvailable() override;
+    void ApplyIndicator() override;
+    void StopIndicator() override;
+    const std::vector<engine::Weak<BaseItem>>& Found() const { return _itemTransformList; }
+
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<TwoMergableItemFinder>(*this);
+    }
+
+private:
+    void GetTwoMergeableItems(ItemType partnerType, ItemType candidateType);
+
+    std::vector<engine::Weak<BaseItem>> _itemTransformList;
+    std::vector<engine::Vector3> startPositions_;
+};
+
+}  // namespace game

@@ -5,11 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/world/BoxCollider2D.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/ItemInAnimation.h"
 #include "game/MainGame/FX/WobbleAnimation.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Handler/ItemHandler.h"
 #include "game/MainGame/Handler/SpriteHandler.h"
+#include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
@@ -99,6 +101,34 @@ void BaseItem::SaveBoardData() {
 void BaseItem::OnDestroy() {
     if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->ForgetItem(this);
     if (ItemHandler* items = ItemHandler::Instance()) items->RemoveItem(this);
+}
+
+void BaseItem::LeaveBoardForStorage() {
+    gameObject().SetActive(false);
+    if (ItemHandler* items = ItemHandler::Instance()) items->RemoveItem(this);
+    if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->TryResetFrame(this);
+    SaveBoardData();
+}
+
+void BaseItem::ReturnFromStorage() {
+    gameObject().SetActive(true);
+    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
+}
+
+void BaseItem::ReturnAfterWrongDrop() {
+    if (Cell* cell = MyCell()) {
+        engine::Weak<BaseItem> weak(this);
+        auto landed = [weak] {
+            if (BaseItem* item = weak.Get()) item->ItemMoveAnimationEnd();
+        };
+        if (ItemInAnimation* flight = ItemInAnimation::Instance()) {
+            flight->PlayWrongDropAnimation(transform(), cell->transform().position(), landed);
+        } else {
+            landed();
+        }
+        return;
+    }
+    if (GameStorageHandler* storage = GameStorageHandler::Instance()) storage->ResetToStorage(this);
 }
 
 }  // namespace game

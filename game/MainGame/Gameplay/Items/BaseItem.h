@@ -59,6 +59,14 @@ public:
 protected:
     void OnDestroy() override;  // a selected item that goes any other way leaves no selection behind
 
+    // What the storable kinds share: the object leaves the board for the storage
+    // (inactive, out of the registry and the selection, the board saved), comes
+    // back, or flies back after a refused drop (to its cell, or to the storage it
+    // came from when it has no cell).
+    void LeaveBoardForStorage();
+    void ReturnFromStorage();
+    void ReturnAfterWrongDrop();
+
     engine::Weak<Cell> _cell;
 };
 

@@ -132,31 +132,15 @@ void SimpleItem::OnItemServed() {
 }
 
 void SimpleItem::OnEnterStorage() {
-    gameObject().SetActive(false);
-    if (ItemHandler* items = ItemHandler::Instance()) items->RemoveItem(this);
-    if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->TryResetFrame(this);
-    SaveBoardData();
+    LeaveBoardForStorage();
 }
 
 void SimpleItem::OnExitStorage() {
-    gameObject().SetActive(true);
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
+    ReturnFromStorage();
 }
 
 void SimpleItem::OnWrongDrop() {
-    if (Cell* cell = MyCell()) {
-        engine::Weak<SimpleItem> weak(this);
-        auto landed = [weak] {
-            if (SimpleItem* item = weak.Get()) item->ItemMoveAnimationEnd();
-        };
-        if (ItemInAnimation* flight = ItemInAnimation::Instance()) {
-            flight->PlayWrongDropAnimation(transform(), cell->transform().position(), landed);
-        } else {
-            landed();
-        }
-        return;
-    }
-    if (GameStorageHandler* storage = GameStorageHandler::Instance()) storage->ResetToStorage(this);
+    ReturnAfterWrongDrop();
 }
 
 void SimpleItem::OnStartDrag() {

@@ -401,31 +401,15 @@ void NewSimpleSourceItem::OnUndoSellItem() {
 // ---- storage, dragging and the object's life ----
 
 void NewSimpleSourceItem::OnEnterStorage() {
-    gameObject().SetActive(false);
-    if (ItemHandler* items = ItemHandler::Instance()) items->RemoveItem(this);
-    if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->TryResetFrame(this);
-    SaveBoardData();
+    LeaveBoardForStorage();
 }
 
 void NewSimpleSourceItem::OnExitStorage() {
-    gameObject().SetActive(true);
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
+    ReturnFromStorage();
 }
 
 void NewSimpleSourceItem::OnWrongDrop() {
-    if (Cell* cell = MyCell()) {
-        engine::Weak<NewSimpleSourceItem> weak(this);
-        auto landed = [weak] {
-            if (NewSimpleSourceItem* item = weak.Get()) item->ItemMoveAnimationEnd();
-        };
-        if (ItemInAnimation* flight = ItemInAnimation::Instance()) {
-            flight->PlayWrongDropAnimation(transform(), cell->transform().position(), landed);
-        } else {
-            landed();
-        }
-        return;
-    }
-    if (GameStorageHandler* storage = GameStorageHandler::Instance()) storage->ResetToStorage(this);
+    ReturnAfterWrongDrop();
 }
 
 void NewSimpleSourceItem::ItemMoveAnimationEnd() {

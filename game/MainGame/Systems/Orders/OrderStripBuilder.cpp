@@ -172,7 +172,11 @@ void OrderStripBuilder::Attach(engine::GameObject& boardRoot, const OrdersConten
     cards.SetPivot({0.0f, 0.5f});
     engine::HorizontalLayoutGroup& row = cards.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     row.SetSpacing(6.0f);
+    // Cards keep their own size; the strip scrolls when they are wider than it.
     row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
     scroll.content = &cards;
     strip->_scrollRect = &scroll;
     strip->_orderViewParentTransform = &cards.gameObject();

@@ -10,7 +10,7 @@ namespace game {
 /// entry right after the board template is made, before its set-up runs.
 ///
 /// Objects (stable paths for scripts), under CoreGameplay/Canvas/GameOrdersView:
-///   Cards/Order_<n>/Serve    the serve button of a ready card
+///   Cards/Order/Serve        the serve button of the first ready card
 ///   Cards/Blocker            the blocker card, once made
 class OrderStripBuilder final {
 public:

@@ -21,11 +21,14 @@ protected:
 };
 
 TEST_F(GameOrderHandlerTest, PlacingTheLastItemShowsServeAndServingPaysSavesAndRaisesTheActions) {
-    EnterWithOrders(Table({Level(1, {Order("A", "Ann", {"L2_Flower", "L1_Flower"}, 7, 3), Order("B", "Bo", {"L3_Flower"})}, 2),
-                           Level(2, {Order("C", "Cy", {"L1_Tool"})}, 1)}),
-                    {{0, Record("L1_Flower")}});
+    EnterWithOrders(
+        Table(
+            {Level(1, {Order("A", "Ann", {"L2_Flower", "L1_Flower"}, 7, 3), Order("B", "Bo", {"L3_Flower"})},
+                   2),
+             Level(2, {Order("C", "Cy", {"L1_Tool"})}, 1)}),
+        {{0, Record("L1_Flower")}});
     ASSERT_EQ(strip().OrderViewList().size(), 2u);
-    EXPECT_EQ(CardOf("A")->State(), OrderState::PartiallyComplete);
+    EXPECT_EQ(CardOf("A")->State(), OrderState::RecentlyPartiallyComplete);  // its first check found one
     EXPECT_FALSE(ServeShown("A"));
 
     board().GenerateItemAtCell("L2_Flower", CellAt(0, 3));
@@ -34,8 +37,10 @@ TEST_F(GameOrderHandlerTest, PlacingTheLastItemShowsServeAndServingPaysSavesAndR
 
     int serveOrder = 0, serveItems = 0;
     TaskEngine& bus = *session->bus;
-    bus.RegisterAction(TaskID::ServeOrder, this, [&](const BaseTaskTriggerData& d) { serveOrder += d.value; });
-    bus.RegisterAction(TaskID::ServeItems, this, [&](const BaseTaskTriggerData& d) { serveItems += d.value; });
+    bus.RegisterAction(TaskID::ServeOrder, this,
+                       [&](const BaseTaskTriggerData& d) { serveOrder += d.value; });
+    bus.RegisterAction(TaskID::ServeItems, this,
+                       [&](const BaseTaskTriggerData& d) { serveItems += d.value; });
     int coins = Coins(), xp = session->wallet->GetRewardValue("XP Point");
     Serve("A");
 
@@ -54,12 +59,12 @@ TEST_F(GameOrderHandlerTest, PlacingTheLastItemShowsServeAndServingPaysSavesAndR
     EXPECT_EQ(orders().RunningAnimationCount, 1);
     EXPECT_FALSE(strip().ServeButtonsInteractable());
     EXPECT_FALSE(gift().IsInteractable());
-    EXPECT_FALSE(back->interactable);
+    EXPECT_FALSE(back->gameObject().activeSelf());
     RunFrames(240);
     EXPECT_EQ(orders().RunningAnimationCount, 0);
     EXPECT_TRUE(strip().ServeButtonsInteractable());
     EXPECT_TRUE(gift().IsInteractable());
-    EXPECT_TRUE(back->interactable);
+    EXPECT_TRUE(back->gameObject().activeSelf());
     EXPECT_EQ(CardOf("A"), nullptr);
     EXPECT_NE(CardOf("B"), nullptr);
     bus.DeregisterAction(TaskID::ServeOrder, this);
@@ -67,7 +72,8 @@ TEST_F(GameOrderHandlerTest, PlacingTheLastItemShowsServeAndServingPaysSavesAndR
 }
 
 TEST_F(GameOrderHandlerTest, ServingTheLevelPaysItsRewardsAndRaisesTheNewNumberBeforeSwitching) {
-    EnterWithOrders(Table({Level(1, {Order("A", "Ann", {"L1_Flower"})}, 1, 4), Level(2, {Order("C", "Cy", {"L1_Tool"})}, 1)}),
+    EnterWithOrders(Table({Level(1, {Order("A", "Ann", {"L1_Flower"})}, 1, 4),
+                           Level(2, {Order("C", "Cy", {"L1_Tool"})}, 1)}),
                     {{0, Record("L1_Flower")}});
     int heard = 0, currentWhenHeard = 0;
     engine::Subscription change = CoreLevelManager::OnLevelChange.Add([&](int level) {
@@ -93,7 +99,8 @@ TEST_F(GameOrderHandlerTest, NoOrderStandsTwiceThroughRepeatsOfTheLastLevel) {
     EnterWithOrders(Table({Level(1, {Order("A", "Ann", {"L1_Flower"}), Order("B", "Bo", {"L3_Flower"})}, 2)}),
                     {{0, Record("L1_Flower")}});
     std::vector<int> heard;
-    engine::Subscription change = CoreLevelManager::OnLevelChange.Add([&](int level) { heard.push_back(level); });
+    engine::Subscription change =
+        CoreLevelManager::OnLevelChange.Add([&](int level) { heard.push_back(level); });
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         levels().RemoveOrder();
@@ -101,7 +108,8 @@ TEST_F(GameOrderHandlerTest, NoOrderStandsTwiceThroughRepeatsOfTheLastLevel) {
         Serve("A");
         RunFrames(240);
         std::multiset<std::string> ids;
-        for (const auto& order : orders().Orders()) ids.insert(order->OrderId);
+        for (const auto& order : orders().Orders())
+            ids.insert(order->OrderId);
         EXPECT_EQ(ids, (std::multiset<std::string>{"A", "B"}));
         EXPECT_EQ(strip().OrderViewList().size(), 2u);
         board().GenerateItemAtCell("L1_Flower", CellAt(0, 0));
@@ -110,10 +118,15 @@ TEST_F(GameOrderHandlerTest, NoOrderStandsTwiceThroughRepeatsOfTheLastLevel) {
 }
 
 TEST_F(GameOrderHandlerTest, EachOrderClaimsDistinctItemsButOrdersShareThem) {
-    EnterWithOrders(Table({Level(1, {Order("A", "Ann", {"L1_Flower"}), Order("B", "Bo", {"L1_Flower", "L1_Flower"})}, 2)}),
-                    {{0, Record("L1_Flower")}});
+    EnterWithOrders(
+        Table(
+            {Level(1, {Order("A", "Ann", {"L1_Flower"}), Order("B", "Bo", {"L1_Flower", "L1_Flower"})}, 2)}),
+        {{0, Record("L1_Flower")}});
     EXPECT_TRUE(CardOf("A")->IsOrderComplete());
+    EXPECT_EQ(CardOf("B")->State(), OrderState::RecentlyPartiallyComplete);
+    orders().OnServableItemUpdate();  // a check that changes nothing ends the Recently states
     EXPECT_EQ(CardOf("B")->State(), OrderState::PartiallyComplete);
+    EXPECT_EQ(CardOf("A")->State(), OrderState::FullyComplete);
     EXPECT_EQ(SavedLevel().at("readyOrderIdList"), engine::json::Value::array({"A"}));
     board().GenerateItemAtCell("L1_Flower", CellAt(0, 1));
     EXPECT_EQ(CardOf("B")->State(), OrderState::RecentlyFullyComplete);

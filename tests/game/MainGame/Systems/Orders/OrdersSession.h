@@ -34,7 +34,8 @@ public:
         engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
         content = MakeContent({7, 7}, StartingBoard({7, 7}, items));
         OrdersContent orders;
-        orders.levels = AllLevelDataSO::Load(engine::ContentFile::FromText("Orders/AllLevelDataSO", levelsJson));
+        orders.levels =
+            AllLevelDataSO::Load(engine::ContentFile::FromText("Orders/AllLevelDataSO", levelsJson));
         orders.customerFigure = kFigure;
         (void)maxVisible;
         engine::GameObject& root = engine::Instantiate(BoardBuilder::Make(content));
@@ -72,23 +73,26 @@ public:
 inline std::string Order(const std::string& id, const std::string& customer, std::vector<std::string> items,
                          int coins = 5, int xp = 2) {
     std::string list;
-    for (const std::string& item : items) list += (list.empty() ? "" : ",") + ("{\"stringId\":\"" + item + "\"}");
-    return R"({"orderId":")" + id + R"(","customerId":{"stringId":")" + customer + R"("},"ordersItems":[)" + list +
-           R"(],"orderRewards":[{"rewardId":{"stringId":"Coin"},"quantity":)" + std::to_string(coins) +
+    for (const std::string& item : items)
+        list += (list.empty() ? "" : ",") + ("{\"stringId\":\"" + item + "\"}");
+    return R"({"orderId":")" + id + R"(","customerId":{"stringId":")" + customer + R"("},"ordersItems":[)" +
+           list + R"(],"orderRewards":[{"rewardId":{"stringId":"Coin"},"quantity":)" + std::to_string(coins) +
            R"(},{"rewardId":{"stringId":"XP Point"},"quantity":)" + std::to_string(xp) + "}]}";
 }
 
 inline std::string Level(int number, const std::vector<std::string>& orders, int maxVisible, int gems = 2) {
     std::string list;
-    for (const std::string& order : orders) list += (list.empty() ? "" : ",") + order;
-    return R"({"levelNo":)" + std::to_string(number) + R"(,"maxVisibleOrders":)" + std::to_string(maxVisible) +
-           R"(,"orders":[)" + list + R"(],"levelRewards":[{"rewardId":{"stringId":"Gem"},"quantity":)" +
-           std::to_string(gems) + "}]}";
+    for (const std::string& order : orders)
+        list += (list.empty() ? "" : ",") + order;
+    return R"({"levelNo":)" + std::to_string(number) + R"(,"maxVisibleOrders":)" +
+           std::to_string(maxVisible) + R"(,"orders":[)" + list +
+           R"(],"levelRewards":[{"rewardId":{"stringId":"Gem"},"quantity":)" + std::to_string(gems) + "}]}";
 }
 
 inline std::string Table(const std::vector<std::string>& levels) {
     std::string list;
-    for (const std::string& level : levels) list += (list.empty() ? "" : ",") + level;
+    for (const std::string& level : levels)
+        list += (list.empty() ? "" : ",") + level;
     return R"({"levels":[)" + list +
            R"(],"customers":[{"stringId":"Ann"},{"stringId":"Bo"},{"stringId":"Cy"},{"stringId":"Di"}]})";
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentFolder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -27,6 +28,7 @@
 #include "game/MainGame/Reward/Managers/DataManagers/EnergyDataHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
+#include "game/MainGame/Systems/Orders/OrderStripBuilder.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 
 namespace game {
@@ -50,6 +52,10 @@ void BoardEntry::Register(int buildIndex) {
         auto content =
             std::make_shared<const BoardContent>(BoardContent::Load(engine::ContentFolder::Default()));
         BuildScene(scene, content);
+        // The orders over the board: their content, read once with the board's.
+        if (BoardEntry* entry = engine::World::Current()->FindObjectOfType<BoardEntry>())
+            entry->orders =
+                std::make_shared<const OrdersContent>(OrdersContent::Load(engine::ContentFolder::Default()));
     });
 }
 
@@ -109,7 +115,9 @@ void BoardEntry::InitializeBoard() {
 
 void BoardEntry::StartCoreGameplay(std::function<void()> onInitComplete) {
     if (content == nullptr) return;
-    engine::Instantiate(BoardBuilder::Make(*content));
+    engine::GameObject& board = engine::Instantiate(BoardBuilder::Make(*content));
+    // The orders join the board before its set-up runs.
+    if (orders != nullptr) OrderStripBuilder::Attach(board, *orders);
     StartCoroutine(InitManagers(std::move(onInitComplete)));
 }
 

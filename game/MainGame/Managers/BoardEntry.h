@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "game/MainGame/Gameplay/BoardContent.h"
+#include "game/MainGame/Systems/Orders/OrdersContent.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ public:
 
     std::shared_ptr<const BoardContent> content;  // set by the scene builder
     bool initialized = false;                     // the board's managers are set up
+    std::shared_ptr<const OrdersContent> orders;  // set by the scene builder; none: a board without orders
 
     static void Register(int buildIndex = kBuildIndex);
     /// Builds the scene's persistent part and this entry into `scene`.

@@ -1,8 +1,13 @@
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/Systems/Orders/CustomerOrder.h"
+#include "game/MainGame/Systems/Orders/GameOrderHandler.h"
+#include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 
 namespace game {
 
@@ -13,10 +18,12 @@ void CoreLevelManager::Awake() {
 }
 
 void CoreLevelManager::Initialize() {
+    DiscardedOrderCount = 0;
     CloudLevelDataSaveStrategy* strategy = cloudLevelDataSaveStrategy.Get();
     std::optional<LevelPlayerData> saved = strategy == nullptr ? std::nullopt : strategy->GetData();
     levelRecordFromSave_ = saved.has_value();
     _levelPlayerData = saved ? *saved : NewRecord(1);
+    _levelPlayerData.levelNo = LevelNoOf(_levelPlayerData);
     SaveLevelPlayerData();
     SetCurrentLevelData();
 }
@@ -27,7 +34,17 @@ void CoreLevelManager::SaveLevelPlayerData() {
 }
 
 void CoreLevelManager::SetCurrentLevelData() {
-    currentLevelNo_ = LevelNoOf(_levelPlayerData);
+    int levelNo = LevelNoOf(_levelPlayerData);
+    if (_allLevelDataSo != nullptr) {
+        int count = static_cast<int>(_allLevelDataSo->levels.size());
+        if (levelNo > count) {
+            engine::Log::Error("CoreLevelManager: saved order level " + std::to_string(levelNo) +
+                               " is past the table; the last level is played");
+            levelNo = count;
+            _levelPlayerData.levelNo = levelNo;
+        }
+    }
+    currentLevelNo_ = levelNo;
 }
 
 void CoreLevelManager::SetCurrentLevel(int levelNo) {
@@ -38,23 +55,101 @@ void CoreLevelManager::SetCurrentLevel(int levelNo) {
     SetCurrentLevelData();
 }
 
-int CoreLevelManager::LevelNoOf(const LevelPlayerData& record) {
-    const engine::json::Value& fields = record.fields;
-    if (fields.is_object()) {
-        auto found = fields.find("levelNo");
-        if (found != fields.end() && found->is_number_integer() && found->get<int>() >= 1)
-            return found->get<int>();
+void CoreLevelManager::OnOrderServed(const CustomerOrder& order) {
+    _levelPlayerData.servedOrderIdList.push_back(order.OrderId);
+    LogFTUEOrderEvent();
+    GiveReward(order.rewards, false);
+    SaveLevelPlayerData();
+}
+
+void CoreLevelManager::OnOrderReady(const std::string& orderId, bool ready) {
+    std::vector<std::string>& list = _levelPlayerData.readyOrderIdList;
+    if (ready) {
+        list.push_back(orderId);
+        return;
     }
+    auto found = std::find(list.begin(), list.end(), orderId);
+    if (found != list.end()) list.erase(found);
+}
+
+void CoreLevelManager::TryUpdateLevel() {
+    if (AreAllOrdersServed()) {
+        OnLevelComplete();
+        return;
+    }
+    if (GameOrderHandler* orders = GameOrderHandler::Instance()) orders->TryGenerateOrder();
+}
+
+bool CoreLevelManager::AreAllOrdersServed() const {
+    const LevelDataSO* level = GetCurrentLevelData();
+    if (level == nullptr) return false;
+    return static_cast<int>(_levelPlayerData.servedOrderIdList.size()) >=
+           static_cast<int>(level->orders.size()) - DiscardedOrderCount;
+}
+
+void CoreLevelManager::OnLevelComplete() {
+    const LevelDataSO* level = GetCurrentLevelData();
+    if (level == nullptr) return;
+    engine::Log::Info("CoreLevelManager: order level " + std::to_string(_levelPlayerData.levelNo) +
+                      " completed");
+    DiscardedOrderCount = 0;
+    GiveReward(level->levelRewards, true);
+    IncrementCurrentLevel();
+    SetCurrentLevelData();
+    SaveLevelPlayerData();
+    if (GameOrderHandler* orders = GameOrderHandler::Instance()) orders->Initialize();
+    if (GameStorageHandler* storage = GameStorageHandler::Instance()) storage->RefreshStorage();
+    if (GameOrderHandler* orders = GameOrderHandler::Instance()) orders->OnServableItemUpdate();
+}
+
+void CoreLevelManager::IncrementCurrentLevel() {
+    const LevelDataSO* level = GetCurrentLevelData();
+    int count = _allLevelDataSo == nullptr ? 0 : static_cast<int>(_allLevelDataSo->levels.size());
+    int current = level == nullptr ? currentLevelNo_ : level->levelNo;
+    int next = _levelPlayerData.levelNo < count ? current + 1 : current;
+    _levelPlayerData = NewRecord(next);
+    // Listeners hear the new number while the current asset is still the old one.
+    OnLevelChange.Invoke(next);
+}
+
+void CoreLevelManager::GiveReward(const std::vector<RewardData>& rewards, bool canUiUpdate) {
+    DataManager* wallet = DataManager::Instance();
+    if (wallet == nullptr) return;
+    for (const RewardData& reward : rewards)
+        wallet->AddRewardValue(reward, canUiUpdate);
+}
+
+const LevelDataSO* CoreLevelManager::GetCurrentLevelData() const {
+    if (_allLevelDataSo == nullptr || _allLevelDataSo->levels.empty()) return nullptr;
+    int index = std::clamp(currentLevelNo_, 1, static_cast<int>(_allLevelDataSo->levels.size())) - 1;
+    return &_allLevelDataSo->levels[index];
+}
+
+std::vector<ComponentId> CoreLevelManager::Customers() {
+    CoreLevelManager* levels = Instance();
+    if (levels == nullptr || levels->_allLevelDataSo == nullptr) return {};
+    return levels->_allLevelDataSo->customers;
+}
+
+void CoreLevelManager::LogFTUEOrderEvent() const {
+    int total = static_cast<int>(_levelPlayerData.servedOrderIdList.size());
+    if (_allLevelDataSo != nullptr) {
+        for (int i = 0; i < currentLevelNo_ - 1 && i < static_cast<int>(_allLevelDataSo->levels.size()); ++i)
+            total += static_cast<int>(_allLevelDataSo->levels[i].orders.size());
+    }
+    if (total <= 10 || (total <= 100 && total % 10 == 0))
+        engine::Log::Info("analytics: order served " + std::to_string(total));
+}
+
+int CoreLevelManager::LevelNoOf(const LevelPlayerData& record) {
+    if (record.levelNo >= 1) return record.levelNo;
     engine::Log::Error("CoreLevelManager: saved order level has no valid levelNo; using 1");
     return 1;
 }
 
 LevelPlayerData CoreLevelManager::NewRecord(int levelNo) {
     LevelPlayerData record;
-    record.fields = engine::json::Value::object();
-    record.fields["levelNo"] = levelNo;
-    record.fields["servedOrderIdList"] = engine::json::Value::array();
-    record.fields["readyOrderIdList"] = engine::json::Value::array();
+    record.levelNo = levelNo;
     return record;
 }
 

@@ -1,16 +1,62 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/MainGame/FX/CharacterRigContainer.h"
+#include "game/MainGame/Systems/Orders/CustomerOrder.h"
 #include "game/MainGame/UIManagement/BaseView.h"
 
 namespace game {
 
-/// The strip of order cards over the board, a view of the board's registry.
-/// For now it holds whether the cards' serve buttons take presses.
+class OrderView;
+class OrderViewBlocker;
+
+/// The strip of order cards over the board, a view of the board's registry:
+/// one card per standing order, sorted by state, scrolled back to its start
+/// when an order becomes ready, with a blocker card when the next order level
+/// waits for XP. Made with the board; its card list starts empty.
 class GameOrdersView final : public BaseView {
 public:
-    void SetGOButtonState(bool value) { serveButtonsInteractable_ = value; }
+    engine::Template _orderViewPrefab;         // the card; set by the board's builder
+    engine::Template _blockerOrderViewPrefab;  // the blocker card
+    engine::Weak<engine::GameObject> _orderViewParentTransform;
+    engine::Weak<engine::ScrollRect> _scrollRect;
+    std::shared_ptr<const CharacterRigContainer> characterRigContainer;
+    int fixedElementCount = 0;  // children of the card parent before the cards
+
+    /// Stops the strip's routines and makes one card per order, one after the other.
+    void SetOrderView(const std::vector<std::shared_ptr<CustomerOrder>>& orders);
+    /// Makes one card, without stopping anything.
+    void SetOrderView(std::shared_ptr<CustomerOrder> order);
+    void OnOrderServe(OrderView& view);
+    /// Sorts the cards by state, highest first; equal states keep their order.
+    void ArrangeOrderListData();
+    void SetSiblingIndexOfOrderViews();
+    void SetScrollToReset();
+    void AddBlockerView();
+    /// Every listed card's serve button takes presses or not.
+    void SetGOButtonState(bool value);
     bool ServeButtonsInteractable() const { return serveButtonsInteractable_; }
+    void SetScroll(float horizontal, float vertical);
+    bool IsAllOrderServe() const { return OrderViewList().empty(); }
+    OrderView* GetFirstOrderInView() const;
+    std::shared_ptr<const engine::SkeletonData> GetCharacterRig(const std::string& customerType) const;
+    std::vector<OrderView*> OrderViewList() const;
+    OrderViewBlocker* BlockerOrder() const { return _blockerOrder.Get(); }
 
 private:
+    engine::Routine MakeCards(std::vector<std::shared_ptr<CustomerOrder>> orders);
+    engine::Routine MakeCard(std::shared_ptr<CustomerOrder> order);
+    engine::Routine ScrollBack();
+    engine::Routine MakeBlocker();
+
+    std::vector<engine::Weak<OrderView>> _orderViewList;
+    engine::Weak<OrderViewBlocker> _blockerOrder;
     bool serveButtonsInteractable_ = true;
 };
 

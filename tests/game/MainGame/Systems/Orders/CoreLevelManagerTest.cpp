@@ -39,8 +39,7 @@ TEST_F(CoreLevelManagerTest, ADamagedLevelNumberReadsAsTheFirstLevel) {
     engine::LogCapture log;
     for (const char* fields : {R"({})", R"({"levelNo": "x"})", R"({"levelNo": 0})"}) {
         SCOPED_TRACE(fields);
-        LevelPlayerData record;
-        record.fields = engine::json::Parse(fields);
+        LevelPlayerData record = engine::json::Parse(fields).get<LevelPlayerData>();
         EXPECT_EQ(CoreLevelManager::LevelNoOf(record), 1);
     }
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "levelNo"));

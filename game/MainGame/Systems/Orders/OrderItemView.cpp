@@ -1,0 +1,40 @@
+#include "game/MainGame/Systems/Orders/OrderItemView.h"
+
+#include "engine/render/SpriteLibrary.h"
+#include "game/MainGame/Handler/SpriteHandler.h"
+#include "game/MainGame/Systems/Orders/OrderItem.h"
+
+namespace game {
+
+void OrderItemView::SetView(OrderItem& item) {
+    itemId = item.ItemId();
+    engine::Weak<OrderItemView> weak(this);
+    const OrderItem* bound = &item;
+    item.Init([weak, bound] {
+        if (OrderItemView* view = weak.Get()) view->OnItemReady(bound->isReady);
+    });
+    if (engine::GameObject* tick = orderRightCompleteTick.Get()) tick->SetActive(false);
+    if (engine::Image* image = _itemImage.Get()) {
+        if (SpriteHandler* sprites = SpriteHandler::Instance())
+            image->SetSprite(engine::SpriteLibrary::Get(sprites->GetItemSprite(itemId)));
+    }
+    OnItemReady(item.isReady);
+}
+
+void OrderItemView::OnItemReady(bool ready) {
+    showingReady_ = ready;
+    if (engine::Image* background = orderItemBackground.Get())
+        background->color = ready ? completedBG : defaultBG;
+}
+
+void OrderItemView::ResetBackground() {
+    if (showingReady_) return;
+    OnItemReady(true);
+    SetInteraction(true);
+}
+
+void OrderItemView::SetInteraction(bool value) {
+    if (engine::Button* button = orderButton.Get()) button->interactable = value;
+}
+
+}  // namespace game

@@ -1,0 +1,200 @@
+#include "game/MainGame/Systems/Orders/OrderStripBuilder.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/MainGame/DataManagement/CloudLevelDataSaveStrategy.h"
+#include "game/MainGame/FX/OrderCompleteAnimation.h"
+#include "game/MainGame/FX/OrderItemServeAnimation.h"
+#include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
+#include "game/MainGame/Systems/Orders/CoreLevelManager.h"
+#include "game/MainGame/Systems/Orders/GameOrderHandler.h"
+#include "game/MainGame/Systems/Orders/GameOrdersView.h"
+#include "game/MainGame/Systems/Orders/OrderItemView.h"
+#include "game/MainGame/Systems/Orders/OrderView.h"
+#include "game/MainGame/Systems/Orders/OrderViewBlocker.h"
+#include "game/MainGame/Systems/Orders/ProgressController.h"
+#include "game/MainGame/UIManagement/CoreUIManager.h"
+
+namespace game {
+namespace {
+
+const engine::Color kInk(0.10f, 0.10f, 0.12f, 1.0f);
+
+engine::RectTransform& Rect(const std::string& name, engine::GameObject& parent, engine::Vector2 min,
+                            engine::Vector2 max) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(min, max);
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
+engine::Image& Fill(engine::RectTransform& rect, engine::Color colour, bool raycast = false) {
+    engine::Image& image = rect.gameObject().AddComponent<engine::Image>();
+    image.color = colour;
+    image.raycastTarget = raycast;
+    return image;
+}
+
+engine::Text& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
+                    engine::Vector2 max, float size, const std::string& text) {
+    engine::Text& label = Rect(name, parent, min, max).gameObject().AddComponent<engine::Text>();
+    label.SetFontSize(size);
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    label.color = kInk;
+    label.raycastTarget = false;
+    label.SetText(text);
+    return label;
+}
+
+engine::GameObject& Marker(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
+                           engine::Vector2 max, engine::Color colour) {
+    engine::RectTransform& rect = Rect(name, parent, min, max);
+    Fill(rect, colour);
+    rect.gameObject().SetActive(false);
+    return rect.gameObject();
+}
+
+}  // namespace
+
+engine::Template OrderStripBuilder::CardTemplate() {
+    return engine::Template{
+        "Order", [](engine::GameObject& root) {
+            engine::RectTransform& rect = root.AddComponent<engine::RectTransform>();
+            rect.SetSizeDelta({170.0f, 100.0f});
+            engine::LayoutElement& size = root.AddComponent<engine::LayoutElement>();
+            size.SetPreferredWidth(170.0f);
+            size.SetPreferredHeight(100.0f);
+            engine::Image& background = root.AddComponent<engine::Image>();
+            engine::CanvasGroup& group = root.AddComponent<engine::CanvasGroup>();
+            OrderView& view = root.AddComponent<OrderView>();
+            OrderCompleteAnimation& farewell = root.AddComponent<OrderCompleteAnimation>();
+            view.viewBG = &background;
+            view._orderCompleteAnimation = &farewell;
+            farewell._orderCanvasGroup = &group;
+            farewell._orderRectTransform = &rect;
+
+            engine::RectTransform& customer = Rect("Customer", root, {0.0f, 0.0f}, {0.32f, 1.0f});
+            view._customerParent = &customer.gameObject();
+
+            engine::RectTransform& items = Rect("Items", root, {0.34f, 0.42f}, {0.98f, 0.96f});
+            engine::HorizontalLayoutGroup& row =
+                items.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+            row.SetSpacing(4.0f);
+            row.SetChildForceExpandWidth(false);
+            engine::RectTransform& item = Rect("Item", items.gameObject(), {0, 0}, {1, 1});
+            item.gameObject().AddComponent<engine::LayoutElement>().SetPreferredWidth(48.0f);
+            OrderItemView& itemView = item.gameObject().AddComponent<OrderItemView>();
+            itemView.orderItemBackground = &Fill(item, itemView.defaultBG, true);
+            itemView.orderButton = &item.gameObject().AddComponent<engine::Button>();
+            engine::RectTransform& picture =
+                Rect("Picture", item.gameObject(), {0.08f, 0.08f}, {0.92f, 0.92f});
+            itemView._itemImage = &Fill(picture, engine::Color::White());
+            itemView.orderView = &picture.gameObject();
+            itemView.orderRightCompleteTick = &Marker(item.gameObject(), "Tick", {0.6f, 0.0f}, {1.0f, 0.4f},
+                                                      engine::Color(0.2f, 0.7f, 0.3f, 1.0f));
+            view._orderItemViewList = {&itemView};
+
+            engine::RectTransform& rewards = Rect("Rewards", root, {0.34f, 0.02f}, {0.70f, 0.40f});
+            view._rewardContainer = &rewards.gameObject();
+            farewell._starGO = &rewards.gameObject();
+            for (int i = 0; i < 2; ++i) {
+                float top = 1.0f - 0.5f * static_cast<float>(i);
+                view._rewardTexts.emplace_back(&Label(rewards.gameObject(), "Reward" + std::to_string(i),
+                                                      {0, top - 0.5f}, {1, top}, 14.0f, ""));
+            }
+
+            engine::RectTransform& serve = Rect("Serve", root, {0.70f, 0.02f}, {0.98f, 0.40f});
+            Fill(serve, engine::Color(0.30f, 0.70f, 0.35f, 1.0f), true);
+            view.completeButton = &serve.gameObject().AddComponent<engine::Button>();
+            Label(serve.gameObject(), "Label", {0, 0}, {1, 1}, 16.0f, "Serve");
+            serve.gameObject().SetActive(false);
+
+            view.searchObject =
+                &Marker(root, "Find", {0.74f, 0.06f}, {0.94f, 0.36f}, engine::Color(0.9f, 0.8f, 0.5f, 1));
+            view.rightObject =
+                &Marker(root, "Ready", {0.0f, 0.8f}, {0.12f, 1.0f}, engine::Color(0.2f, 0.7f, 0.3f, 1));
+            view.orderGlow =
+                &Marker(root, "Glow", {0.0f, 0.0f}, {1.0f, 0.04f}, engine::Color(0.6f, 0.95f, 0.5f, 1));
+            view.feedbackParticle =
+                &Marker(root, "Particles", {0.9f, 0.8f}, {1.0f, 1.0f}, engine::Color(1.0f, 0.95f, 0.5f, 1));
+        }};
+}
+
+engine::Template OrderStripBuilder::BlockerTemplate() {
+    return engine::Template{
+        "Blocker", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>().SetSizeDelta({170.0f, 100.0f});
+            engine::LayoutElement& size = root.AddComponent<engine::LayoutElement>();
+            size.SetPreferredWidth(170.0f);
+            size.SetPreferredHeight(100.0f);
+            root.AddComponent<engine::Image>().color = engine::Color(0.85f, 0.82f, 0.90f, 1.0f);
+            root.AddComponent<OrderViewBlocker>();
+            Label(root, "Label", {0, 0}, {1, 1}, 16.0f, "Earn XP in the story for more orders");
+        }};
+}
+
+void OrderStripBuilder::Attach(engine::GameObject& boardRoot, const OrdersContent& content) {
+    engine::GameObject* managers = boardRoot.Find("Managers");
+    engine::GameObject* stripObject = boardRoot.Find("Canvas/GameOrdersView");
+    if (managers == nullptr || stripObject == nullptr) return;
+
+    // Set up inactive: the level manager loads its record when it wakes.
+    engine::GameObject& levelObject = engine::GameObject::Create("CoreLevelManager", managers);
+    levelObject.SetActive(false);
+    CloudLevelDataSaveStrategy& strategy = levelObject.AddComponent<CloudLevelDataSaveStrategy>();
+    strategy.id = ComponentId("COREGAME_LEVEL_DATA_KEY");
+    CoreLevelManager& levels = levelObject.AddComponent<CoreLevelManager>();
+    levels.cloudLevelDataSaveStrategy = &strategy;
+    levels._allLevelDataSo = content.levels;
+    levelObject.AddComponent<ProgressController>().progressList = content.progressList;
+    levelObject.SetActive(true);
+    engine::GameObject::Create("OrderItemServeAnimation", managers).AddComponent<OrderItemServeAnimation>();
+    if (GameOrderHandler* orders = GameOrderHandler::Instance()) {
+        orders->canShowFixOrders = content.canShowFixOrders;
+        orders->orderGenerationData = content.generation;
+    }
+
+    GameOrdersView* strip = stripObject->GetComponent<GameOrdersView>();
+    if (strip == nullptr) return;
+    engine::ScrollRect& scroll = stripObject->AddComponent<engine::ScrollRect>();
+    scroll.vertical = false;
+    engine::RectTransform& cards = Rect("Cards", *stripObject, {0, 0}, {0, 1});
+    cards.SetPivot({0.0f, 0.5f});
+    engine::HorizontalLayoutGroup& row = cards.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetSpacing(6.0f);
+    // Cards keep their own size; the strip scrolls when they are wider than it.
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    scroll.content = &cards;
+    strip->_scrollRect = &scroll;
+    strip->_orderViewParentTransform = &cards.gameObject();
+    strip->_orderViewPrefab = CardTemplate();
+    strip->_blockerOrderViewPrefab = BlockerTemplate();
+    strip->characterRigContainer =
+        CharacterRigContainer::Make(content.levels->customers, content.customerFigure);
+
+    engine::GameObject* canvas = stripObject->parent();
+    engine::RectTransform& giftRect = Rect("CharacterGiftView", *canvas, {0.86f, 0.76f}, {0.97f, 0.84f});
+    Fill(giftRect, engine::Color(0.95f, 0.60f, 0.65f, 1.0f), true);
+    CharacterGiftView& gift = giftRect.gameObject().AddComponent<CharacterGiftView>();
+    gift.button = &giftRect.gameObject().AddComponent<engine::Button>();
+    Label(giftRect.gameObject(), "Label", {0, 0}, {1, 1}, 14.0f, "Gifts");
+    if (CoreUIManager* views = CoreUIManager::Instance()) {
+        views->views.emplace_back(&gift);
+        views->MapViews();
+    }
+}
+
+}  // namespace game

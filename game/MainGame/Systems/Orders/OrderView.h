@@ -1,0 +1,79 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
+#include "engine/rig/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/MainGame/FX/OrderCompleteAnimation.h"
+#include "game/MainGame/Systems/Orders/CustomerOrder.h"
+#include "game/MainGame/Systems/Orders/OrderItemView.h"
+
+namespace game {
+
+class GameOrdersView;
+
+/// One order card in the strip: the customer's figure, the requested items,
+/// the rewards and, while the order is ready, the serve button. Made by the
+/// strip from its card template; lives until the end of its serve, when it
+/// destroys itself (it leaves the strip's list earlier, when served). Every
+/// delayed step it starts runs on the card, so none outlives it.
+class OrderView final : public engine::Behaviour {
+public:
+    std::shared_ptr<CustomerOrder> customerOrder;
+    engine::Weak<engine::Button> completeButton;
+    std::vector<engine::Weak<OrderItemView>> _orderItemViewList;  // the template holds one
+    engine::Weak<OrderCompleteAnimation> _orderCompleteAnimation;
+    std::vector<engine::Weak<engine::Text>> _rewardTexts;  // one per reward, by position
+    engine::Weak<engine::GameObject> _rewardContainer;
+    engine::Weak<engine::GameObject> _customerParent;
+    engine::Weak<engine::Image> viewBG;
+    engine::Weak<engine::GameObject> searchObject, rightObject, orderGlow, feedbackParticle;
+    engine::Color whiteSprite = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    engine::Color greenSprite = engine::Color(0.70f, 0.92f, 0.62f, 1.0f);
+    engine::AnimationCurve ScaleAnimation = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    float ScaleAnimationTime = 0.25f;  // seconds
+    float customerHideDelay = 1.05f;   // seconds after the serve flights end
+    std::string inCharacterAnim = "In", outCharacterAnim = "Out", idleCharacterAnim = "Idle",
+                completedCharacterAnim = "Completed";
+    engine::Weak<engine::SkeletonGraphic> _characterRigAnimation;
+
+    void SetView(std::shared_ptr<CustomerOrder> order);
+    void OnOrderReady(bool ready);
+    void OnOrderServe();
+    /// The serve button.
+    void OnCompleteClicked();
+    void ResetOrderItemBG();
+    bool IsOrderComplete() const;
+    OrderState State() const { return customerOrder ? customerOrder->orderState : OrderState::None; }
+    std::vector<OrderItemView*> GetOrderItemsViews() const;
+    /// Runs the card's appearance; the strip waits for it before the next card.
+    engine::Routine PlayScaleInAnimationRoutine();
+    bool IsServing() const { return serving_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void GenerateOrderItems();
+    void SetRewards();
+    void MakeCustomer();
+    void PlayCustomer(const std::string& animation, bool loop);
+    void OnServeEnd();
+    void OnServeComplete();
+    engine::Routine HideCustomerLater();
+    static void LockServing(bool locked);
+
+    engine::Subscription serveClick_;
+    bool _isOrderReady = false;
+    bool serving_ = false;
+};
+
+}  // namespace game

@@ -72,6 +72,8 @@
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
+#include "game/MainGame/Systems/Orders/OrderStripBuilder.h"
+#include "game/MainGame/Systems/Orders/OrdersContent.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 #include "game/MainGame/TimerUtility/ServerDateTimeHandler.h"
 #include "game/MainGame/TimerUtility/TimeHandler.h"
@@ -270,8 +272,12 @@ std::vector<engine::Weak<BaseView>> BuildGlobalViews(engine::Scene& scene) {
 /// The merge board of the content, its managers bound to the board steps.
 StartupScene::BoardBuilder RealBoard() {
     auto content = std::make_shared<const BoardContent>(BoardContent::Load(engine::ContentFolder::Default()));
-    return [content](engine::GameObject& root, CoreGameplayManager& core) {
+    auto orders =
+        std::make_shared<const OrdersContent>(OrdersContent::Load(engine::ContentFolder::Default()));
+    return [content, orders](engine::GameObject& root, CoreGameplayManager& core) {
         BoardBuilder::Make(*content).build(root);
+        // The order levels, the strip and the serve flights join the board before its set-up runs.
+        OrderStripBuilder::Attach(root, *orders);
         core.boardDataHandler = root.GetComponentInChildren<BoardDataHandler>(true);
         core.gameStorageHandler = root.GetComponentInChildren<GameStorageHandler>(true);
         core.boardSteps.itemsFactory = [] {
@@ -462,9 +468,6 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
         "CoreGameplay", [board](engine::GameObject& root) {
             CoreGameplayManager& core = root.AddComponent<CoreGameplayManager>();
             CoreUIManager& registry = root.AddComponent<CoreUIManager>();
-            CloudLevelDataSaveStrategy& levelSave = root.AddComponent<CloudLevelDataSaveStrategy>();
-            levelSave.id = ComponentId("LevelData");
-            root.AddComponent<CoreLevelManager>().cloudLevelDataSaveStrategy = &levelSave;
             OverrideDataParser& parser = root.AddComponent<OverrideDataParser>();
             parser.forceRewardBinds = OverrideDataParser::LoadForceRewardBinds(
                 engine::ContentFolder::Default().Open(OverrideDataParser::kContentFile));
@@ -485,6 +488,12 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             registry.views = {&screen};
 
             if (board) board(root, core);
+            // A board built without its orders still has an order level to read.
+            if (root.GetComponentInChildren<CoreLevelManager>(true) == nullptr) {
+                CloudLevelDataSaveStrategy& levelSave = root.AddComponent<CloudLevelDataSaveStrategy>();
+                levelSave.id = ComponentId("COREGAME_LEVEL_DATA_KEY");
+                root.AddComponent<CoreLevelManager>().cloudLevelDataSaveStrategy = &levelSave;
+            }
         }};
 }
 

@@ -119,6 +119,13 @@ TEST_F(StartupE2ETest, EmptyDataFolderLoadsEveryManagerInOrderFillsTheBarAndLand
     ASSERT_TRUE(harness->Run({R"({"op":"tap","path":"GameplayCanvas/HomePanel/PlayButton"})"}).ok);
     ASSERT_TRUE(RunUntil([&] { return Active("CoreGameplay/BoardCanvas/GameplayView/BackButton"); }, 5.0));
     EXPECT_TRUE(game::GameManager::IsCoreGameplayActive());
+    // The starting board already holds the first order's items: serving it pays into the wallet.
+    const std::string serve = "CoreGameplay/Canvas/GameOrdersView/Cards/Order/Serve";
+    ASSERT_TRUE(RunUntil([&] { return Active(serve); }, 5.0));
+    ASSERT_TRUE(harness->Run({R"({"op":"tap","path":")" + serve + R"("})"}).ok);
+    ASSERT_TRUE(RunUntil([&] { return game::DataManager::Coin() > 100; }, 5.0));
+    // The back button is locked while the serve runs, then comes back.
+    ASSERT_TRUE(RunUntil([&] { return Active("CoreGameplay/BoardCanvas/GameplayView/BackButton"); }, 10.0));
     ASSERT_TRUE(
         harness->Run({R"({"op":"tap","path":"CoreGameplay/BoardCanvas/GameplayView/BackButton"})"}).ok);
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 5.0));

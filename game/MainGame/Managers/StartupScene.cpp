@@ -278,6 +278,17 @@ StartupScene::BoardBuilder RealBoard() {
         BoardBuilder::Make(*content).build(root);
         // The order levels, the strip and the serve flights join the board before its set-up runs.
         OrderStripBuilder::Attach(root, *orders);
+        // The strip stands under the wallet strip, beside the Home button.
+        if (engine::GameObject* strip = root.Find("Canvas/GameOrdersView")) {
+            if (engine::RectTransform* rect = strip->GetComponent<engine::RectTransform>()) {
+                rect->SetAnchors({0.2f, 0.815f}, {0.98f, 0.91f});
+                rect->SetOffsetMin({0.0f, 0.0f});
+                rect->SetOffsetMax({0.0f, 0.0f});
+            }
+            // Cards keep their own size: shrink the row to the band.
+            if (engine::GameObject* cards = strip->Find("Cards"))
+                cards->transform().SetLocalScale({0.7f, 0.7f, 1.0f});
+        }
         core.boardDataHandler = root.GetComponentInChildren<BoardDataHandler>(true);
         core.gameStorageHandler = root.GetComponentInChildren<GameStorageHandler>(true);
         core.boardSteps.itemsFactory = [] {
@@ -467,7 +478,6 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
     return engine::Template{
         "CoreGameplay", [board](engine::GameObject& root) {
             CoreGameplayManager& core = root.AddComponent<CoreGameplayManager>();
-            CoreUIManager& registry = root.AddComponent<CoreUIManager>();
             OverrideDataParser& parser = root.AddComponent<OverrideDataParser>();
             parser.forceRewardBinds = OverrideDataParser::LoadForceRewardBinds(
                 engine::ContentFolder::Default().Open(OverrideDataParser::kContentFile));
@@ -477,17 +487,17 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             core._canvas = canvas.GetComponent<engine::Canvas>();
             engine::GameObject& screenObject = AddRect("GameplayView", canvas, {0, 0}, {1, 1}).gameObject();
             GameplayView& screen = screenObject.AddComponent<GameplayView>();
-            AddPanel("TopStrip", screenObject, {0, 0.84f}, {1, 0.93f}, {0.28f, 0.45f, 0.36f, 1});
-            AddLabel("Title", screenObject, {0.05f, 0.84f}, {0.95f, 0.93f}, "Board", 40.0f, kCream).bold =
-                true;
-            screen.backButton = &AddTextButton("BackButton", screenObject, {0.03f, 0.85f}, {0.27f, 0.92f},
+            screen.backButton = &AddTextButton("BackButton", screenObject, {0.02f, 0.85f}, {0.19f, 0.92f},
                                                "Home", {0.97f, 0.8f, 0.3f, 1});
             screen.backButton.Get()->gameObject().SetActive(false);  // on once the board is ready
             screenObject.SetActive(false);
             core.affectedTransforms = {&screenObject};
-            registry.views = {&screen};
 
             if (board) board(root, core);
+            // One board view registry: the board's own when it brings one.
+            CoreUIManager* registry = root.GetComponentInChildren<CoreUIManager>(true);
+            if (registry == nullptr) registry = &root.AddComponent<CoreUIManager>();
+            registry->views.emplace_back(&screen);
             // A board built without its orders still has an order level to read.
             if (root.GetComponentInChildren<CoreLevelManager>(true) == nullptr) {
                 CloudLevelDataSaveStrategy& levelSave = root.AddComponent<CloudLevelDataSaveStrategy>();

@@ -159,7 +159,10 @@ void OrderStripBuilder::Attach(engine::GameObject& boardRoot, const OrdersConten
     levelObject.AddComponent<ProgressController>().progressList = content.progressList;
     levelObject.SetActive(true);
     engine::GameObject::Create("OrderItemServeAnimation", managers).AddComponent<OrderItemServeAnimation>();
-    if (GameOrderHandler* orders = GameOrderHandler::Instance()) {
+    // The board may still be under construction (not awake): find its handler, not the singleton.
+    GameOrderHandler* orders = boardRoot.GetComponentInChildren<GameOrderHandler>(true);
+    if (orders == nullptr) orders = GameOrderHandler::Instance();
+    if (orders != nullptr) {
         orders->canShowFixOrders = content.canShowFixOrders;
         orders->orderGenerationData = content.generation;
     }
@@ -191,7 +194,9 @@ void OrderStripBuilder::Attach(engine::GameObject& boardRoot, const OrdersConten
     CharacterGiftView& gift = giftRect.gameObject().AddComponent<CharacterGiftView>();
     gift.button = &giftRect.gameObject().AddComponent<engine::Button>();
     Label(giftRect.gameObject(), "Label", {0, 0}, {1, 1}, 14.0f, "Gifts");
-    if (CoreUIManager* views = CoreUIManager::Instance()) {
+    CoreUIManager* views = boardRoot.GetComponentInChildren<CoreUIManager>(true);
+    if (views == nullptr) views = CoreUIManager::Instance();
+    if (views != nullptr) {
         views->views.emplace_back(&gift);
         views->MapViews();
     }

@@ -1,5 +1,7 @@
 #include "game/MainGame/Analytics/RemoteConfigServiceManager.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -78,7 +80,8 @@ protected:
     engine::LogCapture log;
     std::filesystem::path overrideFile =
         std::filesystem::temp_directory_path() /
-        ("bloomvale-remote-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".json");
+        ("bloomvale-remote-" + std::to_string(::getpid()) + "-" +
+         std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".json");  // unique across parallel runs
     std::unique_ptr<testing::RemoteConfigScene> scene;
     CountingConfig* counting = nullptr;
     int releases = 0;

@@ -64,15 +64,18 @@ class StackedSourceSession : public BoardSession {
 public:
     StackedSourceSession() {
         engine::Clock::Use(device);
-        CustomTime::startTime = engine::DateTime(2024, 3, 10, 8, 0, 0, 0, engine::DateTimeKind::Utc);
-        CustomTime::SetTickTime();
+        SyncClock();
     }
     ~StackedSourceSession() { engine::Clock::Use(nullptr); }
 
-    /// A new game session and a board of `rows` holding the given records.
+    /// A new game session over an empty store and a board of `rows` holding
+    /// the given records (a saved board would win over them).
     void EnterWith(const std::vector<int>& rows, const std::map<int, std::string>& items) {
         session.reset();
+        store = std::make_shared<WatchedStore>();
+        engine::Prefs::Use(store);
         session = std::make_unique<WalletSession>();
+        SyncClock();  // a new world clears the game clock's synchronisation
         engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
         engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
         content = MakeContent(rows, StartingBoard(rows, items));
@@ -113,6 +116,12 @@ public:
         engine::DateTime(2024, 3, 10, 9, 0, 0, 0, engine::DateTimeKind::Utc));
 
 private:
+    /// The game clock reads 2024-03-10 08:00 UTC when the device clock reads 0.
+    static void SyncClock() {
+        CustomTime::startTime = engine::DateTime(2024, 3, 10, 8, 0, 0, 0, engine::DateTimeKind::Utc);
+        CustomTime::startTick = 0;
+    }
+
     std::int64_t millis_ = 0;
 };
 

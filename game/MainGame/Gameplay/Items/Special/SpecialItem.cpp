@@ -166,7 +166,11 @@ void SpecialItem::StartTimerCoroutine() {
 
 void SpecialItem::StartCountdown(int seconds) {
     _remainingTimeToUnlock = seconds;
-    if (countdownRunning_ || !gameObject().activeInHierarchy()) return;
+    if (countdownRunning_) return;
+    if (!gameObject().activeInHierarchy()) {
+        isItemDisable = true;  // loaded while hidden: showing it reloads the clock
+        return;
+    }
     countdownRunning_ = true;
     _timerCoroutine = StartCoroutine(Countdown());
 }

@@ -133,7 +133,11 @@ void TimerSpecialItem::StartTimerCoroutine() {
 
 void TimerSpecialItem::StartCountdown(int seconds) {
     _remainingTimeToUnlock = seconds;
-    if (countdownRunning_ || !gameObject().activeInHierarchy()) return;
+    if (countdownRunning_) return;
+    if (!gameObject().activeInHierarchy()) {
+        _isItemDisable = true;  // loaded while hidden: showing it reloads the clock
+        return;
+    }
     countdownRunning_ = true;
     _timerCoroutine = StartCoroutine(Countdown());
 }

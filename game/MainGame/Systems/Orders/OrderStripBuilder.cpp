@@ -4,9 +4,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -169,17 +171,27 @@ void OrderStripBuilder::Attach(engine::GameObject& boardRoot, const OrdersConten
 
     GameOrdersView* strip = stripObject->GetComponent<GameOrdersView>();
     if (strip == nullptr) return;
+    // The strip's own rect is the viewport: cards past its edges are clipped
+    // and dragged into view. Its group switches touches off while cards come in.
+    stripObject->AddComponent<engine::RectMask2D>();
+    strip->_raycaster = &stripObject->AddComponent<engine::CanvasGroup>();
     engine::ScrollRect& scroll = stripObject->AddComponent<engine::ScrollRect>();
     scroll.vertical = false;
+    scroll.movementType = engine::ScrollRect::MovementType::Clamped;
+    scroll.viewport = stripObject->GetComponent<engine::RectTransform>();
     engine::RectTransform& cards = Rect("Cards", *stripObject, {0, 0}, {0, 1});
     cards.SetPivot({0.0f, 0.5f});
     engine::HorizontalLayoutGroup& row = cards.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     row.SetSpacing(6.0f);
-    // Cards keep their own size; the strip scrolls when they are wider than it.
+    row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    // Cards keep their own size and the row grows to hold them all, so the
+    // strip scrolls once they are wider than it.
     row.SetChildForceExpandWidth(false);
     row.SetChildForceExpandHeight(false);
     row.SetChildControlWidth(false);
     row.SetChildControlHeight(false);
+    cards.gameObject().AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
     scroll.content = &cards;
     strip->_scrollRect = &scroll;
     strip->_orderViewParentTransform = &cards.gameObject();

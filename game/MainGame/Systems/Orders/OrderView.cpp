@@ -164,6 +164,7 @@ void OrderView::OnCompleteClicked() {
     OrderItemServeAnimation* flights = OrderItemServeAnimation::Instance();
     if (flights != nullptr) {
         flights->AddItemPositions(GetOrderItemsViews());
+        flights->HoldEndAction();
         flights->SetAnimationEndAction([weak] {
             if (OrderView* view = weak.Get()) view->OnServeEnd();
         });

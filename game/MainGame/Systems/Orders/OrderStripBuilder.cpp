@@ -17,6 +17,7 @@
 #include "game/MainGame/FX/OrderItemServeAnimation.h"
 #include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
+#include "game/MainGame/Systems/Orders/FindItemEffect.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
 #include "game/MainGame/Systems/Orders/OrderItemView.h"
@@ -115,14 +116,22 @@ engine::Template OrderStripBuilder::CardTemplate() {
                                                       {0, top - 0.5f}, {1, top}, 14.0f, ""));
             }
 
+            view._eventRewardText = &Label(root, "EventReward", {0.34f, 0.0f}, {0.98f, 0.14f}, 11.0f, "");
+            view._eventRewardText.Get()->gameObject().SetActive(false);
+
             engine::RectTransform& serve = Rect("Serve", root, {0.70f, 0.02f}, {0.98f, 0.40f});
             Fill(serve, engine::Color(0.30f, 0.70f, 0.35f, 1.0f), true);
             view.completeButton = &serve.gameObject().AddComponent<engine::Button>();
             Label(serve.gameObject(), "Label", {0, 0}, {1, 1}, 16.0f, "Serve");
             serve.gameObject().SetActive(false);
 
-            view.searchObject =
-                &Marker(root, "Find", {0.74f, 0.06f}, {0.94f, 0.36f}, engine::Color(0.9f, 0.8f, 0.5f, 1));
+            engine::GameObject& find =
+                Marker(root, "Find", {0.72f, 0.04f}, {0.98f, 0.38f}, engine::Color(0.95f, 0.80f, 0.45f, 1));
+            find.GetComponent<engine::Image>()->raycastTarget = true;
+            find.AddComponent<engine::Button>();
+            Label(find, "Label", {0, 0}, {1, 1}, 15.0f, "Find");
+            view.searchObject = &find;
+            view.findItemEffect = &root.AddComponent<FindItemEffect>();
             view.rightObject =
                 &Marker(root, "Ready", {0.0f, 0.8f}, {0.12f, 1.0f}, engine::Color(0.2f, 0.7f, 0.3f, 1));
             view.orderGlow =

@@ -88,6 +88,7 @@ engine::Template OrderStripBuilder::CardTemplate() {
 
             engine::RectTransform& customer = Rect("Customer", root, {0.0f, 0.0f}, {0.32f, 1.0f});
             view._customerParent = &customer.gameObject();
+            Label(customer.gameObject(), "Name", {0.0f, 0.0f}, {1.0f, 0.24f}, 13.0f, "");
 
             engine::RectTransform& items = Rect("Items", root, {0.34f, 0.42f}, {0.98f, 0.96f});
             engine::HorizontalLayoutGroup& row =
@@ -107,15 +108,17 @@ engine::Template OrderStripBuilder::CardTemplate() {
                                                       engine::Color(0.2f, 0.7f, 0.3f, 1.0f));
             view._orderItemViewList = {&itemView};
 
-            engine::RectTransform& rewards = Rect("Rewards", root, {0.34f, 0.02f}, {0.70f, 0.40f});
+            engine::RectTransform& rewards = Rect("Rewards", root, {0.34f, 0.04f}, {0.70f, 0.42f});
             view._rewardContainer = &rewards.gameObject();
             farewell._starGO = &rewards.gameObject();
             for (int i = 0; i < 2; ++i) {
                 float top = 1.0f - 0.5f * static_cast<float>(i);
-                view._rewardTexts.emplace_back(&Label(rewards.gameObject(), "Reward" + std::to_string(i),
-                                                      {0, top - 0.5f}, {1, top}, 14.0f, ""));
+                engine::RectTransform& row =
+                    Rect("Reward" + std::to_string(i), rewards.gameObject(), {0, top - 0.5f}, {1, top});
+                Fill(Rect("Icon", row.gameObject(), {0.0f, 0.05f}, {0.36f, 0.95f}), engine::Color::White());
+                view._rewardTexts.emplace_back(
+                    &Label(row.gameObject(), "Amount", {0.38f, 0.0f}, {1.0f, 1.0f}, 17.0f, ""));
             }
-
             view._eventRewardText = &Label(root, "EventReward", {0.34f, 0.0f}, {0.98f, 0.14f}, 11.0f, "");
             view._eventRewardText.Get()->gameObject().SetActive(false);
 
@@ -210,7 +213,7 @@ void OrderStripBuilder::Attach(engine::GameObject& boardRoot, const OrdersConten
         CharacterRigContainer::Make(content.levels->customers, content.customerFigure);
 
     engine::GameObject* canvas = stripObject->parent();
-    engine::RectTransform& giftRect = Rect("CharacterGiftView", *canvas, {0.86f, 0.76f}, {0.97f, 0.84f});
+    engine::RectTransform& giftRect = Rect("CharacterGiftView", *canvas, {0.86f, 0.745f}, {0.97f, 0.81f});
     Fill(giftRect, engine::Color(0.95f, 0.60f, 0.65f, 1.0f), true);
     CharacterGiftView& gift = giftRect.gameObject().AddComponent<CharacterGiftView>();
     gift.button = &giftRect.gameObject().AddComponent<engine::Button>();

@@ -2,11 +2,14 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
 #include "game/MainGame/FX/OrderItemServeAnimation.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
+#include "game/MainGame/Gameplay/Cell.h"
+#include "game/MainGame/Gameplay/CellUnlockFeature.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Handler/BoardItemDataHandler.h"
 #include "game/MainGame/Handler/ItemHandler.h"
@@ -104,8 +107,17 @@ void OrderView::SetRewards() {
     for (std::size_t i = 0; i < _rewardTexts.size(); ++i) {
         engine::Text* text = _rewardTexts[i].Get();
         if (text == nullptr) continue;
-        text->gameObject().SetActive(i < rewards.size());
-        if (i < rewards.size()) text->SetText(rewards[i].Id() + " x" + std::to_string(rewards[i].quantity));
+        // A reward row is its icon and its amount; the text is the row's child.
+        engine::GameObject* row = text->gameObject().parent();
+        engine::GameObject& shown = row != nullptr ? *row : text->gameObject();
+        shown.SetActive(i < rewards.size());
+        if (i >= rewards.size()) continue;
+        engine::GameObject* iconObject = row != nullptr ? row->Find("Icon") : nullptr;
+        engine::Image* icon = iconObject != nullptr ? iconObject->GetComponent<engine::Image>() : nullptr;
+        engine::SpritePtr sprite = engine::SpriteLibrary::Get(rewards[i].Id());
+        if (icon != nullptr) icon->SetSprite(sprite);
+        std::string amount = "x" + std::to_string(rewards[i].quantity);
+        text->SetText(icon != nullptr && sprite != nullptr ? amount : rewards[i].Id() + " " + amount);
     }
     if (engine::Text* text = _eventRewardText.Get()) {
         std::string shown;
@@ -122,6 +134,10 @@ void OrderView::MakeCustomer() {
     engine::GameObject* parent = _customerParent.Get();
     GameOrdersView* strip = CoreUIManager::GetView<GameOrdersView>();
     if (parent == nullptr || strip == nullptr) return;
+    if (engine::GameObject* name = parent->Find("Name")) {
+        if (engine::Text* label = name->GetComponent<engine::Text>())
+            label->SetText(customerOrder->CustomerType);
+    }
     std::shared_ptr<const engine::SkeletonData> rig = strip->GetCharacterRig(customerOrder->CustomerType);
     if (rig == nullptr) return;
     engine::GameObject& figure = engine::GameObject::Create("Customer", parent);
@@ -300,6 +316,10 @@ BaseItem* OrderView::FindLowerChainItem(const std::string& itemId) {
     int bestLevel = 0;
     for (BaseItem* item : items->GetItems()) {
         if (item == nullptr || !item->gameObject().activeInHierarchy()) continue;
+        // An item under a locked cell's cover is no lead the player can follow.
+        Cell* cell = item->MyCell();
+        CellUnlockFeature* cover = cell != nullptr ? cell->cellUnlockFeature.Get() : nullptr;
+        if (cell == nullptr || (cover != nullptr && cover->gameObject().activeInHierarchy())) continue;
         std::shared_ptr<BaseItemDataSO> definition = data->TryGetBaseItemDataSO(item->ItemId());
         if (definition == nullptr || definition->CategoryId() != wanted->CategoryId()) continue;
         if (definition->level >= wanted->level || definition->level <= bestLevel) continue;

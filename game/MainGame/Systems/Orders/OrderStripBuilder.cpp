@@ -20,6 +20,7 @@
 #include "game/MainGame/Systems/Orders/FindItemEffect.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
+#include "game/MainGame/Systems/Orders/OrderBlockerButton.h"
 #include "game/MainGame/Systems/Orders/OrderItemView.h"
 #include "game/MainGame/Systems/Orders/OrderView.h"
 #include "game/MainGame/Systems/Orders/OrderViewBlocker.h"
@@ -151,8 +152,12 @@ engine::Template OrderStripBuilder::BlockerTemplate() {
             engine::LayoutElement& size = root.AddComponent<engine::LayoutElement>();
             size.SetPreferredWidth(170.0f);
             size.SetPreferredHeight(100.0f);
-            root.AddComponent<engine::Image>().color = engine::Color(0.85f, 0.82f, 0.90f, 1.0f);
+            engine::Image& background = root.AddComponent<engine::Image>();
+            background.color = engine::Color(0.85f, 0.82f, 0.90f, 1.0f);
+            background.raycastTarget = true;
             root.AddComponent<OrderViewBlocker>();
+            root.AddComponent<engine::Button>();
+            root.AddComponent<OrderBlockerButton>();
             Label(root, "Label", {0, 0}, {1, 1}, 16.0f, "Earn XP in the story for more orders");
         }};
 }

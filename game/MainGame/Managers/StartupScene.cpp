@@ -284,7 +284,7 @@ StartupScene::BoardBuilder RealBoard() {
         // The strip stands under the wallet strip, beside the Home button.
         if (engine::GameObject* strip = root.Find("Canvas/GameOrdersView")) {
             if (engine::RectTransform* rect = strip->GetComponent<engine::RectTransform>()) {
-                rect->SetAnchors({0.2f, 0.815f}, {0.98f, 0.91f});
+                rect->SetAnchors({0.2f, 0.815f}, {0.83f, 0.91f});  // the gift box stands at its right
                 rect->SetOffsetMin({0.0f, 0.0f});
                 rect->SetOffsetMax({0.0f, 0.0f});
             }

@@ -31,8 +31,8 @@ engine::Image& Fill(engine::RectTransform& rect, engine::Color colour, bool rayc
 }  // namespace
 
 CharacterGiftView& CharacterGiftViewBuilder::Attach(engine::GameObject& canvas) {
-    // Right of the board, under the order strip.
-    engine::RectTransform& holder = Rect("CharacterGiftView", canvas, {0.83f, 0.70f}, {0.98f, 0.80f});
+    // In the band over the board, right of the order strip.
+    engine::RectTransform& holder = Rect("CharacterGiftView", canvas, {0.84f, 0.82f}, {0.98f, 0.905f});
     CharacterGiftView& view = holder.gameObject().AddComponent<CharacterGiftView>();
 
     engine::RectTransform& box = Rect("Box", holder.gameObject(), {0, 0}, {1, 1});

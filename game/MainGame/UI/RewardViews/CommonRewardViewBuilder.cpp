@@ -4,7 +4,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -50,14 +49,10 @@ engine::Text& Label(engine::GameObject& parent, const std::string& name, engine:
 }  // namespace
 
 CommonRewardView& CommonRewardViewBuilder::Make(engine::GameObject& parent) {
-    engine::GameObject& canvas = engine::GameObject::Create("CommonRewardCanvas", &parent);
-    canvas.AddComponent<engine::RectTransform>();
+    engine::GameObject& canvas = Rect("CommonRewardCanvas", parent, {0, 0}, {1, 1}).gameObject();
     engine::Canvas& layer = canvas.AddComponent<engine::Canvas>();
     layer.overrideSorting = true;
     layer.sortingOrder = kSortingOrder;
-    engine::CanvasScaler& scaler = canvas.AddComponent<engine::CanvasScaler>();
-    scaler.referenceResolution = {540.0f, 960.0f};
-    scaler.matchWidthOrHeight = 0.5f;
     canvas.AddComponent<engine::GraphicRaycaster>();
 
     // A dim over everything that takes the taps, so nothing under the popup is pressed.
@@ -72,6 +67,7 @@ CommonRewardView& CommonRewardViewBuilder::Make(engine::GameObject& parent) {
     engine::RectTransform& slots = Rect("Slots", root.gameObject(), {0.1f, 0.44f}, {0.9f, 0.56f});
     engine::HorizontalLayoutGroup& row = slots.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     row.SetSpacing(8.0f);
+    row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
     row.SetChildForceExpandWidth(false);
     row.SetChildForceExpandHeight(false);
     row.SetChildControlWidth(false);

@@ -46,6 +46,8 @@
 #include "game/MainGame/Handler/SpriteHandler.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
 #include "game/MainGame/ItemMergeIndicator/TwoMergableItemFinder.h"
+#include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
+#include "game/MainGame/Systems/Gifts/CharacterGiftViewBuilder.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
@@ -302,7 +304,10 @@ void BuildCanvas(engine::GameObject& root, CoreUIManager& views) {
     engine::RectTransform& orders = AddRect("GameOrdersView", canvas, {0.03f, 0.86f}, {0.97f, 0.97f});
     GameOrdersView& ordersView = orders.gameObject().AddComponent<GameOrdersView>();
 
-    views.views = {&info, &ordersView};
+    // The gift box beside the board.
+    CharacterGiftView& gifts = CharacterGiftViewBuilder::Attach(canvas);
+
+    views.views = {&info, &ordersView, &gifts};
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "game/MainGame/DataManagement/CloudLevelDataSaveStrategy.h"
 #include "game/MainGame/FX/OrderCompleteAnimation.h"
 #include "game/MainGame/FX/OrderItemServeAnimation.h"
-#include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Systems/Orders/FindItemEffect.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
@@ -216,19 +215,6 @@ void OrderStripBuilder::Attach(engine::GameObject& boardRoot, const OrdersConten
     strip->_blockerOrderViewPrefab = BlockerTemplate();
     strip->characterRigContainer =
         CharacterRigContainer::Make(content.levels->customers, content.customerFigure);
-
-    engine::GameObject* canvas = stripObject->parent();
-    engine::RectTransform& giftRect = Rect("CharacterGiftView", *canvas, {0.86f, 0.745f}, {0.97f, 0.81f});
-    Fill(giftRect, engine::Color(0.95f, 0.60f, 0.65f, 1.0f), true);
-    CharacterGiftView& gift = giftRect.gameObject().AddComponent<CharacterGiftView>();
-    gift.button = &giftRect.gameObject().AddComponent<engine::Button>();
-    Label(giftRect.gameObject(), "Label", {0, 0}, {1, 1}, 14.0f, "Gifts");
-    CoreUIManager* views = boardRoot.GetComponentInChildren<CoreUIManager>(true);
-    if (views == nullptr) views = CoreUIManager::Instance();
-    if (views != nullptr) {
-        views->views.emplace_back(&gift);
-        views->MapViews();
-    }
 }
 
 }  // namespace game

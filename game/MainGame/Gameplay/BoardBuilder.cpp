@@ -29,7 +29,12 @@
 #include "game/MainGame/Gameplay/Bubble/BubbleItem.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/CellUnlockFeature.h"
+#include "game/MainGame/Gameplay/Items/Boosters/InfiniteEnergyBoosterItem.h"
+#include "game/MainGame/Gameplay/Items/Boosters/SourceCoolDownBooster.h"
 #include "game/MainGame/Gameplay/Items/BoxItem.h"
+#include "game/MainGame/Gameplay/Items/CollectableItem.h"
+#include "game/MainGame/Gameplay/Items/PackageItem.h"
+#include "game/MainGame/Gameplay/Items/RewardSelectionItem.h"
 #include "game/MainGame/Gameplay/Items/SimpleItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/SpecialItemSpawnFeederByEnergy.h"
@@ -44,6 +49,7 @@
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 #include "game/MainGame/UI/MiniInfoView.h"
+#include "game/MainGame/UI/RewardSelection/RewardSelectionView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
@@ -279,11 +285,23 @@ void BuildCanvas(engine::GameObject& root, CoreUIManager& views) {
                                    engine::Color(0.90f, 0.45f, 0.40f, 1.0f), "Delete");
     info.undoButton = &AddButton(bar.gameObject(), "Undo", {0.72f, 0.25f}, {0.97f, 0.75f},
                                  engine::Color(0.55f, 0.70f, 0.95f, 1.0f), "Undo");
+    engine::Text* collectLabel = nullptr;
+    info.collectButton = &AddButton(bar.gameObject(), "Collect", {0.72f, 0.25f}, {0.97f, 0.75f},
+                                    engine::Color(0.45f, 0.80f, 0.45f, 1.0f), "Collect", &collectLabel);
+    info.collectButtonText = collectLabel;
+    engine::Text* skipLabel = nullptr;
+    info.skipButton = &AddButton(bar.gameObject(), "Skip", {0.72f, 0.52f}, {0.97f, 0.95f},
+                                 engine::Color(0.75f, 0.55f, 0.95f, 1.0f), "Skip", &skipLabel);
+    info.skipButtonText = skipLabel;
+    info.adButton = &AddButton(bar.gameObject(), "Ad", {0.72f, 0.05f}, {0.97f, 0.48f},
+                               engine::Color(0.55f, 0.85f, 0.95f, 1.0f), "Watch ad");
 
     engine::RectTransform& orders = AddRect("GameOrdersView", canvas, {0.03f, 0.86f}, {0.97f, 0.97f});
     GameOrdersView& ordersView = orders.gameObject().AddComponent<GameOrdersView>();
 
-    views.views = {&info, &ordersView};
+    RewardSelectionView& rewardSelection = RewardSelectionView::Build(canvas);
+
+    views.views = {&info, &ordersView, &rewardSelection};
 }
 
 }  // namespace
@@ -304,6 +322,7 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
                 AddManager<BoardItemDataHandler>(managers, "BoardItemDataHandler");
             itemData.boardItemsDataSOs = {content.items};
             if (content.sources != nullptr) itemData.boardItemsDataSOs.push_back(content.sources);
+            if (content.specials != nullptr) itemData.boardItemsDataSOs.push_back(content.specials);
             AddManager<SpecialItemSpawnFeederByEnergy>(managers, "SpecialItemSpawnFeederByEnergy")
                 .categoryDatas = content.feederCategories;
             AddManager<SpriteHandler>(managers, "SpriteHandler");
@@ -343,6 +362,10 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
             ItemsFactory& factory = itemsObject.AddComponent<ItemsFactory>();
             factory.baseItems = {SimpleItemTemplate(), SourceItemTemplate(), BoxItem::MakeTemplate(),
                                  WrapedItem::MakeTemplate(), BubbleItem::MakeTemplate()};
+            factory.baseItems.insert(factory.baseItems.end(),
+                                     {CollectableItem::MakeTemplate(), PackageItem::MakeTemplate(),
+                                      RewardSelectionItem::MakeTemplate(), InfiniteEnergyBoosterItem::MakeTemplate(),
+                                      SourceCoolDownBooster::MakeTemplate()});
             factory.coreIdBindSO = content.idBind;
 
             engine::GameObject& input = engine::GameObject::Create("Input", &root);

@@ -20,9 +20,10 @@ struct BoardContent {
     BoardTemplateData shape;
     std::shared_ptr<BoardItemsDataSO> sources;  // energy sources; none: the board has no sources
     std::vector<SpecialItemSpawnFeederByEnergy::CategoryData> feederCategories;
+    std::shared_ptr<BoardItemsDataSO> specials;  // collectables, packages, boosters, ...; none: no such items
 
-    /// Reads Items/BoardItems, Items/SourceItems, Items/IdBindSO, Board/BoardAreaSO and
-    /// Board/BoardTemplate; throws engine::ContentError on any fault.
+    /// Reads Items/BoardItems, Items/SourceItems, Items/SpecialSources (when present),
+    /// Items/IdBindSO, Board/BoardAreaSO and Board/BoardTemplate; throws engine::ContentError on any fault.
     static BoardContent Load(const engine::ContentFolder& folder);
 };
 

@@ -27,6 +27,18 @@ void MiniInfoView::Awake() {
         undoPress_ = button->onClick.Add([weak] {
             if (MiniInfoView* view = weak.Get()) view->PressUndo();
         });
+    if (engine::Button* button = collectButton.Get())
+        collectPress_ = button->onClick.Add([weak] {
+            if (MiniInfoView* view = weak.Get()) view->PressCollect();
+        });
+    if (engine::Button* button = skipButton.Get())
+        skipPress_ = button->onClick.Add([weak] {
+            if (MiniInfoView* view = weak.Get()) view->PressSkip();
+        });
+    if (engine::Button* button = adButton.Get())
+        adPress_ = button->onClick.Add([weak] {
+            if (MiniInfoView* view = weak.Get()) view->PressAd();
+        });
     SetDefaultView();
 }
 
@@ -39,10 +51,14 @@ void MiniInfoView::Show(const std::string& heading, const std::string& descripti
 
 void MiniInfoView::ClearButtons() {
     sellShown_ = deleteShown_ = undoShown_ = false;
-    onSell_ = onDelete_ = nullptr;
+    collectShown_ = skipShown_ = adShown_ = false;
+    onSell_ = onDelete_ = onCollect_ = onSkip_ = onAd_ = nullptr;
     ShowButton(sellButton, false);
     ShowButton(deleteButton, false);
     ShowButton(undoButton, false);
+    ShowButton(collectButton, false);
+    ShowButton(skipButton, false);
+    ShowButton(adButton, false);
 }
 
 void MiniInfoView::SetInfoView(BaseItem* item) {
@@ -101,6 +117,61 @@ void MiniInfoView::SetUndoView() {
     Show("", kUndoText);
     undoShown_ = true;
     ShowButton(undoButton, true);
+}
+
+void MiniInfoView::SetCollectButton(const std::string& rewardId, std::function<void()> onCollect) {
+    onCollect_ = std::move(onCollect);
+    collectShown_ = true;
+    ShowButton(collectButton, true);
+    if (engine::Text* text = collectButtonText.Get()) text->SetText("Collect " + rewardId);
+}
+
+void MiniInfoView::SetRechargeView(int secondsLeft) {
+    const int minutes = secondsLeft / 60, seconds = secondsLeft % 60;
+    std::string clock = std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
+    Show(heading_, clock + " " + kRechargeText);
+}
+
+void MiniInfoView::SetSkipButton(const RewardData& price, std::function<void()> onSkip) {
+    onSkip_ = std::move(onSkip);
+    skipShown_ = true;
+    ShowButton(skipButton, true);
+    SetSkipPrice(price);
+}
+
+void MiniInfoView::SetSkipPrice(const RewardData& price) {
+    skipLabel_ = "Skip " + std::to_string(price.quantity) + " " + price.Id();
+    if (engine::Text* text = skipButtonText.Get()) text->SetText(skipLabel_);
+}
+
+void MiniInfoView::SetAdButton(std::function<void()> onAd) {
+    onAd_ = std::move(onAd);
+    adShown_ = true;
+    ShowButton(adButton, true);
+}
+
+void MiniInfoView::PressCollect() {
+    if (!collectShown_ || !onCollect_) return;
+    std::function<void()> collect = std::move(onCollect_);  // one press: the item is gone after it
+    collectShown_ = false;
+    ShowButton(collectButton, false);
+    collect();
+}
+
+void MiniInfoView::PressSkip() {
+    if (!skipShown_ || !onSkip_) return;
+    std::function<void()> skip = std::move(onSkip_);
+    skipShown_ = false;
+    ShowButton(skipButton, false);
+    skip();
+}
+
+void MiniInfoView::PressAd() {
+    if (!adShown_ || !onAd_) return;
+    std::function<void()> ad = std::move(onAd_);
+    adShown_ = false;
+    ShowButton(adButton, false);
+    ad();
 }
 
 void MiniInfoView::PressSell() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/MainGame/ScriptableObjects/Items/SimpleItemDataSO.h"
+#include "game/MainGame/ScriptableObjects/Items/SpecialItemDataReader.h"
 
 namespace game {
 namespace {
@@ -30,8 +31,12 @@ int Number(const engine::ContentFile& file, const engine::json::Value& object, c
 std::shared_ptr<BaseItemDataSO> ReadItem(const engine::ContentFile& file, const engine::json::Value& json,
                                          const std::string& where, const ComponentId& categoryId) {
     int type = Number(file, json, "itemType", where, static_cast<int>(ItemType::Simple));
-    if (type != static_cast<int>(ItemType::Simple))
+    if (type != static_cast<int>(ItemType::Simple)) {
+        if (std::shared_ptr<BaseItemDataSO> special =
+                SpecialItemDataReader::Read(file, json, where, categoryId, static_cast<ItemType>(type)))
+            return special;
         throw engine::ContentError(file.Name(), where + ".itemType", "names a kind without definitions yet");
+    }
     auto item = std::make_shared<SimpleItemDataSO>();
     item->itemType = ItemType::Simple;
     item->categoryId = categoryId;

@@ -36,8 +36,12 @@
 #include "game/MainGame/Gameplay/Items/PackageItem.h"
 #include "game/MainGame/Gameplay/Items/RewardSelectionItem.h"
 #include "game/MainGame/Gameplay/Items/SimpleItem.h"
+#include "game/MainGame/Gameplay/Items/Sources/BreakableSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItem.h"
+#include "game/MainGame/Gameplay/Items/Sources/SimpleSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/SpecialItemSpawnFeederByEnergy.h"
+#include "game/MainGame/Gameplay/Items/Sources/StaticSimpleSourceItem.h"
+#include "game/MainGame/Gameplay/Items/Sources/StaticWrapedSourceItem.h"
 #include "game/MainGame/Gameplay/Items/WrapedItem.h"
 #include "game/MainGame/Handler/BoardItemDataHandler.h"
 #include "game/MainGame/Handler/ItemHandler.h"
@@ -322,6 +326,8 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
                 AddManager<BoardItemDataHandler>(managers, "BoardItemDataHandler");
             itemData.boardItemsDataSOs = {content.items};
             if (content.sources != nullptr) itemData.boardItemsDataSOs.push_back(content.sources);
+            if (content.stackedSources != nullptr)
+                itemData.boardItemsDataSOs.push_back(content.stackedSources);
             if (content.specials != nullptr) itemData.boardItemsDataSOs.push_back(content.specials);
             AddManager<SpecialItemSpawnFeederByEnergy>(managers, "SpecialItemSpawnFeederByEnergy")
                 .categoryDatas = content.feederCategories;
@@ -362,6 +368,12 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
             ItemsFactory& factory = itemsObject.AddComponent<ItemsFactory>();
             factory.baseItems = {SimpleItemTemplate(), SourceItemTemplate(), BoxItem::MakeTemplate(),
                                  WrapedItem::MakeTemplate(), BubbleItem::MakeTemplate()};
+            // The stacked, breakable and static sources.
+            factory.baseItems.push_back(SimpleSourceItem::MakeTemplate());
+            factory.baseItems.push_back(BreakableSourceItem::MakeTemplate());
+            factory.baseItems.push_back(StaticSimpleSourceItem::MakeTemplate());
+            factory.baseItems.push_back(StaticWrapedSourceItem::MakeTemplate());
+            // Collectables, packages, reward selections, the boosters and the automatic source.
             factory.baseItems.insert(factory.baseItems.end(),
                                      {CollectableItem::MakeTemplate(), PackageItem::MakeTemplate(),
                                       RewardSelectionItem::MakeTemplate(), InfiniteEnergyBoosterItem::MakeTemplate(),

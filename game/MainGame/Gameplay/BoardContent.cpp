@@ -11,6 +11,8 @@ BoardContent BoardContent::Load(const engine::ContentFolder& folder) {
     content.sources = NewSimpleSourceItemDataSO::LoadSet(sources);
     content.feederCategories = SpecialItemSpawnFeederByEnergy::LoadCategories(
         sources.Json().value("feederCategories", engine::json::Value::array()), sources.Name());
+    if (folder.Exists("Items/StackedSources"))
+        content.stackedSources = BoardItemsDataSO::Load(folder.Open("Items/StackedSources"));
     if (folder.Exists("Items/SpecialSources"))
         content.specials = BoardItemsDataSO::Load(folder.Open("Items/SpecialSources"));
     content.idBind = IdBindSO::Load(folder.Open("Items/IdBindSO"), *content.items);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/Gameplay/Items/Sources/SourceDefinitionReader.h"
 #include "game/MainGame/ScriptableObjects/Items/SimpleItemDataSO.h"
 #include "game/MainGame/ScriptableObjects/Items/SpecialItemDataReader.h"
 
@@ -31,12 +32,16 @@ int Number(const engine::ContentFile& file, const engine::json::Value& object, c
 std::shared_ptr<BaseItemDataSO> ReadItem(const engine::ContentFile& file, const engine::json::Value& json,
                                          const std::string& where, const ComponentId& categoryId) {
     int type = Number(file, json, "itemType", where, static_cast<int>(ItemType::Simple));
-    if (type != static_cast<int>(ItemType::Simple)) {
-        if (std::shared_ptr<BaseItemDataSO> special =
-                SpecialItemDataReader::Read(file, json, where, categoryId, static_cast<ItemType>(type)))
-            return special;
+    // The stacked, breakable and static sources.
+    if (std::shared_ptr<BaseItemDataSO> source =
+            SourceDefinitionReader::Read(file, json, where, categoryId, type))
+        return source;
+    // Collectables, packages, reward selections, boosters and the automatic source.
+    if (std::shared_ptr<BaseItemDataSO> special =
+            SpecialItemDataReader::Read(file, json, where, categoryId, static_cast<ItemType>(type)))
+        return special;
+    if (type != static_cast<int>(ItemType::Simple))
         throw engine::ContentError(file.Name(), where + ".itemType", "names a kind without definitions yet");
-    }
     auto item = std::make_shared<SimpleItemDataSO>();
     item->itemType = ItemType::Simple;
     item->categoryId = categoryId;

@@ -36,6 +36,7 @@
 #include "game/MainGame/Gameplay/Items/PackageItem.h"
 #include "game/MainGame/Gameplay/Items/RewardSelectionItem.h"
 #include "game/MainGame/Gameplay/Items/SimpleItem.h"
+#include "game/MainGame/Gameplay/Items/Sources/AutomaticStaticSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/BreakableSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/SimpleSourceItem.h"
@@ -374,10 +375,11 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
             factory.baseItems.push_back(StaticSimpleSourceItem::MakeTemplate());
             factory.baseItems.push_back(StaticWrapedSourceItem::MakeTemplate());
             // Collectables, packages, reward selections, the boosters and the automatic source.
-            factory.baseItems.insert(factory.baseItems.end(),
-                                     {CollectableItem::MakeTemplate(), PackageItem::MakeTemplate(),
-                                      RewardSelectionItem::MakeTemplate(), InfiniteEnergyBoosterItem::MakeTemplate(),
-                                      SourceCoolDownBooster::MakeTemplate()});
+            factory.baseItems.insert(
+                factory.baseItems.end(),
+                {CollectableItem::MakeTemplate(), PackageItem::MakeTemplate(),
+                 RewardSelectionItem::MakeTemplate(), InfiniteEnergyBoosterItem::MakeTemplate(),
+                 SourceCoolDownBooster::MakeTemplate(), AutomaticStaticSourceItem::MakeTemplate()});
             factory.coreIdBindSO = content.idBind;
 
             engine::GameObject& input = engine::GameObject::Create("Input", &root);

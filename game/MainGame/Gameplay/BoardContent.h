@@ -21,7 +21,7 @@ struct BoardContent {
     std::shared_ptr<BoardItemsDataSO> sources;  // energy sources; none: the board has no sources
     std::vector<SpecialItemSpawnFeederByEnergy::CategoryData> feederCategories;
     std::shared_ptr<BoardItemsDataSO> stackedSources;  // stacked, breakable and static sources; may be none
-    std::shared_ptr<BoardItemsDataSO> specials;  // collectables, packages, boosters, ...; may be none
+    std::shared_ptr<BoardItemsDataSO> specials;        // collectables, packages, boosters, ...; may be none
 
     /// Reads Items/BoardItems, Items/SourceItems, Items/StackedSources and Items/SpecialSources
     /// (each when there), Items/IdBindSO, Board/BoardAreaSO and Board/BoardTemplate; throws

@@ -49,7 +49,8 @@ void CollectableItem::Init(std::shared_ptr<const game::BaseItemDataSO> definitio
     if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
 }
 
-void CollectableItem::LoadItem(const std::string& data, std::shared_ptr<const game::BaseItemDataSO> definition) {
+void CollectableItem::LoadItem(const std::string& data,
+                               std::shared_ptr<const game::BaseItemDataSO> definition) {
     _baseItemPlayerData = engine::json::ReadOr<BaseItemPlayerData>(data);
     Init(std::move(definition));
 }
@@ -95,7 +96,8 @@ void CollectableItem::OnPointerSecondClick() {
     ResetCell();
     if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->ResetSelectedFrame();
     SaveBoardData();
-    if (FxItemFactory* flights = FxItemFactory::Instance()) flights->PlayRewardCollectionEffect(reward, from, {});
+    if (FxItemFactory* flights = FxItemFactory::Instance())
+        flights->PlayRewardCollectionEffect(reward, from, {});
     DestroyItem();
 }
 

@@ -15,16 +15,15 @@
 namespace game {
 
 ItemTemplate PackageItem::MakeTemplate() {
-    engine::Template prefab{
-        "PackageItem", [](engine::GameObject& root) {
-            root.layer = BoardLayers::Item;
-            engine::SpriteRenderer& renderer =
-                ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-            PackageItem& item = root.AddComponent<PackageItem>();
-            item.spriteRenderer = &renderer;
-            item.col = &box;
-        }};
+    engine::Template prefab{"PackageItem", [](engine::GameObject& root) {
+                                root.layer = BoardLayers::Item;
+                                engine::SpriteRenderer& renderer =
+                                    ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
+                                engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
+                                PackageItem& item = root.AddComponent<PackageItem>();
+                                item.spriteRenderer = &renderer;
+                                item.col = &box;
+                            }};
     return ItemTemplate{game::ItemType::Package, std::move(prefab)};
 }
 
@@ -51,7 +50,8 @@ void PackageItem::LoadItem(const std::string& data, std::shared_ptr<const game::
     // A package written into a board layout carries only its id and kind; a
     // package that was in play leaves the board with its last item, so an
     // empty list here means it was never filled.
-    if (_packageItemPlayerData.itemList.empty()) _packageItemPlayerData.itemList = _packageItemDataSO->GetItemIdList();
+    if (_packageItemPlayerData.itemList.empty())
+        _packageItemPlayerData.itemList = _packageItemDataSO->GetItemIdList();
     BaseItem::SetSprite();
     if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
 }
@@ -88,7 +88,8 @@ void PackageItem::SpawnItemAtNearestCell() {
         if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ItemDrop);
         BoardManager* board = BoardManager::Instance();
         // The id leaves the list only once its item stands on the board.
-        if (board != nullptr && board->GenerateItemAtNearestCell(list.front(), game::ItemType::Wrapped, *cell))
+        if (board != nullptr &&
+            board->GenerateItemAtNearestCell(list.front(), game::ItemType::Wrapped, *cell))
             list.erase(list.begin());
     }
     SaveData();

@@ -17,7 +17,10 @@ namespace game {
 /// second tap, and leaves the board when the list is empty. Storable, not
 /// mergeable. Made by the ItemsFactory from the package template (the shop's
 /// package offers, the board layout); lives until its last item is out.
-class PackageItem final : public BaseItem, public IStorageItem, public IDraggable, public IPointerSecondClick {
+class PackageItem final : public BaseItem,
+                          public IStorageItem,
+                          public IDraggable,
+                          public IPointerSecondClick {
 public:
     static constexpr const char* GRID_FULL_TEXT = "Board is full!";
 

@@ -16,16 +16,15 @@
 namespace game {
 
 ItemTemplate RewardSelectionItem::MakeTemplate() {
-    engine::Template prefab{
-        "RewardSelectionItem", [](engine::GameObject& root) {
-            root.layer = BoardLayers::Item;
-            engine::SpriteRenderer& renderer =
-                ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-            RewardSelectionItem& item = root.AddComponent<RewardSelectionItem>();
-            item.spriteRenderer = &renderer;
-            item.col = &box;
-        }};
+    engine::Template prefab{"RewardSelectionItem", [](engine::GameObject& root) {
+                                root.layer = BoardLayers::Item;
+                                engine::SpriteRenderer& renderer =
+                                    ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
+                                engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
+                                RewardSelectionItem& item = root.AddComponent<RewardSelectionItem>();
+                                item.spriteRenderer = &renderer;
+                                item.col = &box;
+                            }};
     return ItemTemplate{game::ItemType::RewardSelection, std::move(prefab)};
 }
 
@@ -56,7 +55,8 @@ void RewardSelectionItem::OnPointerSecondClick() {
         engine::Log::Warning("reward selection: the board has no reward-selection popup");
         return;
     }
-    std::vector<std::string> ids = _rewardSelectionItemDataSO->SpawnItemList().value_or(std::vector<std::string>{});
+    std::vector<std::string> ids =
+        _rewardSelectionItemDataSO->SpawnItemList().value_or(std::vector<std::string>{});
     engine::Weak<RewardSelectionItem> weak(this);
     popup->ShowView(ItemId(), ids, [weak](const std::string& chosen) {
         if (RewardSelectionItem* item = weak.Get()) item->SpawnSelectedReward(chosen);

@@ -17,11 +17,16 @@ namespace game {
 /// the confirmed candidate takes this item's cell. Storable, not mergeable.
 /// Made by the ItemsFactory from its template; lives until a choice is
 /// confirmed.
-class RewardSelectionItem final : public BaseItem, public IStorageItem, public IDraggable, public IPointerSecondClick {
+class RewardSelectionItem final : public BaseItem,
+                                  public IStorageItem,
+                                  public IDraggable,
+                                  public IPointerSecondClick {
 public:
     static ItemTemplate MakeTemplate();
 
-    const game::BaseItemDataSO* GetBaseItemDataSO() const override { return _rewardSelectionItemDataSO.get(); }
+    const game::BaseItemDataSO* GetBaseItemDataSO() const override {
+        return _rewardSelectionItemDataSO.get();
+    }
     game::ItemType ItemType() const override { return game::ItemType::RewardSelection; }
     void Init(std::shared_ptr<const game::BaseItemDataSO> definition) override;
     void LoadItem(const std::string& data, std::shared_ptr<const game::BaseItemDataSO> definition) override;

@@ -47,8 +47,9 @@ std::vector<std::string> PackageItemDataSO::GetItemIdList() const {
             anyOpen = anyOpen || open;
         }
         if (!anyOpen) {
-            engine::Log::Error("content error in " + (assetName.empty() ? std::string("package") : assetName) +
-                               ": " + ItemId() + ".totalDrops " + std::to_string(totalDrops) +
+            engine::Log::Error("content error in " +
+                               (assetName.empty() ? std::string("package") : assetName) + ": " + ItemId() +
+                               ".totalDrops " + std::to_string(totalDrops) +
                                " is more than the entries' max caps allow; the package holds " +
                                std::to_string(list.size()));
             break;

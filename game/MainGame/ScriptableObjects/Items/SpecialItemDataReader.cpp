@@ -1,6 +1,7 @@
 #include "game/MainGame/ScriptableObjects/Items/SpecialItemDataReader.h"
 
 #include "engine/content/ContentError.h"
+#include "game/MainGame/Gameplay/Items/Sources/AutomaticSourceItemDataSO.h"
 #include "game/MainGame/ScriptableObjects/Items/CollectableItemDataSO.h"
 #include "game/MainGame/ScriptableObjects/Items/InfiniteEnergyBoosterItemDataSO.h"
 #include "game/MainGame/ScriptableObjects/Items/PackageItemDataSO.h"
@@ -67,7 +68,8 @@ std::shared_ptr<BaseItemDataSO> ReadPackage(const engine::ContentFile& file, con
 }
 
 std::shared_ptr<BaseItemDataSO> ReadRewardSelection(const engine::ContentFile& file,
-                                                    const engine::json::Value& json, const std::string& where) {
+                                                    const engine::json::Value& json,
+                                                    const std::string& where) {
     auto selection = std::make_shared<RewardSelectionItemDataSO>();
     selection->rewardIds = Field<std::vector<ComponentId>>(file, json, "rewardIds", where, {});
     selection->description = Field<std::string>(file, json, "description", where, "");
@@ -76,7 +78,8 @@ std::shared_ptr<BaseItemDataSO> ReadRewardSelection(const engine::ContentFile& f
         throw ContentError(file.Name(), where + ".rewardIds",
                            "has more than " + std::to_string(RewardSelectionView::kSlotCount) + " entries");
     for (const ComponentId& id : selection->rewardIds) {
-        if (id.IsEmpty() || id.IsNone()) throw ContentError(file.Name(), where + ".rewardIds", "names no item");
+        if (id.IsEmpty() || id.IsNone())
+            throw ContentError(file.Name(), where + ".rewardIds", "names no item");
     }
     return selection;
 }
@@ -86,7 +89,8 @@ std::shared_ptr<BaseItemDataSO> ReadRewardSelection(const engine::ContentFile& f
 std::shared_ptr<BaseItemDataSO> SpecialItemDataReader::Read(const engine::ContentFile& file,
                                                             const engine::json::Value& json,
                                                             const std::string& where,
-                                                            const ComponentId& categoryId, ItemType itemType) {
+                                                            const ComponentId& categoryId,
+                                                            ItemType itemType) {
     std::shared_ptr<BaseItemDataSO> item;
     switch (itemType) {
         case ItemType::Collectable: {
@@ -116,6 +120,8 @@ std::shared_ptr<BaseItemDataSO> SpecialItemDataReader::Read(const engine::Conten
             item = booster;
             break;
         }
+        case ItemType::AutomaticStaticSimpleSource:
+            return AutomaticSourceItemDataSO::Read(file, json, where, categoryId);
         default:
             return nullptr;
     }

@@ -17,9 +17,9 @@ public:
     /// The kind's definition with the common fields (itemId, nextItemId,
     /// level, itemName) and its own; none when the kind is not one of these.
     /// Throws engine::ContentError naming the asset and the field.
-    static std::shared_ptr<BaseItemDataSO> Read(const engine::ContentFile& file, const engine::json::Value& json,
-                                                const std::string& where, const ComponentId& categoryId,
-                                                ItemType itemType);
+    static std::shared_ptr<BaseItemDataSO> Read(const engine::ContentFile& file,
+                                                const engine::json::Value& json, const std::string& where,
+                                                const ComponentId& categoryId, ItemType itemType);
 };
 
 }  // namespace game

@@ -30,8 +30,9 @@ RewardSelectionView& RewardSelectionView::Build(engine::GameObject& canvas) {
     engine::RectTransform& root = AddRect("RewardSelectionView", canvas, {0.08f, 0.30f}, {0.92f, 0.70f});
     root.gameObject().AddComponent<engine::Image>().color = engine::Color(0.98f, 0.95f, 0.88f, 1.0f);
     RewardSelectionView& view = root.gameObject().AddComponent<RewardSelectionView>();
-    view._mysteryBoxImage =
-        &AddRect("MysteryBox", root.gameObject(), {0.40f, 0.62f}, {0.60f, 0.95f}).gameObject().AddComponent<engine::Image>();
+    view._mysteryBoxImage = &AddRect("MysteryBox", root.gameObject(), {0.40f, 0.62f}, {0.60f, 0.95f})
+                                 .gameObject()
+                                 .AddComponent<engine::Image>();
     for (int i = 0; i < kSlotCount; ++i) {
         const float left = 0.04f + 0.24f * static_cast<float>(i);
         engine::RectTransform& slot =
@@ -39,8 +40,9 @@ RewardSelectionView& RewardSelectionView::Build(engine::GameObject& canvas) {
         engine::RectTransform& green = AddRect("GreenBG", slot.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f});
         green.gameObject().AddComponent<engine::Image>().color = engine::Color(0.55f, 0.85f, 0.45f, 1.0f);
         green.gameObject().SetActive(false);
-        engine::Image& picture =
-            AddRect("Image", slot.gameObject(), {0.1f, 0.1f}, {0.9f, 0.9f}).gameObject().AddComponent<engine::Image>();
+        engine::Image& picture = AddRect("Image", slot.gameObject(), {0.1f, 0.1f}, {0.9f, 0.9f})
+                                     .gameObject()
+                                     .AddComponent<engine::Image>();
         engine::Button& press = slot.gameObject().AddComponent<engine::Button>();
         RewardView& reward = slot.gameObject().AddComponent<RewardView>();
         reward._greenBGGO = &green.gameObject();
@@ -52,8 +54,9 @@ RewardSelectionView& RewardSelectionView::Build(engine::GameObject& canvas) {
     engine::RectTransform& confirm = AddRect("Confirm", root.gameObject(), {0.30f, 0.04f}, {0.70f, 0.20f});
     confirm.gameObject().AddComponent<engine::Image>().color = engine::Color(0.45f, 0.80f, 0.45f, 1.0f);
     view._confirmButton = &confirm.gameObject().AddComponent<engine::Button>();
-    engine::Text& label =
-        AddRect("Label", confirm.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}).gameObject().AddComponent<engine::Text>();
+    engine::Text& label = AddRect("Label", confirm.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f})
+                              .gameObject()
+                              .AddComponent<engine::Text>();
     label.SetText("Confirm");
     label.alignment = engine::TextAnchor::MiddleCenter;
     label.raycastTarget = false;
@@ -74,8 +77,8 @@ void RewardSelectionView::ShowView(const std::string& itemId, const std::vector<
                                    std::function<void(const std::string&)> onSelected) {
     if (engine::Image* box = _mysteryBoxImage.Get()) {
         SpriteHandler* sprites = SpriteHandler::Instance();
-        box->SetSprite(
-            engine::SpriteLibrary::Get(sprites != nullptr ? sprites->GetItemSprite(itemId) : "Items/" + itemId));
+        box->SetSprite(engine::SpriteLibrary::Get(sprites != nullptr ? sprites->GetItemSprite(itemId)
+                                                                     : "Items/" + itemId));
     }
     _successAction = std::move(onSelected);
     for (const engine::Weak<RewardView>& slot : _rewardViews) {

@@ -20,7 +20,7 @@ void RewardView::Show(const std::string& itemId, std::function<void(RewardView&)
     if (engine::Image* image = _rewardImage.Get()) {
         SpriteHandler* sprites = SpriteHandler::Instance();
         image->SetSprite(engine::SpriteLibrary::Get(sprites != nullptr ? sprites->GetItemSprite(itemId)
-                                                                          : "Items/" + itemId));
+                                                                       : "Items/" + itemId));
     }
     gameObject().SetActive(true);
 }

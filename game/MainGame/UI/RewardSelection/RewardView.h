@@ -18,7 +18,7 @@ namespace game {
 class RewardView final : public engine::Behaviour {
 public:
     ComponentId rewardId;
-    engine::Weak<engine::Image> _rewardImage;    // set by the popup's builder
+    engine::Weak<engine::Image> _rewardImage;     // set by the popup's builder
     engine::Weak<engine::GameObject> _greenBGGO;  // the selection highlight; set by the popup's builder
     engine::Weak<engine::Button> button;          // selects the slot; set by the popup's builder
 

@@ -13,21 +13,22 @@
 namespace game {
 
 ItemTemplate InfiniteEnergyBoosterItem::MakeTemplate() {
-    engine::Template prefab{
-        "InfiniteEnergyBoosterItem", [](engine::GameObject& root) {
-            root.layer = BoardLayers::Item;
-            engine::SpriteRenderer& renderer =
-                ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-            InfiniteEnergyBoosterItem& item = root.AddComponent<InfiniteEnergyBoosterItem>();
-            item.spriteRenderer = &renderer;
-            item.col = &box;
-        }};
+    engine::Template prefab{"InfiniteEnergyBoosterItem", [](engine::GameObject& root) {
+                                root.layer = BoardLayers::Item;
+                                engine::SpriteRenderer& renderer =
+                                    ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
+                                engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
+                                InfiniteEnergyBoosterItem& item =
+                                    root.AddComponent<InfiniteEnergyBoosterItem>();
+                                item.spriteRenderer = &renderer;
+                                item.col = &box;
+                            }};
     return ItemTemplate{game::ItemType::InfiniteEnergyBooster, std::move(prefab)};
 }
 
 void InfiniteEnergyBoosterItem::Init(std::shared_ptr<const game::BaseItemDataSO> definition) {
-    _infiniteEnergyBoosterItemDataSO = std::dynamic_pointer_cast<const InfiniteEnergyBoosterItemDataSO>(definition);
+    _infiniteEnergyBoosterItemDataSO =
+        std::dynamic_pointer_cast<const InfiniteEnergyBoosterItemDataSO>(definition);
     if (_infiniteEnergyBoosterItemDataSO == nullptr)
         throw std::logic_error("booster: " + (definition ? definition->ItemId() : std::string("?")) +
                                " has no infinite-energy booster definition");

@@ -13,16 +13,15 @@
 namespace game {
 
 ItemTemplate SourceCoolDownBooster::MakeTemplate() {
-    engine::Template prefab{
-        "SourceCoolDownBooster", [](engine::GameObject& root) {
-            root.layer = BoardLayers::Item;
-            engine::SpriteRenderer& renderer =
-                ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-            SourceCoolDownBooster& item = root.AddComponent<SourceCoolDownBooster>();
-            item.spriteRenderer = &renderer;
-            item.col = &box;
-        }};
+    engine::Template prefab{"SourceCoolDownBooster", [](engine::GameObject& root) {
+                                root.layer = BoardLayers::Item;
+                                engine::SpriteRenderer& renderer =
+                                    ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
+                                engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
+                                SourceCoolDownBooster& item = root.AddComponent<SourceCoolDownBooster>();
+                                item.spriteRenderer = &renderer;
+                                item.col = &box;
+                            }};
     return ItemTemplate{game::ItemType::SourceCoolDownBooster, std::move(prefab)};
 }
 

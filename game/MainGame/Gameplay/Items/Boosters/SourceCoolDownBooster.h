@@ -20,7 +20,9 @@ class SourceCoolDownBooster final : public BaseItem, public IDraggable, public I
 public:
     static ItemTemplate MakeTemplate();
 
-    const game::BaseItemDataSO* GetBaseItemDataSO() const override { return _sourceCoolDownBoosterDataSO.get(); }
+    const game::BaseItemDataSO* GetBaseItemDataSO() const override {
+        return _sourceCoolDownBoosterDataSO.get();
+    }
     game::ItemType ItemType() const override { return game::ItemType::SourceCoolDownBooster; }
     void Init(std::shared_ptr<const game::BaseItemDataSO> definition) override;
     void LoadItem(const std::string& data, std::shared_ptr<const game::BaseItemDataSO> definition) override;

@@ -44,7 +44,8 @@ TEST(PackageItemDataSOTest, ATotalAboveTheCapsStopsShortAndLogsTheContentError) 
     package.itemId = ComponentId("L1_Tight");
     package.assetName = "Items/SpecialSources";
     package.totalDrops = 6;
-    package.itemInfos = {{ComponentId("A"), {1, 2}, 1}, {ComponentId("B"), {0, 1}, 1},
+    package.itemInfos = {{ComponentId("A"), {1, 2}, 1},
+                         {ComponentId("B"), {0, 1}, 1},
                          {ComponentId("C"), {0, 9}, 0}};  // no weight: never drawn past its minimum
     engine::LogCapture log;
     std::vector<std::string> list = package.GetItemIdList();

@@ -34,7 +34,8 @@ inline std::shared_ptr<BoardItemsDataSO> SpecialSet(const std::string& text = kS
 }
 
 /// Enters a board of `rows` with the given records and the special set.
-inline void EnterWithSpecials(BoardSession& s, const std::vector<int>& rows, const std::string& liveBuildData) {
+inline void EnterWithSpecials(BoardSession& s, const std::vector<int>& rows,
+                              const std::string& liveBuildData) {
     s.session.reset();
     s.session = std::make_unique<WalletSession>();
     engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();

@@ -54,7 +54,8 @@ TEST(SpecialItemDataReaderTest, BadDefinitionsNameTheAssetAndTheField) {
             LoadOne(c.item);
             ADD_FAILURE() << "loaded";
         } catch (const engine::ContentError& error) {
-            EXPECT_NE(std::string(error.what()).find("Items/SpecialSources"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("Items/SpecialSources"), std::string::npos)
+                << error.what();
             EXPECT_NE(std::string(error.what()).find(c.field), std::string::npos) << error.what();
         }
     }

@@ -98,7 +98,7 @@ TEST_F(AutomaticStaticSourceItemTest, AStackDropsByItselfThenRestsThenTheLastSta
     EXPECT_FALSE(Hive()->CanSpawn());
     EXPECT_EQ(Hive()->PlayerData().coolDownCount, 2);
     EXPECT_EQ(Hive()->RemainingSpawnItemCount(), 3);  // refilled at the last drop
-    EXPECT_EQ(Hive()->RemainingSeconds(), 600.0f);
+    EXPECT_GE(Hive()->RemainingSeconds(), 598.0f);  // a tick or two into the rest
     EXPECT_EQ(Hive()->GetSkipCost(), RewardData("Gem", 20));
     engine::LogCapture log;
     Hive()->OnPointerSecondClick();

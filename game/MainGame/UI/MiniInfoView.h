@@ -14,7 +14,8 @@ namespace game {
 class BaseItem;
 
 /// The board's info bar: the selected item's name, level and description,
-/// with its sell or delete button and, right after a sale or deletion, the
+/// with its sell, delete or collect button, a resting source's countdown
+/// with its skip and ad buttons and, right after a sale or deletion, the
 /// undo button. A view of the board's registry (CoreUIManager); its labels
 /// and buttons are set by the board builder and it lives with the board.
 /// It keeps the shown item as a weak handle.

@@ -98,7 +98,7 @@ TEST_F(AutomaticStaticSourceItemTest, AStackDropsByItselfThenRestsThenTheLastSta
     EXPECT_FALSE(Hive()->CanSpawn());
     EXPECT_EQ(Hive()->PlayerData().coolDownCount, 2);
     EXPECT_EQ(Hive()->RemainingSpawnItemCount(), 3);  // refilled at the last drop
-    EXPECT_GE(Hive()->RemainingSeconds(), 598.0f);  // a tick or two into the rest
+    EXPECT_GE(Hive()->RemainingSeconds(), 598.0f);    // a tick or two into the rest
     EXPECT_EQ(Hive()->GetSkipCost(), RewardData("Gem", 20));
     engine::LogCapture log;
     Hive()->OnPointerSecondClick();
@@ -133,7 +133,10 @@ TEST_F(AutomaticStaticSourceItemTest, SkipPrices) {
         EXPECT_EQ(Hive()->GetSkipCost().quantity, c.price);
     }
     const int gems = s.session->wallet->GetRewardValue("Gem");
-    Hive()->OnSkipButtonClick();
+    s.frame().SetSelectedFrame(Hive());  // the info bar offers the skip at its price
+    ASSERT_TRUE(s.bar().SkipShown());
+    EXPECT_EQ(s.bar().SkipLabel(), "Skip 1 Gem");
+    s.bar().PressSkip();
     EXPECT_EQ(s.session->wallet->GetRewardValue("Gem"), gems - 1);
     EXPECT_TRUE(Hive()->CanSpawn());
 }

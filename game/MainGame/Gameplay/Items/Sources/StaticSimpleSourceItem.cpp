@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/world/BoxCollider2D.h"
-#include "game/MainGame/Ad/AdController.h"
 #include "game/MainGame/Ad/AdManager.h"
 #include "game/MainGame/Ad/RewardAdData.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"

@@ -29,8 +29,14 @@
 #include "game/MainGame/Gameplay/Bubble/BubbleItem.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/CellUnlockFeature.h"
+#include "game/MainGame/Gameplay/Items/Boosters/InfiniteEnergyBoosterItem.h"
+#include "game/MainGame/Gameplay/Items/Boosters/SourceCoolDownBooster.h"
 #include "game/MainGame/Gameplay/Items/BoxItem.h"
+#include "game/MainGame/Gameplay/Items/CollectableItem.h"
+#include "game/MainGame/Gameplay/Items/PackageItem.h"
+#include "game/MainGame/Gameplay/Items/RewardSelectionItem.h"
 #include "game/MainGame/Gameplay/Items/SimpleItem.h"
+#include "game/MainGame/Gameplay/Items/Sources/AutomaticStaticSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/BreakableSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/SimpleSourceItem.h"
@@ -52,6 +58,7 @@
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 #include "game/MainGame/UI/MiniInfoView.h"
+#include "game/MainGame/UI/RewardSelection/RewardSelectionView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
@@ -300,14 +307,19 @@ void BuildCanvas(engine::GameObject& root, CoreUIManager& views) {
                                   engine::TextAnchor::MiddleRight);
     timer.gameObject().SetActive(false);
     info.timerText = &timer;
+    engine::Text* collectLabel = nullptr;
+    info.collectButton = &AddButton(bar.gameObject(), "Collect", {0.72f, 0.25f}, {0.97f, 0.75f},
+                                    engine::Color(0.45f, 0.80f, 0.45f, 1.0f), "Collect", &collectLabel);
+    info.collectButtonText = collectLabel;
 
     engine::RectTransform& orders = AddRect("GameOrdersView", canvas, {0.03f, 0.86f}, {0.97f, 0.97f});
     GameOrdersView& ordersView = orders.gameObject().AddComponent<GameOrdersView>();
 
-    // The gift box beside the board.
+    // The gift box beside the board and the pick-one popup.
     CharacterGiftView& gifts = CharacterGiftViewBuilder::Attach(canvas);
+    RewardSelectionView& rewardSelection = RewardSelectionView::Build(canvas);
 
-    views.views = {&info, &ordersView, &gifts};
+    views.views = {&info, &ordersView, &gifts, &rewardSelection};
 }
 
 }  // namespace
@@ -331,6 +343,7 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
             if (content.stackedSources != nullptr)
                 itemData.boardItemsDataSOs.push_back(content.stackedSources);
             if (content.specialItems != nullptr) itemData.boardItemsDataSOs.push_back(content.specialItems);
+            if (content.specials != nullptr) itemData.boardItemsDataSOs.push_back(content.specials);
             AddManager<SpecialItemSpawnFeederByEnergy>(managers, "SpecialItemSpawnFeederByEnergy")
                 .categoryDatas = content.feederCategories;
             AddManager<SpriteHandler>(managers, "SpriteHandler");
@@ -377,6 +390,12 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
             factory.baseItems.push_back(StaticWrapedSourceItem::MakeTemplate());
             factory.baseItems.push_back(SpecialItem::MakeTemplate());
             factory.baseItems.push_back(TimerSpecialItem::MakeTemplate());
+            // Collectables, packages, reward selections, the boosters and the automatic source.
+            factory.baseItems.insert(
+                factory.baseItems.end(),
+                {CollectableItem::MakeTemplate(), PackageItem::MakeTemplate(),
+                 RewardSelectionItem::MakeTemplate(), InfiniteEnergyBoosterItem::MakeTemplate(),
+                 SourceCoolDownBooster::MakeTemplate(), AutomaticStaticSourceItem::MakeTemplate()});
             factory.coreIdBindSO = content.idBind;
 
             engine::GameObject& input = engine::GameObject::Create("Input", &root);

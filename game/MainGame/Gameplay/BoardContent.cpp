@@ -20,6 +20,8 @@ BoardContent BoardContent::Load(const engine::ContentFolder& folder) {
          SpecialItemSpawnFeederByEnergy::LoadCategories(
              specials.Json().value("feederCategories", engine::json::Value::array()), specials.Name()))
         content.feederCategories.push_back(std::move(category));
+    if (folder.Exists("Items/SpecialSources"))
+        content.specials = BoardItemsDataSO::Load(folder.Open("Items/SpecialSources"));
     content.idBind = IdBindSO::Load(folder.Open("Items/IdBindSO"), *content.items);
     content.areas = BoardAreaSO::Load(folder.Open("Board/BoardAreaSO"));
     content.shape = BoardTemplateData::Load(folder.Open("Board/BoardTemplate"));

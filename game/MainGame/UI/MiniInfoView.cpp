@@ -30,6 +30,10 @@ void MiniInfoView::Awake() {
         undoPress_ = button->onClick.Add([weak] {
             if (MiniInfoView* view = weak.Get()) view->PressUndo();
         });
+    if (engine::Button* button = collectButton.Get())
+        collectPress_ = button->onClick.Add([weak] {
+            if (MiniInfoView* view = weak.Get()) view->PressCollect();
+        });
     if (engine::Button* button = unlockButton.Get())
         unlockPress_ = button->onClick.Add([weak] {
             if (MiniInfoView* view = weak.Get()) view->PressUnlock();
@@ -53,11 +57,13 @@ void MiniInfoView::Show(const std::string& heading, const std::string& descripti
 }
 
 void MiniInfoView::ClearButtons() {
-    sellShown_ = deleteShown_ = undoShown_ = false;
+    sellShown_ = deleteShown_ = undoShown_ = collectShown_ = false;
+    onCollect_ = nullptr;
     onSell_ = onDelete_ = nullptr;
     ShowButton(sellButton, false);
     ShowButton(deleteButton, false);
     ShowButton(undoButton, false);
+    ShowButton(collectButton, false);
     cost_ = Action{};
     ad_ = Action{};
     onUnlock_ = nullptr;
@@ -144,6 +150,21 @@ void MiniInfoView::PressDelete() {
     engine::Weak<MiniInfoView> weak(this);
     remove();
     if (MiniInfoView* view = weak.Get()) view->SetUndoView();
+}
+
+void MiniInfoView::SetCollectButton(const std::string& rewardId, std::function<void()> onCollect) {
+    onCollect_ = std::move(onCollect);
+    collectShown_ = true;
+    ShowButton(collectButton, true);
+    if (engine::Text* text = collectButtonText.Get()) text->SetText("Collect " + rewardId);
+}
+
+void MiniInfoView::PressCollect() {
+    if (!collectShown_ || !onCollect_) return;
+    std::function<void()> collect = std::move(onCollect_);  // one press: the item is gone after it
+    collectShown_ = false;
+    ShowButton(collectButton, false);
+    collect();
 }
 
 void MiniInfoView::PressUndo() {

@@ -32,6 +32,8 @@ public:
     engine::Weak<engine::Text> sellButtonText;
     engine::Weak<engine::Button> deleteButton;
     engine::Weak<engine::Button> undoButton;
+    engine::Weak<engine::Button> collectButton;  // a collectable's use; may be empty
+    engine::Weak<engine::Text> collectButtonText;
 
     /// Shows the item's heading "{name} (Lvl {level})" and description; drops
     /// any pending undo first (an undo is offered only while the bar still
@@ -43,11 +45,14 @@ public:
     void SetSellButton(const std::string& rewardId, int amount, std::function<void()> onSell);
     void SetDeleteButton(std::function<void()> onDelete);
     void SetUndoView();
+    /// The collect button, labelled with the wallet id it pays into; one press.
+    void SetCollectButton(const std::string& rewardId, std::function<void()> onCollect);
 
     // What a press of each button does; the buttons call these.
     void PressSell();
     void PressDelete();
     void PressUndo();
+    void PressCollect();
 
     // ---- the buttons of timed items and bubbles ----
     engine::Weak<engine::Button> unlockButton;  // the free unlock; grey while it cannot be pressed
@@ -98,6 +103,7 @@ public:
     bool SellShown() const { return sellShown_; }
     bool DeleteShown() const { return deleteShown_; }
     bool UndoShown() const { return undoShown_; }
+    bool CollectShown() const { return collectShown_; }
 
 protected:
     void Awake() override;
@@ -118,10 +124,10 @@ private:
     void Show(const std::string& heading, const std::string& description);
 
     engine::Weak<BaseItem> selectedItem_;
-    std::function<void()> onSell_, onDelete_, onUndo_;
+    std::function<void()> onSell_, onDelete_, onUndo_, onCollect_;
     std::string heading_, description_;
-    bool sellShown_ = false, deleteShown_ = false, undoShown_ = false;
-    engine::Subscription sellPress_, deletePress_, undoPress_;
+    bool sellShown_ = false, deleteShown_ = false, undoShown_ = false, collectShown_ = false;
+    engine::Subscription sellPress_, deletePress_, undoPress_, collectPress_;
     Action cost_, ad_;
     std::function<void()> onUnlock_, tutorialFree_;
     bool unlockShown_ = false, unlockGray_ = false, timerShown_ = false;

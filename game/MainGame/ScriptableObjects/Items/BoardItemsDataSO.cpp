@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/MainGame/Gameplay/Items/Sources/SourceDefinitionReader.h"
 #include "game/MainGame/ScriptableObjects/Items/SimpleItemDataSO.h"
+#include "game/MainGame/ScriptableObjects/Items/SpecialItemDataReader.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,10 @@ std::shared_ptr<BaseItemDataSO> ReadItem(const engine::ContentFile& file, const 
     if (std::shared_ptr<BaseItemDataSO> source =
             SourceDefinitionReader::Read(file, json, where, categoryId, type))
         return source;
+    // Collectables, packages, reward selections, boosters and the automatic source.
+    if (std::shared_ptr<BaseItemDataSO> special =
+            SpecialItemDataReader::Read(file, json, where, categoryId, static_cast<ItemType>(type)))
+        return special;
     if (type != static_cast<int>(ItemType::Simple))
         throw engine::ContentError(file.Name(), where + ".itemType", "names a kind without definitions yet");
     auto item = std::make_shared<SimpleItemDataSO>();

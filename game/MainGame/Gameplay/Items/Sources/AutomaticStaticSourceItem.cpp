@@ -1,0 +1,485 @@
+#include "game/MainGame/Gameplay/Items/Sources/AutomaticStaticSourceItem.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/world/BoxCollider2D.h"
+#include "game/MainGame/Ad/AdController.h"
+#include "game/MainGame/Ad/AdManager.h"
+#include "game/MainGame/Ad/RewardAdData.h"
+#include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/ToastMessageHandler.h"
+#include "game/MainGame/Gameplay/BoardBuilder.h"
+#include "game/MainGame/Gameplay/BoardDataHandler.h"
+#include "game/MainGame/Gameplay/BoardManager.h"
+#include "game/MainGame/Gameplay/Cell.h"
+#include "game/MainGame/Gameplay/Items/CooldownPrice.h"
+#include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
+#include "game/MainGame/Gameplay/Spiral.h"
+#include "game/MainGame/Handler/ItemHandler.h"
+#include "game/MainGame/Reward/CurrencyConstants.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/SoundHandling/SoundHandler.h"
+#include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
+#include "game/MainGame/TimerUtility/CustomTime.h"
+#include "game/MainGame/TimerUtility/TimeExtensions.h"
+#include "game/MainGame/UI/MiniInfoView.h"
+#include "game/MainGame/UIManagement/CoreUIManager.h"
+
+namespace game {
+namespace {
+
+double NowMoment() {
+    return TimeExtensions::GetTotalSeconds(CustomTime::UtcNow());
+}
+
+void SaveBoard() {
+    if (BoardDataHandler* data = BoardDataHandler::Instance()) data->SaveBoardData();
+}
+
+/// The break rewards, once the source is gone: the first into the freed cell,
+/// the others into the nearest empty cells while there are any.
+void SpawnBreakableReward(const engine::Weak<Cell>& freed, const std::vector<ComponentId>& rewards) {
+    Cell* cell = freed.Get();
+    BoardManager* board = BoardManager::Instance();
+    if (cell == nullptr || board == nullptr || rewards.empty()) return;
+    board->GenerateItemAtCell(rewards.front().stringId, *cell);
+    for (std::size_t i = 1; i < rewards.size(); ++i) {
+        Cell* around = freed.Get();
+        if (around == nullptr || !board->IsEmptyCellAvailable()) break;
+        board->GenerateItemAtNearestCell(rewards[i].stringId, *around);
+    }
+}
+
+engine::GameObject& Marker(engine::GameObject& root, const char* name, engine::Vector3 at,
+                           engine::Vector3 scale, engine::Color colour) {
+    engine::GameObject& marker = engine::GameObject::Create(name, &root);
+    marker.transform().SetLocalPosition(at);
+    marker.transform().SetLocalScale(scale);
+    ItemTemplateArt::AddRenderer(marker, ItemTemplateArt::Tile(std::string("Board/") + name, colour),
+                                 ItemTemplateArt::kOverlayOrder);
+    marker.SetActive(false);
+    return marker;
+}
+
+}  // namespace
+
+ItemTemplate AutomaticStaticSourceItem::MakeTemplate() {
+    engine::Template prefab{
+        "AutomaticStaticSourceItem", [](engine::GameObject& root) {
+            root.layer = BoardLayers::Item;
+            engine::SpriteRenderer& renderer =
+                ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
+            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
+            AutomaticStaticSourceItem& item = root.AddComponent<AutomaticStaticSourceItem>();
+            item.spriteRenderer = &renderer;
+            item.col = &box;
+            item._timer = &Marker(root, "AutoClock", {0.0f, -0.3f, 0.0f}, {0.6f, 0.2f, 1.0f},
+                                  engine::Color(0.30f, 0.45f, 0.40f, 0.85f));
+            item._miniCoolDownTimer = &Marker(root, "MiniClock", {0.3f, -0.3f, 0.0f}, {0.2f, 0.2f, 1.0f},
+                                              engine::Color(0.95f, 0.95f, 0.55f, 0.9f));
+            item._maxTick = &Marker(root, "MaxTick", {-0.3f, 0.3f, 0.0f}, {0.25f, 0.25f, 1.0f},
+                                    engine::Color(0.95f, 0.75f, 0.2f, 1.0f));
+        }};
+    return ItemTemplate{game::ItemType::AutomaticStaticSimpleSource, std::move(prefab)};
+}
+
+std::unique_ptr<engine::Component> AutomaticStaticSourceItem::Clone() const {
+    auto copy = std::make_unique<AutomaticStaticSourceItem>();
+    copy->spriteRenderer = spriteRenderer;
+    copy->col = col;
+    copy->_timer = _timer;
+    copy->_miniCoolDownTimer = _miniCoolDownTimer;
+    copy->_maxTick = _maxTick;
+    return copy;
+}
+
+// ---- creating and loading ----
+
+void AutomaticStaticSourceItem::SetDataSO(std::shared_ptr<const game::BaseItemDataSO> definition) {
+    definition_ = std::move(definition);
+    _automaticSourceItemDataSO = dynamic_cast<const AutomaticSourceItemDataSO*>(definition_.get());
+    if (_automaticSourceItemDataSO == nullptr)
+        throw std::logic_error("automatic source: " + ItemId() + " has no automatic-source definition");
+    _automaticSourceItemDataSO->SetTransform(&gameObject());
+}
+
+void AutomaticStaticSourceItem::SetInitialPlayerData() {
+    _staticSourcePlayerData = StaticSourcePlayerData{};
+    _staticSourcePlayerData.itemId = ItemId();
+    _staticSourcePlayerData.itemType = ItemType();
+    _staticSourcePlayerData.remainingItemSpawn = _automaticSourceItemDataSO->GetSpawnItems();
+    _staticSourcePlayerData.coolDownCount = 1;
+    _staticSourcePlayerData.canSpawn = true;
+}
+
+void AutomaticStaticSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> definition) {
+    SetDataSO(std::move(definition));
+    StartAutoSpawn();
+    SetInitialPlayerData();
+    SetSprite();
+    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
+    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    engine::Log::Info("Source_Generated " + ItemId() + " xp " +
+                      std::to_string(DataManager::ExperienceLevel()));
+}
+
+void AutomaticStaticSourceItem::LoadItem(const std::string& data,
+                                         std::shared_ptr<const game::BaseItemDataSO> definition) {
+    StaticSourcePlayerData record;
+    if (!engine::json::TryRead(data, record)) {
+        engine::Log::Warning("automatic source: a saved record does not read; it starts afresh: " + data);
+        Init(std::move(definition));
+        return;
+    }
+    SetDataSO(std::move(definition));
+    _staticSourcePlayerData = std::move(record);
+    StartAutoSpawn();
+    SetSprite();
+    // A starting-board record has no stack yet; a resting source's stack is
+    // already the next one, so an empty stack means it was never set up.
+    if (_staticSourcePlayerData.remainingItemSpawn.empty() || _staticSourcePlayerData.coolDownCount < 1)
+        SetInitialPlayerData();
+    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
+    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    RefreshTimer();
+}
+
+std::string AutomaticStaticSourceItem::GetData() {
+    _staticSourcePlayerData.itemType = ItemType();
+    return engine::json::Write(_staticSourcePlayerData);
+}
+
+void AutomaticStaticSourceItem::SetSprite() {
+    BaseItem::SetSprite();
+    if (engine::GameObject* marker = _maxTick.Get())
+        marker->SetActive(definition_ != nullptr && definition_->IsMaxLevel());
+}
+
+void AutomaticStaticSourceItem::AssignCell(Cell* cell) {
+    BaseItem::AssignCell(cell);
+    _neighborCells.clear();
+    if (cell == nullptr) return;
+    for (Cell* around : Spiral::GetNearestCell(*cell, 1))
+        _neighborCells.emplace_back(around);
+}
+
+bool AutomaticStaticSourceItem::IsLastStack() const {
+    return _automaticSourceItemDataSO->isBreakable &&
+           _staticSourcePlayerData.coolDownCount >= _automaticSourceItemDataSO->totalStack;
+}
+
+// ---- spawning by itself ----
+
+void AutomaticStaticSourceItem::StartAutoSpawn() {
+    _autoSpawnRoutine.Stop();
+    if (!gameObject().activeInHierarchy()) return;
+    _autoSpawnRoutine = StartCoroutine(AutoSpawnRoutine());
+}
+
+Cell* AutomaticStaticSourceItem::GetEmptyCell() const {
+    for (const engine::Weak<Cell>& entry : _neighborCells) {
+        Cell* cell = entry.Get();
+        if (cell != nullptr && cell->IsEmpty()) return cell;
+    }
+    return nullptr;
+}
+
+engine::Routine AutomaticStaticSourceItem::AutoSpawnRoutine() {
+    _blockSpawn = true;
+    co_await engine::WaitSeconds(kStartBlockSeconds);
+    _blockSpawn = false;
+    while (true) {
+        // Wait for a free neighbour; a tap's drop makes the wait give up once.
+        while (true) {
+            Cell* free = _isDragging ? nullptr : GetEmptyCell();
+            if (free != nullptr) {
+                BoardManager* board = BoardManager::Instance();
+                if (board != nullptr && board->RemovedItemCell() == free) {
+                    // The drop takes the cell an undo would bring an item back to.
+                    if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>()) bar->SetDefaultView();
+                }
+                // A drop may break the source or start its rest (which stops this
+                // routine): nothing of it is touched after either.
+                if (!DropOne() || !_staticSourcePlayerData.canSpawn) co_return;
+                break;
+            }
+            co_await engine::WaitSeconds(kSearchSeconds);
+            if (_isForceQuitFindCell) {
+                _isForceQuitFindCell = false;
+                break;
+            }
+        }
+        _isInMiniCool = true;
+        ShowMiniClock(true);
+        const float pause = _automaticSourceItemDataSO->SpawnInterval();
+        for (float t = 0.0f; t < pause;) {
+            co_await engine::NextFrame();
+            t += engine::Time::DeltaTime();
+            miniFill_ = std::min(1.0f, t / pause);
+        }
+        _isInMiniCool = false;
+        ShowMiniClock(false);
+    }
+}
+
+bool AutomaticStaticSourceItem::DropOne() {
+    Cell* cell = MyCell();
+    BoardManager* board = BoardManager::Instance();
+    if (cell == nullptr || board == nullptr) return true;
+    if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ItemDrop);
+    const std::string itemId = _staticSourcePlayerData.GetRandomItem();
+    if (!itemId.empty()) board->GenerateItemAtNearestCell(itemId, *cell);
+    SaveData();
+    engine::Weak<AutomaticStaticSourceItem> weak(this);
+    OnItemSpawn();
+    SaveBoard();
+    return weak.Get() != nullptr;
+}
+
+// ---- the tap ----
+
+void AutomaticStaticSourceItem::OnPointerSecondClick() {
+    if (_blockSpawn) return;
+    if (!_staticSourcePlayerData.canSpawn || _isInMiniCool) {
+        Toast(RECHARGING_TEXT);
+        return;
+    }
+    BoardManager* board = BoardManager::Instance();
+    if (board == nullptr || !board->IsEmptyCellAvailable()) {
+        Toast(GRID_FULL_TEXT);
+        if (board != nullptr) board->ShowBoardFullShakeAnimation();
+        return;
+    }
+    SpawnItem();
+}
+
+void AutomaticStaticSourceItem::SpawnItem() {
+    _isForceQuitFindCell = true;
+    if (!DropOne()) return;
+    ShowMiniClock(false);
+}
+
+// ---- the end of a stack ----
+
+void AutomaticStaticSourceItem::OnItemSpawn() {
+    if (!_staticSourcePlayerData.remainingItemSpawn.empty()) return;
+    _staticSourcePlayerData.canSpawn = false;
+    if (IsLastStack()) {
+        if (engine::Collider2D* collider = Collider()) collider->SetEnabled(false);
+        const std::vector<ComponentId> rewards = _automaticSourceItemDataSO->rewardItemsAtBreakSource;
+        engine::Weak<Cell> freed(MyCell());
+        ResetCell();
+        DestroyItem();  // this object is gone from here on
+        SpawnBreakableReward(freed, rewards);
+        return;
+    }
+    _spawnInterval = static_cast<float>(_automaticSourceItemDataSO->CoolDownTime());
+    _staticSourcePlayerData.coolDownStartTime = NowMoment();
+    _staticSourcePlayerData.coolDownCount += 1;
+    _staticSourcePlayerData.remainingItemSpawn = _automaticSourceItemDataSO->GetSpawnItems();
+    _totalRemainSeconds = _spawnInterval;
+    StartTimer();
+    SaveData();
+}
+
+// ---- the rest ----
+
+void AutomaticStaticSourceItem::RefreshTimer() {
+    if (engine::GameObject* clock = _timer.Get()) clock->SetActive(false);
+    if (_staticSourcePlayerData.canSpawn) return;
+    const double passed = std::floor(NowMoment() - _staticSourcePlayerData.coolDownStartTime);
+    const double left = _automaticSourceItemDataSO->CoolDownTime() - passed;
+    _spawnInterval = static_cast<float>(_automaticSourceItemDataSO->CoolDownTime());
+    if (left > 0.0) {
+        _totalRemainSeconds = static_cast<float>(left);
+        StartTimer();
+        return;
+    }
+    _totalRemainSeconds = 0.0f;
+    _staticSourcePlayerData.canSpawn = true;
+    if (!_autoSpawnRoutine.Running()) StartAutoSpawn();
+}
+
+void AutomaticStaticSourceItem::StartTimer() {
+    _autoSpawnRoutine.Stop();
+    _blockSpawn = false;
+    _isInMiniCool = false;
+    ShowMiniClock(false);
+    if (engine::GameObject* clock = _timer.Get()) clock->SetActive(true);
+    if (IsSelected()) SetInfoView();
+    if (_timerRoutine.Running() || !gameObject().activeInHierarchy()) return;
+    _timerRoutine = StartCoroutine(TimerRoutine());
+}
+
+engine::Routine AutomaticStaticSourceItem::TimerRoutine() {
+    _staticSourcePlayerData.canSpawn = false;
+    while (_totalRemainSeconds > 0.0f) {
+        co_await engine::WaitSeconds(1.0);
+        _totalRemainSeconds -= 1.0f;
+        const int left = static_cast<int>(_totalRemainSeconds);
+        if (left > 0 && left % 60 == 0 && IsSelected()) {
+            if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>())
+                bar->SetSkipButtonText(std::to_string(GetSkipCost().quantity));
+        }
+    }
+    OnRechargeItem();
+}
+
+void AutomaticStaticSourceItem::StopTimer() {
+    if (!_timerRoutine.Running()) return;
+    _totalRemainSeconds = 0.0f;
+    _staticSourcePlayerData.canSpawn = true;
+    SaveItemAndBoard();
+    if (engine::GameObject* clock = _timer.Get()) clock->SetActive(false);
+    if (IsSelected()) SetInfoView();
+    _timerRoutine.Stop();  // from inside the routine it ends at its return
+    _isForceQuitFindCell = false;
+    StartAutoSpawn();
+}
+
+void AutomaticStaticSourceItem::OnRechargeItem() {
+    StopTimer();
+    SaveItemAndBoard();
+}
+
+// ---- skip and ad ----
+
+RewardData AutomaticStaticSourceItem::GetSkipCost() const {
+    const RewardData& cost = _automaticSourceItemDataSO->RechargeCost();
+    const int seconds = static_cast<int>(_totalRemainSeconds);
+    if (seconds <= 60) return RewardData(cost.rewardId, 1);
+    return RewardData(cost.rewardId, CooldownPrice::FreeLastMinuteSkipCost(
+                                         seconds, _automaticSourceItemDataSO->CoolDownTime(), cost.quantity));
+}
+
+void AutomaticStaticSourceItem::OnSkipButtonClick() {
+    if (_totalRemainSeconds <= 0.0f) return;
+    const RewardData price = GetSkipCost();
+    engine::Weak<AutomaticStaticSourceItem> weak(this);
+    if (DataManager* wallet = DataManager::Instance()) {
+        wallet->SubtractRewardValue(price.Id(), price.quantity, true, [weak](bool paid) {
+            if (AutomaticStaticSourceItem* self = weak.Get()) self->RechargeItem(paid);
+        });
+    }
+    if (price.Id() == CurrencyConstants::GEM)
+        engine::Log::Info("GemSpent CooldownSkipSource xp " + std::to_string(DataManager::ExperienceLevel()));
+}
+
+void AutomaticStaticSourceItem::RechargeItem(bool paid) {
+    if (paid) OnRechargeItem();
+}
+
+void AutomaticStaticSourceItem::OnAdButtonClick() {
+    RewardAdData request;
+    request.rewardAdPlace = RewardAdPlaceType::RECHARGE_SOURCE;
+    request.rewardValue = 0;
+    engine::Weak<AutomaticStaticSourceItem> weak(this);
+    request.adCompletedAction = [weak] {
+        if (AutomaticStaticSourceItem* self = weak.Get()) self->AdCompleted();
+    };
+    request.location = "CooldownSkipSource";
+    AdManager::ShowRewardedAd(request, "CooldownSkipSource");
+}
+
+void AutomaticStaticSourceItem::AdCompleted() {
+    _isAdComplete = true;
+    AdController::OnAdWatched(AdLocation::SourceCooldown);
+    const float cut = CooldownPrice::AdCut(_automaticSourceItemDataSO->CoolDownTime(),
+                                           _automaticSourceItemDataSO->rechargePercentageForAd,
+                                           CooldownPrice::AdCutKind::WholeSeconds);
+    _totalRemainSeconds -= cut;
+    _staticSourcePlayerData.coolDownStartTime -= cut;  // a later refresh keeps the cut
+    if (IsSelected()) {
+        if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>())
+            bar->SetSkipButtonText(std::to_string(GetSkipCost().quantity));
+    }
+    SaveItemAndBoard();
+    // Not ended here: a rest at or below 0 ends at the next tick.
+}
+
+// ---- the info bar ----
+
+void AutomaticStaticSourceItem::SetInfoView() {
+    BaseItem::SetInfoView();
+    MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>();
+    if (bar == nullptr || _totalRemainSeconds <= 0.0f) return;
+    bar->SetRechargeView(this, static_cast<int>(_totalRemainSeconds));
+    engine::Weak<AutomaticStaticSourceItem> weak(this);
+    bar->SetSkipButton(
+        GetSkipCost(),
+        [weak] {
+            if (AutomaticStaticSourceItem* self = weak.Get()) self->OnSkipButtonClick();
+        },
+        false);
+    if (AdController::IsActive && AdController::IsAdAvailable(AdLocation::SourceCooldown)) {
+        bar->SetAdButton([weak] {
+            if (AutomaticStaticSourceItem* self = weak.Get()) self->OnAdButtonClick();
+        });
+    }
+}
+
+// ---- storage, dragging and the object's life ----
+
+void AutomaticStaticSourceItem::OnWrongDrop() {
+    _isDragging = false;
+    ReturnAfterWrongDrop();
+}
+
+void AutomaticStaticSourceItem::OnExitStorage() {
+    ReturnFromStorage();
+    StartAutoSpawn();
+    RefreshTimer();
+}
+
+void AutomaticStaticSourceItem::OnDisable() {
+    // In the storage nothing runs; leaving it resumes from the saved start.
+    _autoSpawnRoutine.Stop();
+    _timerRoutine.Stop();
+    _isInMiniCool = false;
+    _blockSpawn = false;
+}
+
+void AutomaticStaticSourceItem::OnApplicationPause(bool paused) {
+    if (paused) _isFromPause = true;
+}
+
+void AutomaticStaticSourceItem::OnApplicationFocus(bool focused) {
+    if (!focused) return;
+    if (_isAdComplete) {
+        _isAdComplete = false;
+        return;
+    }
+    if (_isFromPause && definition_ != nullptr) {
+        _timerRoutine.Stop();
+        RefreshTimer();
+    }
+    _isFromPause = false;
+}
+
+// ---- helpers ----
+
+void AutomaticStaticSourceItem::ShowMiniClock(bool value) {
+    if (engine::GameObject* clock = _miniCoolDownTimer.Get()) clock->SetActive(value);
+    if (!value) miniFill_ = 0.0f;
+}
+
+void AutomaticStaticSourceItem::SaveItemAndBoard() {
+    if (MyCell() == nullptr) return;
+    SaveData();
+    SaveBoardData();
+}
+
+bool AutomaticStaticSourceItem::IsSelected() const {
+    ItemFrameHandler* frame = ItemFrameHandler::Instance();
+    return frame != nullptr && frame->IsItemSelected(this);
+}
+
+void AutomaticStaticSourceItem::Toast(const char* text) {
+    if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
+        toasts->PlayImageToastMessageAnimation(transform().position(), nullptr, text);
+}
+
+}  // namespace game

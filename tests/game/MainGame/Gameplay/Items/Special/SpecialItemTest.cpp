@@ -175,8 +175,8 @@ TEST(SpecialItemDataSOTest, BadChestsNameTheirField) {
 }
 
 TEST(SpecialItemDataSOTest, TheShippedChestsLoad) {
-    std::shared_ptr<BoardItemsDataSO> set =
-        SpecialItemDataSO::LoadSet(engine::ContentFolder::Default().Open("Items/SpecialItems"));
+    std::shared_ptr<BoardItemsDataSO> set = SpecialItemDataSO::LoadSet(
+        engine::ContentFolder(std::string(BLOOMVALE_SOURCE_DIR) + "/content").Open("Items/SpecialItems"));
     auto pouch = std::dynamic_pointer_cast<SpecialItemDataSO>(set->FindBaseItemDataSO("L1_SeedPouch"));
     ASSERT_NE(pouch, nullptr);
     EXPECT_EQ(pouch->SpawnItemList(), (std::vector<std::string>{"L1_Seed", "L2_Sprout", "L1_Leaf"}));

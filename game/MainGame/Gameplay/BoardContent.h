@@ -7,6 +7,7 @@
 #include "game/MainGame/Gameplay/Items/Sources/SpecialItemSpawnFeederByEnergy.h"
 #include "game/MainGame/ScriptableObjects/Items/BoardItemsDataSO.h"
 #include "game/MainGame/ScriptableObjects/Items/IdBindSO.h"
+#include "game/MainGame/Systems/Storage/StoragePurchaseDataSO.h"
 
 namespace game {
 
@@ -20,9 +21,10 @@ struct BoardContent {
     BoardTemplateData shape;
     std::shared_ptr<BoardItemsDataSO> sources;  // energy sources; none: the board has no sources
     std::vector<SpecialItemSpawnFeederByEnergy::CategoryData> feederCategories;
+    std::shared_ptr<StoragePurchaseDataSO> storage;  // slots and prices; none: the storage's defaults
 
-    /// Reads Items/BoardItems, Items/SourceItems, Items/IdBindSO, Board/BoardAreaSO and
-    /// Board/BoardTemplate; throws engine::ContentError on any fault.
+    /// Reads Items/BoardItems, Items/SourceItems, Items/IdBindSO, Board/BoardAreaSO,
+    /// Board/BoardTemplate and Storage/StorageDataSO; throws engine::ContentError on any fault.
     static BoardContent Load(const engine::ContentFolder& folder);
 };
 

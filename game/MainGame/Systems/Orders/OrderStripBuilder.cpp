@@ -121,6 +121,8 @@ engine::Template OrderStripBuilder::CardTemplate() {
 
             view.searchObject =
                 &Marker(root, "Find", {0.74f, 0.06f}, {0.94f, 0.36f}, engine::Color(0.9f, 0.8f, 0.5f, 1));
+            view.searchObject.Get()->GetComponent<engine::Image>()->raycastTarget = true;
+            view.searchButton = &view.searchObject.Get()->AddComponent<engine::Button>();
             view.rightObject =
                 &Marker(root, "Ready", {0.0f, 0.8f}, {0.12f, 1.0f}, engine::Color(0.2f, 0.7f, 0.3f, 1));
             view.orderGlow =

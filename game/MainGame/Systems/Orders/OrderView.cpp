@@ -3,12 +3,17 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "game/MainGame/FX/OrderItemServeAnimation.h"
+#include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
+#include "game/MainGame/Handler/BoardItemDataHandler.h"
+#include "game/MainGame/Handler/ItemHandler.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
+#include "game/MainGame/Systems/Storage/GameStorageHandler.h"
+#include "game/MainGame/Systems/Storage/StorageViewHandler.h"
 #include "game/MainGame/UI/Gameplay/GameplayView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
@@ -21,10 +26,67 @@ void OrderView::OnEnable() {
             if (OrderView* view = weak.Get()) view->OnCompleteClicked();
         });
     }
+    if (engine::Button* button = searchButton.Get()) {
+        engine::Weak<OrderView> weak(this);
+        searchClick_ = button->onClick.Add([weak] {
+            if (OrderView* view = weak.Get()) view->LookForOrderSource();
+        });
+    }
 }
 
 void OrderView::OnDisable() {
     serveClick_ = {};
+    searchClick_ = {};
+}
+
+int OrderView::LookForOrderSource() {
+    std::vector<BaseItem*> sources;
+    if (ItemHandler* items = ItemHandler::Instance()) {
+        for (ItemType type : {ItemType::Source, ItemType::NewSimpleSource,
+                              ItemType::AutomaticStaticSimpleSource, ItemType::Breakable}) {
+            if (const ItemHandler::ItemList* list = items->GetItems(type)) {
+                for (const engine::Weak<BaseItem>& entry : *list) {
+                    if (BaseItem* item = entry.Get()) sources.push_back(item);
+                }
+            }
+        }
+    }
+    int found = 0;
+    bool storageShown = false;  // one storage popup however many sources it holds
+    BoardItemDataHandler* data = BoardItemDataHandler::Instance();
+    for (const OrderItem& wanted : customerOrder ? customerOrder->orderItemList : std::list<OrderItem>{}) {
+        if (wanted.isReady || data == nullptr) continue;
+        const BoardItemsDataSO* set = data->FindBoardItemsDataSOByItemId(wanted.ItemId());
+        std::shared_ptr<BaseItemDataSO> definition =
+            set == nullptr ? nullptr : set->GetBaseItemDataSO(wanted.ItemId());
+        const CategoryDataSO* category =
+            definition == nullptr ? nullptr : set->GetCategoryDataSO(definition->CategoryId());
+        if (category == nullptr) continue;
+        for (const std::string& sourceId : category->GetObtainItemsIds()) {
+            bool onBoard = std::any_of(sources.begin(), sources.end(),
+                                       [&](BaseItem* source) { return source->ItemId() == sourceId; });
+            if (onBoard) {
+                ++found;
+                continue;
+            }
+            GameStorageHandler* storage = GameStorageHandler::Instance();
+            if (storage != nullptr && storage->IsItemInStorage(sourceId)) {
+                ++found;
+                StorageViewHandler* views = StorageViewHandler::Instance();
+                if (views != nullptr && !storageShown) views->OnSearchClick();
+                storageShown = true;
+            }
+        }
+    }
+    if (found == 0) {
+        engine::GameObject* search = searchObject.Get();
+        ToastMessageHandler* toasts = ToastMessageHandler::Instance();
+        if (toasts != nullptr && search != nullptr)
+            toasts->PlayImageToastMessageAnimation(search->transform().position(), nullptr,
+                                                   "Source not yet <b>Discovered</b>");
+    }
+    if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::FindButton);
+    return found;
 }
 
 void OrderView::SetView(std::shared_ptr<CustomerOrder> order) {

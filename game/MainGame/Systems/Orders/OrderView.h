@@ -49,6 +49,10 @@ public:
     void OnOrderServe();
     /// The serve button.
     void OnCompleteClicked();
+    /// The find button: looks for the sources of the missing items on the
+    /// board, then in the storage (which opens to show them); answers how many it found.
+    int LookForOrderSource();
+    engine::Weak<engine::Button> searchButton;  // on searchObject
     void ResetOrderItemBG();
     bool IsOrderComplete() const;
     OrderState State() const { return customerOrder ? customerOrder->orderState : OrderState::None; }
@@ -72,6 +76,7 @@ private:
     static void LockServing(bool locked);
 
     engine::Subscription serveClick_;
+    engine::Subscription searchClick_;
     bool _isOrderReady = false;
     bool serving_ = false;
 };

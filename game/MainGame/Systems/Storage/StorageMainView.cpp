@@ -7,10 +7,16 @@
 #include "game/MainGame/DragAndDrop/MainStorageViewItemMover.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
+#include "game/MainGame/UIManagement/QueueHandler.h"
 
 namespace game {
 
 void StorageMainView::ShowView() {
+    // A board without a popup queue (built on its own) opens the view at once.
+    if (QueueHandler::Instance() == nullptr) {
+        OnOpenResponseReceived();
+        return;
+    }
     ShowViewInQueue();
 }
 

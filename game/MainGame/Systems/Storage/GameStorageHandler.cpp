@@ -87,6 +87,11 @@ void GameStorageHandler::Initialize() {
 
 void GameStorageHandler::CheckLoadedRecord() {
     StoragePlayerData& record = _storagePlayerData;
+    if (record.CurrentSlotCount > kMostSlots) {
+        engine::Log::Warning("storage: the save claims " + std::to_string(record.CurrentSlotCount) +
+                             " slots; it keeps " + std::to_string(kMostSlots));
+        record.CurrentSlotCount = kMostSlots;
+    }
     std::vector<StorageSlotData>& entries = record.storageData->storageSlotDatas;
     if (static_cast<int>(entries.size()) > record.CurrentSlotCount) {
         engine::Log::Warning("storage: the save holds " + std::to_string(entries.size()) + " items for " +

@@ -26,6 +26,7 @@ class StorageViewHandler;
 class GameStorageHandler final : public Manager<GameStorageHandler> {
 public:
     static constexpr const char* kStorageDataKey = "COREGAME_STORAGE_DATA_KEY";  // its save strategy's id
+    static constexpr int kMostSlots = 1000;  // a saved slot count above it is damage, not purchases
 
     std::shared_ptr<const StoragePurchaseDataSO>
         storagePurchaseDataSO;  // set by the board builder; none: DefaultPrices

@@ -272,6 +272,13 @@ TEST_F(GameStorageHandlerTest, ADamagedSavedRecordIsMendedOnLoadWithALogLine) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "pack index 9"));
     EXPECT_EQ(board.storage().PlayerData().MultipleSlotCostIndex, 1);
     EXPECT_EQ(board.mainView().MultiSlotPurchaseView()->priceText.Get()->text(), "30");
+
+    damaged = StoragePlayerData{};
+    damaged.CurrentSlotCount = 1 << 30;
+    GameStorageHandler::Instance()->GetComponent<CloudStorageDataSaveStrategy>()->SaveData(damaged);
+    board.Enter({});
+    EXPECT_EQ(board.storage().SlotCount(), GameStorageHandler::kMostSlots);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "it keeps 1000"));
 }
 
 TEST_F(GameStorageHandlerTest, RemovingByIdTakesEveryMatchingItemOutAndSaves) {

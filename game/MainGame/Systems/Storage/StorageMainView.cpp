@@ -1,6 +1,8 @@
 #include "game/MainGame/Systems/Storage/StorageMainView.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -48,6 +50,11 @@ MainStorageSlotView* StorageMainView::GenerateSlot(int slotIndex) {
 
 StorageMainView& StorageMainView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::Root("StorageMainView", canvas);
+    // Over the board's screen buttons (home, gifts), under the toasts.
+    engine::Canvas& layer = root.AddComponent<engine::Canvas>();
+    layer.overrideSorting = true;
+    layer.sortingOrder = 30;
+    root.AddComponent<engine::GraphicRaycaster>();
     StorageMainView& view = root.AddComponent<StorageMainView>();
     view._prefabStorageSlotView = MainStorageSlotView::MakeTemplate();
     engine::Weak<StorageMainView> weak(&view);

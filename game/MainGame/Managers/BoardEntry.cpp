@@ -27,9 +27,11 @@
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/EnergyDataHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
+#include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/OrderStripBuilder.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
+#include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
 namespace {
@@ -111,6 +113,7 @@ void BoardEntry::InitializeBoard() {
             if (BoardItemMover* mover = root->GetComponentInChildren<BoardItemMover>()) mover->Initialize();
         }
     }
+    if (CharacterGiftView* gifts = CoreUIManager::GetView<CharacterGiftView>()) gifts->Initialize();
 }
 
 void BoardEntry::StartCoreGameplay(std::function<void()> onInitComplete) {

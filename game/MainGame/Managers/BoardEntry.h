@@ -34,7 +34,7 @@ public:
     /// Builds the scene's persistent part and this entry into `scene`.
     static void BuildScene(engine::Scene& scene, std::shared_ptr<const BoardContent> content);
     /// The board's set-up steps, in order, on the board made last: item
-    /// factory, board data, board, areas, orders, storage, merge hint, mover.
+    /// factory, board data, board, areas, orders, storage, merge hint, mover, gift box.
     static void InitializeBoard();
 
     /// Makes the board and runs its set-up three frames later; onInitComplete

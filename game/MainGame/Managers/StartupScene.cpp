@@ -70,6 +70,7 @@
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/SoundHandling/SoundSO.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
+#include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/OrderStripBuilder.h"
@@ -86,6 +87,8 @@
 #include "game/MainGame/UI/Loading/LoadingView.h"
 #include "game/MainGame/UI/Loading/TransitionView.h"
 #include "game/MainGame/UI/QuitGameView.h"
+#include "game/MainGame/UI/RewardViews/CommonRewardView.h"
+#include "game/MainGame/UI/RewardViews/CommonRewardViewBuilder.h"
 #include "game/MainGame/UI/SystemPopups/ApplicationUpdateView.h"
 #include "game/MainGame/UI/SystemPopups/NetworkErrorView.h"
 #include "game/MainGame/UI/TopBar/TopBar.h"
@@ -281,7 +284,7 @@ StartupScene::BoardBuilder RealBoard() {
         // The strip stands under the wallet strip, beside the Home button.
         if (engine::GameObject* strip = root.Find("Canvas/GameOrdersView")) {
             if (engine::RectTransform* rect = strip->GetComponent<engine::RectTransform>()) {
-                rect->SetAnchors({0.2f, 0.815f}, {0.98f, 0.91f});
+                rect->SetAnchors({0.2f, 0.815f}, {0.83f, 0.91f});  // the gift box stands at its right
                 rect->SetOffsetMin({0.0f, 0.0f});
                 rect->SetOffsetMax({0.0f, 0.0f});
             }
@@ -317,6 +320,9 @@ StartupScene::BoardBuilder RealBoard() {
             BoardItemMover* mover =
                 board == nullptr ? nullptr : board->gameObject().GetComponentInChildren<BoardItemMover>();
             if (mover != nullptr) mover->Initialize();
+        };
+        core.boardSteps.characterGiftView = [] {
+            if (CharacterGiftView* gifts = CoreUIManager::GetView<CharacterGiftView>()) gifts->Initialize();
         };
     };
 }
@@ -462,12 +468,16 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     AddLabel("Title", levelUpObject, {0, 0.6f}, {1, 0.95f}, "Level up!", 34.0f);
     levelUpObject.SetActive(false);
 
+    // Rewards already paid by a feature, shown over the board before they fly to their counters.
+    CommonRewardView& commonRewards = CommonRewardViewBuilder::Make(canvas);
+
     // The wallet strip stands over the home and the board alike, below the popups.
     engine::GameObject& topBarCanvas = AddCanvas("TopBarCanvas", nullptr, &scene, kTopBarSortingOrder);
     TopBar* topBar = engine::Instantiate(TopBarTemplate::Make(), &topBarCanvas).GetComponent<TopBar>();
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
-    registry.AddComponent<GameplayUIManager>().views = {&home, &update, &quit, &buffering, &levelUp, topBar};
+    registry.AddComponent<GameplayUIManager>().views = {&home,    &update, &quit,         &buffering,
+                                                        &levelUp, topBar,  &commonRewards};
 }
 
 void StartupScene::BuildRestart(engine::Scene& scene) {

@@ -1,10 +1,170 @@
 #include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
 
+#include <algorithm>
+
+#include "game/MainGame/FX/ItemSpawnAnimation.h"
+#include "game/MainGame/FX/ToastMessageHandler.h"
+#include "game/MainGame/Gameplay/BoardManager.h"
+#include "game/MainGame/Reward/Managers/DataManagers/CharacterDataHandler.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/SoundHandling/SoundHandler.h"
+#include "game/MainGame/Tutorial/TutorialManager.h"
+
 namespace game {
+
+void CharacterGiftView::OnEnable() {
+    Listen();
+}
+
+void CharacterGiftView::Listen() {
+    engine::Button* button = _giftButton.Get();
+    if (button == nullptr || click_.Active()) return;
+    click_ = button->onClick.Add([weak = engine::Weak<CharacterGiftView>(this)] {
+        if (CharacterGiftView* box = weak.Get()) box->OnGiftButtonClick();
+    });
+}
+
+void CharacterGiftView::OnDisable() {
+    click_ = {};
+}
+
+CharacterDataHandler* CharacterGiftView::Gifts() {
+    return characterDataHandler.Get();
+}
+
+void CharacterGiftView::Initialize() {
+    Listen();  // the button may have been given after this view woke
+    DataManager* wallet = DataManager::Instance();
+    characterDataHandler = wallet != nullptr ? wallet->GetDataHandler<CharacterDataHandler>() : nullptr;
+    CharacterDataHandler* gifts = Gifts();
+    bool shown = gifts != nullptr && gifts->IsGiftAvailable() && gameObject().activeInHierarchy();
+    SetActive(shown);
+    if (!shown) return;
+    std::string top = gifts->GetLastGiftRewardId();
+    SetGiftCount();
+    SetStack(gifts->GetGiftCount());
+    SetPictures(top, gifts->GetGiftCount());
+}
+
+void CharacterGiftView::SetView() {
+    CharacterDataHandler* gifts = Gifts();
+    if (gifts == nullptr || !gifts->IsGiftAvailable()) {
+        SetActive(false);
+        return;
+    }
+    SetActive(true);
+    SetPictures(gifts->GetLastGiftRewardId(), gifts->GetGiftCount());
+    SetGiftCount();
+}
+
+void CharacterGiftView::SetLatestGiftReward(const std::string& rewardName) {
+    CharacterDataHandler* gifts = Gifts();
+    if (gifts == nullptr || !gifts->IsGiftAvailable()) return;
+    SetGiftCount();
+    SetActive(true);
+    PopFirstCard();
+    SetStack(gifts->GetGiftCount());
+    SetPictures(rewardName, gifts->GetGiftCount());
+}
+
+void CharacterGiftView::SetActive(bool value) {
+    engine::GameObject* box = coreLayoutElement.Get();
+    if (box != nullptr && box->activeSelf() != value) box->SetActive(value);
+}
 
 void CharacterGiftView::SetInteractable(bool value) {
     interactable_ = value;
-    if (engine::Button* pressed = button.Get()) pressed->interactable = value;
+    if (engine::Button* button = _giftButton.Get()) button->interactable = value;
+}
+
+void CharacterGiftView::SetGiftCount() {
+    if (engine::Text* count = _giftCountText.Get()) count->SetText(std::to_string(GetGiftCount()));
+}
+
+int CharacterGiftView::GetGiftCount() const {
+    CharacterDataHandler* gifts = characterDataHandler.Get();
+    return gifts == nullptr ? 0 : gifts->GetGiftCount();
+}
+
+bool CharacterGiftView::IsShown() const {
+    engine::GameObject* box = coreLayoutElement.Get();
+    return box != nullptr && box->activeInHierarchy();
+}
+
+engine::Transform& CharacterGiftView::NudgeTarget() {
+    RewardStackCard* first = FirstCard();
+    return first != nullptr ? first->transform() : transform();
+}
+
+RewardStackCard* CharacterGiftView::FirstCard() const {
+    return _rewardStackCards.empty() ? nullptr : _rewardStackCards.front().Get();
+}
+
+void CharacterGiftView::SetStack(int count) {
+    int limit = std::min(maxShowLimit, static_cast<int>(_rewardStackCards.size()));
+    for (int i = 0; i < limit; ++i) {
+        if (RewardStackCard* card = _rewardStackCards[i].Get()) card->gameObject().SetActive(i < count);
+    }
+}
+
+void CharacterGiftView::SetPictures(const std::string& rewardName, int count) {
+    int limit = std::min(maxShowLimit, static_cast<int>(_rewardStackCards.size()));
+    for (int i = 0; i < limit; ++i) {
+        RewardStackCard* card = _rewardStackCards[i].Get();
+        if (card == nullptr) continue;
+        if (i < count)
+            card->SetImage(rewardName);
+        else
+            card->ResetImage();
+    }
+}
+
+void CharacterGiftView::PopFirstCard() {
+    RewardStackCard* first = FirstCard();
+    ItemSpawnAnimation* pop = ItemSpawnAnimation::Instance();
+    if (first != nullptr && pop != nullptr) pop->PlayItemSpawnAnimation(first->transform(), {}, false);
+}
+
+void CharacterGiftView::OnGiftButtonClick() {
+    CharacterDataHandler* gifts = Gifts();
+    BoardManager* board = BoardManager::Instance();
+    if (gifts == nullptr || board == nullptr || !gifts->IsGiftAvailable() || !interactable_) return;
+    std::string itemId = gifts->GetLastGiftRewardId();
+    // The board answers at once, before it spawns the gift.
+    board->PlaceItemCharacterToBoard(
+        itemId,
+        [weak = engine::Weak<CharacterGiftView>(this)](bool placed) {
+            if (CharacterGiftView* box = weak.Get()) box->BoardItemAddResponse(placed);
+        },
+        true);
+    if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
+}
+
+void CharacterGiftView::BoardItemAddResponse(bool canAddItemToBoard) {
+    CharacterDataHandler* gifts = Gifts();
+    if (gifts == nullptr) return;
+    std::string placed = gifts->GetLastGiftRewardId();
+    if (!canAddItemToBoard) {
+        engine::Vector3 at =
+            FirstCard() != nullptr ? FirstCard()->transform().position() : transform().position();
+        if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
+            toasts->PlayImageToastMessageAnimation(at, nullptr, kGridFullText);
+        if (BoardManager* board = BoardManager::Instance()) board->ShowBoardFullShakeAnimation();
+        return;
+    }
+    gifts->RemoveGiftReward();
+    if (gifts->IsGiftAvailable()) {
+        SetGiftCount();
+        SetStack(gifts->GetGiftCount());
+        SetPictures(gifts->GetLastGiftRewardId(), gifts->GetGiftCount());
+        PopFirstCard();
+    } else {
+        SetActive(false);
+    }
+    if (placed == kWardrobeGift) {
+        if (TutorialManager* tutorials = TutorialManager::Instance())
+            tutorials->ActivateTutorial(TutorialType::SecondSourceUpgrade);
+    }
 }
 
 }  // namespace game

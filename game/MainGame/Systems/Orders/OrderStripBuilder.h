@@ -5,7 +5,7 @@
 namespace game {
 
 /// Adds the orders to a freshly made board: the level manager with its save
-/// strategy, the XP gate, the serve flights, the gift box, and the strip's
+/// strategy, the XP gate, the serve flights and the strip's
 /// cards inside the board canvas's "GameOrdersView". Called by the board
 /// entry right after the board template is made, before its set-up runs.
 ///

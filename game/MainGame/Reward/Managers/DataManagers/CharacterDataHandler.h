@@ -21,8 +21,10 @@ public:
     void Init(Lookup& lookup) override { MapTargetHandler(lookup); }
     void InitializeDefaultData() override;
     std::string GetPrefsKey() const override { return PrefsKeys::Data::Gift; }
-    /// Appends the id amount times (nothing for amount <= 0), then saves.
+    /// Appends the id amount times (nothing for amount <= 0), saves, then
+    /// tells the gift box of the arrival when the board is up.
     void AddRewardById(std::string_view rewardId, int amount) override;
+    /// A saved list is the player's data: empty ids in it are dropped with a log line.
     void SetData(std::string_view json) override;
     std::string GetData() const override;
     /// 1 while some gift of that id waits, else 0: presence, not a count.
@@ -31,6 +33,15 @@ public:
     bool IsGiftAvailable() const { return _giftRewardData.IsGiftAvailable(); }
     int GetGiftCount() const { return static_cast<int>(_giftRewardData.giftRewardList.size()); }
     int GetItemCount(std::string_view rewardId) const;
+    /// The top gift under its current id: an id the item factory has replaced
+    /// reads as its replacement. "" when no gift waits.
+    std::string GetLastGiftRewardId() const;
+    /// Drops the top gift, then saves.
+    void RemoveGiftReward();
+    /// Drops every gift of that id; when any went: saves, then refreshes the gift box.
+    void RemoveItemId(std::string_view rewardId);
+    void ResetCharacterData();
+    const GiftRewardData& Data() const { return _giftRewardData; }
 
 private:
     GiftRewardData _giftRewardData;

@@ -317,7 +317,7 @@ TEST_F(GameStorageHandlerTest, TheFindButtonOpensTheStorageWhenTheMissingItemsSo
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(board.Store(board.ItemAt(0, 1)));
     EXPECT_TRUE(board.storage().IsItemInStorage("L1_Tool"));
-    EXPECT_EQ(card->LookForOrderSource(), 1);
+    EXPECT_EQ(card->OnFindButtonClick(), 1);
     board.RunFrames(30);
     EXPECT_TRUE(board.mainView().IsActive());
 
@@ -326,7 +326,7 @@ TEST_F(GameStorageHandlerTest, TheFindButtonOpensTheStorageWhenTheMissingItemsSo
     board.mainView().OnClose();
     board.RunFrames(30);
     EXPECT_FALSE(board.storage().IsItemInStorage("L1_Tool"));
-    EXPECT_EQ(card->LookForOrderSource(), 0);
+    EXPECT_EQ(card->OnFindButtonClick(), 0);
     board.RunFrames(30);
     EXPECT_FALSE(board.mainView().IsActive());
 }

@@ -52,7 +52,8 @@ public:
         AddHandler<EnergyDataHandler>(walletObject, false, {{"Energy", kEnergy}});
         AddHandler<EventTokenDataHandler>(walletObject, true,
                                           {{"HalloweenToken", kTokens}, {"HotPlateTicket", 0}});
-        gifts = &AddHandler<CharacterDataHandler>(walletObject, true, {{"L1_Flower", 0}});
+        gifts = &AddHandler<CharacterDataHandler>(walletObject, true,
+                                                  {{"L1_Flower", 0}, {"L2_Flower", 0}, {"L3_Flower", 0}});
         AddHandler<InfiniteEnergyDataHandler>(walletObject, false, {{"InfiniteEnergy", 0}});
 
         board = &engine::GameObject::Create("GamePlayData").AddComponent<PlayerGameDataManager>();

@@ -1,0 +1,74 @@
+#include "game/MainGame/Systems/Gifts/CharacterGiftViewBuilder.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
+
+namespace game {
+namespace {
+
+engine::RectTransform& Rect(const std::string& name, engine::GameObject& parent, engine::Vector2 min,
+                            engine::Vector2 max) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(min, max);
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
+engine::Image& Fill(engine::RectTransform& rect, engine::Color colour, bool raycast) {
+    engine::Image& image = rect.gameObject().AddComponent<engine::Image>();
+    image.color = colour;
+    image.raycastTarget = raycast;
+    return image;
+}
+
+}  // namespace
+
+CharacterGiftView& CharacterGiftViewBuilder::Attach(engine::GameObject& canvas) {
+    // In the band over the board, right of the order strip.
+    engine::RectTransform& holder = Rect("CharacterGiftView", canvas, {0.84f, 0.82f}, {0.98f, 0.905f});
+    CharacterGiftView& view = holder.gameObject().AddComponent<CharacterGiftView>();
+
+    engine::RectTransform& box = Rect("Box", holder.gameObject(), {0, 0}, {1, 1});
+    Fill(box, engine::Color(0.95f, 0.60f, 0.65f, 1.0f), true);
+    view._giftButton = &box.gameObject().AddComponent<engine::Button>();
+    view.coreLayoutElement = &box.gameObject();
+
+    // Made back to front so card 0 is drawn last, on top of the stack.
+    view._rewardStackCards.resize(kCards);
+    for (int i = kCards - 1; i >= 0; --i) {
+        float shift = 0.05f * static_cast<float>(i);
+        engine::RectTransform& card =
+            Rect("Card_" + std::to_string(i), box.gameObject(), {0.12f + shift, 0.12f - shift * 0.5f},
+                 {0.78f + shift, 0.88f - shift});
+        Fill(card, engine::Color(1.0f, 0.97f, 0.92f, 1.0f), false);
+        RewardStackCard& stackCard = card.gameObject().AddComponent<RewardStackCard>();
+        engine::RectTransform& picture = Rect("Picture", card.gameObject(), {0.1f, 0.1f}, {0.9f, 0.9f});
+        stackCard.rewardImage = &Fill(picture, engine::Color(1, 1, 1, 1), false);
+        picture.gameObject().SetActive(false);
+        card.gameObject().SetActive(false);
+        view._rewardStackCards[i] = &stackCard;
+    }
+    view.maxShowLimit = kCards;
+
+    engine::Text& count = Rect("Count", box.gameObject(), {0.62f, 0.62f}, {1.0f, 1.0f})
+                              .gameObject()
+                              .AddComponent<engine::Text>();
+    count.SetFontSize(18.0f);
+    count.bold = true;
+    count.alignment = engine::TextAnchor::MiddleCenter;
+    count.color = engine::Color(0.10f, 0.10f, 0.12f, 1.0f);
+    count.raycastTarget = false;
+    view._giftCountText = &count;
+
+    box.gameObject().SetActive(false);  // shown once the board finds gifts waiting
+    return view;
+}
+
+}  // namespace game

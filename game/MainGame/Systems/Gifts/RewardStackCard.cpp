@@ -1,0 +1,27 @@
+#include "game/MainGame/Systems/Gifts/RewardStackCard.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "game/MainGame/Handler/SpriteHandler.h"
+
+namespace game {
+
+void RewardStackCard::SetImage(const std::string& rewardName) {
+    engine::Image* image = rewardImage.Get();
+    if (image == nullptr) return;
+    SpriteHandler* sprites = SpriteHandler::Instance();
+    std::string sprite = sprites != nullptr ? sprites->GetItemSprite(rewardName) : "Items/" + rewardName;
+    image->SetSprite(engine::SpriteLibrary::Get(sprite));
+    image->gameObject().SetActive(true);
+}
+
+void RewardStackCard::ResetImage() {
+    if (engine::Image* image = rewardImage.Get()) image->gameObject().SetActive(false);
+}
+
+bool RewardStackCard::HasImage() const {
+    engine::Image* image = rewardImage.Get();
+    return image != nullptr && image->gameObject().activeSelf();
+}
+
+}  // namespace game

@@ -28,10 +28,10 @@ void FillBoardSide() {
     boardSave.SaveData(board);
 
     game::StoragePlayerData storage;
-    storage.fields["CurrentSlotCount"] = 12;
+    storage.CurrentSlotCount = 12;
+    storage.storageData = game::StorageData{};
     for (int slot = 0; slot < 12; ++slot)
-        storage.fields["slots"].push_back(
-            {{"SlotIndex", slot}, {"itemData", R"({"itemId":"L4_Cup","itemType":1})"}});
+        storage.storageData->storageSlotDatas.push_back({"L4_Cup", R"({"itemId":"L4_Cup","itemType":1})"});
     game::CloudStorageDataSaveStrategy& storageSave =
         engine::GameObject::Create("StorageSave").AddComponent<game::CloudStorageDataSaveStrategy>();
     storageSave.id = game::ComponentId("CoreBoard");

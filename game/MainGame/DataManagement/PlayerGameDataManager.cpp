@@ -55,8 +55,7 @@ std::optional<LevelPlayerData> PlayerGameDataManager::GetLevelData(std::string_v
 
 std::optional<StoragePlayerData> PlayerGameDataManager::GetStorageData(std::string_view strategyId) const {
     return FirstOf<StoragePlayerData>(strategyId, [](const GameData& data) {
-        return data.storageData && data.storageData->CurrentSlotCount() != 0 ? data.storageData
-                                                                             : std::nullopt;
+        return data.storageData && data.storageData->CurrentSlotCount != 0 ? data.storageData : std::nullopt;
     });
 }
 

@@ -184,7 +184,18 @@ void BoardItemMover::OnEndDrag(engine::PointerEventData& eventData) {
         SetCollider(*item, true);
         engine::Collider2D* collider =
             hit.Get() == nullptr ? nullptr : hit.Get()->GetComponent<engine::Collider2D>();
-        if (collider == nullptr) {
+        // The storage strip is on the canvas, over the world: a release over it stores.
+        if (StorageMiniView* mini = StorageMiniView::At(eventData.position)) {
+            ResetParent();
+            if (GameStorageHandler::Instance() != nullptr) {
+                engine::Weak<BoardItemMover> weak(this);
+                mini->AddItem(item, [weak](bool stored) {
+                    if (BoardItemMover* mover = weak.Get()) mover->OnStorageDrop(stored);
+                });
+            } else {
+                WrongDrop(*item);
+            }
+        } else if (collider == nullptr) {
             ResetParent();
             WrongDrop(*item);
             if (BaseItem* back = _draggableItem.Get()) Select(*back);
@@ -221,9 +232,8 @@ void BoardItemMover::OnStorageDrop(bool stored) {
     BaseItem* item = _draggableItem.Get();
     if (item == nullptr) return;
     if (stored) {
+        // Off its cell before the storage hides it and saves the board, so the save holds "" there.
         item->ResetCell();
-        // Hidden and saved only once off its cell, so the save holds "" there.
-        if (IStorageItem* storable = dynamic_cast<IStorageItem*>(item)) storable->OnEnterStorage();
         return;
     }
     WrongDrop(*item);

@@ -57,6 +57,9 @@
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
+#include "game/MainGame/Systems/Storage/StorageMainView.h"
+#include "game/MainGame/Systems/Storage/StorageMiniView.h"
+#include "game/MainGame/Systems/Storage/StorageViewHandler.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UI/RewardSelection/RewardSelectionView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
@@ -279,7 +282,7 @@ void BuildCanvas(engine::GameObject& root, CoreUIManager& views) {
     scaler.matchWidthOrHeight = 0.5f;
     canvas.AddComponent<engine::GraphicRaycaster>();
 
-    engine::RectTransform& bar = AddRect("InfoBar", canvas, {0.03f, 0.02f}, {0.97f, 0.17f});
+    engine::RectTransform& bar = AddRect("InfoBar", canvas, {0.22f, 0.02f}, {0.97f, 0.17f});
     bar.gameObject().AddComponent<engine::Image>().color = engine::Color(0.98f, 0.95f, 0.88f, 1.0f);
     MiniInfoView& info = bar.gameObject().AddComponent<MiniInfoView>();
     info.headingText = &AddText(bar.gameObject(), "Heading", {0.04f, 0.55f}, {0.70f, 0.95f}, 26.0f,
@@ -320,6 +323,11 @@ void BuildCanvas(engine::GameObject& root, CoreUIManager& views) {
     RewardSelectionView& rewardSelection = RewardSelectionView::Build(canvas);
 
     views.views = {&info, &ordersView, &gifts, &rewardSelection};
+    // The storage box stands left of the info bar; its popup goes over everything.
+    StorageMiniView& storageMini = StorageMiniView::Template(canvas);
+    StorageMainView& storageMain = StorageMainView::Template(canvas);
+    views.views.emplace_back(&storageMini);
+    views.views.emplace_back(&storageMain);
 }
 
 }  // namespace
@@ -357,7 +365,14 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
             BoardAreaManager& areas = AddManager<BoardAreaManager>(managers, "BoardAreaManager");
             areas.boardAreaSO = content.areas;
             AddManager<GameOrderHandler>(managers, "GameOrderHandler");
-            AddManager<GameStorageHandler>(managers, "GameStorageHandler");
+            engine::GameObject& storageObject = engine::GameObject::Create("GameStorageHandler", &managers);
+            CloudStorageDataSaveStrategy& storageSave =
+                storageObject.AddComponent<CloudStorageDataSaveStrategy>();
+            storageSave.id = ComponentId(GameStorageHandler::kStorageDataKey);
+            GameStorageHandler& storage = storageObject.AddComponent<GameStorageHandler>();
+            storage.storagePurchaseDataSO = content.storage;
+            storage.cloudStorageDataSaveStrategy = &storageSave;
+            AddManager<StorageViewHandler>(managers, "StorageViewHandler");
             ItemMergeHintManager& hint = AddManager<ItemMergeHintManager>(managers, "ItemMergeHintManager");
             hint._baseItemFinders = {&hint.gameObject().AddComponent<TwoMergableItemFinder>()};
             AddManager<RuleManager>(managers, "RuleManager");

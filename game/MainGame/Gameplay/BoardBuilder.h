@@ -23,6 +23,8 @@ struct BoardLayers {
 ///   CoreGameplay/BoardParent/Items              ItemsFactory (made items live here)
 ///   CoreGameplay/Input                          BoardItemMover on a collider behind the board
 ///   CoreGameplay/Canvas/InfoBar                 MiniInfoView: Heading, Description, Sell, Delete, Undo
+///   CoreGameplay/Canvas/StorageMiniView         the storage box left of the info bar (drop target, opens the
+///   storage) CoreGameplay/Canvas/StorageMainView         the storage popup: Panel/Content holds the slots
 class BoardBuilder final {
 public:
     static engine::Template Make(const BoardContent& content);

@@ -25,6 +25,7 @@ BoardContent BoardContent::Load(const engine::ContentFolder& folder) {
     content.idBind = IdBindSO::Load(folder.Open("Items/IdBindSO"), *content.items);
     content.areas = BoardAreaSO::Load(folder.Open("Board/BoardAreaSO"));
     content.shape = BoardTemplateData::Load(folder.Open("Board/BoardTemplate"));
+    content.storage = StoragePurchaseDataSO::Load(folder.Open("Storage/StorageDataSO"));
     return content;
 }
 

@@ -7,6 +7,7 @@
 #include "game/MainGame/Gameplay/Items/Sources/SpecialItemSpawnFeederByEnergy.h"
 #include "game/MainGame/ScriptableObjects/Items/BoardItemsDataSO.h"
 #include "game/MainGame/ScriptableObjects/Items/IdBindSO.h"
+#include "game/MainGame/Systems/Storage/StoragePurchaseDataSO.h"
 
 namespace game {
 
@@ -23,10 +24,12 @@ struct BoardContent {
     std::shared_ptr<BoardItemsDataSO> stackedSources;  // stacked, breakable and static sources; may be none
     std::shared_ptr<BoardItemsDataSO> specialItems;    // special and timer-special chests; may be none
     std::shared_ptr<BoardItemsDataSO> specials;        // collectables, packages, boosters, ...; may be none
+    std::shared_ptr<StoragePurchaseDataSO> storage;    // slots and prices; none: the storage's defaults
 
     /// Reads Items/BoardItems, Items/SourceItems, Items/StackedSources (when there),
     /// Items/SpecialItems (its feeder categories follow the sources'), Items/SpecialSources
-    /// (when there), Items/IdBindSO, Board/BoardAreaSO and Board/BoardTemplate; throws
+    /// (when there), Items/IdBindSO, Board/BoardAreaSO, Board/BoardTemplate and
+    /// Storage/StorageDataSO; throws
     /// engine::ContentError on any fault.
     static BoardContent Load(const engine::ContentFolder& folder);
 };

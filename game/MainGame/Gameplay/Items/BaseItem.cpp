@@ -12,6 +12,7 @@
 #include "game/MainGame/Handler/ItemHandler.h"
 #include "game/MainGame/Handler/SpriteHandler.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
+#include "game/MainGame/Systems/Storage/StorageInteractionBehaviour.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
@@ -104,15 +105,11 @@ void BaseItem::OnDestroy() {
 }
 
 void BaseItem::LeaveBoardForStorage() {
-    gameObject().SetActive(false);
-    if (ItemHandler* items = ItemHandler::Instance()) items->RemoveItem(this);
-    if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->TryResetFrame(this);
-    SaveBoardData();
+    StorageInteractionBehaviour::OnEnterStorage(*this);
 }
 
 void BaseItem::ReturnFromStorage() {
-    gameObject().SetActive(true);
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
+    StorageInteractionBehaviour::OnExitStorage(*this);
 }
 
 void BaseItem::ReturnAfterWrongDrop() {

@@ -21,6 +21,8 @@
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
 #include "game/MainGame/Systems/Orders/OrderEventRewards.h"
+#include "game/MainGame/Systems/Storage/GameStorageHandler.h"
+#include "game/MainGame/Systems/Storage/StorageViewHandler.h"
 #include "game/MainGame/UI/Gameplay/GameplayView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
@@ -241,6 +243,7 @@ void OrderView::OnCompleteClicked() {
 
 int OrderView::OnFindButtonClick() {
     int found = 0;
+    bool storageShown = false;
     BoardItemDataHandler* data = BoardItemDataHandler::Instance();
     for (const OrderItem& item : customerOrder->orderItemList) {
         if (item.isReady || data == nullptr) continue;
@@ -257,6 +260,16 @@ int OrderView::OnFindButtonClick() {
                 ++found;
                 led = true;
                 PlayItemSearchAnimation(source->gameObject());
+                continue;
+            }
+            // Not on the board but kept in the storage: the storage opens to show it, once per search.
+            GameStorageHandler* storage = GameStorageHandler::Instance();
+            if (storage != nullptr && storage->IsItemInStorage(sourceId)) {
+                ++found;
+                led = true;
+                StorageViewHandler* views = StorageViewHandler::Instance();
+                if (views != nullptr && !storageShown) views->OnSearchClick();
+                storageShown = true;
             }
         }
         // A chain without a source on the board still shows where it stands:

@@ -184,7 +184,7 @@ TEST_F(MainDataManagerTest, BoardSideKeepsSyncedAndDeviceOnlyRecordsApart) {
 
     boardSave.SaveData({{0, R"({"itemId":"L1_Flower"})"}, {8, ""}});
     StoragePlayerData storage;
-    storage.fields["CurrentSlotCount"] = 4;
+    storage.CurrentSlotCount = 4;
     storageSave.SaveData(storage);
 
     engine::json::Value synced = Parsed(Stored("GamePlayDataManager"));
@@ -198,7 +198,7 @@ TEST_F(MainDataManagerTest, BoardSideKeepsSyncedAndDeviceOnlyRecordsApart) {
     Start();
     ASSERT_TRUE(session->board->GetBoardData("Board"));
     EXPECT_EQ(session->board->GetBoardData("Board")->at(0), R"({"itemId":"L1_Flower"})");
-    EXPECT_EQ(session->board->GetStorageData("Storage")->CurrentSlotCount(), 4);
+    EXPECT_EQ(session->board->GetStorageData("Storage")->CurrentSlotCount, 4);
     // A board without cells and a storage without slots read as none.
     session->board->SetBoardData("Board", {}, true);
     session->board->SetStorageData("Storage", StoragePlayerData{}, false);

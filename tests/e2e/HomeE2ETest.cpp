@@ -15,9 +15,12 @@
 #include "game/MainGame/Managers/GameManager.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
+#include "game/MainGame/UI/Gameplay/GameplayView.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
 #include "game/MainGame/UI/Settings/SettingView.h"
+#include "game/MainGame/UIManagement/CoreUIManager.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
+#include "game/MainGame/UIManagement/StackHandler.h"
 
 namespace {
 
@@ -58,7 +61,8 @@ protected:
     /// The home is in front and takes taps.
     bool HomeReady() {
         game::HomePanel* home = game::GameplayUIManager::GetView<game::HomePanel>();
-        return home != nullptr && home->IsActive() && home->IsInputOn() && !Active("GlobalCanvas/TransitionView");
+        return home != nullptr && home->IsActive() && home->IsInputOn() &&
+               !Active("GlobalCanvas/TransitionView");
     }
     bool Run(const std::string& line) { return harness->Run({line}).ok; }
     bool Tap(const std::string& path) { return Run(R"({"op":"tap","path":")" + path + R"("})"); }
@@ -86,27 +90,33 @@ TEST_F(HomeE2ETest, PlayEntersTheBoardAndTheBackKeyWithTheBackButtonLeavesItOnce
 
     int exits = 0;
     engine::Subscription counted = game::GameManager::Instance()->coreGameplayExit.Add([&] { ++exits; });
-    ASSERT_TRUE(BackKey());
-    ASSERT_TRUE(Tap(kBack));  // the back button, still on screen under the transition
+    // The back button and the back key in the same frame.
+    game::GameplayView* screen = game::CoreUIManager::GetView<game::GameplayView>();
+    ASSERT_NE(screen, nullptr);
+    screen->backButton.Get()->Press();
+    game::StackHandler::Instance()->OnBackButtonClick();
     ASSERT_TRUE(RunUntil([&] { return HomeReady(); }, 5.0));
     harness->RunGameSeconds(1.0);
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(harness->world().FindByPath("CoreGameplay"), nullptr);
     EXPECT_FALSE(game::GameManager::IsCoreGameplayActive());
 
-    // The back key left without the task popup; at the home it asks to quit, and a second closes the question.
-    EXPECT_FALSE(Active("GameplayCanvas/TaskView"));
-    ASSERT_TRUE(BackKey());
-    EXPECT_TRUE(Active(kQuit));
-    ASSERT_TRUE(BackKey());
-    ASSERT_TRUE(RunUntil([&] { return !Active(kQuit); }, 2.0));
-
-    // And the board again, left through its back button: the home comes back with the task popup.
+    // The board again, left by a scripted tap on its back button: the home
+    // comes back with the task popup, which the back key closes.
     ASSERT_TRUE(Tap(kPlay));
     ASSERT_TRUE(RunUntil([&] { return Active(kBack) && !Active("GlobalCanvas/TransitionView"); }, 10.0));
     ASSERT_TRUE(Tap(kBack));
     ASSERT_TRUE(RunUntil([&] { return HomeReady(); }, 5.0));
-    EXPECT_TRUE(RunUntil([&] { return Active("GameplayCanvas/TaskView"); }, 2.0));
+    EXPECT_EQ(exits, 2);
+    ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/TaskView"); }, 2.0));
+    ASSERT_TRUE(BackKey());
+    ASSERT_TRUE(RunUntil([&] { return !Active("GameplayCanvas/TaskView"); }, 2.0));
+
+    // At the home the back key asks to quit, and a second closes the question.
+    ASSERT_TRUE(BackKey());
+    EXPECT_TRUE(Active(kQuit));
+    ASSERT_TRUE(BackKey());
+    EXPECT_TRUE(RunUntil([&] { return !Active(kQuit); }, 2.0));
 }
 
 TEST_F(HomeE2ETest, SettingsPopupIsDrawnOverTheHome) {

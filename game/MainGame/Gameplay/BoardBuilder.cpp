@@ -31,8 +31,12 @@
 #include "game/MainGame/Gameplay/CellUnlockFeature.h"
 #include "game/MainGame/Gameplay/Items/BoxItem.h"
 #include "game/MainGame/Gameplay/Items/SimpleItem.h"
+#include "game/MainGame/Gameplay/Items/Sources/BreakableSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItem.h"
+#include "game/MainGame/Gameplay/Items/Sources/SimpleSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/SpecialItemSpawnFeederByEnergy.h"
+#include "game/MainGame/Gameplay/Items/Sources/StaticSimpleSourceItem.h"
+#include "game/MainGame/Gameplay/Items/Sources/StaticWrapedSourceItem.h"
 #include "game/MainGame/Gameplay/Items/WrapedItem.h"
 #include "game/MainGame/Handler/BoardItemDataHandler.h"
 #include "game/MainGame/Handler/ItemHandler.h"
@@ -304,6 +308,8 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
                 AddManager<BoardItemDataHandler>(managers, "BoardItemDataHandler");
             itemData.boardItemsDataSOs = {content.items};
             if (content.sources != nullptr) itemData.boardItemsDataSOs.push_back(content.sources);
+            if (content.stackedSources != nullptr)
+                itemData.boardItemsDataSOs.push_back(content.stackedSources);
             AddManager<SpecialItemSpawnFeederByEnergy>(managers, "SpecialItemSpawnFeederByEnergy")
                 .categoryDatas = content.feederCategories;
             AddManager<SpriteHandler>(managers, "SpriteHandler");
@@ -343,6 +349,11 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
             ItemsFactory& factory = itemsObject.AddComponent<ItemsFactory>();
             factory.baseItems = {SimpleItemTemplate(), SourceItemTemplate(), BoxItem::MakeTemplate(),
                                  WrapedItem::MakeTemplate(), BubbleItem::MakeTemplate()};
+            // The stacked, breakable and static sources.
+            factory.baseItems.push_back(SimpleSourceItem::MakeTemplate());
+            factory.baseItems.push_back(BreakableSourceItem::MakeTemplate());
+            factory.baseItems.push_back(StaticSimpleSourceItem::MakeTemplate());
+            factory.baseItems.push_back(StaticWrapedSourceItem::MakeTemplate());
             factory.coreIdBindSO = content.idBind;
 
             engine::GameObject& input = engine::GameObject::Create("Input", &root);

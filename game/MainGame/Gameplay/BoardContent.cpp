@@ -11,6 +11,8 @@ BoardContent BoardContent::Load(const engine::ContentFolder& folder) {
     content.sources = NewSimpleSourceItemDataSO::LoadSet(sources);
     content.feederCategories = SpecialItemSpawnFeederByEnergy::LoadCategories(
         sources.Json().value("feederCategories", engine::json::Value::array()), sources.Name());
+    if (folder.Exists("Items/StackedSources"))
+        content.stackedSources = BoardItemsDataSO::Load(folder.Open("Items/StackedSources"));
     content.idBind = IdBindSO::Load(folder.Open("Items/IdBindSO"), *content.items);
     content.areas = BoardAreaSO::Load(folder.Open("Board/BoardAreaSO"));
     content.shape = BoardTemplateData::Load(folder.Open("Board/BoardTemplate"));

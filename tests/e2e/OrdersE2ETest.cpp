@@ -149,6 +149,7 @@ protected:
 
 TEST_F(LongStripE2ETest, TheLongStripScrollsServingFliesItemsAndRewardsAndFindLeadsToTheBoard) {
     ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/HomePanel/PlayButton"); }, 20.0));
+    harness->RunGameSeconds(0.6);  // the home ignores taps for its first half second
     ASSERT_TRUE(harness->Run({R"({"op":"tap","path":"GameplayCanvas/HomePanel/PlayButton"})"}).ok);
     ASSERT_TRUE(RunUntil([&] { return Active("CoreGameplay/BoardCanvas/GameplayView/BackButton"); }, 5.0));
     ASSERT_TRUE(RunUntil([&] { return strip().OrderViewList().size() == 5u && strip().RaycasterOn(); }, 5.0));

@@ -19,6 +19,7 @@
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/UI/Home/HomePanel.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
 
 namespace {
@@ -116,6 +117,7 @@ TEST_F(StartupE2ETest, EmptyDataFolderLoadsEveryManagerInOrderFillsTheBarAndLand
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 
     // Play enters the board; its back button brings the home back.
+    harness->RunGameSeconds(game::HomePanel::kInputDelaySeconds + 0.1);  // the home ignores early taps
     ASSERT_TRUE(harness->Run({R"({"op":"tap","path":"GameplayCanvas/HomePanel/PlayButton"})"}).ok);
     ASSERT_TRUE(RunUntil([&] { return Active("CoreGameplay/BoardCanvas/GameplayView/BackButton"); }, 5.0));
     EXPECT_TRUE(game::GameManager::IsCoreGameplayActive());

@@ -20,4 +20,16 @@ void MiscellaneousAnalyticsHandler::NetworkErrorPopupRetryEvent() {
     DesignEvent(NETWORK_POPUP_RETRY_EVENT);
 }
 
+void MiscellaneousAnalyticsHandler::PlayButtonClickEvent(int sessionNo, int levelNo, int xpLevelNo,
+                                                         const std::string& coinRange,
+                                                         const std::string& gemRange,
+                                                         const std::string& energyRange) {
+    AnalyticsManager* analytics = AnalyticsManager::Instance();
+    if (analytics == nullptr) return;
+    const std::string values = std::to_string(sessionNo) + ":" + std::to_string(levelNo) + ":" +
+                               std::to_string(xpLevelNo) + ":" + coinRange + ":" + gemRange + ":" +
+                               energyRange;
+    analytics->NamedParameterValueEvent(PLAY_BUTTON_CLICK_EVENT, "values", values);
+}
+
 }  // namespace game

@@ -17,6 +17,8 @@
 #include "game/MainGame/Analytics/AnalyticsDataHandler.h"
 #include "game/MainGame/Analytics/AnalyticsManager.h"
 #include "game/MainGame/Analytics/TimeBasedAnalyticsHandler.h"
+#include "game/MainGame/CloudDataSaveing/BackendManager.h"
+#include "game/MainGame/CloudDataSaveing/LoginManager.h"
 #include "game/MainGame/DataManagement/CloudLevelDataSaveStrategy.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/DataManagement/MainDataManager.h"
@@ -46,6 +48,7 @@
 #include "game/MainGame/InternetCheck/InternetChecker.h"
 #include "game/MainGame/InternetCheck/InternetManager.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
 #include "game/MainGame/Managers/ApplicationUpdateManager.h"
 #include "game/MainGame/Managers/CameraRefHolder.h"
 #include "game/MainGame/Managers/CoreGameplayManager.h"
@@ -80,15 +83,22 @@
 #include "game/MainGame/TimerUtility/TimeHandler.h"
 #include "game/MainGame/Tutorial/TipsDataSO.h"
 #include "game/MainGame/Tutorial/TutorialManager.h"
+#include "game/MainGame/UI/Gameplay/GameplayLayoutHandler.h"
 #include "game/MainGame/UI/Gameplay/GameplayView.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
 #include "game/MainGame/UI/Loading/BufferingScreen.h"
 #include "game/MainGame/UI/Loading/InGameLoadingView.h"
 #include "game/MainGame/UI/Loading/LoadingView.h"
 #include "game/MainGame/UI/Loading/TransitionView.h"
+#include "game/MainGame/UI/Popups/ConfirmationView.h"
+#include "game/MainGame/UI/Popups/CreditsView.h"
+#include "game/MainGame/UI/Popups/NoAdAvailableView.h"
 #include "game/MainGame/UI/QuitGameView.h"
+#include "game/MainGame/UI/RateUs/RateUsManager.h"
+#include "game/MainGame/UI/RateUs/RateUsView.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardView.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardViewBuilder.h"
+#include "game/MainGame/UI/Settings/SettingView.h"
 #include "game/MainGame/UI/SystemPopups/ApplicationUpdateView.h"
 #include "game/MainGame/UI/SystemPopups/NetworkErrorView.h"
 #include "game/MainGame/UI/TopBar/TopBar.h"
@@ -395,6 +405,11 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board) {
     AddManagerObject("InternetChecker", scene, LoadingType::Auto, list).AddComponent<InternetChecker>();
     AddManagerObject("InternetManager", scene, LoadingType::Manual, list).AddComponent<InternetManager>();
 
+    engine::GameObject& account = AddManagerObject("AccountManagers", scene, LoadingType::Auto, list);
+    account.AddComponent<LoginManager>();
+    account.AddComponent<BackendManager>();
+    AddManagerObject("RateUsManager", scene, LoadingType::Auto, list).AddComponent<RateUsManager>();
+
     BuildWallet(scene, list);
     AddManagerObject("FxItemFactory", scene, LoadingType::Auto, list).AddComponent<FxItemFactory>();
     AddManagerObject("DiscoveryHandler", scene, LoadingType::Auto, list).AddComponent<DiscoveryHandler>();
@@ -417,6 +432,9 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board) {
     manager.topBarInit = [] {
         if (TopBar* bar = GameplayUIManager::GetView<TopBar>()) bar->Init();
     };
+    manager.tryShowRateUs = [](int level) {
+        if (RateUsManager* rateUs = RateUsManager::Instance()) rateUs->TryShowRateUs(level);
+    };
     manager.setTopBarAddButtons = [](bool energy, bool gem, bool note) {
         if (TopBar* bar = GameplayUIManager::GetView<TopBar>()) bar->SetTopBarAddButtons(energy, gem, note);
     };
@@ -432,15 +450,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board) {
 void StartupScene::BuildGame(engine::Scene& scene) {
     engine::GameObject& canvas = AddCanvas("GameplayCanvas", nullptr, &scene, 10);
 
-    engine::GameObject& homeObject = AddPanel("HomePanel", canvas, {0, 0}, {1, 1}, {0.93f, 0.88f, 0.76f, 1});
-    HomePanel& home = homeObject.AddComponent<HomePanel>();
-    AddLabel("Title", homeObject, {0.05f, 0.7f}, {0.95f, 0.82f}, "Bloomvale", 64.0f, {0.36f, 0.55f, 0.32f, 1})
-        .bold = true;
-    AddLabel("Subtitle", homeObject, {0.05f, 0.62f}, {0.95f, 0.68f}, "The story home opens here soon", 26.0f);
-    home.playButton = &AddTextButton("PlayButton", homeObject, {0.25f, 0.4f}, {0.75f, 0.48f}, "Play",
-                                     {0.36f, 0.66f, 0.4f, 1});
-    homeObject.SetActive(false);
-
+    HomePanel& home = HomePanel::Template(canvas);
     engine::GameObject& updateObject =
         AddPanel("ApplicationUpdateView", canvas, {0.08f, 0.35f}, {0.92f, 0.65f}, kCream);
     ApplicationUpdateView& update = updateObject.AddComponent<ApplicationUpdateView>();
@@ -451,11 +461,6 @@ void StartupScene::BuildGame(engine::Scene& scene) {
                                                "Later", {0.8f, 0.8f, 0.8f, 1});
     update.updateLater = &update._updateLaterButton.Get()->gameObject();
     updateObject.SetActive(false);
-
-    engine::GameObject& quitObject = AddPanel("QuitGameView", canvas, {0.1f, 0.4f}, {0.9f, 0.6f}, kCream);
-    QuitGameView& quit = quitObject.AddComponent<QuitGameView>();
-    AddLabel("Title", quitObject, {0, 0.5f}, {1, 1}, "Leave the game?", 30.0f);
-    quitObject.SetActive(false);
 
     engine::GameObject& bufferingObject =
         AddPanel("BufferingScreen", canvas, {0, 0}, {1, 1}, {0, 0, 0, 0.5f});
@@ -470,14 +475,23 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     // Rewards already paid by a feature, shown over the board before they fly to their counters.
     CommonRewardView& commonRewards = CommonRewardViewBuilder::Make(canvas);
+    // The system popups, over the home and the main popups above.
+    TaskView& tasks = TaskView::Template(canvas);
+    SettingView& settings = SettingView::Template(canvas);
+    RateUsView& rateUs = RateUsView::Template(canvas);
+    ConfirmationView& confirmation = ConfirmationView::Template(canvas);
+    CreditsView& credits = CreditsView::Template(canvas);
+    NoAdAvailableView& noAd = NoAdAvailableView::Template(canvas);
+    QuitGameView& quit = QuitGameView::Template(canvas);
 
     // The wallet strip stands over the home and the board alike, below the popups.
     engine::GameObject& topBarCanvas = AddCanvas("TopBarCanvas", nullptr, &scene, kTopBarSortingOrder);
     TopBar* topBar = engine::Instantiate(TopBarTemplate::Make(), &topBarCanvas).GetComponent<TopBar>();
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
-    registry.AddComponent<GameplayUIManager>().views = {&home,    &update, &quit,         &buffering,
-                                                        &levelUp, topBar,  &commonRewards};
+    registry.AddComponent<GameplayUIManager>().views = {
+        &home,     &update, &buffering,    &levelUp, topBar, &commonRewards, &tasks,
+        &settings, &rateUs, &confirmation, &credits, &noAd,  &quit};
 }
 
 void StartupScene::BuildRestart(engine::Scene& scene) {
@@ -495,12 +509,9 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
 
             engine::GameObject& canvas = AddCanvas("BoardCanvas", &root, nullptr, 20);
             core._canvas = canvas.GetComponent<engine::Canvas>();
-            engine::GameObject& screenObject = AddRect("GameplayView", canvas, {0, 0}, {1, 1}).gameObject();
-            GameplayView& screen = screenObject.AddComponent<GameplayView>();
-            screen.backButton = &AddTextButton("BackButton", screenObject, {0.02f, 0.85f}, {0.19f, 0.92f},
-                                               "Home", {0.97f, 0.8f, 0.3f, 1});
-            screen.backButton.Get()->gameObject().SetActive(false);  // on once the board is ready
-            screenObject.SetActive(false);
+            GameplayView& screen = GameplayView::Template(canvas);
+            engine::GameObject& screenObject = screen.gameObject();
+            GameplayLayoutHandler::Attach(root, screenObject);
             core.affectedTransforms = {&screenObject};
 
             if (board) board(root, core);

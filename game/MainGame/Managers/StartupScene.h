@@ -19,14 +19,16 @@ class CoreGameplayManager;
 /// check, which needs the second scene's prompt); the cameras, the event
 /// system, the routine runner, and the loading, transition and network
 /// screens. GameManager's object is switched on by GameFlowGate once the
-/// loading screen is done. Scene 1: the home panel and the main popups of
-/// GameplayUIManager. Scene 2: the RestartManager.
+/// loading screen is done. Scene 1: the home panel, the main popups and the
+/// system popups of GameplayUIManager. Scene 2: the RestartManager.
 ///
 /// Object paths (stable; scripts and tests use them):
 ///   GlobalCanvas/LoadingView, GlobalCanvas/TransitionView, GlobalCanvas/NetworkErrorView
-///   GameplayCanvas/HomePanel, GameplayCanvas/HomePanel/PlayButton
+///   GameplayCanvas/HomePanel, GameplayCanvas/HomePanel/PlayButton (also SettingsButton, ShopButton, TaskButton)
+///   GameplayCanvas/QuitGameView, GameplayCanvas/SettingView, GameplayCanvas/TaskView
 ///   GameplayCanvas/ApplicationUpdateView/UpdateNow, .../UpdateLater
 ///   CoreGameplay (the board root), CoreGameplay/BoardCanvas/GameplayView/BackButton
+///   CoreGameplay/BoardCanvas/GameplayView/Places/{OrdersPlace,StoragePlace,InfoBarPlace,SideStrip}
 class StartupScene final {
 public:
     /// Adds the board's own objects under the board root and binds the

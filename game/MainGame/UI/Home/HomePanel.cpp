@@ -1,28 +1,149 @@
 #include "game/MainGame/UI/Home/HomePanel.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/MainGame/Analytics/AnalyticsCurrencyRangeFinder.h"
+#include "game/MainGame/Analytics/MiscellaneousAnalyticsHandler.h"
+#include "game/MainGame/Analytics/TimeBasedAnalyticsHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/MetaTaskButton.h"
 #include "game/MainGame/Managers/GameManager.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/Shop/ShopView.h"
+#include "game/MainGame/SoundHandling/SoundHandler.h"
+#include "game/MainGame/UI/Popups/PopupBuilder.h"
+#include "game/MainGame/UI/Settings/SettingView.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
+namespace {
 
-void HomePanel::OnEnable() {
-    if (engine::Button* button = playButton.Get()) {
-        playClick_ = button->onClick.Add([weak = engine::Weak<HomePanel>(this)] {
-            if (HomePanel* panel = weak.Get()) panel->OnPlayButtonClick();
-        });
+void ClickSound() {
+    if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
+}
+
+void Activate(const engine::Weak<BaseHomeButton>& button) {
+    if (BaseHomeButton* target = button.Get()) target->OnActivate();
+}
+
+void Deactivate(const engine::Weak<BaseHomeButton>& button) {
+    if (BaseHomeButton* target = button.Get()) target->OnDeactivate();
+}
+
+}  // namespace
+
+void HomePanel::ShowView() {
+    SetInput(false);
+    BaseView::ShowView();
+    Activate(scenarioChoiceButton);
+    Activate(metaTaskButton);
+    if (!pendingWait) pendingWait = StartCoroutine(WaitAndEnableInput());
+    if (UnlockFeature* gate = shopButtonUnlock.Get()) gate->Initialize();
+    if (UnlockFeature* gate = settingButtonUnlock.Get()) gate->Initialize();
+}
+
+void HomePanel::HideView(std::function<void()> onHideComplete) {
+    SetInput(false);
+    BaseView::HideView(std::move(onHideComplete));
+    Deactivate(scenarioChoiceButton);
+    Deactivate(metaTaskButton);
+    if (pendingWait) {
+        pendingWait->Stop();
+        pendingWait.reset();
     }
 }
 
-void HomePanel::OnDisable() {
-    playClick_ = engine::Subscription();
+engine::Routine HomePanel::WaitAndEnableInput() {
+    co_await engine::WaitSeconds(kInputDelaySeconds);
+    SetInput(true);
+    pendingWait.reset();
+}
+
+void HomePanel::SetInput(bool on) {
+    if (engine::CanvasGroup* group = raycaster.Get()) group->interactable = on;
+}
+
+bool HomePanel::IsInputOn() const {
+    engine::CanvasGroup* group = raycaster.Get();
+    return group == nullptr || group->interactable;
 }
 
 void HomePanel::OnPlayButtonClick() {
+    if (SoundHandler* sound = SoundHandler::Instance()) {
+        sound->PlayCoreBackgroundMusic();
+        sound->PlaySound(SoundType::ButtonClick);
+    }
+    const int sessions = TimeBasedAnalyticsHandler::Instance()
+                             ? TimeBasedAnalyticsHandler::Instance()->PlayerSessionCount()
+                             : 0;
+    const int level = DataManager::ExperienceLevel();
+    MiscellaneousAnalyticsHandler::PlayButtonClickEvent(
+        sessions, level, level, AnalyticsCurrencyRangeFinder::GetRangeOfCurrency("Coin", DataManager::Coin()),
+        AnalyticsCurrencyRangeFinder::GetRangeOfCurrency("Gem", DataManager::Gem()),
+        AnalyticsCurrencyRangeFinder::GetRangeOfCurrency("Energy", DataManager::Energy()));
     if (GameManager* game = GameManager::Instance()) game->StartCoreGameplay();
+}
+
+void HomePanel::OnSettingButtonClick() {
+    if (SettingView* settings = GameplayUIManager::GetView<SettingView>()) settings->ShowView();
+    ClickSound();
+}
+
+void HomePanel::OnShopButtonClick() {
+    UnlockFeature* gate = shopButtonUnlock.Get();
+    if (gate != nullptr && !gate->CanUnlock()) return;
+    if (GameplayUIManager* views = GameplayUIManager::Instance()) views->ShowView<ShopView>();
+    ClickSound();
 }
 
 void HomePanel::OnMetaTaskButtonClick() {
     engine::Log::Info("HomePanel.OnMetaTaskButtonClick()");
+    if (BaseHomeButton* button = metaTaskButton.Get()) button->OnButtonClick();
+}
+
+HomePanel& HomePanel::Template(engine::GameObject& canvas) {
+    engine::GameObject& root = engine::GameObject::Create("HomePanel", &canvas);
+    root.SetActive(false);
+    root.AddComponent<engine::RectTransform>().SetStretch();
+    root.AddComponent<engine::Image>().color = engine::Color(0.93f, 0.88f, 0.76f, 1.0f);
+    HomePanel& panel = root.AddComponent<HomePanel>();
+    panel.raycaster = &root.AddComponent<engine::CanvasGroup>();
+    engine::Weak<HomePanel> weak(&panel);
+    auto call = [weak](void (HomePanel::*action)()) {
+        return [weak, action] {
+            if (HomePanel* target = weak.Get()) (target->*action)();
+        };
+    };
+
+    PopupBuilder::Label(root, "Title", "Bloomvale", {0.0f, 210.0f}, {480.0f, 90.0f}, 64.0f).bold = true;
+    PopupBuilder::Label(root, "Subtitle", "Your garden story begins here", {0.0f, 140.0f}, {480.0f, 44.0f},
+                        26.0f);
+    PopupBuilder::LabelledButton(root, "PlayButton", "Play", {0.0f, -40.0f}, {280.0f, 96.0f},
+                                 PopupBuilder::kButtonColour, call(&HomePanel::OnPlayButtonClick));
+
+    engine::Button& task = PopupBuilder::LabelledButton(
+        root, "TaskButton", "Tasks", {170.0f, -320.0f}, {150.0f, 80.0f},
+        engine::Color(0.85f, 0.55f, 0.30f, 1.0f), call(&HomePanel::OnMetaTaskButtonClick));
+    panel.metaTaskButton = &task.gameObject().AddComponent<MetaTaskButton>();
+
+    engine::Button& settings = PopupBuilder::LabelledButton(
+        root, "SettingsButton", "Settings", {-170.0f, -320.0f}, {150.0f, 80.0f},
+        PopupBuilder::kQuietButtonColour, call(&HomePanel::OnSettingButtonClick));
+    UnlockFeature& settingsGate = settings.gameObject().AddComponent<UnlockFeature>();
+    settingsGate._featureUnlockType = UNLOCK_TYPE::SETTINGS;
+    panel.settingButtonUnlock = &settingsGate;
+
+    engine::Button& shop = PopupBuilder::LabelledButton(
+        root, "ShopButton", "Shop", {0.0f, -320.0f}, {150.0f, 80.0f},
+        engine::Color(0.40f, 0.55f, 0.85f, 1.0f), call(&HomePanel::OnShopButtonClick));
+    UnlockFeature& shopGate = shop.gameObject().AddComponent<UnlockFeature>();
+    shopGate._featureUnlockType = UNLOCK_TYPE::SHOP_META;
+    panel.shopButtonUnlock = &shopGate;
+    return panel;
 }
 
 }  // namespace game

@@ -1,30 +1,59 @@
 #pragma once
-#include "engine/core/Event.h"
+#include <functional>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/MainGame/UI/Home/BaseHomeButton.h"
 #include "game/MainGame/UIManagement/BaseView.h"
+#include "game/MainGame/UnlockFeature/UnlockFeature.h"
 
 namespace game {
 
-/// The story home's main panel. For now a plain screen with the game's
-/// title and a play button that enters the board; the story's rooms, its
-/// task button and the home buttons come with the home screen. A view of
-/// GameplayUIManager in the second scene; lives as long as that scene.
+/// The story home's main panel: the play button that leads to the board, the
+/// settings and shop buttons (each hidden below its unlock level), and the
+/// home buttons of the story and the features. Taps are ignored while it
+/// opens and for kInputDelaySeconds after, so a tap meant for the screen
+/// before cannot land on it. The game manager shows it whenever the story
+/// side is in front. A view of GameplayUIManager in the second scene; lives
+/// as long as that scene.
 class HomePanel final : public BaseView {
 public:
-    engine::Weak<engine::Button> playButton;  // set by the scene builder
+    static constexpr float kInputDelaySeconds = 0.5f;  // game time from the opening to the first tap
 
-    void OnPlayButtonClick();  // enters the board
-    /// The story task button: opens the story's task view. Nothing to open
-    /// yet, so it writes a log line and leaves the plus buttons as they are.
-    void OnMetaTaskButtonClick();
+    engine::Weak<BaseHomeButton> dailyRewardButton;     // may be empty until the daily reward has one
+    engine::Weak<BaseHomeButton> metaTaskButton;        // the story task button; set by the template
+    engine::Weak<BaseHomeButton> scenarioChoiceButton;  // may be empty until the scenario list exists
+    engine::Weak<engine::CanvasGroup> raycaster;        // the panel's input; set by the template
+    engine::Weak<UnlockFeature> shopButtonUnlock;       // on the shop button; set by the template
+    engine::Weak<UnlockFeature> settingButtonUnlock;    // on the settings button; set by the template
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void ShowView() override;
+    void HideView(std::function<void()> onHideComplete = {}) override;
+
+    void OnPlayButtonClick();      // board music, click, analytics, then the board
+    void OnSettingButtonClick();   // opens the settings popup
+    void OnShopButtonClick();      // opens the shop once its level is reached
+    void OnMetaTaskButtonClick();  // the story task button's press
+
+    bool IsInputOn() const;
+    bool IsWaiting() const { return pendingWait.has_value(); }
+
+    /// Builds the panel, inactive, filling the canvas object; its buttons are
+    /// PlayButton, SettingsButton, ShopButton and TaskButton.
+    static HomePanel& Template(engine::GameObject& canvas);
 
 private:
-    engine::Subscription playClick_;
+    void SetInput(bool on);
+    engine::Routine WaitAndEnableInput();
+
+    /// The wait that turns input back on, or none. Cleared when it ends and
+    /// when HideView stops it: a stopped wait left here would count as
+    /// pending, the next opening would start none, and the home would stay
+    /// deaf to taps for good.
+    std::optional<engine::RoutineHandle> pendingWait;
 };
 
 }  // namespace game

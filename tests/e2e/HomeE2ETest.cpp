@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/files/TempFolder.h"
+#include "engine/runner/Harness.h"
+#include "game/MainGame/Constants/GameSettings.h"
+#include "game/MainGame/Managers/GameManager.h"
+#include "game/MainGame/Managers/SceneManager.h"
+#include "game/MainGame/Managers/StartupScene.h"
+#include "game/MainGame/UI/Gameplay/GameplayView.h"
+#include "game/MainGame/UI/Home/HomePanel.h"
+#include "game/MainGame/UI/Settings/SettingView.h"
+#include "game/MainGame/UIManagement/CoreUIManager.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
+#include "game/MainGame/UIManagement/StackHandler.h"
+
+namespace {
+
+constexpr const char* kPlay = "GameplayCanvas/HomePanel/PlayButton";
+constexpr const char* kBack = "CoreGameplay/BoardCanvas/GameplayView/BackButton";
+constexpr const char* kQuit = "GameplayCanvas/QuitGameView";
+
+/// The whole game, headless at 540×960, from an empty data folder: the home,
+/// the way to the board and back, the back key at the home.
+class HomeE2ETest : public ::testing::Test {
+protected:
+    HomeE2ETest() {
+        options.headless = true;
+        options.dataDir = (data / "save").string();
+        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
+        game::GameSettings::Use({});
+        engine::SceneManager::ClearRegistry();
+        game::StartupScene::Register();
+        harness = std::make_unique<engine::Harness>(options);
+        harness->Start(game::SceneManager::kStartUpScene);
+    }
+    ~HomeE2ETest() override {
+        harness.reset();
+        engine::SceneManager::ClearRegistry();
+    }
+
+    bool Active(const std::string& path) {
+        engine::GameObject* object = harness->world().FindByPath(path);
+        return object != nullptr && object->activeInHierarchy();
+    }
+    bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 15.0) {
+        for (double waited = 0; waited < maxSeconds; waited += 0.1) {
+            if (pred()) return true;
+            harness->RunGameSeconds(0.1);
+        }
+        return pred();
+    }
+    /// The home is in front and takes taps.
+    bool HomeReady() {
+        game::HomePanel* home = game::GameplayUIManager::GetView<game::HomePanel>();
+        return home != nullptr && home->IsActive() && home->IsInputOn() &&
+               !Active("GlobalCanvas/TransitionView");
+    }
+    bool Run(const std::string& line) { return harness->Run({line}).ok; }
+    bool Tap(const std::string& path) { return Run(R"({"op":"tap","path":")" + path + R"("})"); }
+    bool BackKey() { return Run(R"({"op":"key","name":"Escape"})"); }
+    /// Screenshots go to BLOOMVALE_SHOTS when it is set, so they can be looked at.
+    std::filesystem::path Shot(const std::string& name) {
+        const char* folder = std::getenv("BLOOMVALE_SHOTS");
+        std::filesystem::path file = (folder != nullptr ? std::filesystem::path(folder) : data.Path()) / name;
+        EXPECT_TRUE(harness->Screenshot(file));
+        EXPECT_GT(std::filesystem::file_size(file), 10000u) << name;  // a drawn screen, not a blank one
+        return file;
+    }
+
+    engine::TempFolder data;
+    engine::RunnerOptions options;
+    std::unique_ptr<engine::Harness> harness;
+};
+
+TEST_F(HomeE2ETest, PlayEntersTheBoardAndTheBackKeyWithTheBackButtonLeavesItOnce) {
+    ASSERT_TRUE(RunUntil([&] { return HomeReady(); }));
+    Shot("home.png");
+    ASSERT_TRUE(Tap(kPlay));
+    ASSERT_TRUE(RunUntil([&] { return Active(kBack) && !Active("GlobalCanvas/TransitionView"); }, 10.0));
+    Shot("board.png");
+
+    int exits = 0;
+    engine::Subscription counted = game::GameManager::Instance()->coreGameplayExit.Add([&] { ++exits; });
+    // The back button and the back key in the same frame.
+    game::GameplayView* screen = game::CoreUIManager::GetView<game::GameplayView>();
+    ASSERT_NE(screen, nullptr);
+    screen->backButton.Get()->Press();
+    game::StackHandler::Instance()->OnBackButtonClick();
+    ASSERT_TRUE(RunUntil([&] { return HomeReady(); }, 5.0));
+    harness->RunGameSeconds(1.0);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(harness->world().FindByPath("CoreGameplay"), nullptr);
+    EXPECT_FALSE(game::GameManager::IsCoreGameplayActive());
+
+    // The board again, left by a scripted tap on its back button: the home
+    // comes back with the task popup, which the back key closes.
+    ASSERT_TRUE(Tap(kPlay));
+    ASSERT_TRUE(RunUntil([&] { return Active(kBack) && !Active("GlobalCanvas/TransitionView"); }, 10.0));
+    ASSERT_TRUE(Tap(kBack));
+    ASSERT_TRUE(RunUntil([&] { return HomeReady(); }, 5.0));
+    EXPECT_EQ(exits, 2);
+    ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/TaskView"); }, 2.0));
+    ASSERT_TRUE(BackKey());
+    ASSERT_TRUE(RunUntil([&] { return !Active("GameplayCanvas/TaskView"); }, 2.0));
+
+    // At the home the back key asks to quit, and a second closes the question.
+    ASSERT_TRUE(BackKey());
+    EXPECT_TRUE(Active(kQuit));
+    ASSERT_TRUE(BackKey());
+    EXPECT_TRUE(RunUntil([&] { return !Active(kQuit); }, 2.0));
+}
+
+TEST_F(HomeE2ETest, SettingsPopupIsDrawnOverTheHome) {
+    ASSERT_TRUE(RunUntil([&] { return HomeReady(); }));
+    game::SettingView* settings = game::GameplayUIManager::GetView<game::SettingView>();
+    ASSERT_NE(settings, nullptr);
+    settings->ShowView();
+    ASSERT_TRUE(RunUntil([&] { return settings->IsActive(); }, 2.0));
+    harness->RunGameSeconds(1.0);  // past its opening animation
+    Shot("settings.png");
+    ASSERT_TRUE(BackKey());
+    EXPECT_TRUE(RunUntil([&] { return !settings->IsActive(); }, 2.0));
+}
+
+}  // namespace

@@ -59,6 +59,7 @@
 #include "game/MainGame/Progression/ExperienceLevelManager.h"
 #include "game/MainGame/Progression/OverrideDataParser.h"
 #include "game/MainGame/Progression/XpLevelCompleteView.h"
+#include "game/MainGame/ScriptableObjects/ContentCheck.h"
 #include "game/MainGame/RemoteConfig/ApplicationUpdateConfig.h"
 #include "game/MainGame/Reward/Managers/DataManagers/CharacterDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/CurrencyDataHandler.h"
@@ -274,6 +275,10 @@ StartupScene::BoardBuilder RealBoard() {
     auto content = std::make_shared<const BoardContent>(BoardContent::Load(engine::ContentFolder::Default()));
     auto orders =
         std::make_shared<const OrdersContent>(OrdersContent::Load(engine::ContentFolder::Default()));
+    // The assets must agree with each other, not only each with itself: fail here, at start-up.
+    ContentCheck::Check(engine::ContentFolder::Default(), *content, *orders,
+                        ExperienceLevelManager::LoadExperienceLevels(
+                            engine::ContentFolder::Default().Open(ExperienceLevelManager::kContentFile)));
     return [content, orders](engine::GameObject& root, CoreGameplayManager& core) {
         BoardBuilder::Make(*content).build(root);
         // The order levels, the strip and the serve flights join the board before its set-up runs.

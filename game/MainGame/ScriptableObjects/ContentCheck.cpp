@@ -44,7 +44,8 @@ void CheckChains(const engine::ContentFolder& folder, const BoardContent& board,
             const std::string sprite = "Sprites/Items/" + item.ItemId();
             if (!std::filesystem::exists(folder.Root() / (sprite + ".png")) &&
                 !std::filesystem::exists(folder.Root() / (sprite + ".json")))
-                throw ContentError(asset, where + ".itemId", "'" + item.ItemId() + "' has no sprite " + sprite);
+                throw ContentError(asset, where + ".itemId",
+                                   "'" + item.ItemId() + "' has no sprite " + sprite);
             if (item.IsMaxLevel()) continue;
             std::shared_ptr<BaseItemDataSO> next = Find(board, item.nextItemId.stringId);
             if (next == nullptr)
@@ -113,7 +114,8 @@ void CheckCovers(const std::vector<Table>& tables, int levels, const std::string
     for (int level = 1; level <= levels; ++level) {
         bool covered = std::any_of(tables.begin(), tables.end(),
                                    [level](const Table& table) { return table.levelRange.Contains(level); });
-        if (!covered) throw ContentError(kSourcesAsset, field, "does not cover order level " + std::to_string(level));
+        if (!covered)
+            throw ContentError(kSourcesAsset, field, "does not cover order level " + std::to_string(level));
     }
 }
 
@@ -141,8 +143,9 @@ void ContentCheck::CheckItems(const engine::ContentFolder& folder, const BoardCo
     int highest = std::max(HighestLevel(board.items.get()), HighestLevel(board.sources.get()));
     int binds = board.idBind == nullptr ? 0 : static_cast<int>(board.idBind->baseItemDataSOs.size());
     if (binds < highest)
-        throw ContentError("Items/IdBindSO", "baseItemDataSOs",
-                           "has " + std::to_string(binds) + " entries; items reach level " + std::to_string(highest));
+        throw ContentError(
+            "Items/IdBindSO", "baseItemDataSOs",
+            "has " + std::to_string(binds) + " entries; items reach level " + std::to_string(highest));
 }
 
 void ContentCheck::CheckBoard(const BoardContent& board) {
@@ -152,7 +155,8 @@ void ContentCheck::CheckBoard(const BoardContent& board) {
     }
     std::map<int, int> areaOf;  // cell id -> area id
     std::set<int> areaIds;
-    const std::vector<BoardArea>& areas = board.areas == nullptr ? std::vector<BoardArea>{} : board.areas->boardAreaList;
+    const std::vector<BoardArea>& areas =
+        board.areas == nullptr ? std::vector<BoardArea>{} : board.areas->boardAreaList;
     for (std::size_t a = 0; a < areas.size(); ++a) {
         if (!areaIds.insert(areas[a].areaId).second)
             throw ContentError(kAreasAsset, At("boardAreaList", a) + ".areaId", "repeats an area id");
@@ -230,7 +234,8 @@ void ContentCheck::CheckOrders(const BoardContent& board, const OrdersContent& o
                                        "'" + itemId + "' has no definition");
                 if (makeable.count(itemId) == 0)
                     throw ContentError(kLevelsAsset, At(where + ".ordersItems", k),
-                                       "'" + itemId + "' cannot be made from what the sources hand out by level " +
+                                       "'" + itemId +
+                                           "' cannot be made from what the sources hand out by level " +
                                            std::to_string(level.levelNo));
             }
             for (std::size_t k = 0; k < order.orderRewards.size(); ++k) {
@@ -242,7 +247,8 @@ void ContentCheck::CheckOrders(const BoardContent& board, const OrdersContent& o
     }
 }
 
-void ContentCheck::CheckProgress(const OrdersContent& orders, const std::vector<ExperienceLevelData>& experience) {
+void ContentCheck::CheckProgress(const OrdersContent& orders,
+                                 const std::vector<ExperienceLevelData>& experience) {
     if (orders.levels == nullptr) return;
     const std::vector<LevelDataSO>& levels = orders.levels->levels;
     for (std::size_t p = 0; p < orders.progressList.size(); ++p) {

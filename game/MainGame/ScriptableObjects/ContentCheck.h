@@ -16,8 +16,8 @@ namespace game {
 class ContentCheck final {
 public:
     /// Every check below, in the order a reader would look for the fault.
-    static void Check(const engine::ContentFolder& folder, const BoardContent& board, const OrdersContent& orders,
-                      const std::vector<ExperienceLevelData>& experience);
+    static void Check(const engine::ContentFolder& folder, const BoardContent& board,
+                      const OrdersContent& orders, const std::vector<ExperienceLevelData>& experience);
     /// Loads the board, the orders and the experience table from the folder, then checks them.
     static void CheckFolder(const engine::ContentFolder& folder);
 
@@ -35,7 +35,8 @@ public:
     static void CheckOrders(const BoardContent& board, const OrdersContent& orders);
     /// The gates of progressList name real levels, and the experience the
     /// orders before a gated level pay reaches the experience level it asks for.
-    static void CheckProgress(const OrdersContent& orders, const std::vector<ExperienceLevelData>& experience);
+    static void CheckProgress(const OrdersContent& orders,
+                              const std::vector<ExperienceLevelData>& experience);
 };
 
 }  // namespace game

@@ -55,9 +55,10 @@ TEST_F(ContentCheckTest, EachKindOfFaultNamesItsAssetAndField) {
          [](Json& j) { j["categoryDataSOs"][1]["items"][2]["nextItemId"] = "L4_Nothing"; },
          "categoryDataSOs[1].items[2].nextItemId"},
         {"a chain level out of place", "Items/BoardItems",
-         [](Json& j) { j["categoryDataSOs"][0]["items"][3]["level"] = 7; }, "categoryDataSOs[0].items[2].nextItemId"},
-        {"an order level out of place", "Orders/AllLevelDataSO", [](Json& j) { j["levels"][4]["levelNo"] = 6; },
-         "levels[4].levelNo"},
+         [](Json& j) { j["categoryDataSOs"][0]["items"][3]["level"] = 7; },
+         "categoryDataSOs[0].items[2].nextItemId"},
+        {"an order level out of place", "Orders/AllLevelDataSO",
+         [](Json& j) { j["levels"][4]["levelNo"] = 6; }, "levels[4].levelNo"},
         {"an order no source can make by then", "Orders/AllLevelDataSO",
          [](Json& j) { j["levels"][0]["orders"][1]["ordersItems"][0]["stringId"] = "L2_Cherry"; },
          "levels[0].orders[1].ordersItems[0]"},
@@ -70,15 +71,19 @@ TEST_F(ContentCheckTest, EachKindOfFaultNamesItsAssetAndField) {
         {"a repeated order id", "Orders/AllLevelDataSO",
          [](Json& j) { j["levels"][3]["orders"][2]["orderId"] = "L1_O1"; }, "levels[3].orders[2].orderId"},
         {"a spawn table that stops short", "Items/SourceItems",
-         [](Json& j) { j["categoryDataSOs"][1]["items"][0]["itemProbabilityDatas"][1]["levelRange"]["max"] = 9; },
+         [](Json& j) {
+             j["categoryDataSOs"][1]["items"][0]["itemProbabilityDatas"][1]["levelRange"]["max"] = 9;
+         },
          "categoryDataSOs[1].items[0].itemProbabilityDatas"},
         {"a cooldown schedule with a gap", "Items/SourceItems",
-         [](Json& j) { j["categoryDataSOs"][1]["items"][0]["levelBaseItemTimerDatas"][1]["levelRange"]["min"] = 6; },
+         [](Json& j) {
+             j["categoryDataSOs"][1]["items"][0]["levelBaseItemTimerDatas"][1]["levelRange"]["min"] = 6;
+         },
          "categoryDataSOs[1].items[0].levelBaseItemTimerDatas"},
         {"a spawn of an unknown item", "Items/SourceItems",
          [](Json& j) {
-             j["categoryDataSOs"][0]["items"][0]["itemProbabilityDatas"][0]["itemInfos"][1]["itemId"]["stringId"] =
-                 "L1_Ghost";
+             j["categoryDataSOs"][0]["items"][0]["itemProbabilityDatas"][0]["itemInfos"][1]["itemId"]
+              ["stringId"] = "L1_Ghost";
          },
          "categoryDataSOs[0].items[0].itemProbabilityDatas[0].itemInfos[1]"},
         {"a starting item without definition", "Board/BoardTemplate",
@@ -92,10 +97,12 @@ TEST_F(ContentCheckTest, EachKindOfFaultNamesItsAssetAndField) {
          },
          "rows[1]"},
         {"a cell in two areas", "Board/BoardAreaSO",
-         [](Json& j) { j["boardAreaList"][1]["cellList"].push_back({{"rowIndex", 0}, {"colIndex", 0}}); },
+         [](Json& j) {
+             j["boardAreaList"][1]["cellList"].push_back({{"rowIndex", 0}, {"colIndex", 0}});
+         },
          "boardAreaList[1].cellList[14]"},
-        {"a cell in no area", "Board/BoardAreaSO", [](Json& j) { j["boardAreaList"][2]["cellList"].erase(6); },
-         "boardAreaList"},
+        {"a cell in no area", "Board/BoardAreaSO",
+         [](Json& j) { j["boardAreaList"][2]["cellList"].erase(6); }, "boardAreaList"},
         {"stand-ins short of the highest level", "Items/IdBindSO",
          [](Json& j) { j["baseItemDataSOs"].erase(7); }, "baseItemDataSOs"},
         {"a gate on an order level that does not exist", "Orders/ProgressController",
@@ -103,7 +110,8 @@ TEST_F(ContentCheckTest, EachKindOfFaultNamesItsAssetAndField) {
         {"a gate the orders never pay for", "Orders/ProgressController",
          [](Json& j) { j["progressList"][1]["experienceLevel"] = 5; }, "progressList[1].experienceLevel"},
         {"an experience table out of order", "Progression/ExperienceLevels",
-         [](Json& j) { j["experienceLevels"][3]["experiencePoints"] = 1; }, "experienceLevels[3].experiencePoints"},
+         [](Json& j) { j["experienceLevels"][3]["experiencePoints"] = 1; },
+         "experienceLevels[3].experiencePoints"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,7 @@
 #include "game/MainGame/Handler/BoardItemDataHandler.h"
 
+#include "engine/core/Log.h"
+
 namespace game {
 
 const BoardItemsDataSO* BoardItemDataHandler::FindBoardItemsDataSOByItemId(std::string_view itemId) const {
@@ -11,9 +13,11 @@ const BoardItemsDataSO* BoardItemDataHandler::FindBoardItemsDataSOByItemId(std::
 }
 
 std::shared_ptr<BaseItemDataSO> BoardItemDataHandler::TryGetBaseItemDataSO(std::string_view itemId) const {
+    // Each set holds its own kinds: ask them all quietly and report a miss once.
     for (const std::shared_ptr<BoardItemsDataSO>& set : boardItemsDataSOs) {
-        if (std::shared_ptr<BaseItemDataSO> item = set->GetBaseItemDataSO(itemId)) return item;
+        if (std::shared_ptr<BaseItemDataSO> item = set->FindBaseItemDataSO(itemId)) return item;
     }
+    engine::Log::Error("Requested ItemId [" + std::string(itemId) + "] is invalid.");
     return nullptr;
 }
 

@@ -127,6 +127,7 @@ void ContentCheck::Check(const engine::ContentFolder& folder, const BoardContent
     CheckBoard(board);
     CheckOrders(board, orders);
     CheckProgress(orders, experience);
+    CheckBubblePrices(folder, board);
 }
 
 void ContentCheck::CheckFolder(const engine::ContentFolder& folder) {
@@ -269,6 +270,21 @@ void ContentCheck::CheckProgress(const OrdersContent& orders,
             throw ContentError(kProgressAsset, where + ".experienceLevel",
                                "needs " + std::to_string(needed) + " experience; the orders before level " +
                                    std::to_string(gate.level) + " pay " + std::to_string(paid));
+    }
+}
+
+void ContentCheck::CheckBubblePrices(const engine::ContentFolder& folder, const BoardContent& board) {
+    constexpr const char* kBubbleAsset = "RemoteConfig/BubbleConfig";
+    if (!folder.Exists(kBubbleAsset)) return;
+    engine::ContentFile file = folder.Open(kBubbleAsset);
+    const engine::json::Value& tables = file.Json().value("unlockData", engine::json::Value::array());
+    const int highest = HighestLevel(board.items.get());
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const engine::json::Value& prices = tables[t].value("unlockCost", engine::json::Value::array());
+        if (static_cast<int>(prices.size()) < highest)
+            throw ContentError(kBubbleAsset, At("unlockData", t) + ".unlockCost",
+                               "has " + std::to_string(prices.size()) + " prices; items reach level " +
+                                   std::to_string(highest));
     }
 }
 

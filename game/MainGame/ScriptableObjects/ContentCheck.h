@@ -37,6 +37,8 @@ public:
     /// orders before a gated level pay reaches the experience level it asks for.
     static void CheckProgress(const OrdersContent& orders,
                               const std::vector<ExperienceLevelData>& experience);
+    /// Every default bubble price table has a price for each item level.
+    static void CheckBubblePrices(const engine::ContentFolder& folder, const BoardContent& board);
 };
 
 }  // namespace game

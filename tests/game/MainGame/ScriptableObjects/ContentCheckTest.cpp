@@ -109,6 +109,11 @@ TEST_F(ContentCheckTest, EachKindOfFaultNamesItsAssetAndField) {
          [](Json& j) { j["progressList"][0]["level"] = 16; }, "progressList[0].level"},
         {"a gate the orders never pay for", "Orders/ProgressController",
          [](Json& j) { j["progressList"][1]["experienceLevel"] = 5; }, "progressList[1].experienceLevel"},
+        {"a bubble price table short of the highest level", "RemoteConfig/BubbleConfig",
+         [](Json& j) {
+             j["unlockData"][1]["unlockCost"] = {5, 5, 5};
+         },
+         "unlockData[1].unlockCost"},
         {"an experience table out of order", "Progression/ExperienceLevels",
          [](Json& j) { j["experienceLevels"][3]["experiencePoints"] = 1; },
          "experienceLevels[3].experiencePoints"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -87,8 +88,9 @@ std::vector<SourceAt> Sources(const BoardContent& board) {
     return sources;
 }
 
-/// Ids a player can hold by order level `level`: what any source hands out
-/// at that level or before, and everything those merge up into.
+/// Ids a player can hold by order level `level`: what any energy source hands
+/// out at that level or before, what other sources hand out at all, and
+/// everything those merge up into.
 std::set<std::string> Makeable(const BoardContent& board, const std::vector<SourceAt>& sources, int level) {
     std::set<std::string> ids;
     std::vector<std::string> open;
@@ -98,6 +100,18 @@ std::set<std::string> Makeable(const BoardContent& board, const std::vector<Sour
             for (const ItemInfo& info : table.itemInfos)
                 if (info.probability > 0 && ids.insert(info.itemId.stringId).second)
                     open.push_back(info.itemId.stringId);
+        }
+    }
+    // Other kinds of source name what they hand out without order levels: all of it counts.
+    for (const BoardItemsDataSO* set : {board.items.get(), board.sources.get()}) {
+        if (set == nullptr) continue;
+        for (const std::shared_ptr<CategoryDataSO>& category : set->categoryDataSOs) {
+            for (const std::shared_ptr<BaseItemDataSO>& item : category->items) {
+                if (dynamic_cast<const NewSimpleSourceItemDataSO*>(item.get()) != nullptr) continue;
+                if (std::optional<std::vector<std::string>> spawns = item->SpawnItemList())
+                    for (const std::string& id : *spawns)
+                        if (ids.insert(id).second) open.push_back(id);
+            }
         }
     }
     while (!open.empty()) {

@@ -2,9 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Systems/Orders/OrderItemView.h"
+#include "game/MainGame/Systems/Orders/OrderRewardFlight.h"
 
 namespace game {
 
@@ -31,9 +33,14 @@ engine::Routine OrderCompleteAnimation::Main(std::vector<engine::Weak<OrderItemV
     }
     engine::GameObject* star = _starGO.Get();
     engine::Vector3 from = star != nullptr ? star->transform().position() : transform().position();
-    if (FxItemFactory* fx = FxItemFactory::Instance()) {
-        for (const RewardData& reward : rewards)
+    // The icons fly on objects of their own under the canvas: the card may go first.
+    engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+    for (const RewardData& reward : rewards) {
+        if (canvas != nullptr) {
+            OrderRewardFlight::Launch(reward, from, canvas->gameObject());
+        } else if (FxItemFactory* fx = FxItemFactory::Instance()) {
             fx->PlayRewardCollectionEffect(reward, from, {});
+        }
     }
     co_await engine::NextFrame();
     if (engine::GameObject* shown = _starGO.Get()) shown->SetActive(false);
@@ -67,6 +74,9 @@ engine::Routine OrderCompleteAnimation::CardOut() {
         RebuildLayout();
         co_return;
     }
+    // The row's layout ignores scale: the card's width follows its scale, so
+    // the cards beside it close the gap while it shrinks.
+    float width = _orderRectTransform.Get()->sizeDelta().x;
     for (float t = 0.0f; t < 1.0f;) {
         t += engine::Time::DeltaTime() * _giftBoxAnimationSpeed;
         float c = engine::Clamp(t, 0.0f, 1.0f);
@@ -75,11 +85,15 @@ engine::Routine OrderCompleteAnimation::CardOut() {
         if (engine::RectTransform* rect = _orderRectTransform.Get()) {
             engine::Vector3 scale = rect->transform().localScale();
             rect->transform().SetLocalScale({scale.x * (1.0f - e), scale.y * (1.0f - e), 0.0f});
+            rect->SetSizeDelta({width * rect->transform().localScale().x, rect->sizeDelta().y});
         }
         RebuildLayout();
         co_await engine::NextFrame();
     }
-    if (engine::RectTransform* rect = _orderRectTransform.Get()) rect->transform().SetLocalScale({0, 0, 0});
+    if (engine::RectTransform* rect = _orderRectTransform.Get()) {
+        rect->transform().SetLocalScale({0, 0, 0});
+        rect->SetSizeDelta({0.0f, rect->sizeDelta().y});
+    }
     RebuildLayout();
 }
 

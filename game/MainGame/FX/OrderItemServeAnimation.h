@@ -21,29 +21,37 @@ class OrderItemView;
 class OrderItemServeAnimation final : public Manager<OrderItemServeAnimation> {
 public:
     float flightSeconds = 0.4f;  // game time of one flight
+    float arcHeight = 0.6f;      // world units the flight bows up at its middle
 
     std::function<void()> animationEndAction;
 
     void AddItemPositions(const std::vector<OrderItemView*>& views);
     void SetAnimationEndAction(std::function<void()> action) { animationEndAction = std::move(action); }
-    /// Flies item (may be none: lands at once) to the first landing point of itemId.
+    /// Flies item to the first landing point of itemId; an item that is none
+    /// or not shown (kept in storage), or has no landing point, lands at once.
     void PlayAnimation(const std::string& itemId, engine::GameObject* item, std::function<void()> onLanded);
-    /// When nothing flies: drops the points left and runs the end action, for
-    /// served items that left the board without a flight.
+    /// Keeps the end action back while a serve hands out its items, so an item
+    /// that lands at once does not end the serve before the others take off.
+    void HoldEndAction() { holding_ = true; }
+    /// Ends the hold; when nothing flies, drops the points left and runs the
+    /// end action (served items that all left without a flight).
     void LandWithoutFlights();
     int RunningCount() const { return running_; }
 
 private:
     struct Landing {
         std::string itemId;
-        engine::Vector3 position;
+        engine::Vector3 position;  // a screen point: the cards' canvas is screen space
     };
-    engine::Routine Fly(engine::Weak<engine::GameObject> item, engine::Vector3 end,
+    engine::Routine Fly(engine::Weak<engine::GameObject> item, engine::Vector3 screenEnd,
                         std::function<void()> onLanded);
     void Landed(const std::function<void()>& onLanded);
+    /// A screen point on the board's plane z, through the main camera (none: the same point).
+    static engine::Vector3 BoardPointOf(engine::Vector3 screen, float z);
 
     std::vector<Landing> landings_;
     int running_ = 0;
+    bool holding_ = false;
 };
 
 }  // namespace game

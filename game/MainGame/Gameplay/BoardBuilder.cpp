@@ -31,8 +31,14 @@
 #include "game/MainGame/Gameplay/CellUnlockFeature.h"
 #include "game/MainGame/Gameplay/Items/BoxItem.h"
 #include "game/MainGame/Gameplay/Items/SimpleItem.h"
+#include "game/MainGame/Gameplay/Items/Sources/BreakableSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItem.h"
+#include "game/MainGame/Gameplay/Items/Sources/SimpleSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/SpecialItemSpawnFeederByEnergy.h"
+#include "game/MainGame/Gameplay/Items/Sources/StaticSimpleSourceItem.h"
+#include "game/MainGame/Gameplay/Items/Sources/StaticWrapedSourceItem.h"
+#include "game/MainGame/Gameplay/Items/Special/SpecialItem.h"
+#include "game/MainGame/Gameplay/Items/Special/TimerSpecialItem.h"
 #include "game/MainGame/Gameplay/Items/WrapedItem.h"
 #include "game/MainGame/Handler/BoardItemDataHandler.h"
 #include "game/MainGame/Handler/ItemHandler.h"
@@ -279,6 +285,19 @@ void BuildCanvas(engine::GameObject& root, CoreUIManager& views) {
                                    engine::Color(0.90f, 0.45f, 0.40f, 1.0f), "Delete");
     info.undoButton = &AddButton(bar.gameObject(), "Undo", {0.72f, 0.25f}, {0.97f, 0.75f},
                                  engine::Color(0.55f, 0.70f, 0.95f, 1.0f), "Undo");
+    // The timed items' and bubbles' buttons: unlock, pay (skip, unlock, burst) and watch an ad.
+    info.unlockButton = &AddButton(bar.gameObject(), "Unlock", {0.72f, 0.55f}, {0.97f, 0.95f},
+                                   engine::Color(0.45f, 0.80f, 0.45f, 1.0f), "Unlock");
+    engine::Text* costLabel = nullptr;
+    info.costButton = &AddButton(bar.gameObject(), "Cost", {0.72f, 0.05f}, {0.97f, 0.45f},
+                                 engine::Color(0.60f, 0.80f, 0.98f, 1.0f), "", &costLabel);
+    info.costButtonText = costLabel;
+    info.adButton = &AddButton(bar.gameObject(), "Ad", {0.72f, 0.55f}, {0.97f, 0.95f},
+                               engine::Color(0.95f, 0.45f, 0.70f, 1.0f), "Watch ad");
+    engine::Text& timer = AddText(bar.gameObject(), "Timer", {0.50f, 0.55f}, {0.70f, 0.95f}, 22.0f,
+                                  engine::TextAnchor::MiddleRight);
+    timer.gameObject().SetActive(false);
+    info.timerText = &timer;
 
     engine::RectTransform& orders = AddRect("GameOrdersView", canvas, {0.03f, 0.86f}, {0.97f, 0.97f});
     GameOrdersView& ordersView = orders.gameObject().AddComponent<GameOrdersView>();
@@ -304,6 +323,9 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
                 AddManager<BoardItemDataHandler>(managers, "BoardItemDataHandler");
             itemData.boardItemsDataSOs = {content.items};
             if (content.sources != nullptr) itemData.boardItemsDataSOs.push_back(content.sources);
+            if (content.stackedSources != nullptr)
+                itemData.boardItemsDataSOs.push_back(content.stackedSources);
+            if (content.specialItems != nullptr) itemData.boardItemsDataSOs.push_back(content.specialItems);
             AddManager<SpecialItemSpawnFeederByEnergy>(managers, "SpecialItemSpawnFeederByEnergy")
                 .categoryDatas = content.feederCategories;
             AddManager<SpriteHandler>(managers, "SpriteHandler");
@@ -343,6 +365,13 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
             ItemsFactory& factory = itemsObject.AddComponent<ItemsFactory>();
             factory.baseItems = {SimpleItemTemplate(), SourceItemTemplate(), BoxItem::MakeTemplate(),
                                  WrapedItem::MakeTemplate(), BubbleItem::MakeTemplate()};
+            // The stacked, breakable and static sources.
+            factory.baseItems.push_back(SimpleSourceItem::MakeTemplate());
+            factory.baseItems.push_back(BreakableSourceItem::MakeTemplate());
+            factory.baseItems.push_back(StaticSimpleSourceItem::MakeTemplate());
+            factory.baseItems.push_back(StaticWrapedSourceItem::MakeTemplate());
+            factory.baseItems.push_back(SpecialItem::MakeTemplate());
+            factory.baseItems.push_back(TimerSpecialItem::MakeTemplate());
             factory.coreIdBindSO = content.idBind;
 
             engine::GameObject& input = engine::GameObject::Create("Input", &root);

@@ -20,9 +20,12 @@ struct BoardContent {
     BoardTemplateData shape;
     std::shared_ptr<BoardItemsDataSO> sources;  // energy sources; none: the board has no sources
     std::vector<SpecialItemSpawnFeederByEnergy::CategoryData> feederCategories;
+    std::shared_ptr<BoardItemsDataSO> stackedSources;  // stacked, breakable and static sources; may be none
+    std::shared_ptr<BoardItemsDataSO> specialItems;    // special and timer-special chests; may be none
 
-    /// Reads Items/BoardItems, Items/SourceItems, Items/IdBindSO, Board/BoardAreaSO and
-    /// Board/BoardTemplate; throws engine::ContentError on any fault.
+    /// Reads Items/BoardItems, Items/SourceItems, Items/StackedSources (when there),
+    /// Items/SpecialItems (its feeder categories follow the sources'), Items/IdBindSO,
+    /// Board/BoardAreaSO and Board/BoardTemplate; throws engine::ContentError on any fault.
     static BoardContent Load(const engine::ContentFolder& folder);
 };
 

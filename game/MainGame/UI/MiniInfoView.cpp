@@ -1,6 +1,9 @@
 #include "game/MainGame/UI/MiniInfoView.h"
 
+#include <cstdio>
+
 #include "engine/core/GameObject.h"
+#include "game/MainGame/Ad/AdController.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 
@@ -27,6 +30,18 @@ void MiniInfoView::Awake() {
         undoPress_ = button->onClick.Add([weak] {
             if (MiniInfoView* view = weak.Get()) view->PressUndo();
         });
+    if (engine::Button* button = unlockButton.Get())
+        unlockPress_ = button->onClick.Add([weak] {
+            if (MiniInfoView* view = weak.Get()) view->PressUnlock();
+        });
+    if (engine::Button* button = costButton.Get())
+        costPress_ = button->onClick.Add([weak] {
+            if (MiniInfoView* view = weak.Get()) view->PressCost();
+        });
+    if (engine::Button* button = adButton.Get())
+        adPress_ = button->onClick.Add([weak] {
+            if (MiniInfoView* view = weak.Get()) view->PressAd();
+        });
     SetDefaultView();
 }
 
@@ -43,6 +58,14 @@ void MiniInfoView::ClearButtons() {
     ShowButton(sellButton, false);
     ShowButton(deleteButton, false);
     ShowButton(undoButton, false);
+    cost_ = Action{};
+    ad_ = Action{};
+    onUnlock_ = nullptr;
+    unlockShown_ = unlockGray_ = false;
+    ShowButton(costButton, false);
+    ShowButton(adButton, false);
+    ShowButton(unlockButton, false);
+    ShowTimerText(false);
 }
 
 void MiniInfoView::SetInfoView(BaseItem* item) {
@@ -129,6 +152,144 @@ void MiniInfoView::PressUndo() {
     undoShown_ = false;
     ShowButton(undoButton, false);
     undo();
+}
+
+// ---- the buttons of timed items and bubbles ----
+
+void MiniInfoView::SetRechargeView(BaseItem* item, int seconds) {
+    SetInfoView(item);
+    StartTimerForActionText(seconds);
+    SetDescription(kRechargeText);
+}
+
+void MiniInfoView::StartTimerForActionText(int seconds) {
+    countDown_.Stop();
+    timerSeconds_ = seconds < 0 ? 0 : seconds;
+    ShowTimerText(true);
+    if (gameObject().activeInHierarchy()) countDown_ = StartCoroutine(CountDown());
+}
+
+engine::Routine MiniInfoView::CountDown() {
+    while (timerSeconds_ > 0) {
+        co_await engine::WaitSeconds(1.0f);
+        --timerSeconds_;
+        ShowTimerText(true);
+    }
+}
+
+void MiniInfoView::ShowTimerText(bool shown) {
+    if (!shown) countDown_.Stop();
+    timerShown_ = shown;
+    engine::Text* text = timerText.Get();
+    if (text == nullptr) return;
+    text->gameObject().SetActive(shown);
+    char label[32];
+    std::snprintf(label, sizeof label, "%02d : %02d", timerSeconds_ / 60, timerSeconds_ % 60);
+    text->SetText(label);
+}
+
+void MiniInfoView::ShowCost(const std::string& currencyId, int amount, std::function<void()> onClick,
+                            bool repeat) {
+    cost_ = Action{std::move(onClick), true, repeat};
+    costLabel_ = std::to_string(amount) + " " + currencyId;
+    ShowButton(costButton, true);
+    if (engine::Text* text = costButtonText.Get()) text->SetText(costLabel_);
+}
+
+void MiniInfoView::SetSkipButton(const RewardData& price, std::function<void()> onClick,
+                                 bool canMultipleClick) {
+    ShowCost(price.Id(), price.quantity, std::move(onClick), canMultipleClick);
+}
+
+void MiniInfoView::SetSkipButtonText(const std::string& text) {
+    std::size_t space = costLabel_.find(' ');
+    costLabel_ = text + (space == std::string::npos ? std::string() : costLabel_.substr(space));
+    if (engine::Text* label = costButtonText.Get()) label->SetText(costLabel_);
+}
+
+void MiniInfoView::SetAdButton(std::function<void()> onClick) {
+    ad_ = Action{std::move(onClick), true, false};
+    ShowButton(adButton, true);
+}
+
+void MiniInfoView::HideAdButton() {
+    ad_ = Action{};
+    ShowButton(adButton, false);
+}
+
+void MiniInfoView::SetUnlockButton(std::function<void()> onUnlock) {
+    onUnlock_ = std::move(onUnlock);
+    unlockShown_ = true;
+    unlockGray_ = false;
+    ShowButton(unlockButton, true);
+    if (engine::Button* button = unlockButton.Get()) button->interactable = true;
+}
+
+void MiniInfoView::SetGrayUnlockButton() {
+    onUnlock_ = nullptr;
+    unlockShown_ = true;
+    unlockGray_ = true;
+    ShowButton(unlockButton, true);
+    if (engine::Button* button = unlockButton.Get()) button->interactable = false;
+}
+
+void MiniInfoView::SetUnlockCostButton(const RewardData& price, std::function<void()> onClick) {
+    ShowCost(price.Id(), price.quantity, std::move(onClick), false);
+}
+
+void MiniInfoView::HideUnlockCostButton() {
+    cost_ = Action{};
+    ShowButton(costButton, false);
+}
+
+void MiniInfoView::SetBubbleClaimButton(const std::string& currencyId, int amount,
+                                        std::function<void()> onClick, bool canMultipleClick) {
+    ShowCost(currencyId, amount, std::move(onClick), canMultipleClick);
+}
+
+void MiniInfoView::SetBubbleAdButton(std::function<void()> onClick) {
+    if (!AdController::IsAdAvailable(AdLocation::Bubble)) return;
+    SetAdButton(std::move(onClick));
+}
+
+void MiniInfoView::SetTutorialFreeButton(std::function<void()> action) {
+    tutorialFree_ = std::move(action);
+    HideUnlockCostButton();
+    HideAdButton();
+}
+
+void MiniInfoView::Press(Action& action, const engine::Weak<engine::Button>& button) {
+    if (!action.shown || !action.onClick) return;
+    std::function<void()> run = action.onClick;  // a copy: the action may refill the bar
+    if (!action.repeat) {
+        action = Action{};
+        ShowButton(button, false);
+    }
+    run();
+}
+
+void MiniInfoView::PressUnlock() {
+    if (!unlockShown_ || unlockGray_ || !onUnlock_) return;
+    std::function<void()> unlock = std::move(onUnlock_);  // one press
+    onUnlock_ = nullptr;
+    unlockShown_ = false;
+    ShowButton(unlockButton, false);
+    unlock();
+}
+
+void MiniInfoView::PressCost() {
+    Press(cost_, costButton);
+}
+
+void MiniInfoView::PressAd() {
+    Press(ad_, adButton);
+}
+
+void MiniInfoView::PressTutorialFree() {
+    if (!tutorialFree_) return;
+    std::function<void()> free = std::move(tutorialFree_);
+    tutorialFree_ = nullptr;
+    free();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,7 @@ public:
     static constexpr const char* kDefaultText = "Tap on an object to view it's info.";
     static constexpr const char* kUndoText =
         "Tap on the undo button to bring back the deleted object on the grid.";
+    static constexpr const char* kRechargeText = "Wait While Source is Recharging...";
 
     engine::Weak<engine::Text> headingText;
     engine::Weak<engine::Text> descriptionText;
@@ -47,6 +49,49 @@ public:
     void PressDelete();
     void PressUndo();
 
+    // ---- the buttons of timed items and bubbles ----
+    engine::Weak<engine::Button> unlockButton;  // the free unlock; grey while it cannot be pressed
+    engine::Weak<engine::Button> costButton;    // pay to skip, to unlock or to burst
+    engine::Weak<engine::Text> costButtonText;
+    engine::Weak<engine::Button> adButton;  // watch an ad to shorten or burst
+    engine::Weak<engine::Text> timerText;   // the running countdown, "mm : ss"
+
+    /// The item's base data, the countdown from seconds and the recharging text.
+    void SetRechargeView(BaseItem* item, int seconds);
+    /// Restarts the countdown text at seconds; it steps once a second to "00 : 00".
+    void StartTimerForActionText(int seconds);
+    void SetSkipButton(const RewardData& price, std::function<void()> onClick, bool canMultipleClick);
+    /// Replaces the number on the price button.
+    void SetSkipButtonText(const std::string& text);
+    void SetAdButton(std::function<void()> onClick);
+    void HideAdButton();
+    void PlayAdButtonHighlightAnimation() {}
+    void SetUnlockButton(std::function<void()> onUnlock);
+    void SetGrayUnlockButton();
+    void SetUnlockCostButton(const RewardData& price, std::function<void()> onClick);
+    void HideUnlockCostButton();
+    void SetBubbleClaimButton(const std::string& currencyId, int amount, std::function<void()> onClick,
+                              bool canMultipleClick);
+    /// Shown unless the ad caps leave no ad for bubbles.
+    void SetBubbleAdButton(std::function<void()> onClick);
+    /// Keeps the action the tutorial's free button runs (none clears it) and
+    /// hides the price and ad buttons.
+    void SetTutorialFreeButton(std::function<void()> action);
+    void PressUnlock();
+    void PressCost();
+    void PressAd();
+    /// The tutorial's free button: runs the kept action once.
+    void PressTutorialFree();
+
+    bool UnlockShown() const { return unlockShown_; }
+    bool UnlockGray() const { return unlockGray_; }
+    bool CostShown() const { return cost_.shown; }
+    const std::string& CostLabel() const { return costLabel_; }
+    bool AdShown() const { return ad_.shown; }
+    bool HasTutorialFreeAction() const { return static_cast<bool>(tutorialFree_); }
+    int TimerSeconds() const { return timerSeconds_; }
+    bool TimerShown() const { return timerShown_; }
+
     BaseItem* SelectedItem() const { return selectedItem_.Get(); }
     const std::string& Heading() const { return heading_; }
     const std::string& Description() const { return description_; }
@@ -58,7 +103,18 @@ protected:
     void Awake() override;
 
 private:
+    /// A button with its action; one press unless it repeats.
+    struct Action {
+        std::function<void()> onClick;
+        bool shown = false;
+        bool repeat = false;
+    };
+
     void ClearButtons();
+    void ShowCost(const std::string& currencyId, int amount, std::function<void()> onClick, bool repeat);
+    void ShowTimerText(bool shown);
+    void Press(Action& action, const engine::Weak<engine::Button>& button);
+    engine::Routine CountDown();
     void Show(const std::string& heading, const std::string& description);
 
     engine::Weak<BaseItem> selectedItem_;
@@ -66,6 +122,13 @@ private:
     std::string heading_, description_;
     bool sellShown_ = false, deleteShown_ = false, undoShown_ = false;
     engine::Subscription sellPress_, deletePress_, undoPress_;
+    Action cost_, ad_;
+    std::function<void()> onUnlock_, tutorialFree_;
+    bool unlockShown_ = false, unlockGray_ = false, timerShown_ = false;
+    std::string costLabel_;
+    int timerSeconds_ = 0;
+    engine::RoutineHandle countDown_;
+    engine::Subscription unlockPress_, costPress_, adPress_;
 };
 
 }  // namespace game

@@ -14,6 +14,11 @@ void DogRescueEventHandler::OnLevelChange(int level) {
     engine::Log::Info("DogRescueEventHandler.OnLevelChange(" + std::to_string(level) + ")");
 }
 
+std::optional<RewardData> DogRescueEventHandler::OrderServeReward() const {
+    if (!IsEventStaredButNotEnded() || eventDataSO == nullptr) return std::nullopt;
+    return eventDataSO->orderServeReward;
+}
+
 void DogRescueEventHandler::OnCoreGamePlayStart() {
     engine::Log::Info("DogRescueEventHandler.OnCoreGamePlayStart()");
 }

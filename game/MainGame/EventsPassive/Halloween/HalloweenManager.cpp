@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 
 namespace game {
 
@@ -16,6 +17,13 @@ void HalloweenManager::OnLevelChange(int level) {
 
 void HalloweenManager::OnCoreGameplayEnter() {
     engine::Log::Info("HalloweenManager.OnCoreGameplayEnter()");
+}
+
+bool HalloweenManager::TryGetOrderServeReward(RewardData& reward) const {
+    if (!eventRunning || !orderServeReward.has_value()) return false;
+    if (DataManager::ExperienceLevel() < unlockLevel) return false;
+    reward = *orderServeReward;
+    return true;
 }
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #pragma once
+#include <optional>
+
+#include "engine/core/Event.h"
 #include "game/MainGame/Managers/Manager.h"
+#include "game/MainGame/Reward/RewardData.h"
 
 namespace game {
 
@@ -12,6 +16,14 @@ public:
     void Initialize();              // sets up the event's state for the run
     void OnLevelChange(int level);  // (re)starts the event at its unlock level
     void OnCoreGameplayEnter();     // shows its board mini view; a second call is harmless
+
+    // What the orders ask of the event: its token paid per served order.
+    std::optional<RewardData> orderServeReward;  // set with the event's data; none: no token
+    bool eventRunning = false;                   // set by the event's run
+    int unlockLevel = 0;                         // XP level from which orders pay the token
+    /// True with the token reward when the player's level is high enough and the event runs.
+    bool TryGetOrderServeReward(RewardData& reward) const;
+    static inline engine::StaticEvent<> OnEventEnd;  // the cards hide the token
 };
 
 }  // namespace game

@@ -20,7 +20,17 @@ int BubbleDataSO::GetUnlockCost(int level, int bubbleCount) const {
     return step->unlockCost[std::clamp(level - 1, 0, last)];
 }
 
-std::string BubbleDataSO::FindUnlockDataFault(const std::vector<BubbleUnlockData>& unlockData) {
+int BubbleDataSO::PricedLevels() const {
+    if (unlockData.empty()) return 0;
+    std::size_t shortest = unlockData.front().unlockCost.size();
+    for (const BubbleUnlockData& step : unlockData)
+        shortest = std::min(shortest, step.unlockCost.size());
+    return static_cast<int>(shortest);
+}
+
+std::string BubbleDataSO::FindUnlockDataFault(const std::vector<BubbleUnlockData>& unlockData,
+                                              int highestLevel) {
+    const int levels = std::max(highestLevel, static_cast<int>(kLowestBubbleLevel));
     if (unlockData.empty()) return "unlockData is empty";
     for (std::size_t i = 0; i < unlockData.size(); ++i) {
         const BubbleUnlockData& step = unlockData[i];
@@ -28,8 +38,9 @@ std::string BubbleDataSO::FindUnlockDataFault(const std::vector<BubbleUnlockData
         if (step.bubbleCount < 0) return at + ".bubbleCount must not be negative";
         if (i > 0 && step.bubbleCount < unlockData[i - 1].bubbleCount)
             return at + ".bubbleCount must not be below the step before it";
-        if (step.unlockCost.size() < static_cast<std::size_t>(kLowestBubbleLevel))
-            return at + ".unlockCost must price every level from " + std::to_string(kLowestBubbleLevel);
+        if (step.unlockCost.size() < static_cast<std::size_t>(levels))
+            return at + ".unlockCost must price every level from " + std::to_string(kLowestBubbleLevel) +
+                   " to " + std::to_string(levels);
         if (std::any_of(step.unlockCost.begin(), step.unlockCost.end(), [](int gems) { return gems < 0; }))
             return at + ".unlockCost must not hold a negative price";
     }

@@ -26,8 +26,12 @@ struct BubbleDataSO {
     /// Why a price table cannot be played with, naming the field
     /// ("unlockData[1].unlockCost"); empty when it can. A table must hold a
     /// step, its steps must not go down in bubbleCount, and every step must
-    /// price each level from kLowestBubbleLevel up with no negative price.
-    static std::string FindUnlockDataFault(const std::vector<BubbleUnlockData>& unlockData);
+    /// price each level from kLowestBubbleLevel up to highestLevel (at least
+    /// kLowestBubbleLevel) with no negative price.
+    static std::string FindUnlockDataFault(const std::vector<BubbleUnlockData>& unlockData,
+                                           int highestLevel = kLowestBubbleLevel);
+    /// The highest level every step of the table prices (its shortest price list).
+    int PricedLevels() const;
 
     /// Throws engine::ContentError naming the asset and the field.
     static BubbleDataSO Load(const engine::ContentFile& file);

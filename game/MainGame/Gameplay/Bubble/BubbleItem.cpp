@@ -109,14 +109,26 @@ void BubbleItem::SetSprite() {
 
 void BubbleItem::SetInfoView() {
     BaseItem::SetInfoView();
-    // The bar's gem and ad buttons for bubbles come with the info bar's own work;
-    // until then the bar shows the price in the description.
     if (isAdComplete || bursting_) return;
     MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>();
     ItemHandler* items = ItemHandler::Instance();
     if (bar == nullptr || items == nullptr || _baseItemDataSO == nullptr) return;
+    engine::Weak<BubbleItem> weak(this);
     int gems = items->GetBubbleGenerator().GetBubbleUnlockData(_baseItemDataSO->level);
-    bar->SetDescription(Description() + " (" + std::to_string(gems) + " Gem)");
+    bar->SetBubbleClaimButton(
+        CurrencyConstants::GEM, gems,
+        [weak] {
+            if (BubbleItem* bubble = weak.Get()) bubble->UnlockBubble();
+        },
+        true);
+    const int seconds = static_cast<int>(_remainingTimeToDestroyBubble);
+    if (seconds <= 0) return;
+    if (CanUnlockByAd()) {
+        bar->SetBubbleAdButton([weak] {
+            if (BubbleItem* bubble = weak.Get()) bubble->AdButtonClick();
+        });
+    }
+    bar->StartTimerForActionText(seconds);
 }
 
 void BubbleItem::OnWrongDrop() {

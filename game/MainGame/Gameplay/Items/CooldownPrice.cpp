@@ -13,6 +13,13 @@ int CooldownPrice::SkipCost(int secondsLeft, int stepSeconds, int fullCost) {
     return static_cast<int>(static_cast<std::int64_t>(fullCost) * share / stepSeconds);
 }
 
+int CooldownPrice::FreeLastMinuteSkipCost(int secondsLeft, int stepSeconds, int fullCost) {
+    if (secondsLeft <= 60) return 0;
+    if (stepSeconds <= 0) return fullCost;
+    const std::int64_t rounded = secondsLeft % 60 == 0 ? secondsLeft : (secondsLeft / 60) * 60 + 60;
+    return static_cast<int>(static_cast<std::int64_t>(fullCost) * rounded / stepSeconds);
+}
+
 float CooldownPrice::AdCut(int stepSeconds, int percent, AdCutKind kind) {
     const std::int64_t product = static_cast<std::int64_t>(stepSeconds) * percent;
     if (kind == AdCutKind::WholeSeconds) return static_cast<float>(product / 100);

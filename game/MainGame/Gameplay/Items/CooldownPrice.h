@@ -19,6 +19,11 @@ public:
     /// the full price scaled by the time left rounded up to a whole minute
     /// (at most the whole step), cut toward zero.
     static int SkipCost(int secondsLeft, int stepSeconds, int fullCost);
+    /// The static and breakable sources' price: free up to a minute left,
+    /// else the full price scaled by the time left rounded up to a whole
+    /// minute, cut toward zero. Not capped at the step, so a step that is no
+    /// whole number of minutes can cost a little more than fullCost.
+    static int FreeLastMinuteSkipCost(int secondsLeft, int stepSeconds, int fullCost);
     /// Seconds one ad takes off a cooldown of stepSeconds.
     static float AdCut(int stepSeconds, int percent, AdCutKind kind);
 };

@@ -1,11 +1,13 @@
 #include "game/MainGame/Gameplay/Items/SimpleItem.h"
 
 #include "engine/core/Log.h"
+#include "engine/world/BoxCollider2D.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
 #include "game/MainGame/FX/ItemSpawnAnimation.h"
+#include "game/MainGame/FX/OrderItemServeAnimation.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Handler/BoardItemDataHandler.h"
@@ -123,12 +125,22 @@ void SimpleItem::OnItemServed() {
     if (Cell* cell = MyCell()) cell->SetGreenBG(false);
     ResetCell();
     SaveBoardData();
-    // The serve flight to the order lands at once until the order strip exists.
+    // The item leaves the orders and the registry now, so nothing counts,
+    // finds or drags it while it flies; it is destroyed when it lands.
+    if (GameOrderHandler* orders = GameOrderHandler::Instance()) orders->RemoveServableItem(this);
+    if (ItemHandler* items = ItemHandler::Instance()) items->RemoveItem(this);
+    if (engine::BoxCollider2D* collider = GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
+    if (engine::GameObject* tick = tickGO.Get()) tick->SetActive(false);
     engine::Weak<SimpleItem> weak(this);
-    DestroyItem();
-    if (weak.Get() == nullptr) {
-        if (GameOrderHandler* orders = GameOrderHandler::Instance()) orders->OnServableItemUpdate();
+    auto land = [weak] {
+        if (SimpleItem* item = weak.Get()) item->DestroyItem();
+    };
+    if (OrderItemServeAnimation* flights = OrderItemServeAnimation::Instance()) {
+        flights->PlayAnimation(ItemId(), &gameObject(), land);
+    } else {
+        land();
     }
+    if (GameOrderHandler* orders = GameOrderHandler::Instance()) orders->OnServableItemUpdate();
 }
 
 void SimpleItem::OnEnterStorage() {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/Gameplay/Items/Sources/SourceDefinitionReader.h"
 #include "game/MainGame/ScriptableObjects/Items/SimpleItemDataSO.h"
 
 namespace game {
@@ -30,6 +31,10 @@ int Number(const engine::ContentFile& file, const engine::json::Value& object, c
 std::shared_ptr<BaseItemDataSO> ReadItem(const engine::ContentFile& file, const engine::json::Value& json,
                                          const std::string& where, const ComponentId& categoryId) {
     int type = Number(file, json, "itemType", where, static_cast<int>(ItemType::Simple));
+    // The stacked, breakable and static sources.
+    if (std::shared_ptr<BaseItemDataSO> source =
+            SourceDefinitionReader::Read(file, json, where, categoryId, type))
+        return source;
     if (type != static_cast<int>(ItemType::Simple))
         throw engine::ContentError(file.Name(), where + ".itemType", "names a kind without definitions yet");
     auto item = std::make_shared<SimpleItemDataSO>();

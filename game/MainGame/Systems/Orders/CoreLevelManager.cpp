@@ -7,6 +7,7 @@
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Systems/Orders/CustomerOrder.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
+#include "game/MainGame/Systems/Orders/OrderEventRewards.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 
 namespace game {
@@ -59,6 +60,7 @@ void CoreLevelManager::OnOrderServed(const CustomerOrder& order) {
     _levelPlayerData.servedOrderIdList.push_back(order.OrderId);
     LogFTUEOrderEvent();
     GiveReward(order.rewards, false);
+    OrderEventRewards::Pay(OrderEventRewards::ForServe());
     SaveLevelPlayerData();
 }
 

@@ -1,11 +1,15 @@
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "game/MainGame/FX/OrderCompleteAnimation.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/OrderView.h"
 #include "game/MainGame/Systems/Orders/OrderViewBlocker.h"
+#include "game/MainGame/Tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -19,9 +23,12 @@ void GameOrdersView::SetOrderView(std::shared_ptr<CustomerOrder> order) {
 }
 
 engine::Routine GameOrdersView::MakeCards(std::vector<std::shared_ptr<CustomerOrder>> orders) {
+    SetRaycasterState(false);
     for (const std::shared_ptr<CustomerOrder>& order : orders)
         co_await MakeCard(order);
     if (GameOrderHandler* handler = GameOrderHandler::Instance()) handler->OnServableItemUpdate();
+    CheckOrdersForTutorial(orders);
+    SetRaycasterState(true);
 }
 
 engine::Routine GameOrdersView::MakeCard(std::shared_ptr<CustomerOrder> order) {
@@ -33,6 +40,8 @@ engine::Routine GameOrdersView::MakeCard(std::shared_ptr<CustomerOrder> order) {
     view->transform().SetLocalScale({0, 0, 0});
     view->SetView(order);
     if (engine::Button* button = view->completeButton.Get()) button->interactable = serveButtonsInteractable_;
+    if (OrderCompleteAnimation* farewell = view->_orderCompleteAnimation.Get())
+        farewell->_layoutRoot = parent->GetComponent<engine::RectTransform>();
     _orderViewList.emplace_back(view);
     SetSiblingIndexOfOrderViews();
     co_await view->PlayScaleInAnimationRoutine();
@@ -54,7 +63,7 @@ void GameOrdersView::ArrangeOrderListData() {
 }
 
 void GameOrdersView::SetSiblingIndexOfOrderViews() {
-    int index = fixedElementCount;
+    int index = fixedElementCount + GetTutorialItemSorting();
     for (const engine::Weak<OrderView>& entry : _orderViewList)
         if (OrderView* view = entry.Get()) view->gameObject().transform().SetSiblingIndex(index++);
     if (OrderViewBlocker* blocker = _blockerOrder.Get()) blocker->gameObject().transform().SetAsLastSibling();
@@ -99,6 +108,57 @@ void GameOrdersView::SetGOButtonState(bool value) {
 
 void GameOrdersView::SetScroll(float horizontal, float vertical) {
     if (engine::ScrollRect* scroll = _scrollRect.Get()) scroll->SetNormalizedPosition({horizontal, vertical});
+}
+
+void GameOrdersView::MoveToOrderPosition(const std::string& orderId) {
+    for (OrderView* view : OrderViewList()) {
+        if (view->customerOrder != nullptr && view->customerOrder->OrderId == orderId) {
+            MoveToOrderPosition(*view);
+            return;
+        }
+    }
+}
+
+void GameOrdersView::MoveToOrderPosition(OrderView& view) {
+    engine::ScrollRect* scroll = _scrollRect.Get();
+    engine::RectTransform* viewport = scroll != nullptr ? scroll->viewport.Get() : nullptr;
+    engine::RectTransform* card = view.GetComponent<engine::RectTransform>();
+    if (viewport == nullptr || card == nullptr) return;
+    // Measured in the viewport's space, so a scaled row still scrolls right.
+    engine::Rect content = scroll->ContentBounds();
+    engine::Rect shown = scroll->ViewBounds();
+    if (content.width <= shown.width) return;
+    std::array<engine::Vector3, 4> corners = card->GetWorldCorners();
+    float left = viewport->transform().InverseTransformPoint(corners[0]).x;
+    float right = viewport->transform().InverseTransformPoint(corners[2]).x;
+    float x = viewport->transform().InverseTransformPoint(card->transform().position()).x - content.xMin();
+    float cardWidth = right - left;
+    scroll->SetHorizontalNormalizedPosition(engine::Clamp(
+        (x - shown.width / 2.0f + cardWidth / 2.0f) / (content.width - shown.width), 0.0f, 1.0f));
+}
+
+void GameOrdersView::SetRaycasterState(bool value) {
+    if (engine::CanvasGroup* group = _raycaster.Get()) group->blocksRaycasts = value;
+}
+
+bool GameOrdersView::RaycasterOn() const {
+    engine::CanvasGroup* group = _raycaster.Get();
+    return group == nullptr || group->blocksRaycasts;
+}
+
+void GameOrdersView::CheckOrdersForTutorial(const std::vector<std::shared_ptr<CustomerOrder>>& orders) {
+    TutorialManager* tutorials = TutorialManager::Instance();
+    if (tutorials == nullptr) return;
+    for (const std::shared_ptr<CustomerOrder>& order : orders) {
+        if (order == nullptr || order->orderItemList.empty()) continue;
+        if (order->orderItemList.front().ItemId() == "L3_Picture")
+            tutorials->ActivateTutorial(TutorialType::BreakableSourceOne);
+    }
+}
+
+int GameOrdersView::GetTutorialItemSorting() {
+    TutorialManager* tutorials = TutorialManager::Instance();
+    return tutorials != nullptr && tutorials->IsTutorialRunning(TutorialType::BreakableSourceOne) ? 1 : 0;
 }
 
 OrderView* GameOrdersView::GetFirstOrderInView() const {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/MainGame/FX/CharacterRigContainer.h"
 #include "game/MainGame/Systems/Orders/CustomerOrder.h"
@@ -26,6 +27,7 @@ public:
     engine::Template _blockerOrderViewPrefab;  // the blocker card
     engine::Weak<engine::GameObject> _orderViewParentTransform;
     engine::Weak<engine::ScrollRect> _scrollRect;
+    engine::Weak<engine::CanvasGroup> _raycaster;  // the strip's touches; off while cards come in
     std::shared_ptr<const CharacterRigContainer> characterRigContainer;
     int fixedElementCount = 0;  // children of the card parent before the cards
 
@@ -43,6 +45,16 @@ public:
     void SetGOButtonState(bool value);
     bool ServeButtonsInteractable() const { return serveButtonsInteractable_; }
     void SetScroll(float horizontal, float vertical);
+    /// Scrolls at once so that the card stands in view; with an id, the first
+    /// card whose order has it (nothing when none).
+    void MoveToOrderPosition(const std::string& orderId);
+    void MoveToOrderPosition(OrderView& view);
+    void SetRaycasterState(bool value);
+    bool RaycasterOn() const;
+    /// Starts the breakable-source tutorial for an order whose first item is the picture.
+    static void CheckOrdersForTutorial(const std::vector<std::shared_ptr<CustomerOrder>>& orders);
+    /// One more fixed element before the cards while that tutorial runs.
+    static int GetTutorialItemSorting();
     bool IsAllOrderServe() const { return OrderViewList().empty(); }
     OrderView* GetFirstOrderInView() const;
     std::shared_ptr<const engine::SkeletonData> GetCharacterRig(const std::string& customerType) const;

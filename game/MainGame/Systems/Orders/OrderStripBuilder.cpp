@@ -4,9 +4,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -15,8 +17,10 @@
 #include "game/MainGame/FX/OrderItemServeAnimation.h"
 #include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
+#include "game/MainGame/Systems/Orders/FindItemEffect.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
+#include "game/MainGame/Systems/Orders/OrderBlockerButton.h"
 #include "game/MainGame/Systems/Orders/OrderItemView.h"
 #include "game/MainGame/Systems/Orders/OrderView.h"
 #include "game/MainGame/Systems/Orders/OrderViewBlocker.h"
@@ -85,6 +89,7 @@ engine::Template OrderStripBuilder::CardTemplate() {
 
             engine::RectTransform& customer = Rect("Customer", root, {0.0f, 0.0f}, {0.32f, 1.0f});
             view._customerParent = &customer.gameObject();
+            Label(customer.gameObject(), "Name", {0.0f, 0.0f}, {1.0f, 0.24f}, 13.0f, "");
 
             engine::RectTransform& items = Rect("Items", root, {0.34f, 0.42f}, {0.98f, 0.96f});
             engine::HorizontalLayoutGroup& row =
@@ -104,14 +109,19 @@ engine::Template OrderStripBuilder::CardTemplate() {
                                                       engine::Color(0.2f, 0.7f, 0.3f, 1.0f));
             view._orderItemViewList = {&itemView};
 
-            engine::RectTransform& rewards = Rect("Rewards", root, {0.34f, 0.02f}, {0.70f, 0.40f});
+            engine::RectTransform& rewards = Rect("Rewards", root, {0.34f, 0.04f}, {0.70f, 0.42f});
             view._rewardContainer = &rewards.gameObject();
             farewell._starGO = &rewards.gameObject();
             for (int i = 0; i < 2; ++i) {
                 float top = 1.0f - 0.5f * static_cast<float>(i);
-                view._rewardTexts.emplace_back(&Label(rewards.gameObject(), "Reward" + std::to_string(i),
-                                                      {0, top - 0.5f}, {1, top}, 14.0f, ""));
+                engine::RectTransform& row =
+                    Rect("Reward" + std::to_string(i), rewards.gameObject(), {0, top - 0.5f}, {1, top});
+                Fill(Rect("Icon", row.gameObject(), {0.0f, 0.05f}, {0.36f, 0.95f}), engine::Color::White());
+                view._rewardTexts.emplace_back(
+                    &Label(row.gameObject(), "Amount", {0.38f, 0.0f}, {1.0f, 1.0f}, 17.0f, ""));
             }
+            view._eventRewardText = &Label(root, "EventReward", {0.34f, 0.0f}, {0.98f, 0.14f}, 11.0f, "");
+            view._eventRewardText.Get()->gameObject().SetActive(false);
 
             engine::RectTransform& serve = Rect("Serve", root, {0.70f, 0.02f}, {0.98f, 0.40f});
             Fill(serve, engine::Color(0.30f, 0.70f, 0.35f, 1.0f), true);
@@ -119,8 +129,13 @@ engine::Template OrderStripBuilder::CardTemplate() {
             Label(serve.gameObject(), "Label", {0, 0}, {1, 1}, 16.0f, "Serve");
             serve.gameObject().SetActive(false);
 
-            view.searchObject =
-                &Marker(root, "Find", {0.74f, 0.06f}, {0.94f, 0.36f}, engine::Color(0.9f, 0.8f, 0.5f, 1));
+            engine::GameObject& find =
+                Marker(root, "Find", {0.72f, 0.04f}, {0.98f, 0.38f}, engine::Color(0.95f, 0.80f, 0.45f, 1));
+            find.GetComponent<engine::Image>()->raycastTarget = true;
+            find.AddComponent<engine::Button>();
+            Label(find, "Label", {0, 0}, {1, 1}, 15.0f, "Find");
+            view.searchObject = &find;
+            view.findItemEffect = &root.AddComponent<FindItemEffect>();
             view.rightObject =
                 &Marker(root, "Ready", {0.0f, 0.8f}, {0.12f, 1.0f}, engine::Color(0.2f, 0.7f, 0.3f, 1));
             view.orderGlow =
@@ -137,8 +152,12 @@ engine::Template OrderStripBuilder::BlockerTemplate() {
             engine::LayoutElement& size = root.AddComponent<engine::LayoutElement>();
             size.SetPreferredWidth(170.0f);
             size.SetPreferredHeight(100.0f);
-            root.AddComponent<engine::Image>().color = engine::Color(0.85f, 0.82f, 0.90f, 1.0f);
+            engine::Image& background = root.AddComponent<engine::Image>();
+            background.color = engine::Color(0.85f, 0.82f, 0.90f, 1.0f);
+            background.raycastTarget = true;
             root.AddComponent<OrderViewBlocker>();
+            root.AddComponent<engine::Button>();
+            root.AddComponent<OrderBlockerButton>();
             Label(root, "Label", {0, 0}, {1, 1}, 16.0f, "Earn XP in the story for more orders");
         }};
 }
@@ -169,17 +188,27 @@ void OrderStripBuilder::Attach(engine::GameObject& boardRoot, const OrdersConten
 
     GameOrdersView* strip = stripObject->GetComponent<GameOrdersView>();
     if (strip == nullptr) return;
+    // The strip's own rect is the viewport: cards past its edges are clipped
+    // and dragged into view. Its group switches touches off while cards come in.
+    stripObject->AddComponent<engine::RectMask2D>();
+    strip->_raycaster = &stripObject->AddComponent<engine::CanvasGroup>();
     engine::ScrollRect& scroll = stripObject->AddComponent<engine::ScrollRect>();
     scroll.vertical = false;
+    scroll.movementType = engine::ScrollRect::MovementType::Clamped;
+    scroll.viewport = stripObject->GetComponent<engine::RectTransform>();
     engine::RectTransform& cards = Rect("Cards", *stripObject, {0, 0}, {0, 1});
     cards.SetPivot({0.0f, 0.5f});
     engine::HorizontalLayoutGroup& row = cards.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     row.SetSpacing(6.0f);
-    // Cards keep their own size; the strip scrolls when they are wider than it.
+    row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    // Cards keep their own size and the row grows to hold them all, so the
+    // strip scrolls once they are wider than it.
     row.SetChildForceExpandWidth(false);
     row.SetChildForceExpandHeight(false);
     row.SetChildControlWidth(false);
     row.SetChildControlHeight(false);
+    cards.gameObject().AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
     scroll.content = &cards;
     strip->_scrollRect = &scroll;
     strip->_orderViewParentTransform = &cards.gameObject();
@@ -189,7 +218,7 @@ void OrderStripBuilder::Attach(engine::GameObject& boardRoot, const OrdersConten
         CharacterRigContainer::Make(content.levels->customers, content.customerFigure);
 
     engine::GameObject* canvas = stripObject->parent();
-    engine::RectTransform& giftRect = Rect("CharacterGiftView", *canvas, {0.86f, 0.76f}, {0.97f, 0.84f});
+    engine::RectTransform& giftRect = Rect("CharacterGiftView", *canvas, {0.86f, 0.745f}, {0.97f, 0.81f});
     Fill(giftRect, engine::Color(0.95f, 0.60f, 0.65f, 1.0f), true);
     CharacterGiftView& gift = giftRect.gameObject().AddComponent<CharacterGiftView>();
     gift.button = &giftRect.gameObject().AddComponent<engine::Button>();

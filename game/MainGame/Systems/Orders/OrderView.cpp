@@ -2,13 +2,25 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/SpriteLibrary.h"
+#include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
+#include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
 #include "game/MainGame/FX/OrderItemServeAnimation.h"
+#include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
+#include "game/MainGame/Gameplay/Cell.h"
+#include "game/MainGame/Gameplay/CellUnlockFeature.h"
+#include "game/MainGame/Gameplay/Items/BaseItem.h"
+#include "game/MainGame/Handler/BoardItemDataHandler.h"
+#include "game/MainGame/Handler/ItemHandler.h"
+#include "game/MainGame/ScriptableObjects/Items/BoardItemsDataSO.h"
+#include "game/MainGame/ScriptableObjects/Items/CategoryDataSO.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
+#include "game/MainGame/Systems/Orders/OrderEventRewards.h"
 #include "game/MainGame/UI/Gameplay/GameplayView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
@@ -21,10 +33,29 @@ void OrderView::OnEnable() {
             if (OrderView* view = weak.Get()) view->OnCompleteClicked();
         });
     }
+    engine::Weak<OrderView> weak(this);
+    engine::GameObject* find = searchObject.Get();
+    if (engine::Button* button = find != nullptr ? find->GetComponent<engine::Button>() : nullptr) {
+        findClick_ = button->onClick.Add([weak] {
+            if (OrderView* view = weak.Get()) view->OnFindButtonClick();
+        });
+    }
+    auto hide = [weak] {
+        if (OrderView* view = weak.Get()) view->HideEventRewards();
+    };
+    dogRescueEnd_ = DogRescueEventHandler::OnDogRescueEventEnd.Add(hide);
+    halloweenEnd_ = HalloweenManager::OnEventEnd.Add(hide);
+}
+
+void OrderView::HideEventRewards() {
+    if (engine::Text* text = _eventRewardText.Get()) text->gameObject().SetActive(false);
 }
 
 void OrderView::OnDisable() {
     serveClick_ = {};
+    findClick_ = {};
+    dogRescueEnd_ = {};
+    halloweenEnd_ = {};
 }
 
 void OrderView::SetView(std::shared_ptr<CustomerOrder> order) {
@@ -76,8 +107,24 @@ void OrderView::SetRewards() {
     for (std::size_t i = 0; i < _rewardTexts.size(); ++i) {
         engine::Text* text = _rewardTexts[i].Get();
         if (text == nullptr) continue;
-        text->gameObject().SetActive(i < rewards.size());
-        if (i < rewards.size()) text->SetText(rewards[i].Id() + " x" + std::to_string(rewards[i].quantity));
+        // A reward row is its icon and its amount; the text is the row's child.
+        engine::GameObject* row = text->gameObject().parent();
+        engine::GameObject& shown = row != nullptr ? *row : text->gameObject();
+        shown.SetActive(i < rewards.size());
+        if (i >= rewards.size()) continue;
+        engine::GameObject* iconObject = row != nullptr ? row->Find("Icon") : nullptr;
+        engine::Image* icon = iconObject != nullptr ? iconObject->GetComponent<engine::Image>() : nullptr;
+        engine::SpritePtr sprite = engine::SpriteLibrary::Get(rewards[i].Id());
+        if (icon != nullptr) icon->SetSprite(sprite);
+        std::string amount = "x" + std::to_string(rewards[i].quantity);
+        text->SetText(icon != nullptr && sprite != nullptr ? amount : rewards[i].Id() + " " + amount);
+    }
+    if (engine::Text* text = _eventRewardText.Get()) {
+        std::string shown;
+        for (const RewardData& reward : OrderEventRewards::ForServe())
+            shown += (shown.empty() ? "+ " : "  ") + reward.Id() + " x" + std::to_string(reward.quantity);
+        text->SetText(shown);
+        text->gameObject().SetActive(!shown.empty());
     }
     if (engine::GameObject* container = _rewardContainer.Get()) container->SetActive(!rewards.empty());
     if (OrderCompleteAnimation* animation = _orderCompleteAnimation.Get()) animation->rewards = rewards;
@@ -87,6 +134,10 @@ void OrderView::MakeCustomer() {
     engine::GameObject* parent = _customerParent.Get();
     GameOrdersView* strip = CoreUIManager::GetView<GameOrdersView>();
     if (parent == nullptr || strip == nullptr) return;
+    if (engine::GameObject* name = parent->Find("Name")) {
+        if (engine::Text* label = name->GetComponent<engine::Text>())
+            label->SetText(customerOrder->CustomerType);
+    }
     std::shared_ptr<const engine::SkeletonData> rig = strip->GetCharacterRig(customerOrder->CustomerType);
     if (rig == nullptr) return;
     engine::GameObject& figure = engine::GameObject::Create("Customer", parent);
@@ -164,12 +215,20 @@ void OrderView::OnCompleteClicked() {
     OrderItemServeAnimation* flights = OrderItemServeAnimation::Instance();
     if (flights != nullptr) {
         flights->AddItemPositions(GetOrderItemsViews());
+        flights->HoldEndAction();
         flights->SetAnimationEndAction([weak] {
             if (OrderView* view = weak.Get()) view->OnServeEnd();
         });
     }
     ++orders->RunningAnimationCount;
     if (engine::GameObject* container = _rewardContainer.Get()) container->SetActive(false);
+    HideEventRewards();
+    // The event rewards are those the serve pays now, whatever the card showed.
+    if (OrderCompleteAnimation* farewell = _orderCompleteAnimation.Get()) {
+        farewell->rewards = customerOrder->rewards;
+        for (const RewardData& reward : OrderEventRewards::ForServe())
+            farewell->rewards.push_back(reward);
+    }
     std::shared_ptr<CustomerOrder> order = customerOrder;  // the serve may drop the strip's hold
     orders->OnOrderServe(order);
     // Items that left without a flight (or no flight holder at all) end the serve here.
@@ -178,6 +237,96 @@ void OrderView::OnCompleteClicked() {
     } else if (OrderView* view = weak.Get()) {
         view->OnServeEnd();
     }
+}
+
+int OrderView::OnFindButtonClick() {
+    int found = 0;
+    BoardItemDataHandler* data = BoardItemDataHandler::Instance();
+    for (const OrderItem& item : customerOrder->orderItemList) {
+        if (item.isReady || data == nullptr) continue;
+        std::shared_ptr<BaseItemDataSO> definition = data->TryGetBaseItemDataSO(item.ItemId());
+        const BoardItemsDataSO* set = data->FindBoardItemsDataSOByItemId(item.ItemId());
+        const CategoryDataSO* category = definition != nullptr && set != nullptr
+                                             ? set->GetCategoryDataSO(definition->CategoryId())
+                                             : nullptr;
+        std::vector<std::string> sources;
+        if (category != nullptr) sources = category->GetObtainItemsIds();
+        bool led = false;
+        for (const std::string& sourceId : sources) {
+            if (BaseItem* source = FindSource(sourceId)) {
+                ++found;
+                led = true;
+                PlayItemSearchAnimation(source->gameObject());
+            }
+        }
+        // A chain without a source on the board still shows where it stands:
+        // the item to merge up from.
+        if (!led) {
+            if (BaseItem* lower = FindLowerChainItem(item.ItemId())) {
+                ++found;
+                PlayItemSearchAnimation(lower->gameObject());
+            }
+        }
+    }
+    if (found == 0) {
+        engine::GameObject* find = searchObject.Get();
+        engine::Vector3 at = find != nullptr ? find->transform().position() : transform().position();
+        if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
+            toasts->PlayImageToastMessageAnimation(at, nullptr, "Source not yet <b>Discovered</b>");
+    }
+    if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::FindButton);
+    return found;
+}
+
+void OrderView::PlayItemSearchAnimation(engine::GameObject& target) {
+    FindItemEffect* effect = findItemEffect.Get();
+    engine::GameObject* start = searchObject.Get();
+    if (_isEffectTrailPresent || effect == nullptr || start == nullptr) return;
+    _isEffectTrailPresent = true;
+    engine::Weak<OrderView> weak(this);
+    effect->PlayFindEffect(*start, target, [weak] {
+        if (OrderView* view = weak.Get()) view->_isEffectTrailPresent = false;
+    });
+}
+
+BaseItem* OrderView::FindSource(const std::string& sourceId) {
+    ItemHandler* items = ItemHandler::Instance();
+    if (items == nullptr) return nullptr;
+    // The board's energy source is a source kind of its own, looked at with the others.
+    for (ItemType type : {ItemType::Source, ItemType::NewSimpleSource, ItemType::AutomaticStaticSimpleSource,
+                          ItemType::Breakable}) {
+        const ItemHandler::ItemList* list = items->GetItems(type);
+        if (list == nullptr) continue;
+        for (const engine::Weak<BaseItem>& entry : *list) {
+            BaseItem* item = entry.Get();
+            if (item != nullptr && item->gameObject().activeInHierarchy() && item->ItemId() == sourceId)
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+BaseItem* OrderView::FindLowerChainItem(const std::string& itemId) {
+    ItemHandler* items = ItemHandler::Instance();
+    BoardItemDataHandler* data = BoardItemDataHandler::Instance();
+    if (items == nullptr || data == nullptr) return nullptr;
+    std::shared_ptr<BaseItemDataSO> wanted = data->TryGetBaseItemDataSO(itemId);
+    if (wanted == nullptr) return nullptr;
+    BaseItem* best = nullptr;
+    int bestLevel = 0;
+    for (BaseItem* item : items->GetItems()) {
+        if (item == nullptr || !item->gameObject().activeInHierarchy()) continue;
+        // An item under a locked cell's cover is no lead the player can follow.
+        Cell* cell = item->MyCell();
+        CellUnlockFeature* cover = cell != nullptr ? cell->cellUnlockFeature.Get() : nullptr;
+        if (cell == nullptr || (cover != nullptr && cover->gameObject().activeInHierarchy())) continue;
+        std::shared_ptr<BaseItemDataSO> definition = data->TryGetBaseItemDataSO(item->ItemId());
+        if (definition == nullptr || definition->CategoryId() != wanted->CategoryId()) continue;
+        if (definition->level >= wanted->level || definition->level <= bestLevel) continue;
+        best = item;
+        bestLevel = definition->level;
+    }
+    return best;
 }
 
 void OrderView::OnOrderServe() {

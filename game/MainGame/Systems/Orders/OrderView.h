@@ -13,10 +13,12 @@
 #include "engine/ui/Text.h"
 #include "game/MainGame/FX/OrderCompleteAnimation.h"
 #include "game/MainGame/Systems/Orders/CustomerOrder.h"
+#include "game/MainGame/Systems/Orders/FindItemEffect.h"
 #include "game/MainGame/Systems/Orders/OrderItemView.h"
 
 namespace game {
 
+class BaseItem;
 class GameOrdersView;
 
 /// One order card in the strip: the customer's figure, the requested items,
@@ -32,6 +34,7 @@ public:
     engine::Weak<OrderCompleteAnimation> _orderCompleteAnimation;
     std::vector<engine::Weak<engine::Text>> _rewardTexts;  // one per reward, by position
     engine::Weak<engine::GameObject> _rewardContainer;
+    engine::Weak<engine::Text> _eventRewardText;  // the live events' rewards; hidden when none
     engine::Weak<engine::GameObject> _customerParent;
     engine::Weak<engine::Image> viewBG;
     engine::Weak<engine::GameObject> searchObject, rightObject, orderGlow, feedbackParticle;
@@ -43,6 +46,12 @@ public:
     std::string inCharacterAnim = "In", outCharacterAnim = "Out", idleCharacterAnim = "Idle",
                 completedCharacterAnim = "Completed";
     engine::Weak<engine::SkeletonGraphic> _characterRigAnimation;
+    engine::Weak<FindItemEffect> findItemEffect;
+
+    /// The find button: draws the trail to a board item that leads to a
+    /// missing item (its source, else the highest lower item of its chain);
+    /// with none, the toast. Returns how many leads it found.
+    int OnFindButtonClick();
 
     void SetView(std::shared_ptr<CustomerOrder> order);
     void OnOrderReady(bool ready);
@@ -71,7 +80,15 @@ private:
     engine::Routine HideCustomerLater();
     static void LockServing(bool locked);
 
+    void HideEventRewards();
+    void PlayItemSearchAnimation(engine::GameObject& target);
+    static BaseItem* FindSource(const std::string& sourceId);
+    static BaseItem* FindLowerChainItem(const std::string& itemId);
+    bool _isEffectTrailPresent = false;
+
     engine::Subscription serveClick_;
+    engine::Subscription findClick_;
+    engine::Subscription dogRescueEnd_, halloweenEnd_;
     bool _isOrderReady = false;
     bool serving_ = false;
 };

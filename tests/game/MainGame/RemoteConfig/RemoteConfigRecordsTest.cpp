@@ -189,33 +189,44 @@ TEST_F(RemoteConfigRecordsTest, TheEnergyOfferIsRemovedForTheRunWhenSwitchedOff)
     EXPECT_FALSE(record.configData.isEnable);
 }
 
-TEST_F(RemoteConfigRecordsTest, BubblesTakeOnlyASwitchedOnTableThatPassesTheirCheck) {
+TEST_F(RemoteConfigRecordsTest, BubblesTakeOnlyASwitchedOnTableThatPricesEveryBubbleLevel) {
     const std::string fourLevels =
         R"([{"bubbleCount":0,"unlockCost":[1,2,3,4]},{"bubbleCount":5,"unlockCost":[5,6,7,8]}])";
     struct Case {
         const char* name;
         std::string text;
+        int highest;        // the highest level a bubble can hold; 0: as the authored table
         std::size_t steps;  // in the asset afterwards; the authored table has 1
     } cases[] = {
-        {"switched off", R"({"isEnable":false,"unlockData":)" + fourLevels + "}", 1},
-        {"switched on", R"({"isEnable":true,"unlockData":)" + fourLevels + "}", 2},
+        {"switched off", R"({"isEnable":false,"unlockData":)" + fourLevels + "}", 0, 1},
+        {"switched on", R"({"isEnable":true,"unlockData":)" + fourLevels + "}", 0, 2},
+        {"covering the highest level", R"({"isEnable":true,"unlockData":)" + fourLevels + "}", 4, 2},
+        {"short of the highest level", R"({"isEnable":true,"unlockData":)" + fourLevels + "}", 6, 1},
         {"a step short of level 4",
-         R"({"isEnable":true,"unlockData":[{"bubbleCount":0,"unlockCost":[1,2,3]}]})", 1},
+         R"({"isEnable":true,"unlockData":[{"bubbleCount":0,"unlockCost":[1,2,3]}]})", 0, 1},
         {"steps going down",
          R"({"isEnable":true,"unlockData":[{"bubbleCount":5,"unlockCost":[1,2,3,4]},{"bubbleCount":0,"unlockCost":[1,2,3,4]}]})",
-         1},
-        {"an empty table", R"({"isEnable":true,"unlockData":[]})", 1},
+         0, 1},
+        {"an empty table", R"({"isEnable":true,"unlockData":[]})", 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::RemoteConfigScene scene;
         scene.bubbles->unlockData = {BubbleUnlockData{0, {9, 9, 9, 9}}};
         scene.holder->SetActive(true);
+        scene.Get<BubbleConfig>().highestBubbleLevel = c.highest;
         scene.Get<BubbleConfig>().Init(c.text);
         EXPECT_EQ(scene.bubbles->unlockData.size(), c.steps);
+        // The kept record holds the table in use, never a refused one.
+        EXPECT_EQ(scene.Get<BubbleConfig>().configData.unlockData.size(),
+                  c.text.find("false") == std::string::npos ? c.steps : 2u);
     }
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "unlockData[0].unlockCost must price every level from 4"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "unlockData[1].bubbleCount must not be below"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "unlockData[0].unlockCost must price every level from 4 to 6"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "unlockData[0].unlockCost must price every level from 4 to 4"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "unlockData[1].bubbleCount must not be below"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "BubbleConfig"));
 }
 
 TEST_F(RemoteConfigRecordsTest, CopyingRecordsWriteTheirAssetsMemberByMember) {

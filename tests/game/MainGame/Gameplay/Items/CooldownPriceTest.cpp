@@ -19,6 +19,19 @@ TEST(CooldownPriceTest, SkipCostScalesByTheMinutesLeft) {
     }
 }
 
+TEST(CooldownPriceTest, StaticAndBreakableSourcesSkipTheLastMinuteForFree) {
+    struct Case {
+        int left, step, cost, price;
+    } cases[] = {
+        {599, 600, 20, 20}, {301, 600, 20, 12}, {61, 600, 20, 4}, {60, 600, 20, 0},
+        {45, 600, 20, 0},   {100, 90, 20, 26},  // a step of no whole minutes: the rounded time is not capped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        EXPECT_EQ(CooldownPrice::FreeLastMinuteSkipCost(c.left, c.step, c.cost), c.price);
+    }
+}
+
 TEST(CooldownPriceTest, AdCutKeepsOrDropsTheFraction) {
     struct Case {
         int step, percent;

@@ -1,6 +1,7 @@
 #pragma once
 // The board fixture with the orders attached as the board entry attaches
 // them, a back button and the action bus; levels come from a text table.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,7 @@ public:
         session = std::make_unique<WalletSession>();
         engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
         engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
+        if (beforeBoard) beforeBoard();
         content = MakeContent({7, 7}, StartingBoard({7, 7}, items));
         OrdersContent orders;
         orders.levels =
@@ -67,6 +69,7 @@ public:
     void Serve(const std::string& orderId) { CardOf(orderId)->completeButton.Get()->onClick.Invoke(); }
 
     engine::Button* back = nullptr;
+    std::function<void()> beforeBoard;  // run in the new session, before the board is made
 };
 
 /// One order as table text: id, customer, item ids, coins and XP points.

@@ -1,0 +1,175 @@
+#include "game/MainGame/Systems/Orders/OrderView.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
+#include "game/MainGame/FX/FxItemFactory.h"
+#include "game/MainGame/FX/OrderItemServeAnimation.h"
+#include "game/MainGame/Systems/Orders/OrderEventRewards.h"
+#include "game/MainGame/Systems/Orders/OrderRewardFlight.h"
+#include "game/MainGame/UI/TopBar/TopBarElement.h"
+#include "game/MainGame/UI/UIRewardUpdater.h"
+#include "tests/game/MainGame/Systems/Orders/OrdersSession.h"
+
+namespace game::testing {
+namespace {
+
+class OrderViewTest : public ::testing::Test, public OrdersSession {
+protected:
+    /// One level of `count` orders for L3_Flower, all shown at once.
+    void EnterWithCards(int count, const std::map<int, std::string>& items = {}) {
+        std::vector<std::string> orders;
+        const char* customers[] = {"Ann", "Bo", "Cy", "Di"};
+        for (int i = 0; i < count; ++i)
+            orders.push_back(Order("O" + std::to_string(i), customers[i % 4], {"L3_Flower"}));
+        EnterWithOrders(Table({Level(1, orders, count)}), items);
+    }
+    engine::Rect ScreenOf(engine::GameObject& object) {
+        return object.GetComponent<engine::RectTransform>()->ScreenRect();
+    }
+};
+
+TEST_F(OrderViewTest, AStripWiderThanTheScreenScrollsToItsLastCardAndBackWhenAnOrderIsReady) {
+    EnterWithCards(4);
+    ASSERT_EQ(strip().OrderViewList().size(), 4u);
+    engine::ScrollRect& scroll = *strip()._scrollRect.Get();
+    ASSERT_GT(scroll.ContentBounds().width, scroll.ViewBounds().width + 100.0f);
+    EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0.0f);
+    EXPECT_TRUE(strip().RaycasterOn());  // back on once every card came in
+
+    engine::Rect view = strip().GetComponent<engine::RectTransform>()->ScreenRect();
+    OrderView* last = strip().OrderViewList().back();
+    EXPECT_GT(ScreenOf(last->gameObject()).xMax(), view.xMax());  // out of sight at first
+    strip().MoveToOrderPosition(*last);
+    RunFrames(1);
+    EXPECT_GT(scroll.horizontalNormalizedPosition(), 0.5f);
+    EXPECT_LE(ScreenOf(last->gameObject()).xMax(), view.xMax() + 1.0f);
+
+    board().GenerateItemAtCell("L3_Flower", CellAt(0, 0));  // an order becomes ready
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0.0f);
+}
+
+TEST_F(OrderViewTest, ServedItemsFlyToTheirCardAndTheFarewellWaitsForTheLanding) {
+    EnterWithOrders(
+        Table(
+            {Level(1, {Order("A", "Ann", {"L1_Flower", "L2_Flower"}), Order("B", "Bo", {"L3_Flower"})}, 2)}),
+        {{0, Record("L1_Flower")}, {3, Record("L2_Flower")}});
+    engine::Weak<engine::GameObject> item(&ItemAt(0, 0)->gameObject());
+    OrderItemView* slot = CardOf("A")->GetOrderItemsViews().front();
+    engine::Vector3 target = slot->transform().position();
+    float before = (item.Get()->transform().position() - target).Magnitude();
+    Serve("A");
+
+    RunFrames(6);
+    ASSERT_NE(item.Get(), nullptr);  // still flying
+    EXPECT_LT((item.Get()->transform().position() - target).Magnitude(), before);
+    EXPECT_TRUE(orders().ServableItems().empty());  // no order counts a flying item
+    EXPECT_TRUE(CardOf("A") == nullptr);
+    EXPECT_TRUE(slot->orderView.Get()->activeSelf());  // the farewell has not begun
+    RunFrames(30);
+    EXPECT_EQ(item.Get(), nullptr);  // landed and destroyed
+    EXPECT_EQ(orders().RunningAnimationCount, 1);
+    RunFrames(240);
+    EXPECT_EQ(orders().RunningAnimationCount, 0);
+}
+
+TEST_F(OrderViewTest, TheRewardsFlyToTheirCountersWhichShowThePaidWalletOnLanding) {
+    beforeBoard = [] {
+        engine::GameObject::Create("Fx").AddComponent<FxItemFactory>();
+        engine::GameObject& bar = engine::GameObject::Create("CoinCounter");
+        bar.AddComponent<engine::RectTransform>();
+        bar.transform().SetPosition({480.0f, 930.0f, 0.0f});
+        bar.AddComponent<TopBarElement>().id = ComponentId("Coin");
+    };
+    EnterWithOrders(
+        Table({Level(1, {Order("A", "Ann", {"L1_Flower"}, 9), Order("B", "Bo", {"L3_Flower"})}, 2)}),
+        {{0, Record("L1_Flower")}});
+    std::vector<int> shown;
+    UIRewardUpdater::Instance()->RegisterOnRewardChangeAction("Coin", this,
+                                                              [&](int value) { shown.push_back(value); });
+    int coins = Coins();
+    Serve("A");
+    EXPECT_EQ(Coins(), coins + 9);  // paid at the serve
+    int flying = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames(1);
+        flying = std::max(flying, OrderRewardFlight::RunningCount());
+    }
+    EXPECT_EQ(flying, 1);  // the coins fly; the XP point has no counter here and lands at once
+    EXPECT_EQ(OrderRewardFlight::RunningCount(), 0);
+    EXPECT_EQ(shown, std::vector<int>{coins + 9});
+    EXPECT_EQ(session->wallet->GetRewardValue("Coin"), coins + 9);
+    UIRewardUpdater::Instance()->DeregisterOnRewardChangeAction("Coin", this);
+}
+
+TEST_F(OrderViewTest, LiveEventRewardsShowOnTheCardArePaidAtTheServeAndHideWhenTheEventEnds) {
+    beforeBoard = [] {
+        HalloweenManager& halloween =
+            engine::GameObject::Create("Halloween").AddComponent<HalloweenManager>();
+        halloween.eventRunning = true;
+        halloween.orderServeReward = RewardData("HalloweenToken", 3);
+    };
+    EnterWithOrders(Table({Level(1, {Order("A", "Ann", {"L1_Flower"}), Order("B", "Bo", {"L3_Flower"})}, 2)}),
+                    {{0, Record("L1_Flower")}});
+    engine::Text* text = CardOf("B")->_eventRewardText.Get();
+    ASSERT_TRUE(text->gameObject().activeSelf());
+    EXPECT_NE(text->text().find("HalloweenToken x3"), std::string::npos);
+
+    int tokens = session->wallet->GetRewardValue("HalloweenToken");
+    Serve("A");
+    EXPECT_EQ(session->wallet->GetRewardValue("HalloweenToken"), tokens + 3);
+    engine::LogCapture log;
+    OrderEventRewards::Pay({RewardData("DogBone", 1)});  // downloaded event data: skipped, no crash
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the wallet keeps no DogBone"));
+
+    HalloweenManager::OnEventEnd.Invoke();
+    EXPECT_FALSE(text->gameObject().activeSelf());
+    HalloweenManager::Instance()->eventRunning = false;
+    RunFrames(240);
+    tokens = session->wallet->GetRewardValue("HalloweenToken");
+    board().GenerateItemAtCell("L3_Flower", CellAt(0, 0));
+    Serve("B");
+    EXPECT_EQ(session->wallet->GetRewardValue("HalloweenToken"), tokens);  // the event is over
+    RunFrames(240);
+}
+
+TEST_F(OrderViewTest, TheFindButtonLeadsToTheChainOnTheBoardOnceAtATimeOrTellsThereIsNone) {
+    EnterWithOrders(Table({Level(1, {Order("A", "Ann", {"L3_Flower"}), Order("B", "Bo", {"L2_Tool"})}, 2)}),
+                    {{0, Record("L1_Flower")}, {1, Record("L2_Flower")}});
+    OrderView& card = *CardOf("A");
+    ASSERT_TRUE(card.searchObject.Get()->activeSelf());
+    FindItemEffect& effect = *card.findItemEffect.Get();
+    EXPECT_EQ(card.OnFindButtonClick(), 1);
+    ASSERT_TRUE(effect.IsPlaying());
+    EXPECT_EQ(effect.Target(), &ItemAt(0, 1)->gameObject());  // the highest lower item of the chain
+    EXPECT_TRUE(effect.Trail()->activeSelf());
+
+    board().GenerateItemAtCell("L1_Flower", CellAt(0, 5));
+    EXPECT_EQ(card.OnFindButtonClick(), 1);  // counted, but no second trail while one runs
+    EXPECT_EQ(effect.Target(), &ItemAt(0, 1)->gameObject());
+    RunFrames(20);
+    EXPECT_TRUE(effect.Blast()->activeSelf());  // the flash over the item, before the spark lands
+    RunFrames(60);
+    EXPECT_FALSE(effect.IsPlaying());
+    EXPECT_FALSE(effect.Blast()->activeSelf());
+
+    engine::World& world = *engine::World::Current();
+    std::size_t toasts = world.FindObjectsOfType<engine::Text>().size();
+    EXPECT_EQ(CardOf("B")->OnFindButtonClick(), 0);  // no tool anywhere: the toast
+    bool toasted = false;
+    for (engine::Text* text : world.FindObjectsOfType<engine::Text>())
+        toasted = toasted || text->text().find("Source not yet") != std::string::npos;
+    EXPECT_TRUE(toasted);
+    EXPECT_GT(world.FindObjectsOfType<engine::Text>().size(), toasts);
+    EXPECT_FALSE(CardOf("B")->findItemEffect.Get()->IsPlaying());
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -4,7 +4,7 @@
 
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/DragAndDrop/RuleManager.h"
-#include "game/MainGame/EventsPassive/MergeManiaEventHandler.h"
+#include "game/MainGame/EventsPassive/MergeMania/MergeManiaEventHandler.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/BaseTaskTriggerData.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"

@@ -70,6 +70,7 @@
 #include "game/MainGame/Reward/Managers/DataManagers/EventTokenDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/InfiniteEnergyDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/RewardIdsSO.h"
+#include "game/MainGame/ScriptableObjects/ContentCheck.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/SoundHandling/SoundSO.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
@@ -98,6 +99,7 @@
 #include "game/MainGame/UI/RateUs/RateUsView.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardView.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardViewBuilder.h"
+#include "game/MainGame/UI/RewardViews/XpLevelProgressView.h"
 #include "game/MainGame/UI/Settings/SettingView.h"
 #include "game/MainGame/UI/SystemPopups/ApplicationUpdateView.h"
 #include "game/MainGame/UI/SystemPopups/NetworkErrorView.h"
@@ -287,6 +289,10 @@ StartupScene::BoardBuilder RealBoard() {
     auto content = std::make_shared<const BoardContent>(BoardContent::Load(engine::ContentFolder::Default()));
     auto orders =
         std::make_shared<const OrdersContent>(OrdersContent::Load(engine::ContentFolder::Default()));
+    // The assets must agree with each other, not only each with itself: fail here, at start-up.
+    ContentCheck::Check(engine::ContentFolder::Default(), *content, *orders,
+                        ExperienceLevelManager::LoadExperienceLevels(
+                            engine::ContentFolder::Default().Open(ExperienceLevelManager::kContentFile)));
     return [content, orders](engine::GameObject& root, CoreGameplayManager& core) {
         BoardBuilder::Make(*content).build(root);
         // The order levels, the strip and the serve flights join the board before its set-up runs.
@@ -471,6 +477,9 @@ void StartupScene::BuildGame(engine::Scene& scene) {
         AddPanel("XpLevelCompleteView", canvas, {0.1f, 0.3f}, {0.9f, 0.7f}, kCream);
     XpLevelCompleteView& levelUp = levelUpObject.AddComponent<XpLevelCompleteView>();
     AddLabel("Title", levelUpObject, {0, 0.6f}, {1, 0.95f}, "Level up!", 34.0f);
+    levelUp.levelText = &AddLabel("Level", levelUpObject, {0, 0.35f}, {1, 0.6f}, "", 40.0f);
+    levelUp._collectButton = &AddTextButton("Collect", levelUpObject, {0.25f, 0.08f}, {0.75f, 0.3f},
+                                            "Collect", {0.36f, 0.66f, 0.4f, 1});
     levelUpObject.SetActive(false);
 
     // Rewards already paid by a feature, shown over the board before they fly to their counters.
@@ -483,6 +492,23 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     CreditsView& credits = CreditsView::Template(canvas);
     NoAdAvailableView& noAd = NoAdAvailableView::Template(canvas);
     QuitGameView& quit = QuitGameView::Template(canvas);
+    // Opened from the XP counter: the points towards the next level and its claim.
+    engine::GameObject& progressObject =
+        AddPanel("XpLevelProgressView", canvas, {0.1f, 0.3f}, {0.9f, 0.7f}, kCream);
+    XpLevelProgressView& progress = progressObject.AddComponent<XpLevelProgressView>();
+    AddLabel("Title", progressObject, {0, 0.75f}, {1, 0.95f}, "Experience", 34.0f);
+    progress._levelNumber = &AddLabel("Level", progressObject, {0, 0.55f}, {1, 0.75f}, "", 40.0f);
+    progress._xpProgressText = &AddLabel("Points", progressObject, {0, 0.35f}, {1, 0.55f}, "", 30.0f);
+    engine::Button& claim = AddTextButton("Claim", progressObject, {0.08f, 0.08f}, {0.48f, 0.3f}, "Claim",
+                                          {0.36f, 0.66f, 0.4f, 1});
+    progress._collectButton = &claim;
+    progress._collectButtonText = claim.gameObject().GetComponentInChildren<engine::Text>();
+    engine::Button& close =
+        AddTextButton("Close", progressObject, {0.52f, 0.08f}, {0.92f, 0.3f}, "Close", {0.8f, 0.8f, 0.8f, 1});
+    close.onClick.AddListener(&progress, [weak = engine::Weak<XpLevelProgressView>(&progress)] {
+        if (XpLevelProgressView* view = weak.Get()) view->OnCloseClicked();
+    });
+    progressObject.SetActive(false);
 
     // The wallet strip stands over the home and the board alike, below the popups.
     engine::GameObject& topBarCanvas = AddCanvas("TopBarCanvas", nullptr, &scene, kTopBarSortingOrder);
@@ -490,8 +516,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
     registry.AddComponent<GameplayUIManager>().views = {
-        &home,     &update, &buffering,    &levelUp, topBar, &commonRewards, &tasks,
-        &settings, &rateUs, &confirmation, &credits, &noAd,  &quit};
+        &home,  &update,   &buffering, &levelUp,      &progress, topBar, &commonRewards,
+        &tasks, &settings, &rateUs,    &confirmation, &credits,  &noAd,  &quit};
 }
 
 void StartupScene::BuildRestart(engine::Scene& scene) {

@@ -20,3 +20,13 @@ void MergeManiaEventHandler::WaitAndAddProgress(int playTokenCollectAnimation) {
 }
 
 }  // namespace game
+
+namespace game {
+
+void MergeManiaEventHandler::IncreaseRemainingProgress(engine::Vector3, EventGoalType eventGoalType,
+                                                       int value) {
+    if (!isRunning || eventGoalType != goalType) return;
+    remainingProgress_ += value;
+}
+
+}  // namespace game

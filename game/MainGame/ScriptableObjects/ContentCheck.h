@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "engine/content/ContentFolder.h"
+#include "game/MainGame/Gameplay/BoardContent.h"
+#include "game/MainGame/Progression/ExperienceLevelData.h"
+#include "game/MainGame/Systems/Orders/OrdersContent.h"
+
+namespace game {
+
+/// The checks that span several assets, run once the board, the orders and
+/// the experience table are loaded: each asset checks its own fields when
+/// it loads, these check that the assets agree. Plain static functions; a
+/// fault throws engine::ContentError naming the asset and the field, so bad
+/// content stops the game at start-up instead of on a player's board.
+class ContentCheck final {
+public:
+    /// Every check below, in the order a reader would look for the fault.
+    static void Check(const engine::ContentFolder& folder, const BoardContent& board,
+                      const OrdersContent& orders, const std::vector<ExperienceLevelData>& experience);
+    /// Loads the board, the orders and the experience table from the folder, then checks them.
+    static void CheckFolder(const engine::ContentFolder& folder);
+
+    /// Item chains: every next id is defined one level up, every id has a
+    /// sprite (a PNG or its sidecar under Sprites/Items) and the stand-ins
+    /// reach the highest level.
+    static void CheckItems(const engine::ContentFolder& folder, const BoardContent& board);
+    /// Area cells lie on the board, each cell in exactly one area, area 1
+    /// exists, row 0 is the longest, every starting record names a defined
+    /// item and every cell of a locked area holds one.
+    static void CheckBoard(const BoardContent& board);
+    /// Spawn tables name defined items; spawn tables and cooldown schedules
+    /// cover every order level; every order's items can be made from what the
+    /// sources hand out by its level; customers are listed.
+    static void CheckOrders(const BoardContent& board, const OrdersContent& orders);
+    /// The gates of progressList name real levels, and the experience the
+    /// orders before a gated level pay reaches the experience level it asks for.
+    static void CheckProgress(const OrdersContent& orders,
+                              const std::vector<ExperienceLevelData>& experience);
+    /// Every default bubble price table has a price for each item level.
+    static void CheckBubblePrices(const engine::ContentFolder& folder, const BoardContent& board);
+};
+
+}  // namespace game

@@ -250,6 +250,8 @@ TEST_F(FirstRoadE2ETest, HomeBoardSpawnMergeServeNextLevelLevelUpAndHomeAgain) {
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 5.0));
     EXPECT_FALSE(InTree(kBack));
     EXPECT_EQ(SavedWallet("XP Level"), 2);
+    // Leaving by the back button opens the story's task popup over the home.
+    EXPECT_TRUE(RunUntil([&] { return Active("GameplayCanvas/TaskView"); }, 2.0));
 }
 
 TEST_F(FirstRoadE2ETest, ANewProcessOnTheSameDataResumesTheBoardWalletAndOrders) {

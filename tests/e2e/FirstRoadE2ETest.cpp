@@ -154,17 +154,11 @@ protected:
                 if (board != nullptr && !ItemAt(row, column).empty()) ++count;
         return count;
     }
-    /// Taps the basket: the first tap selects it, a further one spawns.
-    /// Returns the taps it took for one spawn, 0 when none came in four.
-    int TapSourceUntilItSpawns() {
-        const int before = ItemCount();
-        for (int taps = 1; taps <= 4; ++taps) {
-            Tap(std::string(kCells) + "Cell_0_3");
-            harness->RunGameSeconds(0.5);
-            if (ItemCount() > before) return taps;
-        }
-        return 0;
+    void TapSource() {
+        Tap(std::string(kCells) + "Cell_0_3");
+        harness->RunGameSeconds(0.5);
     }
+    int Energy() { return game::DataManager::Instance()->GetRewardValue("Energy"); }
     bool InTree(const std::string& path) {
         const engine::json::Value tree = harness->DumpTree();  // kept: the loop reads into it
         for (const engine::json::Value& object : tree.at("objects"))
@@ -190,15 +184,16 @@ TEST_F(FirstRoadE2ETest, HomeBoardSpawnMergeServeNextLevelLevelUpAndHomeAgain) {
     EXPECT_EQ(ItemAt(0, 3), "L1_GardenBasket");
     EXPECT_EQ(ShownOrders(), (std::vector<std::string>{"L1_O1", "L1_O2"}));
 
-    // The basket spawns one item for one energy. The first tap selects it;
-    // the first spawn after entering the board comes only on the third tap
-    // today (the second is lost), so the road allows for that.
+    // The basket: the first tap selects it, the second spawns one item for one energy.
     const int items = ItemCount();
-    EXPECT_GE(TapSourceUntilItSpawns(), 2);
+    const int energyBefore = Energy();
+    TapSource();
+    EXPECT_EQ(ItemCount(), items);
+    EXPECT_EQ(Energy(), energyBefore);
+    TapSource();
     EXPECT_EQ(ItemCount(), items + 1);
-    // The spawn is paid from the wallet, and the save follows the wallet.
-    EXPECT_LE(game::DataManager::Instance()->GetRewardValue("Energy"), 100);
-    EXPECT_EQ(SavedEnergy(), game::DataManager::Instance()->GetRewardValue("Energy"));
+    EXPECT_EQ(Energy(), energyBefore - 1);
+    EXPECT_EQ(SavedEnergy(), energyBefore - 1);
 
     // Two seeds merge into a sprout, and the board's save holds it.
     ASSERT_TRUE(harness
@@ -256,7 +251,8 @@ TEST_F(FirstRoadE2ETest, HomeBoardSpawnMergeServeNextLevelLevelUpAndHomeAgain) {
 
 TEST_F(FirstRoadE2ETest, ANewProcessOnTheSameDataResumesTheBoardWalletAndOrders) {
     EnterBoard();
-    ASSERT_GT(TapSourceUntilItSpawns(), 0);
+    TapSource();
+    TapSource();
     ASSERT_TRUE(harness
                     ->Run({std::string(R"({"op":"drag","from":")") + kCells + R"(Cell_0_0","to":")" + kCells +
                                R"(Cell_0_1"})",
@@ -288,6 +284,29 @@ TEST_F(FirstRoadE2ETest, ANewProcessOnTheSameDataResumesTheBoardWalletAndOrders)
         for (int column = 0; column < 7; ++column)
             again.push_back(ItemAt(row, column));
     EXPECT_EQ(again, board);
+}
+
+TEST_F(FirstRoadE2ETest, EachFurtherTapOnTheSelectedBasketSpawnsAndItsEnergyStaysSpent) {
+    EnterBoard();
+    const int items = ItemCount();
+    const int energy = Energy();
+    for (int spawned = 1; spawned <= 3; ++spawned) {
+        SCOPED_TRACE(spawned);
+        TapSource();
+        if (spawned == 1) TapSource();  // the first tap only selects
+        EXPECT_EQ(ItemCount(), items + spawned);
+        EXPECT_EQ(Energy(), energy - spawned);
+    }
+    // Neither time on the board nor a trip to the background gives it back.
+    harness->RunGameSeconds(5.0);
+    harness->world().SendApplicationPause(true);
+    harness->world().SendApplicationFocus(false);
+    harness->RunGameSeconds(1.0);
+    harness->world().SendApplicationPause(false);
+    harness->world().SendApplicationFocus(true);
+    harness->RunGameSeconds(1.0);
+    EXPECT_EQ(Energy(), energy - 3);
+    EXPECT_EQ(SavedEnergy(), energy - 3);
 }
 
 TEST(FirstRoadScriptTest, TheScriptPlaysTheRoadAndWritesItsScreenshots) {

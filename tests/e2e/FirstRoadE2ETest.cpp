@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/files/TempFolder.h"
+#include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/runner/Harness.h"
 #include "game/MainGame/Constants/GameSettings.h"
@@ -307,6 +308,27 @@ TEST_F(FirstRoadE2ETest, EachFurtherTapOnTheSelectedBasketSpawnsAndItsEnergyStay
     harness->RunGameSeconds(1.0);
     EXPECT_EQ(Energy(), energy - 3);
     EXPECT_EQ(SavedEnergy(), energy - 3);
+}
+
+TEST_F(FirstRoadE2ETest, QuickMouseClicksWhosePressAndReleaseShareAFrameSpawnToo) {
+    EnterBoard();
+    engine::GameObject* cell = Find(std::string(kCells) + "Cell_0_3");
+    ASSERT_NE(cell, nullptr);
+    engine::ObjectView view = harness->Inspect(*cell);
+    ASSERT_TRUE(view.rect);
+    const engine::Vector2 at = view.rect->Centre();
+    const int items = ItemCount();
+    const int energy = Energy();
+    // The window reads every mouse event of a frame before it steps the game.
+    for (int click = 0; click < 2; ++click) {
+        engine::Input::FeedPointerMove(0, at.x, at.y);
+        engine::Input::FeedPointer(0, at.x, at.y, true);
+        engine::Input::FeedPointer(0, at.x, at.y, false);
+        harness->Step();
+    }
+    harness->RunGameSeconds(0.5);
+    EXPECT_EQ(ItemCount(), items + 1);
+    EXPECT_EQ(Energy(), energy - 1);
 }
 
 TEST(FirstRoadScriptTest, TheScriptPlaysTheRoadAndWritesItsScreenshots) {

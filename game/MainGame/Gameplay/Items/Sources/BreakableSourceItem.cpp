@@ -402,20 +402,4 @@ void BreakableSourceItem::ShowClock(bool value) {
     if (engine::GameObject* ready = readyEffect.Get()) ready->SetActive(!value);
 }
 
-void BreakableSourceItem::SaveItemAndBoard() {
-    if (MyCell() == nullptr) return;
-    SaveData();
-    SaveBoardData();
-}
-
-bool BreakableSourceItem::IsSelected() const {
-    ItemFrameHandler* frame = ItemFrameHandler::Instance();
-    return frame != nullptr && frame->IsItemSelected(this);
-}
-
-void BreakableSourceItem::Toast(const char* text) {
-    if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
-        toasts->PlayImageToastMessageAnimation(transform().position(), nullptr, text);
-}
-
 }  // namespace game

@@ -520,20 +520,4 @@ void SimpleSourceItem::ShowClockObjects(bool clock, bool ready) {
     if (engine::GameObject* object = readyEffect.Get()) object->SetActive(ready);
 }
 
-void SimpleSourceItem::SaveItemAndBoard() {
-    if (MyCell() == nullptr) return;
-    SaveData();
-    SaveBoardData();
-}
-
-bool SimpleSourceItem::IsSelected() const {
-    ItemFrameHandler* frame = ItemFrameHandler::Instance();
-    return frame != nullptr && frame->IsItemSelected(this);
-}
-
-void SimpleSourceItem::Toast(const char* text) {
-    if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
-        toasts->PlayImageToastMessageAnimation(transform().position(), nullptr, text);
-}
-
 }  // namespace game

@@ -350,20 +350,4 @@ void StaticSimpleSourceItem::ShowClock(bool value) {
     if (engine::GameObject* ready = readyEffect.Get()) ready->SetActive(!value);
 }
 
-void StaticSimpleSourceItem::SaveItemAndBoard() {
-    if (MyCell() == nullptr) return;
-    SaveData();
-    SaveBoardData();
-}
-
-bool StaticSimpleSourceItem::IsSelected() const {
-    ItemFrameHandler* frame = ItemFrameHandler::Instance();
-    return frame != nullptr && frame->IsItemSelected(this);
-}
-
-void StaticSimpleSourceItem::Toast(const char* text) {
-    if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
-        toasts->PlayImageToastMessageAnimation(transform().position(), nullptr, text);
-}
-
 }  // namespace game

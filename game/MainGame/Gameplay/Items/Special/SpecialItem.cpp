@@ -377,15 +377,4 @@ void SpecialItem::ShowClock(bool shown) {
     if (engine::GameObject* clock = timer->clock.Get()) clock->SetActive(shown);
 }
 
-void SpecialItem::SaveItemAndBoard() {
-    if (MyCell() == nullptr) return;
-    SaveData();
-    SaveBoardData();
-}
-
-bool SpecialItem::IsSelected() const {
-    ItemFrameHandler* frame = ItemFrameHandler::Instance();
-    return frame != nullptr && frame->IsItemSelected(this);
-}
-
 }  // namespace game

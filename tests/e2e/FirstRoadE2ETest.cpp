@@ -308,6 +308,10 @@ TEST_F(FirstRoadE2ETest, EachFurtherTapOnTheSelectedBasketSpawnsAndItsEnergyStay
     harness->RunGameSeconds(1.0);
     EXPECT_EQ(Energy(), energy - 3);
     EXPECT_EQ(SavedEnergy(), energy - 3);
+    // Below the maximum, the refill gives one back once a refill time has passed.
+    harness->RunGameSeconds(125.0);
+    EXPECT_EQ(Energy(), energy - 2);
+    EXPECT_EQ(SavedEnergy(), energy - 2);
 }
 
 TEST_F(FirstRoadE2ETest, QuickMouseClicksWhosePressAndReleaseShareAFrameSpawnToo) {

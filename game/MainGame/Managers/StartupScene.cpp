@@ -74,6 +74,8 @@
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/SoundHandling/SoundSO.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
+#include "game/MainGame/Systems/Energy/EnergyDataSO.h"
+#include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
 #include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
@@ -434,6 +436,9 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board) {
     engine::GameObject& gameObject = engine::GameObject::CreateInScene("GameManager", scene);
     gameObject.SetActive(false);
     GameManager& manager = gameObject.AddComponent<GameManager>();
+    // The energy refill starts with the game flow, once the wallet has loaded.
+    gameObject.AddComponent<GameEnergyHandler>().energyDataSO =
+        EnergyDataSO::Load(engine::ContentFolder::Default().Open(EnergyDataSO::kContentFile));
     manager._coreGamePlayManager = BoardTemplate(std::move(board));
     manager.topBarInit = [] {
         if (TopBar* bar = GameplayUIManager::GetView<TopBar>()) bar->Init();

@@ -26,8 +26,8 @@ struct BoardContent;
 ///
 /// Object paths (stable; scripts and tests use them):
 ///   GlobalCanvas/LoadingView, GlobalCanvas/TransitionView, GlobalCanvas/NetworkErrorView
-///   GameplayCanvas/HomePanel, GameplayCanvas/HomePanel/PlayButton (also SettingsButton, ShopButton, TaskButton)
-///   GameplayCanvas/QuitGameView, GameplayCanvas/SettingView, GameplayCanvas/TaskView
+///   GameplayCanvas/HomePanel, GameplayCanvas/HomePanel/PlayButton (also SettingsButton, ShopButton,
+///   TaskButton) GameplayCanvas/QuitGameView, GameplayCanvas/SettingView, GameplayCanvas/TaskView
 ///   GameplayCanvas/ApplicationUpdateView/UpdateNow, .../UpdateLater
 ///   CoreGameplay (the board root), CoreGameplay/BoardCanvas/GameplayView/BackButton
 ///   CoreGameplay/BoardCanvas/GameplayView/Places/{OrdersPlace,StoragePlace,InfoBarPlace,SideStrip}

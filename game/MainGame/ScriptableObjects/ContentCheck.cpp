@@ -10,8 +10,8 @@
 #include "game/MainGame/Gameplay/Bubble/BubbleDataSO.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItemDataSO.h"
-#include "game/MainGame/ScriptableObjects/Items/PackageItemDataSO.h"
 #include "game/MainGame/Progression/ExperienceLevelManager.h"
+#include "game/MainGame/ScriptableObjects/Items/PackageItemDataSO.h"
 
 namespace game {
 namespace {
@@ -40,10 +40,10 @@ struct SetAt {
 
 std::vector<SetAt> Sets(const BoardContent& board) {
     std::vector<SetAt> sets;
-    for (SetAt at : {SetAt{board.items.get(), kItemsAsset}, SetAt{board.sources.get(), kSourcesAsset},
-                     SetAt{board.stackedSources.get(), kStackedAsset},
-                     SetAt{board.specialItems.get(), kSpecialItemsAsset},
-                     SetAt{board.specials.get(), kSpecialsAsset}})
+    for (SetAt at :
+         {SetAt{board.items.get(), kItemsAsset}, SetAt{board.sources.get(), kSourcesAsset},
+          SetAt{board.stackedSources.get(), kStackedAsset},
+          SetAt{board.specialItems.get(), kSpecialItemsAsset}, SetAt{board.specials.get(), kSpecialsAsset}})
         if (at.set != nullptr) sets.push_back(at);
     return sets;
 }

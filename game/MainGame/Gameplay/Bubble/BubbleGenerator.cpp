@@ -17,13 +17,15 @@ namespace game {
 namespace {
 
 std::shared_ptr<const BubbleDataSO> SharedData() {
-    for (BubbleConfig* config : engine::World::Current().FindObjectsOfType<BubbleConfig>(true))
-        if (config->dataContainer != nullptr) return config->dataContainer;
+    if (engine::World* world = engine::World::Current())
+        for (BubbleConfig* config : world->FindObjectsOfType<BubbleConfig>(true))
+            if (config->dataContainer != nullptr) return config->dataContainer;
     // No start-up scene (a board of its own): the content's table, or, with
     // no content at all, no prices, said once per board.
     const engine::ContentFolder folder = engine::ContentFolder::Default();
     if (folder.Exists(BubbleDataSO::kContentFile))
-        return std::make_shared<const BubbleDataSO>(BubbleDataSO::Load(folder.Open(BubbleDataSO::kContentFile)));
+        return std::make_shared<const BubbleDataSO>(
+            BubbleDataSO::Load(folder.Open(BubbleDataSO::kContentFile)));
     engine::Log::Warning(std::string("bubbles: no ") + BubbleDataSO::kContentFile +
                          " in the content; bubbles cost no gems");
     return std::make_shared<const BubbleDataSO>();

@@ -21,6 +21,7 @@
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
+#include "tests/e2e/GameRun.h"
 
 namespace {
 
@@ -28,33 +29,8 @@ constexpr const char* kBox = "CoreGameplay/Canvas/CharacterGiftView/Box";
 constexpr const char* kClaim = "GameplayCanvas/CommonRewardCanvas/CommonRewardView/Claim";
 
 /// The whole game, headless from an empty data folder, with gifts won before the board opens.
-class GiftsE2ETest : public ::testing::Test {
+class GiftsE2ETest : public GameRun {
 protected:
-    GiftsE2ETest() {
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        game::GameSettings::Use({});
-        engine::SceneManager::ClearRegistry();
-        game::StartupScene::Register();
-        harness = std::make_unique<engine::Harness>(options);
-        harness->Start(game::SceneManager::kStartUpScene);
-    }
-    ~GiftsE2ETest() override {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
-    }
-    bool Active(const std::string& path) {
-        engine::GameObject* object = harness->world().FindByPath(path);
-        return object != nullptr && object->activeInHierarchy();
-    }
-    bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 15.0) {
-        for (double waited = 0; waited < maxSeconds; waited += 0.1) {
-            if (pred()) return true;
-            harness->RunGameSeconds(0.1);
-        }
-        return pred();
-    }
     static int OnBoard(const std::string& itemId) {
         int count = 0;
         for (const game::Row& row : game::BoardManager::Instance()->AllCellList())
@@ -67,10 +43,6 @@ protected:
     static game::CharacterDataHandler& Gifts() {
         return *game::DataManager::Instance()->GetDataHandler<game::CharacterDataHandler>();
     }
-
-    engine::TempFolder data;
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
 };
 
 TEST_F(GiftsE2ETest, PaidRewardsShowAndFlyOnClaimThenAGiftWonMeanwhileIsPlacedFromTheBox) {

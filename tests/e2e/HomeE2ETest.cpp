@@ -21,6 +21,7 @@
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
+#include "tests/e2e/GameRun.h"
 
 namespace {
 
@@ -30,34 +31,8 @@ constexpr const char* kQuit = "GameplayCanvas/QuitGameView";
 
 /// The whole game, headless at 540×960, from an empty data folder: the home,
 /// the way to the board and back, the back key at the home.
-class HomeE2ETest : public ::testing::Test {
+class HomeE2ETest : public GameRun {
 protected:
-    HomeE2ETest() {
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        game::GameSettings::Use({});
-        engine::SceneManager::ClearRegistry();
-        game::StartupScene::Register();
-        harness = std::make_unique<engine::Harness>(options);
-        harness->Start(game::SceneManager::kStartUpScene);
-    }
-    ~HomeE2ETest() override {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
-    }
-
-    bool Active(const std::string& path) {
-        engine::GameObject* object = harness->world().FindByPath(path);
-        return object != nullptr && object->activeInHierarchy();
-    }
-    bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 15.0) {
-        for (double waited = 0; waited < maxSeconds; waited += 0.1) {
-            if (pred()) return true;
-            harness->RunGameSeconds(0.1);
-        }
-        return pred();
-    }
     /// The home is in front and takes taps.
     bool HomeReady() {
         game::HomePanel* home = game::GameplayUIManager::GetView<game::HomePanel>();
@@ -75,10 +50,6 @@ protected:
         EXPECT_GT(std::filesystem::file_size(file), 10000u) << name;  // a drawn screen, not a blank one
         return file;
     }
-
-    engine::TempFolder data;
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
 };
 
 TEST_F(HomeE2ETest, PlayEntersTheBoardAndTheBackKeyWithTheBackButtonLeavesItOnce) {

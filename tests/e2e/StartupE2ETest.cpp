@@ -21,44 +21,14 @@
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
+#include "tests/e2e/GameRun.h"
 
 namespace {
 
 /// The game's own scenes, run headless from an empty data folder.
-class StartupE2ETest : public ::testing::Test {
+class StartupE2ETest : public GameRun {
 protected:
-    StartupE2ETest() {
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        game::GameSettings::Use({});  // offline: local clock, no checks
-        engine::SceneManager::ClearRegistry();
-        game::StartupScene::Register();
-        harness = std::make_unique<engine::Harness>(options);
-        harness->Start(game::SceneManager::kStartUpScene);
-    }
-    ~StartupE2ETest() override {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
-    }
-
-    bool Active(const std::string& path) {
-        engine::GameObject* object = harness->world().FindByPath(path);
-        return object != nullptr && object->activeInHierarchy();
-    }
-    /// Game seconds, a tenth at a time, until pred holds.
-    bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 15.0) {
-        for (double waited = 0; waited < maxSeconds; waited += 0.1) {
-            if (pred()) return true;
-            harness->RunGameSeconds(0.1);
-        }
-        return pred();
-    }
     bool AtHome() { return Active("GameplayCanvas/HomePanel") && !Active("GlobalCanvas/TransitionView"); }
-
-    engine::TempFolder data;
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
 };
 
 TEST_F(StartupE2ETest, EmptyDataFolderLoadsEveryManagerInOrderFillsTheBarAndLandsOnTheHome) {

@@ -33,6 +33,7 @@
 #include "game/MainGame/Gameplay/Items/Boosters/SourceCoolDownBooster.h"
 #include "game/MainGame/Gameplay/Items/BoxItem.h"
 #include "game/MainGame/Gameplay/Items/CollectableItem.h"
+#include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
 #include "game/MainGame/Gameplay/Items/PackageItem.h"
 #include "game/MainGame/Gameplay/Items/RewardSelectionItem.h"
 #include "game/MainGame/Gameplay/Items/SimpleItem.h"
@@ -136,57 +137,41 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, e
 }
 
 ItemTemplate SimpleItemTemplate() {
-    engine::Template prefab{
-        "SimpleItem", [](engine::GameObject& root) {
-            root.layer = BoardLayers::Item;
-            engine::SpriteRenderer& renderer = AddRenderer(root, nullptr, kItemOrder);
-            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-            SimpleItem& item = root.AddComponent<SimpleItem>();
-            item.spriteRenderer = &renderer;
-            item.col = &box;
-            engine::GameObject& tick = engine::GameObject::Create("Tick", &root);
-            tick.transform().SetLocalPosition({0.3f, -0.3f, 0.0f});
-            tick.transform().SetLocalScale({0.3f, 0.3f, 1.0f});
-            AddRenderer(tick, Tile("Board/Tick", engine::Color(0.2f, 0.75f, 0.3f, 1.0f)), kTickOrder);
-            tick.SetActive(false);
-            item.tickGO = &tick;
-            engine::GameObject& max = engine::GameObject::Create("MaxTick", &root);
-            max.transform().SetLocalPosition({-0.3f, 0.3f, 0.0f});
-            max.transform().SetLocalScale({0.25f, 0.25f, 1.0f});
-            AddRenderer(max, Tile("Board/MaxTick", engine::Color(0.95f, 0.75f, 0.2f, 1.0f)), kTickOrder);
-            max.SetActive(false);
-            item._maxTick = &max;
-        }};
+    engine::Template prefab{"SimpleItem", [](engine::GameObject& root) {
+                                root.layer = BoardLayers::Item;
+                                engine::SpriteRenderer& renderer = AddRenderer(root, nullptr, kItemOrder);
+                                engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
+                                SimpleItem& item = root.AddComponent<SimpleItem>();
+                                item.spriteRenderer = &renderer;
+                                item.col = &box;
+                                engine::GameObject& tick = engine::GameObject::Create("Tick", &root);
+                                tick.transform().SetLocalPosition({0.3f, -0.3f, 0.0f});
+                                tick.transform().SetLocalScale({0.3f, 0.3f, 1.0f});
+                                AddRenderer(tick, Tile("Board/Tick", engine::Color(0.2f, 0.75f, 0.3f, 1.0f)),
+                                            kTickOrder);
+                                tick.SetActive(false);
+                                item.tickGO = &tick;
+                                engine::GameObject& max = ItemTemplateArt::AddMaxTick(root, kTickOrder);
+                                item._maxTick = &max;
+                            }};
     return ItemTemplate{ItemType::Simple, std::move(prefab)};
 }
 
 ItemTemplate SourceItemTemplate() {
-    engine::Template prefab{
-        "NewSimpleSourceItem", [](engine::GameObject& root) {
-            root.layer = BoardLayers::Item;
-            engine::SpriteRenderer& renderer = AddRenderer(root, nullptr, kItemOrder);
-            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-            NewSimpleSourceItem& item = root.AddComponent<NewSimpleSourceItem>();
-            item.spriteRenderer = &renderer;
-            item.col = &box;
-            engine::GameObject& clock = engine::GameObject::Create("Timer", &root);
-            clock.transform().SetLocalPosition({0.0f, -0.3f, 0.0f});
-            clock.transform().SetLocalScale({0.6f, 0.2f, 1.0f});
-            AddRenderer(clock, Tile("Board/Clock", engine::Color(0.35f, 0.35f, 0.40f, 0.85f)), kTickOrder);
-            clock.SetActive(false);
-            item._timer = &clock;
-            engine::GameObject& ready = engine::GameObject::Create("Ready", &root);
-            ready.transform().SetLocalPosition({0.3f, 0.3f, 0.0f});
-            ready.transform().SetLocalScale({0.2f, 0.2f, 1.0f});
-            AddRenderer(ready, Tile("Board/Ready", engine::Color(0.45f, 0.80f, 0.95f, 1.0f)), kTickOrder);
-            item.readyEffect = &ready;
-            engine::GameObject& max = engine::GameObject::Create("MaxTick", &root);
-            max.transform().SetLocalPosition({-0.3f, 0.3f, 0.0f});
-            max.transform().SetLocalScale({0.25f, 0.25f, 1.0f});
-            AddRenderer(max, Tile("Board/MaxTick", engine::Color(0.95f, 0.75f, 0.2f, 1.0f)), kTickOrder);
-            max.SetActive(false);
-            item._maxTick = &max;
-        }};
+    engine::Template prefab{"NewSimpleSourceItem", [](engine::GameObject& root) {
+                                root.layer = BoardLayers::Item;
+                                engine::SpriteRenderer& renderer = AddRenderer(root, nullptr, kItemOrder);
+                                engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
+                                NewSimpleSourceItem& item = root.AddComponent<NewSimpleSourceItem>();
+                                item.spriteRenderer = &renderer;
+                                item.col = &box;
+                                engine::GameObject& clock = ItemTemplateArt::AddClock(root, kTickOrder);
+                                item._timer = &clock;
+                                engine::GameObject& ready = ItemTemplateArt::AddReadyMark(root, kTickOrder);
+                                item.readyEffect = &ready;
+                                engine::GameObject& max = ItemTemplateArt::AddMaxTick(root, kTickOrder);
+                                item._maxTick = &max;
+                            }};
     return ItemTemplate{ItemType::NewSimpleSource, std::move(prefab)};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/world/BoxCollider2D.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
+#include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/FX/WobbleAnimation.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/Cell.h"
@@ -126,6 +127,22 @@ void BaseItem::ReturnAfterWrongDrop() {
         return;
     }
     if (GameStorageHandler* storage = GameStorageHandler::Instance()) storage->ResetToStorage(this);
+}
+
+void BaseItem::SaveItemAndBoard() {
+    if (MyCell() == nullptr) return;
+    SaveData();
+    SaveBoardData();
+}
+
+bool BaseItem::IsSelected() const {
+    ItemFrameHandler* frame = ItemFrameHandler::Instance();
+    return frame != nullptr && frame->IsItemSelected(this);
+}
+
+void BaseItem::Toast(const char* text) {
+    if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
+        toasts->PlayImageToastMessageAnimation(transform().position(), nullptr, text);
 }
 
 }  // namespace game

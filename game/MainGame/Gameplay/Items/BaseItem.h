@@ -67,6 +67,11 @@ protected:
     void ReturnFromStorage();
     void ReturnAfterWrongDrop();
 
+    // What the timed kinds share.
+    void SaveItemAndBoard();       // its record and the board, while it stands on a cell
+    bool IsSelected() const;       // the frame is on it
+    void Toast(const char* text);  // a text toast at its position
+
     engine::Weak<Cell> _cell;
 };
 

@@ -18,24 +18,18 @@
 namespace game {
 
 ItemTemplate CollectableItem::MakeTemplate() {
-    engine::Template prefab{
-        "CollectableItem", [](engine::GameObject& root) {
-            root.layer = BoardLayers::Item;
-            engine::SpriteRenderer& renderer =
-                ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-            CollectableItem& item = root.AddComponent<CollectableItem>();
-            item.spriteRenderer = &renderer;
-            item.col = &box;
-            engine::GameObject& max = engine::GameObject::Create("MaxTick", &root);
-            max.transform().SetLocalPosition({-0.3f, 0.3f, 0.0f});
-            max.transform().SetLocalScale({0.25f, 0.25f, 1.0f});
-            ItemTemplateArt::AddRenderer(
-                max, ItemTemplateArt::Tile("Board/MaxTick", engine::Color(0.95f, 0.75f, 0.2f, 1.0f)),
-                ItemTemplateArt::kOverlayOrder);
-            max.SetActive(false);
-            item._maxTick = &max;
-        }};
+    engine::Template prefab{"CollectableItem", [](engine::GameObject& root) {
+                                root.layer = BoardLayers::Item;
+                                engine::SpriteRenderer& renderer =
+                                    ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
+                                engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
+                                CollectableItem& item = root.AddComponent<CollectableItem>();
+                                item.spriteRenderer = &renderer;
+                                item.col = &box;
+                                engine::GameObject& max =
+                                    ItemTemplateArt::AddMaxTick(root, ItemTemplateArt::kOverlayOrder);
+                                item._maxTick = &max;
+                            }};
     return ItemTemplate{game::ItemType::Collectable, std::move(prefab)};
 }
 

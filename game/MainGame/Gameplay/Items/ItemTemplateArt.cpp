@@ -30,4 +30,31 @@ engine::SpriteRenderer& ItemTemplateArt::AddRenderer(engine::GameObject& object,
     return renderer;
 }
 
+engine::GameObject& ItemTemplateArt::AddClock(engine::GameObject& root, int order, const std::string& tile,
+                                              engine::Color colour) {
+    engine::GameObject& clock = engine::GameObject::Create("Timer", &root);
+    clock.transform().SetLocalPosition({0.0f, -0.3f, 0.0f});
+    clock.transform().SetLocalScale({0.6f, 0.2f, 1.0f});
+    AddRenderer(clock, Tile(tile, colour), order);
+    clock.SetActive(false);
+    return clock;
+}
+
+engine::GameObject& ItemTemplateArt::AddReadyMark(engine::GameObject& root, int order) {
+    engine::GameObject& ready = engine::GameObject::Create("Ready", &root);
+    ready.transform().SetLocalPosition({0.3f, 0.3f, 0.0f});
+    ready.transform().SetLocalScale({0.2f, 0.2f, 1.0f});
+    AddRenderer(ready, Tile("Board/Ready", engine::Color(0.45f, 0.80f, 0.95f, 1.0f)), order);
+    return ready;
+}
+
+engine::GameObject& ItemTemplateArt::AddMaxTick(engine::GameObject& root, int order) {
+    engine::GameObject& max = engine::GameObject::Create("MaxTick", &root);
+    max.transform().SetLocalPosition({-0.3f, 0.3f, 0.0f});
+    max.transform().SetLocalScale({0.25f, 0.25f, 1.0f});
+    AddRenderer(max, Tile("Board/MaxTick", engine::Color(0.95f, 0.75f, 0.2f, 1.0f)), order);
+    max.SetActive(false);
+    return max;
+}
+
 }  // namespace game

@@ -20,6 +20,17 @@ public:
     static engine::SpritePtr Tile(const std::string& name, engine::Color colour, bool ring = false);
     static engine::SpriteRenderer& AddRenderer(engine::GameObject& object, engine::SpritePtr sprite,
                                                int order);
+
+    // The marks the timed and chained items share, each a child of root drawn at order.
+    static constexpr engine::Color kClockColour{0.35f, 0.35f, 0.40f, 0.85f};
+    /// "Timer": the countdown bar under the item; starts hidden.
+    static engine::GameObject& AddClock(engine::GameObject& root, int order,
+                                        const std::string& tile = "Board/Clock",
+                                        engine::Color colour = kClockColour);
+    /// "Ready": the mark of a source that can hand out an item; starts shown.
+    static engine::GameObject& AddReadyMark(engine::GameObject& root, int order);
+    /// "MaxTick": the mark of an item at the top of its chain; starts hidden.
+    static engine::GameObject& AddMaxTick(engine::GameObject& root, int order);
 };
 
 }  // namespace game

@@ -466,20 +466,4 @@ void AutomaticStaticSourceItem::ShowMiniClock(bool value) {
     if (!value) miniFill_ = 0.0f;
 }
 
-void AutomaticStaticSourceItem::SaveItemAndBoard() {
-    if (MyCell() == nullptr) return;
-    SaveData();
-    SaveBoardData();
-}
-
-bool AutomaticStaticSourceItem::IsSelected() const {
-    ItemFrameHandler* frame = ItemFrameHandler::Instance();
-    return frame != nullptr && frame->IsItemSelected(this);
-}
-
-void AutomaticStaticSourceItem::Toast(const char* text) {
-    if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
-        toasts->PlayImageToastMessageAnimation(transform().position(), nullptr, text);
-}
-
 }  // namespace game

@@ -112,9 +112,6 @@ private:
     void OnRechargeItem();
     void RechargeItem(bool paid);
     void ShowMiniClock(bool value);
-    void SaveItemAndBoard();
-    bool IsSelected() const;
-    void Toast(const char* text);
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
     const AutomaticSourceItemDataSO* _automaticSourceItemDataSO = nullptr;

@@ -64,28 +64,11 @@ ItemTemplate BreakableSourceItem::MakeTemplate() {
             BreakableSourceItem& item = root.AddComponent<BreakableSourceItem>();
             item.spriteRenderer = &renderer;
             item.col = &box;
-            engine::GameObject& clock = engine::GameObject::Create("Timer", &root);
-            clock.transform().SetLocalPosition({0.0f, -0.3f, 0.0f});
-            clock.transform().SetLocalScale({0.6f, 0.2f, 1.0f});
-            ItemTemplateArt::AddRenderer(
-                clock, ItemTemplateArt::Tile("Board/Clock", engine::Color(0.35f, 0.35f, 0.40f, 0.85f)),
-                ItemTemplateArt::kOverlayOrder);
-            clock.SetActive(false);
+            engine::GameObject& clock = ItemTemplateArt::AddClock(root, ItemTemplateArt::kOverlayOrder);
             item._timer = &clock;
-            engine::GameObject& ready = engine::GameObject::Create("Ready", &root);
-            ready.transform().SetLocalPosition({0.3f, 0.3f, 0.0f});
-            ready.transform().SetLocalScale({0.2f, 0.2f, 1.0f});
-            ItemTemplateArt::AddRenderer(
-                ready, ItemTemplateArt::Tile("Board/Ready", engine::Color(0.45f, 0.80f, 0.95f, 1.0f)),
-                ItemTemplateArt::kOverlayOrder);
+            engine::GameObject& ready = ItemTemplateArt::AddReadyMark(root, ItemTemplateArt::kOverlayOrder);
             item.readyEffect = &ready;
-            engine::GameObject& max = engine::GameObject::Create("MaxTick", &root);
-            max.transform().SetLocalPosition({-0.3f, 0.3f, 0.0f});
-            max.transform().SetLocalScale({0.25f, 0.25f, 1.0f});
-            ItemTemplateArt::AddRenderer(
-                max, ItemTemplateArt::Tile("Board/MaxTick", engine::Color(0.95f, 0.75f, 0.2f, 1.0f)),
-                ItemTemplateArt::kOverlayOrder);
-            max.SetActive(false);
+            engine::GameObject& max = ItemTemplateArt::AddMaxTick(root, ItemTemplateArt::kOverlayOrder);
             item._maxTick = &max;
         }};
     return ItemTemplate{game::ItemType::Breakable, std::move(prefab)};
@@ -417,22 +400,6 @@ void BreakableSourceItem::OnDisable() {
 void BreakableSourceItem::ShowClock(bool value) {
     if (engine::GameObject* clock = _timer.Get()) clock->SetActive(value);
     if (engine::GameObject* ready = readyEffect.Get()) ready->SetActive(!value);
-}
-
-void BreakableSourceItem::SaveItemAndBoard() {
-    if (MyCell() == nullptr) return;
-    SaveData();
-    SaveBoardData();
-}
-
-bool BreakableSourceItem::IsSelected() const {
-    ItemFrameHandler* frame = ItemFrameHandler::Instance();
-    return frame != nullptr && frame->IsItemSelected(this);
-}
-
-void BreakableSourceItem::Toast(const char* text) {
-    if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
-        toasts->PlayImageToastMessageAnimation(transform().position(), nullptr, text);
 }
 
 }  // namespace game

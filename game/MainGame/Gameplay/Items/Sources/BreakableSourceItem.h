@@ -102,9 +102,6 @@ private:
     void RechargeItem(bool success);
     void Remove(bool sold);
     void ShowClock(bool value);
-    void SaveItemAndBoard();
-    bool IsSelected() const;
-    void Toast(const char* text);
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
     const BreakableSourceItemDataSO* breakableSourceItemDataSO = nullptr;

@@ -114,9 +114,6 @@ private:
     void Remove(bool sold);  // the sale or deletion, with its undo kept
     void ShowClock(bool value);
     void ShowClockObjects(bool clock, bool ready);
-    void SaveItemAndBoard();
-    bool IsSelected() const;
-    void Toast(const char* text);
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
     const SimpleSourceItemDataSO* _sourceItemsDataSO = nullptr;

@@ -58,19 +58,10 @@ void StaticSimpleSourceItem::BuildTemplate(engine::GameObject& root, StaticSimpl
     engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
     item.spriteRenderer = &renderer;
     item.col = &box;
-    engine::GameObject& clock = engine::GameObject::Create("Timer", &root);
-    clock.transform().SetLocalPosition({0.0f, -0.3f, 0.0f});
-    clock.transform().SetLocalScale({0.6f, 0.2f, 1.0f});
-    ItemTemplateArt::AddRenderer(clock, ItemTemplateArt::Tile("Board/StaticClock", clockColour),
-                                 ItemTemplateArt::kOverlayOrder);
-    clock.SetActive(false);
+    engine::GameObject& clock =
+        ItemTemplateArt::AddClock(root, ItemTemplateArt::kOverlayOrder, "Board/StaticClock", clockColour);
     item._timer = &clock;
-    engine::GameObject& ready = engine::GameObject::Create("Ready", &root);
-    ready.transform().SetLocalPosition({0.3f, 0.3f, 0.0f});
-    ready.transform().SetLocalScale({0.2f, 0.2f, 1.0f});
-    ItemTemplateArt::AddRenderer(
-        ready, ItemTemplateArt::Tile("Board/Ready", engine::Color(0.45f, 0.80f, 0.95f, 1.0f)),
-        ItemTemplateArt::kOverlayOrder);
+    engine::GameObject& ready = ItemTemplateArt::AddReadyMark(root, ItemTemplateArt::kOverlayOrder);
     item.readyEffect = &ready;
 }
 
@@ -357,22 +348,6 @@ void StaticSimpleSourceItem::OnApplicationFocus(bool focused) {
 void StaticSimpleSourceItem::ShowClock(bool value) {
     if (engine::GameObject* clock = _timer.Get()) clock->SetActive(value);
     if (engine::GameObject* ready = readyEffect.Get()) ready->SetActive(!value);
-}
-
-void StaticSimpleSourceItem::SaveItemAndBoard() {
-    if (MyCell() == nullptr) return;
-    SaveData();
-    SaveBoardData();
-}
-
-bool StaticSimpleSourceItem::IsSelected() const {
-    ItemFrameHandler* frame = ItemFrameHandler::Instance();
-    return frame != nullptr && frame->IsItemSelected(this);
-}
-
-void StaticSimpleSourceItem::Toast(const char* text) {
-    if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
-        toasts->PlayImageToastMessageAnimation(transform().position(), nullptr, text);
 }
 
 }  // namespace game

@@ -96,9 +96,6 @@ private:
     void OnRechargeItem();
     void RefreshTimer();
     void ShowClock(bool value);
-    void SaveItemAndBoard();
-    bool IsSelected() const;
-    void Toast(const char* text);
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
     const StaticSourceItemDataSO* _staticSourceItemDataSO = nullptr;

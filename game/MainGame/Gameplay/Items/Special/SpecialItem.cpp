@@ -66,13 +66,7 @@ ItemTemplate SpecialItem::MakeTemplate() {
             Timer& timer = root.AddComponent<Timer>();
             timer.clock = &ring;
             item._timer = &timer;
-            engine::GameObject& max = engine::GameObject::Create("MaxTick", &root);
-            max.transform().SetLocalPosition({-0.3f, 0.3f, 0.0f});
-            max.transform().SetLocalScale({0.25f, 0.25f, 1.0f});
-            ItemTemplateArt::AddRenderer(
-                max, ItemTemplateArt::Tile("Board/MaxTick", engine::Color(0.95f, 0.75f, 0.2f, 1.0f)),
-                ItemTemplateArt::kOverlayOrder + 2);
-            max.SetActive(false);
+            engine::GameObject& max = ItemTemplateArt::AddMaxTick(root, ItemTemplateArt::kOverlayOrder + 2);
             item._maxTick = &max;
         }};
     return ItemTemplate{game::ItemType::Special, std::move(prefab)};
@@ -381,17 +375,6 @@ void SpecialItem::ShowClock(bool shown) {
     Timer* timer = _timer.Get();
     if (timer == nullptr) return;
     if (engine::GameObject* clock = timer->clock.Get()) clock->SetActive(shown);
-}
-
-void SpecialItem::SaveItemAndBoard() {
-    if (MyCell() == nullptr) return;
-    SaveData();
-    SaveBoardData();
-}
-
-bool SpecialItem::IsSelected() const {
-    ItemFrameHandler* frame = ItemFrameHandler::Instance();
-    return frame != nullptr && frame->IsItemSelected(this);
 }
 
 }  // namespace game

@@ -98,8 +98,6 @@ private:
     void ShowClock(bool shown);
     void SpawnItem();
     engine::Routine DestroyLater();
-    void SaveItemAndBoard();
-    bool IsSelected() const;
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
     const SpecialItemDataSO* data_ = nullptr;  // definition_ as its own kind

@@ -393,20 +393,4 @@ void TimerSpecialItem::ShowClock(bool shown) {
     if (engine::GameObject* clock = timer->clock.Get()) clock->SetActive(shown);
 }
 
-void TimerSpecialItem::SaveItemAndBoard() {
-    if (MyCell() == nullptr) return;
-    SaveData();
-    SaveBoardData();
-}
-
-bool TimerSpecialItem::IsSelected() const {
-    ItemFrameHandler* frame = ItemFrameHandler::Instance();
-    return frame != nullptr && frame->IsItemSelected(this);
-}
-
-void TimerSpecialItem::Toast(const char* text) {
-    if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
-        toasts->PlayImageToastMessageAnimation(transform().position(), nullptr, text);
-}
-
 }  // namespace game

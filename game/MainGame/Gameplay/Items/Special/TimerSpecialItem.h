@@ -99,9 +99,6 @@ private:
     void ShowClock(bool shown);
     void AdCompleted();
     void SpawnItem();
-    void SaveItemAndBoard();
-    bool IsSelected() const;
-    void Toast(const char* text);
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
     const TimerSpecialItemSO* data_ = nullptr;  // definition_ as its own kind

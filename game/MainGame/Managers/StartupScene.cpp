@@ -1,5 +1,6 @@
 #include "game/MainGame/Managers/StartupScene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@
 #include "game/MainGame/Progression/OverrideDataParser.h"
 #include "game/MainGame/Progression/XpLevelCompleteView.h"
 #include "game/MainGame/RemoteConfig/ApplicationUpdateConfig.h"
+#include "game/MainGame/RemoteConfig/BubbleConfig.h"
+#include "game/MainGame/RemoteConfig/CollectableItemConfig.h"
+#include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/CharacterDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/CurrencyDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
@@ -286,8 +290,13 @@ std::vector<engine::Weak<BaseView>> BuildGlobalViews(engine::Scene& scene) {
     return {&loading, &transition, &network, &waiting};
 }
 
-/// The merge board of the content, its managers bound to the board steps.
-StartupScene::BoardBuilder RealBoard() {
+/// The merge board's definitions and orders of the content, checked against each other.
+struct CheckedContent {
+    std::shared_ptr<const BoardContent> board;
+    std::shared_ptr<const OrdersContent> orders;
+};
+
+CheckedContent LoadCheckedContent() {
     auto content = std::make_shared<const BoardContent>(BoardContent::Load(engine::ContentFolder::Default()));
     auto orders =
         std::make_shared<const OrdersContent>(OrdersContent::Load(engine::ContentFolder::Default()));
@@ -295,6 +304,27 @@ StartupScene::BoardBuilder RealBoard() {
     ContentCheck::Check(engine::ContentFolder::Default(), *content, *orders,
                         ExperienceLevelManager::LoadExperienceLevels(
                             engine::ContentFolder::Default().Open(ExperienceLevelManager::kContentFile)));
+    return {content, orders};
+}
+
+/// The collectables of one chain of the special items, lowest level first.
+std::vector<std::shared_ptr<CollectableItemDataSO>> Collectables(const BoardContent& content,
+                                                                 std::string_view categoryId) {
+    std::vector<std::shared_ptr<CollectableItemDataSO>> chain;
+    const CategoryDataSO* category =
+        content.specials == nullptr ? nullptr : content.specials->GetCategoryDataSO(categoryId);
+    if (category == nullptr) return chain;
+    for (const std::shared_ptr<BaseItemDataSO>& item : category->items)
+        if (auto collectable = std::dynamic_pointer_cast<CollectableItemDataSO>(item))
+            chain.push_back(collectable);
+    std::sort(chain.begin(), chain.end(), [](const auto& a, const auto& b) { return a->level < b->level; });
+    return chain;
+}
+
+/// The merge board of the content, its managers bound to the board steps.
+StartupScene::BoardBuilder RealBoard(const CheckedContent& checked) {
+    std::shared_ptr<const BoardContent> content = checked.board;
+    std::shared_ptr<const OrdersContent> orders = checked.orders;
     return [content, orders](engine::GameObject& root, CoreGameplayManager& core) {
         BoardBuilder::Make(*content).build(root);
         // The order levels, the strip and the serve flights join the board before its set-up runs.
@@ -349,8 +379,10 @@ StartupScene::BoardBuilder RealBoard() {
 
 void StartupScene::Register() {
     // The board's content is read as the start-up scene is built: by then the run's content folder is set.
-    engine::SceneManager::Register(SceneManager::kStartUpScene, "StartUp",
-                                   [](engine::Scene& scene) { BuildStartUp(scene, RealBoard()); });
+    engine::SceneManager::Register(SceneManager::kStartUpScene, "StartUp", [](engine::Scene& scene) {
+        CheckedContent content = LoadCheckedContent();
+        BuildStartUp(scene, RealBoard(content), content.board);
+    });
     engine::SceneManager::Register(SceneManager::kSecondScene, "Game", BuildGame);
     engine::SceneManager::Register(SceneManager::kRestartScene, "Restart", BuildRestart);
 }
@@ -362,7 +394,8 @@ void StartupScene::Register(BoardBuilder board) {
     engine::SceneManager::Register(SceneManager::kRestartScene, "Restart", BuildRestart);
 }
 
-void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board) {
+void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
+                                std::shared_ptr<const BoardContent> content) {
     engine::GameObject::CreateInScene("CoroutineRunner", scene).AddComponent<CoroutineRunner>();
     engine::GameObject::CreateInScene("EventSystem", scene).AddComponent<engine::EventSystem>();
     // The story world is not built yet: the home camera only clears the screen.
@@ -382,8 +415,9 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board) {
     toasts.AddComponent<engine::Canvas>().sortingOrder = 50;
     toasts.AddComponent<engine::CanvasScaler>().referenceResolution = {kCanvasWidth, 960.0f};
     toasts.AddComponent<ToastMessageHandler>();
-    ApplicationUpdateConfig& updateConfig =
-        engine::GameObject::CreateInScene("RemoteConfig", scene).AddComponent<ApplicationUpdateConfig>();
+    engine::GameObject& remoteConfig = engine::GameObject::CreateInScene("RemoteConfig", scene);
+    ApplicationUpdateConfig& updateConfig = remoteConfig.AddComponent<ApplicationUpdateConfig>();
+    AddContentConfigs(remoteConfig, content.get());
 
     std::vector<engine::Weak<ManagerInstanceLoader>> list;
     AddManagerObject("GlobalDataSavingManager", scene, LoadingType::Auto, list)
@@ -456,6 +490,22 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board) {
     loaderObject.SetActive(false);
     loaderObject.AddComponent<ManagerLoader>().managers = std::move(list);
     loaderObject.SetActive(true);
+}
+
+void StartupScene::AddContentConfigs(engine::GameObject& records, const BoardContent* content) {
+    const engine::ContentFolder folder = engine::ContentFolder::Default();
+    BubbleConfig& bubbles = records.AddComponent<BubbleConfig>();
+    if (folder.Exists(BubbleDataSO::kContentFile))
+        bubbles.dataContainer =
+            std::make_shared<BubbleDataSO>(BubbleDataSO::Load(folder.Open(BubbleDataSO::kContentFile)));
+    CollectableItemConfig& collectables = records.AddComponent<CollectableItemConfig>();
+    if (content == nullptr) return;
+    if (content->items != nullptr)
+        for (const std::shared_ptr<CategoryDataSO>& category : content->items->categoryDataSOs)
+            for (const std::shared_ptr<BaseItemDataSO>& item : category->items)
+                bubbles.highestBubbleLevel = std::max(bubbles.highestBubbleLevel, item->level);
+    collectables.coinsItemDataSOs = Collectables(*content, CurrencyConstants::COIN);
+    collectables.energyItemDataSOs = Collectables(*content, CurrencyConstants::ENERGY);
 }
 
 void StartupScene::BuildGame(engine::Scene& scene) {

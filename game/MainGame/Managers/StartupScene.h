@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -7,6 +8,7 @@
 namespace game {
 
 class CoreGameplayManager;
+struct BoardContent;
 
 /// Builds the game's three scenes and the board template, and registers the
 /// scenes under their build indexes for the engine's scene loads.
@@ -24,8 +26,8 @@ class CoreGameplayManager;
 ///
 /// Object paths (stable; scripts and tests use them):
 ///   GlobalCanvas/LoadingView, GlobalCanvas/TransitionView, GlobalCanvas/NetworkErrorView
-///   GameplayCanvas/HomePanel, GameplayCanvas/HomePanel/PlayButton (also SettingsButton, ShopButton, TaskButton)
-///   GameplayCanvas/QuitGameView, GameplayCanvas/SettingView, GameplayCanvas/TaskView
+///   GameplayCanvas/HomePanel, GameplayCanvas/HomePanel/PlayButton (also SettingsButton, ShopButton,
+///   TaskButton) GameplayCanvas/QuitGameView, GameplayCanvas/SettingView, GameplayCanvas/TaskView
 ///   GameplayCanvas/ApplicationUpdateView/UpdateNow, .../UpdateLater
 ///   CoreGameplay (the board root), CoreGameplay/BoardCanvas/GameplayView/BackButton
 ///   CoreGameplay/BoardCanvas/GameplayView/Places/{OrdersPlace,StoragePlace,InfoBarPlace,SideStrip}
@@ -39,7 +41,16 @@ public:
     static void Register();
     /// The scenes with another board (tests): empty = the board root alone.
     static void Register(BoardBuilder board);
-    static void BuildStartUp(engine::Scene& scene, BoardBuilder board = {});
+    /// content: the definitions the board plays with, which remote records
+    /// write into; none (another board): those records write nothing.
+    static void BuildStartUp(engine::Scene& scene, BoardBuilder board = {},
+                             std::shared_ptr<const BoardContent> content = nullptr);
+    /// The remote records that write into content the boards play with, on
+    /// the persistent records' object: BubbleConfig with the bubbles' table,
+    /// read here from the content and shared with every board's bubbles, and
+    /// the highest simple item level; CollectableItemConfig with the coin and
+    /// energy collectables of `content` (none: it writes nothing).
+    static void AddContentConfigs(engine::GameObject& records, const BoardContent* content);
     static void BuildGame(engine::Scene& scene);
     static void BuildRestart(engine::Scene& scene);
     static engine::Template BoardTemplate(BoardBuilder board = {});

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "engine/content/ContentError.h"
+#include "game/MainGame/Gameplay/Bubble/BubbleDataSO.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItemDataSO.h"
 #include "game/MainGame/Progression/ExperienceLevelManager.h"
+#include "game/MainGame/ScriptableObjects/Items/PackageItemDataSO.h"
 
 namespace game {
 namespace {
@@ -18,6 +20,9 @@ using engine::ContentError;
 
 constexpr const char* kItemsAsset = "Items/BoardItems";
 constexpr const char* kSourcesAsset = "Items/SourceItems";
+constexpr const char* kStackedAsset = "Items/StackedSources";
+constexpr const char* kSpecialItemsAsset = "Items/SpecialItems";
+constexpr const char* kSpecialsAsset = "Items/SpecialSources";
 constexpr const char* kTemplateAsset = "Board/BoardTemplate";
 constexpr const char* kAreasAsset = "Board/BoardAreaSO";
 constexpr const char* kLevelsAsset = "Orders/AllLevelDataSO";
@@ -27,11 +32,26 @@ std::string At(const std::string& list, std::size_t index) {
     return list + "[" + std::to_string(index) + "]";
 }
 
-/// A definition from either item set, or null.
+/// Every definition set of the board with its asset, in the order the board looks ids up.
+struct SetAt {
+    const BoardItemsDataSO* set;
+    const char* asset;
+};
+
+std::vector<SetAt> Sets(const BoardContent& board) {
+    std::vector<SetAt> sets;
+    for (SetAt at :
+         {SetAt{board.items.get(), kItemsAsset}, SetAt{board.sources.get(), kSourcesAsset},
+          SetAt{board.stackedSources.get(), kStackedAsset},
+          SetAt{board.specialItems.get(), kSpecialItemsAsset}, SetAt{board.specials.get(), kSpecialsAsset}})
+        if (at.set != nullptr) sets.push_back(at);
+    return sets;
+}
+
+/// A definition from any item set, or null.
 std::shared_ptr<BaseItemDataSO> Find(const BoardContent& board, const std::string& itemId) {
-    if (board.items != nullptr)
-        if (std::shared_ptr<BaseItemDataSO> item = board.items->FindBaseItemDataSO(itemId)) return item;
-    if (board.sources != nullptr) return board.sources->FindBaseItemDataSO(itemId);
+    for (const SetAt& at : Sets(board))
+        if (std::shared_ptr<BaseItemDataSO> item = at.set->FindBaseItemDataSO(itemId)) return item;
     return nullptr;
 }
 
@@ -103,9 +123,8 @@ std::set<std::string> Makeable(const BoardContent& board, const std::vector<Sour
         }
     }
     // Other kinds of source name what they hand out without order levels: all of it counts.
-    for (const BoardItemsDataSO* set : {board.items.get(), board.sources.get()}) {
-        if (set == nullptr) continue;
-        for (const std::shared_ptr<CategoryDataSO>& category : set->categoryDataSOs) {
+    for (const SetAt& at : Sets(board)) {
+        for (const std::shared_ptr<CategoryDataSO>& category : at.set->categoryDataSOs) {
             for (const std::shared_ptr<BaseItemDataSO>& item : category->items) {
                 if (dynamic_cast<const NewSimpleSourceItemDataSO*>(item.get()) != nullptr) continue;
                 if (std::optional<std::vector<std::string>> spawns = item->SpawnItemList())
@@ -142,6 +161,7 @@ void ContentCheck::Check(const engine::ContentFolder& folder, const BoardContent
     CheckOrders(board, orders);
     CheckProgress(orders, experience);
     CheckBubblePrices(folder, board);
+    CheckPackages(board);
 }
 
 void ContentCheck::CheckFolder(const engine::ContentFolder& folder) {
@@ -153,8 +173,22 @@ void ContentCheck::CheckFolder(const engine::ContentFolder& folder) {
 }
 
 void ContentCheck::CheckItems(const engine::ContentFolder& folder, const BoardContent& board) {
-    if (board.items != nullptr) CheckChains(folder, board, *board.items, kItemsAsset);
-    if (board.sources != nullptr) CheckChains(folder, board, *board.sources, kSourcesAsset);
+    // The board takes the first set that knows an id: a second definition would never be reached.
+    std::map<std::string, const char*> definedIn;
+    for (const SetAt& at : Sets(board)) {
+        for (std::size_t c = 0; c < at.set->categoryDataSOs.size(); ++c) {
+            const CategoryDataSO& category = *at.set->categoryDataSOs[c];
+            for (std::size_t i = 0; i < category.items.size(); ++i) {
+                const std::string& itemId = category.items[i]->ItemId();
+                auto [first, added] = definedIn.emplace(itemId, at.asset);
+                if (!added)
+                    throw ContentError(at.asset, At(At("categoryDataSOs", c) + ".items", i) + ".itemId",
+                                       "'" + itemId + "' is already defined in " + first->second);
+            }
+        }
+    }
+    for (const SetAt& at : Sets(board))
+        CheckChains(folder, board, *at.set, at.asset);
     int highest = std::max(HighestLevel(board.items.get()), HighestLevel(board.sources.get()));
     int binds = board.idBind == nullptr ? 0 : static_cast<int>(board.idBind->baseItemDataSOs.size());
     if (binds < highest)
@@ -288,17 +322,58 @@ void ContentCheck::CheckProgress(const OrdersContent& orders,
 }
 
 void ContentCheck::CheckBubblePrices(const engine::ContentFolder& folder, const BoardContent& board) {
+    const int highest = HighestLevel(board.items.get());
+    if (folder.Exists(BubbleDataSO::kContentFile)) {
+        const BubbleDataSO bubbles = BubbleDataSO::Load(folder.Open(BubbleDataSO::kContentFile));
+        std::string fault = BubbleDataSO::FindUnlockDataFault(bubbles.unlockData, highest);
+        if (!fault.empty()) {
+            std::size_t space = fault.find(' ');
+            throw ContentError(BubbleDataSO::kContentFile, fault.substr(0, space),
+                               fault.substr(space + 1) + "; items reach level " + std::to_string(highest));
+        }
+    }
     constexpr const char* kBubbleAsset = "RemoteConfig/BubbleConfig";
     if (!folder.Exists(kBubbleAsset)) return;
     engine::ContentFile file = folder.Open(kBubbleAsset);
     const engine::json::Value& tables = file.Json().value("unlockData", engine::json::Value::array());
-    const int highest = HighestLevel(board.items.get());
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const engine::json::Value& prices = tables[t].value("unlockCost", engine::json::Value::array());
         if (static_cast<int>(prices.size()) < highest)
             throw ContentError(kBubbleAsset, At("unlockData", t) + ".unlockCost",
                                "has " + std::to_string(prices.size()) + " prices; items reach level " +
                                    std::to_string(highest));
+    }
+}
+
+void ContentCheck::CheckPackages(const BoardContent& board) {
+    for (const SetAt& at : Sets(board)) {
+        for (std::size_t c = 0; c < at.set->categoryDataSOs.size(); ++c) {
+            const CategoryDataSO& category = *at.set->categoryDataSOs[c];
+            for (std::size_t i = 0; i < category.items.size(); ++i) {
+                auto* package = dynamic_cast<const PackageItemDataSO*>(category.items[i].get());
+                if (package == nullptr) continue;
+                const std::string where = At(At("categoryDataSOs", c) + ".items", i);
+                int least = 0;  // every entry's minimum goes in
+                int most = 0;   // what the entries that can be drawn may hold at most
+                for (std::size_t k = 0; k < package->itemInfos.size(); ++k) {
+                    const PackageItemInfo& info = package->itemInfos[k];
+                    if (Find(board, info.itemId.stringId) == nullptr)
+                        throw ContentError(at.asset, At(where + ".itemInfos", k) + ".itemId",
+                                           "'" + info.itemId.stringId + "' has no definition");
+                    least += info.dropRange.min;
+                    most += info.probability > 0 ? info.dropRange.max : info.dropRange.min;
+                }
+                if (package->totalDrops > most)
+                    throw ContentError(at.asset, where + ".totalDrops",
+                                       "is " + std::to_string(package->totalDrops) +
+                                           "; the entries' caps allow " + std::to_string(most));
+                if (package->totalDrops < least)
+                    throw ContentError(at.asset, where + ".totalDrops",
+                                       "is " + std::to_string(package->totalDrops) +
+                                           "; the entries' minimums already hand out " +
+                                           std::to_string(least));
+            }
+        }
     }
 }
 

@@ -21,9 +21,9 @@ public:
     /// Loads the board, the orders and the experience table from the folder, then checks them.
     static void CheckFolder(const engine::ContentFolder& folder);
 
-    /// Item chains: every next id is defined one level up, every id has a
-    /// sprite (a PNG or its sidecar under Sprites/Items) and the stand-ins
-    /// reach the highest level.
+    /// Item chains of every definition set: no id is defined twice, every
+    /// next id is defined one level up, every id has a sprite (a PNG or its
+    /// sidecar under Sprites/Items) and the stand-ins reach the highest level.
     static void CheckItems(const engine::ContentFolder& folder, const BoardContent& board);
     /// Area cells lie on the board, each cell in exactly one area, area 1
     /// exists, row 0 is the longest, every starting record names a defined
@@ -37,8 +37,12 @@ public:
     /// orders before a gated level pay reaches the experience level it asks for.
     static void CheckProgress(const OrdersContent& orders,
                               const std::vector<ExperienceLevelData>& experience);
-    /// Every default bubble price table has a price for each item level.
+    /// The bubbles' own table and every default remote one have a price for
+    /// each item level.
     static void CheckBubblePrices(const engine::ContentFolder& folder, const BoardContent& board);
+    /// Every package names defined items, and its totalDrops lies between
+    /// what its entries' minimums hand out and what their caps allow.
+    static void CheckPackages(const BoardContent& board);
 };
 
 }  // namespace game

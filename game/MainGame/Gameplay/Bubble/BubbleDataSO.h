@@ -9,11 +9,13 @@
 namespace game {
 
 /// The bubbles' tuning: the gem price of bursting a bubble and the item a
-/// bubble leaves when its time runs out. Shared by the item handler and the
-/// bubbles' remote record, which may replace the price table at start-up;
-/// alive for the whole run.
+/// bubble leaves when its time runs out. Read once at start-up from
+/// content/Items/BubbleDataSO.json and shared by every board's bubbles and
+/// the bubbles' remote record, which may replace the price table; alive for
+/// the whole run.
 struct BubbleDataSO {
     static constexpr int kLowestBubbleLevel = 4;  // bubbles hold items of this level and above
+    static constexpr const char* kContentFile = "Items/BubbleDataSO";
 
     std::vector<BubbleUnlockData> unlockData;  // steps by rising bubbleCount; see FindUnlockDataFault
     ComponentId bubbleDropItem{std::string(ComponentId::None)};  // "None": the bubble leaves nothing

@@ -1,22 +1,34 @@
 #include "game/MainGame/Gameplay/Bubble/BubbleGenerator.h"
 
+#include "engine/content/ContentFolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Bubble/BubbleItem.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Spiral.h"
 #include "game/MainGame/Handler/ItemHandler.h"
+#include "game/MainGame/RemoteConfig/BubbleConfig.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 
 namespace game {
 namespace {
 
-std::shared_ptr<const BubbleDataSO> BuiltInData() {
-    auto data = std::make_shared<BubbleDataSO>();
-    data->unlockData = {{0, {5, 5, 5, 10, 15, 20, 30, 40, 50, 60}},
-                        {5, {8, 8, 8, 15, 22, 30, 45, 60, 75, 90}}};
-    return data;
+std::shared_ptr<const BubbleDataSO> SharedData() {
+    if (engine::World* world = engine::World::Current())
+        for (BubbleConfig* config : world->FindObjectsOfType<BubbleConfig>(true))
+            if (config->dataContainer != nullptr) return config->dataContainer;
+    // No start-up scene (a board of its own): the content's table, or, with
+    // no content at all, no prices, said once per board.
+    const engine::ContentFolder folder = engine::ContentFolder::Default();
+    if (folder.Exists(BubbleDataSO::kContentFile))
+        return std::make_shared<const BubbleDataSO>(
+            BubbleDataSO::Load(folder.Open(BubbleDataSO::kContentFile)));
+    engine::Log::Warning(std::string("bubbles: no ") + BubbleDataSO::kContentFile +
+                         " in the content; bubbles cost no gems");
+    return std::make_shared<const BubbleDataSO>();
 }
 
 std::vector<BubbleItem*> LiveBubbles(bool& hasList) {
@@ -33,7 +45,7 @@ std::vector<BubbleItem*> LiveBubbles(bool& hasList) {
 
 }  // namespace
 
-BubbleGenerator::BubbleGenerator() : bubbleDataSO(BuiltInData()) {}
+BubbleGenerator::BubbleGenerator() : bubbleDataSO(SharedData()) {}
 
 void BubbleGenerator::TryGenerateBubble(const std::string& itemId, Cell* lastCell) {
     if (lastCell == nullptr || !CanGenerateBubble(itemId)) return;

@@ -12,7 +12,9 @@ class Cell;
 
 /// Decides whether a merge floats a bubble copy of its result nearby, and
 /// prices bursting one. Owned by the ItemHandler, made when it wakes; its
-/// count starts at 0 with every board.
+/// count starts at 0 with every board. It prices with the run's shared
+/// bubble asset, the one the bubbles' remote record writes, so an accepted
+/// remote table reaches the bubbles.
 class BubbleGenerator final {
 public:
     static constexpr int LEVEL_REQUIRED_FOR_BUBBLE = 3;
@@ -23,7 +25,8 @@ public:
 
     BubbleGenerator();
 
-    /// The tuning; the board sets it, else a built-in table serves.
+    /// The tuning: the persistent BubbleConfig's asset when there is one;
+    /// else (a board built on its own) the content's table, read here.
     std::shared_ptr<const BubbleDataSO> bubbleDataSO;
 
     void TryGenerateBubble(const std::string& itemId, Cell* lastCell);

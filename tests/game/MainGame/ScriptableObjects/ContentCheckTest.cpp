@@ -114,6 +114,30 @@ TEST_F(ContentCheckTest, EachKindOfFaultNamesItsAssetAndField) {
              j["unlockData"][1]["unlockCost"] = {5, 5, 5};
          },
          "unlockData[1].unlockCost"},
+        {"a bubble table of the bubbles' own short of the highest level", "Items/BubbleDataSO",
+         [](Json& j) {
+             j["unlockData"][0]["unlockCost"] = {5, 5, 5, 5, 5};
+         },
+         "unlockData[0].unlockCost"},
+        {"a package that must hand out more than its caps allow", "Items/SpecialSources",
+         [](Json& j) { j["categoryDataSOs"][2]["items"][0]["totalDrops"] = 6; },
+         "categoryDataSOs[2].items[0].totalDrops"},
+        {"a package whose minimums already pass its drops", "Items/SpecialSources",
+         [](Json& j) { j["categoryDataSOs"][2]["items"][0]["totalDrops"] = 1; },
+         "categoryDataSOs[2].items[0].totalDrops"},
+        {"a package of an unknown item", "Items/SpecialSources",
+         [](Json& j) {
+             j["categoryDataSOs"][2]["items"][0]["itemInfos"][1]["itemId"]["stringId"] = "L1_Ghost";
+         },
+         "categoryDataSOs[2].items[0].itemInfos[1].itemId"},
+        {"a collectable chain with a bad next id", "Items/SpecialSources",
+         [](Json& j) { j["categoryDataSOs"][1]["items"][3]["nextItemId"] = "L9_EnergyDrop"; },
+         "categoryDataSOs[1].items[3].nextItemId"},
+        {"an id defined in two sets", "Items/SpecialItems",
+         [](Json& j) { j["categoryDataSOs"][1]["items"][0]["itemId"] = "L1_WateringCan"; },
+         "categoryDataSOs[1].items[0].itemId"},
+        {"a starting special of no set", "Board/BoardTemplate",
+         [](Json& j) { j["liveBuildData"]["26"] = Record("L1_GhostPouch", 6); }, "liveBuildData.26.itemId"},
         {"an experience table out of order", "Progression/ExperienceLevels",
          [](Json& j) { j["experienceLevels"][3]["experiencePoints"] = 1; },
          "experienceLevels[3].experiencePoints"},

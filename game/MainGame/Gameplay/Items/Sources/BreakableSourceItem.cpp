@@ -1,5 +1,6 @@
 #include "game/MainGame/Gameplay/Items/Sources/BreakableSourceItem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -158,7 +159,10 @@ int BreakableSourceItem::GetIntervalForGenerateNextItem() const {
 }
 
 int BreakableSourceItem::GetSessionTimeDifference() const {
-    return static_cast<int>(std::trunc(NowMoment() - _breakableSourcePlayerData.lastItemSpawnTime));
+    // A new source has no spawn moment yet (0): the difference is far past what an int
+    // holds, so it is bounded before the cast; a billion seconds is "long ago" enough.
+    const double difference = std::trunc(NowMoment() - _breakableSourcePlayerData.lastItemSpawnTime);
+    return static_cast<int>(std::clamp(difference, -1.0e9, 1.0e9));
 }
 
 void BreakableSourceItem::SetCanSpawn(bool value) {

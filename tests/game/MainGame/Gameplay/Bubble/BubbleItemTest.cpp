@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentFolder.h"
 #include "engine/services/RewardedAdService.h"
 #include "tests/game/MainGame/Gameplay/Items/Special/SpecialSession.h"
 
 namespace game {
 namespace {
 
-// Flowers of levels 1 to 5 and junk of level 3; the built-in price table
+// Flowers of levels 1 to 5 and junk of level 3; the shipped price table
 // asks 5 gems at level 3 and 10 at level 4 while no bubble was made.
 constexpr const char* kItems = R"({"categoryDataSOs":[
   {"categoryId":"Flower","items":[
@@ -21,14 +22,17 @@ constexpr const char* kItems = R"({"categoryDataSOs":[
 class BubbleItemTest : public ::testing::Test {
 protected:
     BubbleItemTest() {
+        engine::ContentFolder::SetRoot(std::string(BLOOMVALE_SOURCE_DIR) + "/content");  // the price table
         t.itemsText = kItems;
         t.Enter({});
     }
+    ~BubbleItemTest() override { engine::ContentFolder::SetRoot(contentRoot_); }
     BubbleItem* Bubble(const std::string& itemId, int column) {
         return dynamic_cast<BubbleItem*>(
             t.s.board().GenerateItemByType(itemId, ItemType::Bubble, t.s.CellAt(1, column)));
     }
 
+    std::filesystem::path contentRoot_ = engine::ContentFolder::DefaultRoot();
     testing::SpecialSession t;
 };
 

@@ -17,6 +17,8 @@
 #include "engine/world/Physics2DRaycaster.h"
 #include "game/MainGame/Analytics/AnalyticsDataHandler.h"
 #include "game/MainGame/Analytics/AnalyticsManager.h"
+#include "game/MainGame/Analytics/RemoteConfigServiceManager.h"
+#include "game/MainGame/Analytics/ServicesManager.h"
 #include "game/MainGame/Analytics/TimeBasedAnalyticsHandler.h"
 #include "game/MainGame/CloudDataSaveing/BackendManager.h"
 #include "game/MainGame/CloudDataSaveing/LoginManager.h"
@@ -426,6 +428,12 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
         .AddComponent<ServerDateTimeHandler>();
     AddManagerObject("TimeHandler", scene, LoadingType::Manual, list).AddComponent<TimeHandler>();
     AddManagerObject("AnalyticsManager", scene, LoadingType::Auto, list).AddComponent<AnalyticsManager>();
+    // Every record takes its text once per start: the settings' source, else its shipped default.
+    engine::GameObject& services = AddManagerObject("ServicesManager", scene, LoadingType::Manual, list);
+    RemoteConfigServiceManager& remoteConfigs = services.AddComponent<RemoteConfigServiceManager>();
+    for (BaseConfig* config : remoteConfig.GetComponents<BaseConfig>())
+        remoteConfigs.baseConfigList.emplace_back(config);
+    services.AddComponent<ServicesManager>()._remoteConfigServiceManager = &remoteConfigs;
     engine::GameObject& analytics =
         AddManagerObject("TimeBasedAnalyticsHandler", scene, LoadingType::Auto, list);
     analytics.AddComponent<AnalyticsDataHandler>();

@@ -6,7 +6,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/MainGame/Analytics/StorageSystemAnalyticsHandler.h"
 #include "game/MainGame/DragAndDrop/MainStorageViewItemMover.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UIManagement/QueueHandler.h"
@@ -14,6 +16,7 @@
 namespace game {
 
 void StorageMainView::ShowView() {
+    StorageSystemAnalyticsHandler::StorageVisit(DataManager::ExperienceLevel());
     // A board without a popup queue (built on its own) opens the view at once.
     if (QueueHandler::Instance() == nullptr) {
         OnOpenResponseReceived();
@@ -56,6 +59,7 @@ StorageMainView& StorageMainView::Template(engine::GameObject& canvas) {
     layer.sortingOrder = 30;
     root.AddComponent<engine::GraphicRaycaster>();
     StorageMainView& view = root.AddComponent<StorageMainView>();
+    PopupBuilder::Animate(root, view);
     view._prefabStorageSlotView = MainStorageSlotView::MakeTemplate();
     engine::Weak<StorageMainView> weak(&view);
     engine::GameObject& panel = PopupBuilder::Panel(root, {500.0f, 760.0f});

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/world/BoxCollider2D.h"
+#include "game/MainGame/Analytics/ItemAnalytics.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
@@ -38,11 +39,6 @@ void OutOfEnergy() {
     } else {
         engine::Log::Warning("special item: out of energy and no energy handler to offer more");
     }
-}
-
-std::string Analytics(const char* event, const std::string& itemId) {
-    return std::string("analytics: ") + event + " xp " + std::to_string(DataManager::ExperienceLevel()) +
-           " " + itemId;
 }
 
 }  // namespace
@@ -151,7 +147,7 @@ void SpecialItem::LoadTimer() {
 
 void SpecialItem::StartTimerCoroutine() {
     if (countdownRunning_ || !IsTimerItem() || _specialItemPlayerData.clickedTime != 0.0) return;
-    engine::Log::Info(Analytics("SpecialItem_Open", ItemId()));
+    ItemAnalytics::SpecialItem_Open(DataManager::ExperienceLevel(), ItemId());
     _specialItemPlayerData.clickedTime = SpecialItemClock::NowMoment();
     SaveItemAndBoard();
     StartCountdown(data_->CoolDownTime);
@@ -193,7 +189,7 @@ engine::Routine SpecialItem::Countdown() {
 }
 
 void SpecialItem::FinishCountdown() {
-    engine::Log::Info(Analytics("SpecialItem_Timeout", ItemId()));
+    ItemAnalytics::SpecialItem_Timeout(DataManager::ExperienceLevel(), ItemId());
     if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>()) bar->SetTutorialFreeButton(nullptr);
     countdownRunning_ = false;
     HideTimer();
@@ -234,7 +230,7 @@ void SpecialItem::UnlockSpecialItem() {
     wallet->SubtractRewardValue(price.Id(), price.quantity, true, [weak, itemId](bool paid) {
         if (!paid) return;
         if (SpecialItem* self = weak.Get()) self->OnPurchaseItem();
-        engine::Log::Info(Analytics("SpecialItem_Gem_Spent", itemId));
+        ItemAnalytics::SpecialItem_Gem_Spent(DataManager::ExperienceLevel(), itemId);
     });
 }
 
@@ -314,7 +310,7 @@ void SpecialItem::SpawnItem() {
         effects->PlayBreakableItemDestroyEffect(transform());
     ResetCell();
     SaveBoardData();
-    engine::Log::Info(Analytics("SpecialItem_Empty", ItemId()));
+    ItemAnalytics::SpecialItem_Empty(ItemId(), DataManager::ExperienceLevel());
     if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) renderer->SetEnabled(false);
     if (engine::Collider2D* collider = Collider()) collider->SetEnabled(false);
     if (engine::GameObject* marker = _maxTick.Get()) marker->SetActive(false);

@@ -288,6 +288,9 @@ HttpDownloadResult PerformDownload(Call& call, const Url& url) {
         result.error = sink.Problem();
     } else if (!answer) {
         result.error = httplib::to_string(answer.error());
+        if (result.status == 200 || result.status == 206)
+            result.error = "the transfer broke off at byte " + std::to_string(sink.FileBytes()) + " (" +
+                           result.error + ")";
     } else if (!written) {
         result.error = sink.Problem();
     }

@@ -66,6 +66,13 @@ protected:
             return Paint{content.Main().ReadField<std::string>("colour")};
         });
         AssetManagerAddressed::AddTo(engine_.scene());
+        // The server's catalog is read once at start; let that pass before the tests ask.
+        bool read = false;
+        engine::AssetSystem::Current().WhenSourceRead([&](bool) { read = true; });
+        for (int i = 0; i < 5000 && !read; ++i) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     ~AssetLayerTest() override {
         AssetReaders::Remove(typeid(Paint));
@@ -208,7 +215,7 @@ TEST_F(AssetLayerTest, UnknownKeyIsNotAnAddressAndHasNoSize) {
     auto download = Download("room8");
     EXPECT_FALSE(download->downloadStatus);
     EXPECT_NE(download->exception, "");
-    EXPECT_TRUE(server.Requests().size() <= 1u);  // the catalog, and no file for a key
+    EXPECT_EQ(server.Requests().size(), 1u);  // the catalog, and no file for a key
 }
 
 TEST_F(AssetLayerTest, LoadFailsWithTheReadersTextOrWithoutAReader) {

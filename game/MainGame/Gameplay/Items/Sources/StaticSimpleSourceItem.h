@@ -11,6 +11,7 @@
 #include "game/MainGame/Gameplay/Items/IPointerSecondClick.h"
 #include "game/MainGame/Gameplay/Items/ISourceItem.h"
 #include "game/MainGame/Gameplay/Items/IStorageItem.h"
+#include "game/MainGame/Gameplay/Items/RestClock.h"
 #include "game/MainGame/Gameplay/Items/Sources/StaticSourceItemDataSO.h"
 #include "game/MainGame/Gameplay/Items/Sources/StaticSourcePlayerData.h"
 #include "game/MainGame/Handler/ItemsFactory.h"
@@ -67,8 +68,8 @@ public:
     void AdCompleted();  // the watched ad's cut of the rest
 
     bool CanSpawn() const { return _staticSourcePlayerData.canSpawn; }
-    float RemainingSeconds() const { return _totalRemainSeconds; }
-    bool IsTimerRunning() const { return _timerCoroutine.Running(); }
+    float RemainingSeconds() const { return rest_.Left(); }
+    bool IsTimerRunning() const { return rest_.Running(); }
     const StaticSourcePlayerData& PlayerData() const { return _staticSourcePlayerData; }
 
     std::unique_ptr<engine::Component> Clone() const override;
@@ -91,18 +92,18 @@ private:
     void SpawnItem();
     void OnItemSpawn();  // after each drop: a rest after a list, the break after the last
     void StartTimer();
-    engine::Routine TimerRoutine();
+    void TimerStep();
     void StopTimer();
     void OnRechargeItem();
+    void SkipPaid(bool paid);
     void RefreshTimer();
     void ShowClock(bool value);
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
     const StaticSourceItemDataSO* _staticSourceItemDataSO = nullptr;
     StaticSourcePlayerData _staticSourcePlayerData;
-    engine::RoutineHandle _timerCoroutine;
-    float _totalRemainSeconds = 0.0f;  // of the running rest; 0 when none runs
-    float _itemSpawnInterval = 0.0f;   // the rest's length
+    RestClock rest_;                  // the running rest; 0 left when none runs
+    float _itemSpawnInterval = 0.0f;  // the rest's length
     bool _isFromPause = false;
     bool isItemDisable_ = false;
 };

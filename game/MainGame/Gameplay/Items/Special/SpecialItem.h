@@ -14,6 +14,7 @@
 #include "game/MainGame/Gameplay/Items/IStorageItem.h"
 #include "game/MainGame/Gameplay/Items/Special/SpecialItemDataSO.h"
 #include "game/MainGame/Gameplay/Items/Special/SpecialItemPlayerData.h"
+#include "game/MainGame/Gameplay/Items/Special/UnlockCountdown.h"
 #include "game/MainGame/Handler/ItemsFactory.h"
 #include "game/MainGame/Reward/RewardData.h"
 #include "game/MainGame/UI/Timer.h"
@@ -71,9 +72,9 @@ public:
 
     bool IsTimerItem() const { return data_ != nullptr && data_->isTimerItem; }
     bool IsTimerOver() const { return !IsTimerItem() || _canSpawn; }
-    bool IsUnlocking() const { return countdownRunning_; }
+    bool IsUnlocking() const { return unlock_.Running(); }
     int RemainingSpawnItemCount() const { return _specialItemPlayerData.GetRemainingItemSpawnCount(); }
-    int RemainingTimeToUnlock() const { return _remainingTimeToUnlock; }
+    int RemainingTimeToUnlock() const { return unlock_.Left(); }
     void SetCanSpawn(bool value);
     RewardData GetCurrentSkipCost() const;
     const SpecialItemPlayerData& PlayerData() const { return _specialItemPlayerData; }
@@ -91,20 +92,15 @@ private:
     void FreshRecord();
     void LoadTimer();
     void StartCountdown(int seconds);
-    void StopCountdown();
-    engine::Routine Countdown();
     void FinishCountdown();
     void HideTimer();
-    void ShowClock(bool shown);
     void SpawnItem();
     engine::Routine DestroyLater();
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
     const SpecialItemDataSO* data_ = nullptr;  // definition_ as its own kind
     SpecialItemPlayerData _specialItemPlayerData;
-    engine::RoutineHandle _timerCoroutine;
-    bool countdownRunning_ = false;
-    int _remainingTimeToUnlock = 0;  // seconds
+    UnlockCountdown unlock_;
     bool _canSpawn = false;
     bool isItemDisable = false;
     bool _isFromPause = false;

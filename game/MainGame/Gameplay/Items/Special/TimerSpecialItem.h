@@ -13,6 +13,7 @@
 #include "game/MainGame/Gameplay/Items/IStorageItem.h"
 #include "game/MainGame/Gameplay/Items/Special/TimerSpecialItemPlayerData.h"
 #include "game/MainGame/Gameplay/Items/Special/TimerSpecialItemSO.h"
+#include "game/MainGame/Gameplay/Items/Special/UnlockCountdown.h"
 #include "game/MainGame/Handler/ItemsFactory.h"
 #include "game/MainGame/Reward/RewardData.h"
 #include "game/MainGame/UI/Timer.h"
@@ -72,10 +73,10 @@ public:
     /// Unlocks now: after a paid skip, and the tutorial's free unlock.
     void OnPurchaseItem();
 
-    bool IsItemUnlocking() const { return countdownRunning_; }
+    bool IsItemUnlocking() const { return unlock_.Running(); }
     bool CanSpawn() const { return _canSpawn; }
     int RemainingSpawnItemCount() const { return static_cast<int>(record_.remainingItemSpawn.size()); }
-    int RemainingTimeToUnlock() const { return _remainingTimeToUnlock; }
+    int RemainingTimeToUnlock() const { return unlock_.Left(); }
     void SetCanSpawn(bool value) { _canSpawn = value; }
     RewardData GetCurrentSkipCost() const;
     const TimerSpecialItemPlayerData& PlayerData() const { return record_; }
@@ -92,22 +93,20 @@ private:
     void Bind(std::shared_ptr<const game::BaseItemDataSO> definition);
     void LoadTimer();
     void StartCountdown(int seconds);
-    void StopCountdown();
-    engine::Routine Countdown();
+    void FinishCountdown();
     engine::Routine TapWindow();
     void HideTimer();
-    void ShowClock(bool shown);
     void AdCompleted();
+    void SkipPaid(bool paid);
     void SpawnItem();
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
     const TimerSpecialItemSO* data_ = nullptr;  // definition_ as its own kind
     TimerSpecialItemPlayerData record_;
-    engine::RoutineHandle _timerCoroutine, _touchCoroutine;
-    bool countdownRunning_ = false;
+    UnlockCountdown unlock_;
+    engine::RoutineHandle _touchCoroutine;
     bool tapWindowOpen_ = false;
-    int _remainingTimeToUnlock = 0;  // seconds
-    int _touchCount = 0;             // taps on the locked chest in the open window
+    int _touchCount = 0;  // taps on the locked chest in the open window
     bool _canSpawn = false;
     bool _isAdComplete = false;
     bool _isItemDisable = false;

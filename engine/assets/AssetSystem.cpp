@@ -137,6 +137,15 @@ void AssetSystem::WhenReady(std::function<void(const Catalog_&)> work) {
     Later([this, catalog = catalog_, work = std::move(work)] { work(catalog); });
 }
 
+void AssetSystem::WhenAddress(const std::string& key, std::shared_ptr<AssetOperation> op,
+                              std::function<void(const Catalog_&)> work) {
+    WhenReady([key, op, work = std::move(work)](const Catalog_& catalog) {
+        if (catalog->FindAddress(key) != nullptr) return work(catalog);
+        op->error = UnknownKey(key);
+        op->done = true;
+    });
+}
+
 void AssetSystem::WhenSourceRead(std::function<void(bool)> onRead) {
     if (sourceRead_) {
         Later([this, onRead = std::move(onRead)] { onRead(adopted_); });
@@ -253,12 +262,7 @@ std::shared_ptr<LocateOperation> AssetSystem::Locate(const std::string& key) {
 
 std::shared_ptr<SizeOperation> AssetSystem::PendingSize(const std::string& key) {
     auto op = std::make_shared<SizeOperation>();
-    WhenReady([alive = alive_, this, op, key](const Catalog_& catalog) {
-        if (catalog->FindAddress(key) == nullptr) {
-            op->error = UnknownKey(key);
-            op->done = true;
-            return;
-        }
+    WhenAddress(key, op, [this, op, key](const Catalog_& catalog) {
         Missing(catalog, catalog->PacksFor(key), [op, catalog](std::vector<const PackEntry*> missing) {
             for (const PackEntry* pack : missing)
                 op->bytes += pack->size;
@@ -270,12 +274,7 @@ std::shared_ptr<SizeOperation> AssetSystem::PendingSize(const std::string& key) 
 
 std::shared_ptr<DownloadOperation> AssetSystem::Download(const std::string& key) {
     auto op = std::make_shared<DownloadOperation>();
-    WhenReady([alive = alive_, this, op, key](const Catalog_& catalog) {
-        if (catalog->FindAddress(key) == nullptr) {
-            op->error = UnknownKey(key);
-            op->done = true;
-            return;
-        }
+    WhenAddress(key, op, [alive = alive_, this, op, key](const Catalog_& catalog) {
         Missing(catalog, catalog->PacksFor(key),
                 [alive, this, op, catalog](std::vector<const PackEntry*> missing) {
                     if (!*alive) return;
@@ -292,12 +291,7 @@ std::shared_ptr<DownloadOperation> AssetSystem::Download(const std::string& key)
 
 std::shared_ptr<LoadOperation> AssetSystem::Load(const std::string& key) {
     auto op = std::make_shared<LoadOperation>();
-    WhenReady([alive = alive_, this, op, key](const Catalog_& catalog) {
-        if (catalog->FindAddress(key) == nullptr) {
-            op->error = UnknownKey(key);
-            op->done = true;
-            return;
-        }
+    WhenAddress(key, op, [alive = alive_, this, op, key](const Catalog_& catalog) {
         std::vector<const PackEntry*> packs = catalog->PacksFor(key);
         FetchMissing(catalog, packs, 0, nullptr, [alive, this, op, key, catalog](const std::string& error) {
             if (!*alive) return;

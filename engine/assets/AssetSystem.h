@@ -106,6 +106,9 @@ public:
 private:
     using Catalog_ = std::shared_ptr<const PackCatalog>;
     void WhenReady(std::function<void(const Catalog_&)> work);
+    /// The same, for a key of that catalog; any other key fails `op` instead.
+    void WhenAddress(const std::string& key, std::shared_ptr<AssetOperation> op,
+                     std::function<void(const Catalog_&)> work);
     void SetCatalog(Catalog_ catalog);
     void ReadSource();
     void Adopt(Catalog_ catalog);

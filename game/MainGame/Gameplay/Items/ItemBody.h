@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "engine/world/BoxCollider2D.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
@@ -11,10 +13,14 @@
 
 namespace game {
 
+class BaseItem;
+class IDiscoverableSource;
+
 /// What every board item kind repeats around its own rules: the body its
 /// template starts with, the fields a clone of its component copies, and
-/// the binding to a definition of its own kind. Static helpers for the
-/// kinds' templates, Clone and Init/LoadItem.
+/// the binding to a definition of its own kind, the reading of its saved
+/// record and its entry into the registries. Static helpers for the kinds'
+/// templates, Clone, Init and LoadItem.
 class ItemBody final {
 public:
     /// Puts the item layer, a sprite renderer and a box collider on root,
@@ -75,6 +81,24 @@ public:
             throw std::logic_error(kind + ": " + id + " has no " + definitionKind + " definition");
         }
         return own;
+    }
+
+    /// A saved record of the kind; one that does not read is logged under
+    /// kind and starts afresh.
+    template <class Record>
+    static Record ReadRecord(const std::string& data, const std::string& kind, const std::string& itemId) {
+        Record record;
+        if (engine::json::TryRead(data, record)) return record;
+        engine::Log::Warning(kind + ": a saved record of " + itemId + " does not read; it starts afresh");
+        return Record{};
+    }
+
+    /// The item enters the item registry and the discovery book; a new
+    /// source seen for the first time also opens the book's new-source popup.
+    static void Register(BaseItem& item, const IDiscoverableSource* newSource = nullptr);
+    /// The chain's-end marker shows on an item whose definition is the last of its chain.
+    static void ShowMaxTick(engine::GameObject* marker, const BaseItemDataSO* definition) {
+        if (marker != nullptr) marker->SetActive(definition != nullptr && definition->IsMaxLevel());
     }
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "game/MainGame/Gameplay/Items/CooldownPrice.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
 #include "game/MainGame/TimerUtility/TimeExtensions.h"
 
@@ -17,6 +18,14 @@ int RestClock::SecondsLeft(double startMoment, int lengthSeconds) {
     const double elapsed = std::max(0.0, std::trunc(NowMoment() - startMoment));
     const double left = static_cast<double>(lengthSeconds) - std::min(elapsed, 4.0e9);
     return static_cast<int>(std::max(left, -1.0e9));
+}
+
+int RestClock::CutByAd(double& startMoment, int lengthSeconds, int percent) {
+    const int cut = static_cast<int>(
+        CooldownPrice::AdCut(lengthSeconds, percent, CooldownPrice::AdCutKind::WholeSeconds));
+    left_ -= static_cast<float>(cut);
+    startMoment -= cut;
+    return cut;
 }
 
 bool RestClock::ResumeFrom(double startMoment, int lengthSeconds) {

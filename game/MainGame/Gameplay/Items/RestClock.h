@@ -24,11 +24,9 @@ public:
     float Left() const { return left_; }
     void SetLeft(float seconds) { left_ = seconds; }
     void Cut(float seconds) { left_ -= seconds; }  // a watched ad's share; may go below 0
-    /// An ad's share off the time left and off the saved start alike, so a later resume keeps it.
-    void CutFromStart(double& startMoment, float seconds) {
-        left_ -= seconds;
-        startMoment -= seconds;
-    }
+    /// An ad's share (percent of lengthSeconds, whole seconds) off the time
+    /// left and off the saved start alike, so a later resume keeps it. Answers the cut.
+    int CutByAd(double& startMoment, int lengthSeconds, int percent);
     /// The time left of a rest of lengthSeconds that began at startMoment (0 when it is up);
     /// true while some is left.
     bool ResumeFrom(double startMoment, int lengthSeconds);

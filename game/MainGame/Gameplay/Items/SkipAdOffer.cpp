@@ -77,6 +77,20 @@ void SkipAdOffer::Pay(const RewardData& price, std::function<void(bool)> answer,
         engine::Log::Info(gemSpentReport + " xp " + std::to_string(DataManager::ExperienceLevel()));
 }
 
+void SkipAdOffer::PaySourceSkip(const RewardData& price, std::function<void()> onPaid) {
+    Pay(
+        price,
+        [onPaid = std::move(onPaid)](bool paid) {
+            if (paid && onPaid) onPaid();
+        },
+        "GemSpent CooldownSkipSource");
+}
+
+void SkipAdOffer::RequestSourceAd(std::function<void()> onWatched, bool withoutLocation) {
+    RequestAd(RewardAdPlaceType::RECHARGE_SOURCE, "CooldownSkipSource",
+              withoutLocation ? "" : "CooldownSkipSource", std::move(onWatched));
+}
+
 void SkipAdOffer::RequestAd(RewardAdPlaceType place, const std::string& adName, const std::string& location,
                             std::function<void()> onWatched) {
     RewardAdData request;

@@ -49,6 +49,11 @@ public:
     /// the request whatever its answer; an empty report sends none.
     static void Pay(const RewardData& price, std::function<void(bool)> answer,
                     const std::string& gemSpentReport);
+    /// A source's skip: price paid through the wallet, the gem spend reported
+    /// at "CooldownSkipSource", onPaid once the wallet took it.
+    static void PaySourceSkip(const RewardData& price, std::function<void()> onPaid);
+    /// A source's ad ("CooldownSkipSource"), with the analytics location unless withoutLocation.
+    static void RequestSourceAd(std::function<void()> onWatched, bool withoutLocation = false);
     /// Asks for a rewarded ad at place, named adName; location is the
     /// analytics location (empty: none); onWatched runs once it was watched,
     /// after a source's ad has been counted against the sources' ad cap.

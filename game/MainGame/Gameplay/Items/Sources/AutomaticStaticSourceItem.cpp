@@ -82,8 +82,7 @@ void AutomaticStaticSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO>
     StartAutoSpawn();
     SetInitialPlayerData();
     SetSprite();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
     engine::Log::Info("Source_Generated " + ItemId() + " xp " +
                       std::to_string(DataManager::ExperienceLevel()));
 }
@@ -103,8 +102,7 @@ void AutomaticStaticSourceItem::LoadItem(const std::string& data,
     // A starting-board record has no stack yet; a resting source's stack is
     // already the next one, so an empty stack means it was never set up.
     if (_staticSourcePlayerData.NeedsSetUp()) SetInitialPlayerData();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
     RefreshTimer();
 }
 
@@ -115,8 +113,7 @@ std::string AutomaticStaticSourceItem::GetData() {
 
 void AutomaticStaticSourceItem::SetSprite() {
     BaseItem::SetSprite();
-    if (engine::GameObject* marker = _maxTick.Get())
-        marker->SetActive(definition_ != nullptr && definition_->IsMaxLevel());
+    ItemBody::ShowMaxTick(_maxTick.Get(), definition_.get());
 }
 
 void AutomaticStaticSourceItem::AssignCell(Cell* cell) {
@@ -296,25 +293,17 @@ RewardData AutomaticStaticSourceItem::GetSkipCost() const {
 
 void AutomaticStaticSourceItem::OnSkipButtonClick() {
     if (rest_.Left() <= 0.0f) return;
-    SkipAdOffer::Pay(GetSkipCost(), ItemAnswer(*this, &AutomaticStaticSourceItem::RechargeItem),
-                     "GemSpent CooldownSkipSource");
-}
-
-void AutomaticStaticSourceItem::RechargeItem(bool paid) {
-    if (paid) OnRechargeItem();
+    SkipAdOffer::PaySourceSkip(GetSkipCost(), ItemAction(*this, &AutomaticStaticSourceItem::OnRechargeItem));
 }
 
 void AutomaticStaticSourceItem::OnAdButtonClick() {
-    SkipAdOffer::RequestAd(RewardAdPlaceType::RECHARGE_SOURCE, "CooldownSkipSource", "CooldownSkipSource",
-                           ItemAction(*this, &AutomaticStaticSourceItem::AdCompleted));
+    SkipAdOffer::RequestSourceAd(ItemAction(*this, &AutomaticStaticSourceItem::AdCompleted));
 }
 
 void AutomaticStaticSourceItem::AdCompleted() {
-    _isAdComplete = true;
-    const float cut = CooldownPrice::AdCut(_automaticSourceItemDataSO->CoolDownTime(),
-                                           _automaticSourceItemDataSO->rechargePercentageForAd,
-                                           CooldownPrice::AdCutKind::WholeSeconds);
-    rest_.CutFromStart(_staticSourcePlayerData.coolDownStartTime, cut);
+    background_.AdWatched();
+    rest_.CutByAd(_staticSourcePlayerData.coolDownStartTime, _automaticSourceItemDataSO->CoolDownTime(),
+                  _automaticSourceItemDataSO->rechargePercentageForAd);
     SkipAdOffer::RefreshPrice(*this, GetSkipCost());
     SaveItemAndBoard();
     // Not ended here: a rest at or below 0 ends at the next tick.
@@ -353,20 +342,13 @@ void AutomaticStaticSourceItem::OnDisable() {
 }
 
 void AutomaticStaticSourceItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
+    background_.OnPause(paused);
 }
 
 void AutomaticStaticSourceItem::OnApplicationFocus(bool focused) {
-    if (!focused) return;
-    if (_isAdComplete) {
-        _isAdComplete = false;
-        return;
-    }
-    if (_isFromPause && definition_ != nullptr) {
-        rest_.Stop();
-        RefreshTimer();
-    }
-    _isFromPause = false;
+    if (!background_.OnFocus(focused) || definition_ == nullptr) return;
+    rest_.Stop();
+    RefreshTimer();
 }
 
 // ---- helpers ----

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "game/MainGame/Gameplay/Items/BackgroundReturn.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/IDragEnd.h"
 #include "game/MainGame/Gameplay/Items/IDragStart.h"
@@ -111,7 +112,6 @@ private:
     void TimerStep();
     void StopTimer();
     void OnRechargeItem();
-    void RechargeItem(bool paid);
     void ShowMiniClock(bool value);
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
@@ -126,8 +126,7 @@ private:
     bool _isInMiniCool = false;
     bool _isForceQuitFindCell = false;
     bool _blockSpawn = false;
-    bool _isFromPause = false;
-    bool _isAdComplete = false;
+    BackgroundReturn background_;
 };
 
 }  // namespace game

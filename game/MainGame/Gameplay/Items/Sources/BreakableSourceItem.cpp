@@ -71,23 +71,14 @@ void BreakableSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> defin
     _itemSpawnInterval = GetIntervalForGenerateNextItem();
     SetSprite();
     ShowClock(false);
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) {
-        book->ShowNewSourceDiscoverPopup(*breakableSourceItemDataSO, {});
-        book->OnItemInstantiate(*this);
-    }
+    ItemBody::Register(*this, breakableSourceItemDataSO);
 }
 
 void BreakableSourceItem::LoadItem(const std::string& data,
                                    std::shared_ptr<const game::BaseItemDataSO> definition) {
     Bind(std::move(definition));
-    BreakableSourcePlayerData record;
-    if (!engine::json::TryRead(data, record)) {
-        engine::Log::Warning("breakable source: a saved record of " + ItemId() +
-                             " does not read; it starts afresh");
-        record = BreakableSourcePlayerData{};
-    }
-    _breakableSourcePlayerData = std::move(record);
+    _breakableSourcePlayerData =
+        ItemBody::ReadRecord<BreakableSourcePlayerData>(data, "breakable source", ItemId());
     // A starting-board record (id and kind only), a definition whose number of
     // stacks changed, or a stack index past the stacks starts over with fresh counts.
     const std::size_t stacks = breakableSourceItemDataSO->sourceDropsDataList.size();
@@ -100,8 +91,7 @@ void BreakableSourceItem::LoadItem(const std::string& data,
     _itemSpawnInterval = GetIntervalForGenerateNextItem();
     SetSprite();
     RefreshTimer();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
 }
 
 std::string BreakableSourceItem::GetData() {
@@ -111,8 +101,7 @@ std::string BreakableSourceItem::GetData() {
 
 void BreakableSourceItem::SetSprite() {
     BaseItem::SetSprite();
-    if (engine::GameObject* marker = _maxTick.Get())
-        marker->SetActive(definition_ != nullptr && definition_->IsMaxLevel());
+    ItemBody::ShowMaxTick(_maxTick.Get(), definition_.get());
 }
 
 int BreakableSourceItem::GetIntervalForGenerateNextItem() const {

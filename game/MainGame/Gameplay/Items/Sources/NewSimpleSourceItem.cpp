@@ -70,11 +70,7 @@ void NewSimpleSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> defin
     _sourcePlayerData.timerData = _simpleSourceTimer->GetTimerPlayerData();
     SetSprite();
     InitTimer();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) {
-        book->ShowNewSourceDiscoverPopup(*_newSimpleSourceItemDataSO, {});
-        book->OnItemInstantiate(*this);
-    }
+    ItemBody::Register(*this, _newSimpleSourceItemDataSO);
     engine::Log::Info("Source_Generated " + ItemId() + " level " + std::to_string(CurrentOrderLevel()));
     ShowClock(false);
     PlayIdleAnim();
@@ -105,8 +101,7 @@ void NewSimpleSourceItem::LoadItem(const std::string& data,
     }
     PlayIdleAnim();
     SetSprite();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
 }
 
 std::string NewSimpleSourceItem::GetData() {
@@ -116,8 +111,7 @@ std::string NewSimpleSourceItem::GetData() {
 
 void NewSimpleSourceItem::SetSprite() {
     BaseItem::SetSprite();
-    if (engine::GameObject* marker = _maxTick.Get())
-        marker->SetActive(definition_ != nullptr && definition_->IsMaxLevel());
+    ItemBody::ShowMaxTick(_maxTick.Get(), definition_.get());
 }
 
 const ItemProbabilityData& NewSimpleSourceItem::GetProbabilityData() const {
@@ -272,12 +266,11 @@ void NewSimpleSourceItem::OnSkipButtonClick() {
 }
 
 void NewSimpleSourceItem::OnAdButtonClick() {
-    SkipAdOffer::RequestAd(RewardAdPlaceType::RECHARGE_SOURCE, "CooldownSkipSource", "CooldownSkipSource",
-                           ItemAction(*this, &NewSimpleSourceItem::AdCompleted));
+    SkipAdOffer::RequestSourceAd(ItemAction(*this, &NewSimpleSourceItem::AdCompleted));
 }
 
 void NewSimpleSourceItem::AdCompleted() {
-    isAdComplete = true;
+    background_.AdWatched();
     engine::Log::Info("Item_Cooldown_End_Ad " + ItemId() + " xp " +
                       std::to_string(DataManager::ExperienceLevel()));
     rest_.Cut(CooldownPrice::AdCut(_simpleSourceTimer->RunningCoolDownTime(),
@@ -320,22 +313,6 @@ void NewSimpleSourceItem::OnUndoSellItem() {
 
 // ---- storage, dragging and the object's life ----
 
-void NewSimpleSourceItem::OnEnterStorage() {
-    LeaveBoardForStorage();
-}
-
-void NewSimpleSourceItem::OnExitStorage() {
-    ReturnFromStorage();
-}
-
-void NewSimpleSourceItem::OnWrongDrop() {
-    ReturnAfterWrongDrop();
-}
-
-void NewSimpleSourceItem::ItemMoveAnimationEnd() {
-    SetPosition();
-}
-
 void NewSimpleSourceItem::OnStartDrag() {
     if (engine::GameObject* clock = _timer.Get()) clock->SetActive(false);
     if (engine::GameObject* ready = readyEffect.Get()) ready->SetActive(false);
@@ -360,21 +337,14 @@ void NewSimpleSourceItem::OnDestroy() {
 }
 
 void NewSimpleSourceItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
+    background_.OnPause(paused);
 }
 
 void NewSimpleSourceItem::OnApplicationFocus(bool focused) {
-    if (!focused) return;
-    if (isAdComplete) {
-        isAdComplete = false;
-        return;
-    }
-    if (_isFromPause && rest_.Running()) {
-        rest_.Stop();
-        RefreshTimer();
-        if (IsSelected()) SetInfoView();
-    }
-    _isFromPause = false;
+    if (!background_.OnFocus(focused) || !rest_.Running()) return;
+    rest_.Stop();
+    RefreshTimer();
+    if (IsSelected()) SetInfoView();
 }
 
 // ---- helpers ----

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "game/MainGame/Gameplay/Items/BackgroundReturn.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/IDragEnd.h"
 #include "game/MainGame/Gameplay/Items/IDragStart.h"
@@ -48,7 +49,6 @@ public:
     engine::Weak<engine::Animator> _animator;      // may be empty
     std::string _sourceAvailableIdleAnim = "SourceAvailableIdle";
     std::string _sourceUnavailableIdleAnim = "SourceUnavailableIdle";
-    bool isAdComplete = false;
     bool isItemDisable = false;
 
     const game::BaseItemDataSO* GetBaseItemDataSO() const override { return definition_.get(); }
@@ -58,13 +58,13 @@ public:
     std::string GetData() override;
     void SetSprite() override;
     void SetInfoView() override;
-    void ItemMoveAnimationEnd() override;
+    void ItemMoveAnimationEnd() override { SetPosition(); }
 
     std::string ItemId() const override { return BaseItem::ItemId(); }
-    void OnEnterStorage() override;
-    void OnExitStorage() override;
+    void OnEnterStorage() override { LeaveBoardForStorage(); }
+    void OnExitStorage() override { ReturnFromStorage(); }
     engine::Transform& Transform() override { return transform(); }
-    void OnWrongDrop() override;
+    void OnWrongDrop() override { ReturnAfterWrongDrop(); }
     void OnPointerSecondClick() override;
     void OnSellItem() override;
     void OnUndoSellItem() override;
@@ -133,7 +133,7 @@ private:
     int _itemSpawnInterval = 0;  // seconds of the running cooldown
     float clockFill_ = 0.0f;     // share of it still to go
     std::string idleAnim_;
-    bool _isFromPause = false;
+    BackgroundReturn background_;
     bool _isSpawningBlocked = false;
 };
 

@@ -60,23 +60,13 @@ void SimpleSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> definiti
     SetInitialPlayerData();
     SetSprite();
     ShowClock(false);
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) {
-        book->ShowNewSourceDiscoverPopup(*_sourceItemsDataSO, {});
-        book->OnItemInstantiate(*this);
-    }
+    ItemBody::Register(*this, _sourceItemsDataSO);
 }
 
 void SimpleSourceItem::LoadItem(const std::string& data,
                                 std::shared_ptr<const game::BaseItemDataSO> definition) {
     Bind(std::move(definition));
-    SimpleSourcePlayerData record;
-    if (!engine::json::TryRead(data, record)) {
-        engine::Log::Warning("stacked source: a saved record of " + ItemId() +
-                             " does not read; it starts afresh");
-        record = SimpleSourcePlayerData{};
-    }
-    _sourcePlayerData = std::move(record);
+    _sourcePlayerData = ItemBody::ReadRecord<SimpleSourcePlayerData>(data, "stacked source", ItemId());
     const int stacks = _sourceItemsDataSO->StackCount();
     // A starting-board record carries only its id and kind; a definition whose
     // number of stacks changed starts over. A stack number out of range is a
@@ -90,8 +80,7 @@ void SimpleSourceItem::LoadItem(const std::string& data,
         std::clamp(_sourcePlayerData.remainingSpawnItemCount, 0, StackUnits());
     SetSprite();
     RefreshTimer();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
     if (_sourcePlayerData.canSpawn) ResetStackDataIfNeeded();
 }
 
@@ -102,8 +91,7 @@ std::string SimpleSourceItem::GetData() {
 
 void SimpleSourceItem::SetSprite() {
     BaseItem::SetSprite();
-    if (engine::GameObject* marker = _maxTick.Get())
-        marker->SetActive(definition_ != nullptr && definition_->IsMaxLevel());
+    ItemBody::ShowMaxTick(_maxTick.Get(), definition_.get());
 }
 
 const SourceStackData& SimpleSourceItem::CurrentStack() const {
@@ -302,13 +290,12 @@ void SimpleSourceItem::OnItemRecharge() {
 
 void SimpleSourceItem::OnAdButtonClick() {
     engine::Log::Info("Source_Cooldown_Ad_Attempt Source " + ItemId());
-    SkipAdOffer::RequestAd(RewardAdPlaceType::RECHARGE_SOURCE, "CooldownSkipSource", "",
-                           ItemAction(*this, &SimpleSourceItem::AdCompleted));
+    SkipAdOffer::RequestSourceAd(ItemAction(*this, &SimpleSourceItem::AdCompleted), true);
 }
 
 void SimpleSourceItem::AdCompleted() {
     ResetStackDataIfNeeded();
-    _isAdComplete = true;
+    background_.AdWatched();
     engine::Log::Info("Source_Cooldown_Ad_Success Source " + ItemId());
     const int cut = static_cast<int>(CooldownPrice::AdCut(CurrentStack().cooldownTime,
                                                           _sourceItemsDataSO->rechargePercentageForAd,
@@ -389,20 +376,13 @@ void SimpleSourceItem::OnDisable() {
 }
 
 void SimpleSourceItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
+    background_.OnPause(paused);
 }
 
 void SimpleSourceItem::OnApplicationFocus(bool focused) {
-    if (!focused) return;
-    if (_isAdComplete) {
-        _isAdComplete = false;
-        return;
-    }
-    if (_isFromPause && definition_ != nullptr) {
-        _backendRoutine.Stop();
-        RefreshTimer();
-    }
-    _isFromPause = false;
+    if (!background_.OnFocus(focused) || definition_ == nullptr) return;
+    _backendRoutine.Stop();
+    RefreshTimer();
 }
 
 // ---- helpers ----

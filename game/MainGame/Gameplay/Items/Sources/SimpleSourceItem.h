@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "game/MainGame/Gameplay/Items/BackgroundReturn.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/IDeleteable.h"
 #include "game/MainGame/Gameplay/Items/IDragEnd.h"
@@ -126,8 +127,7 @@ private:
     int _itemRefillTime = SimpleSourceItemDataSO::kItemRefillTime;
     bool clockShown_ = false;
     bool _isItemDisable = false;
-    bool _isFromPause = false;
-    bool _isAdComplete = false;
+    BackgroundReturn background_;
 };
 
 }  // namespace game

@@ -69,8 +69,7 @@ void StaticSimpleSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> de
     SetInitialPlayerData();
     SetSprite();
     ShowClock(false);
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
     engine::Log::Info("Source_Generated " + ItemId() + " xp " +
                       std::to_string(DataManager::ExperienceLevel()));
 }
@@ -78,19 +77,12 @@ void StaticSimpleSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> de
 void StaticSimpleSourceItem::LoadItem(const std::string& data,
                                       std::shared_ptr<const game::BaseItemDataSO> definition) {
     SetDataSO(std::move(definition));
-    StaticSourcePlayerData record;
-    if (!engine::json::TryRead(data, record)) {
-        engine::Log::Warning("static source: a saved record of " + ItemId() +
-                             " does not read; it starts afresh");
-        record = StaticSourcePlayerData{};
-    }
-    _staticSourcePlayerData = std::move(record);
+    _staticSourcePlayerData = ItemBody::ReadRecord<StaticSourcePlayerData>(data, "static source", ItemId());
     SetSprite();
     // A starting-board record has no list yet. A resting source's list is
     // already the next one, so an empty list here means it was never set up.
     if (_staticSourcePlayerData.NeedsSetUp()) SetInitialPlayerData();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
     RefreshTimer();
 }
 
@@ -209,25 +201,17 @@ RewardData StaticSimpleSourceItem::GetSkipCost() const {
 
 void StaticSimpleSourceItem::OnSkipButtonClick() {
     if (rest_.Left() <= 0.0f) return;
-    SkipAdOffer::Pay(GetSkipCost(), ItemAnswer(*this, &StaticSimpleSourceItem::SkipPaid),
-                     "GemSpent CooldownSkipSource");
-}
-
-void StaticSimpleSourceItem::SkipPaid(bool paid) {
-    if (paid) OnRechargeItem();
+    SkipAdOffer::PaySourceSkip(GetSkipCost(), ItemAction(*this, &StaticSimpleSourceItem::OnRechargeItem));
 }
 
 void StaticSimpleSourceItem::OnAdButtonClick() {
-    SkipAdOffer::RequestAd(RewardAdPlaceType::RECHARGE_SOURCE, "CooldownSkipSource", "CooldownSkipSource",
-                           ItemAction(*this, &StaticSimpleSourceItem::AdCompleted));
+    SkipAdOffer::RequestSourceAd(ItemAction(*this, &StaticSimpleSourceItem::AdCompleted));
 }
 
 void StaticSimpleSourceItem::AdCompleted() {
-    isAdComplete = true;
-    const float cut = CooldownPrice::AdCut(_staticSourceItemDataSO->CoolDownTime(),
-                                           _staticSourceItemDataSO->rechargePercentageForAd,
-                                           CooldownPrice::AdCutKind::WholeSeconds);
-    rest_.CutFromStart(_staticSourcePlayerData.coolDownStartTime, cut);
+    background_.AdWatched();
+    rest_.CutByAd(_staticSourcePlayerData.coolDownStartTime, _staticSourceItemDataSO->CoolDownTime(),
+                  _staticSourceItemDataSO->rechargePercentageForAd);
     SaveItemAndBoard();
     if (IsSelected()) SetInfoView();
     // Not ended here: a rest at or below 0 ends at the next tick.
@@ -256,20 +240,13 @@ void StaticSimpleSourceItem::OnDisable() {
 }
 
 void StaticSimpleSourceItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
+    background_.OnPause(paused);
 }
 
 void StaticSimpleSourceItem::OnApplicationFocus(bool focused) {
-    if (!focused) return;
-    if (isAdComplete) {
-        isAdComplete = false;
-        return;
-    }
-    if (_isFromPause && definition_ != nullptr) {
-        rest_.Stop();
-        RefreshTimer();
-    }
-    _isFromPause = false;
+    if (!background_.OnFocus(focused) || definition_ == nullptr) return;
+    rest_.Stop();
+    RefreshTimer();
 }
 
 // ---- helpers ----

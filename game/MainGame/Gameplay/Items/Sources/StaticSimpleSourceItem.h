@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "game/MainGame/Gameplay/Items/BackgroundReturn.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/IDraggable.h"
 #include "game/MainGame/Gameplay/Items/IMergeableItem.h"
@@ -42,7 +43,6 @@ public:
 
     engine::Weak<engine::GameObject> _timer;       // the rest's clock; set by the template
     engine::Weak<engine::GameObject> readyEffect;  // shown while the source may spawn; set by the template
-    bool isAdComplete = false;
 
     const game::BaseItemDataSO* GetBaseItemDataSO() const override { return definition_.get(); }
     game::ItemType ItemType() const override { return game::ItemType::StaticSimpleSource; }
@@ -95,7 +95,6 @@ private:
     void TimerStep();
     void StopTimer();
     void OnRechargeItem();
-    void SkipPaid(bool paid);
     void RefreshTimer();
     void ShowClock(bool value);
 
@@ -104,7 +103,7 @@ private:
     StaticSourcePlayerData _staticSourcePlayerData;
     RestClock rest_;                  // the running rest; 0 left when none runs
     float _itemSpawnInterval = 0.0f;  // the rest's length
-    bool _isFromPause = false;
+    BackgroundReturn background_;
     bool isItemDisable_ = false;
 };
 

@@ -61,8 +61,7 @@ void SpecialItem::Init(std::shared_ptr<const game::BaseItemDataSO> definition) {
     Bind(std::move(definition));
     FreshRecord();
     SetSprite();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
 }
 
 void SpecialItem::LoadItem(const std::string& data, std::shared_ptr<const game::BaseItemDataSO> definition) {
@@ -90,8 +89,7 @@ std::string SpecialItem::Description() const {
 }
 
 void SpecialItem::SetSprite() {
-    if (engine::GameObject* marker = _maxTick.Get())
-        marker->SetActive(definition_ != nullptr && definition_->IsMaxLevel());
+    ItemBody::ShowMaxTick(_maxTick.Get(), definition_.get());
     BaseItem::SetSprite();
 }
 
@@ -237,18 +235,6 @@ engine::Routine SpecialItem::DestroyLater() {
 
 // ---- storage, dragging and the object's life ----
 
-void SpecialItem::OnEnterStorage() {
-    LeaveBoardForStorage();
-}
-
-void SpecialItem::OnExitStorage() {
-    ReturnFromStorage();
-}
-
-void SpecialItem::OnWrongDrop() {
-    ReturnAfterWrongDrop();
-}
-
 void SpecialItem::OnStartDrag() {
     unlock_.ShowClock(false);
 }
@@ -268,12 +254,11 @@ void SpecialItem::OnDisable() {
 }
 
 void SpecialItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
+    background_.OnPause(paused);
 }
 
 void SpecialItem::OnApplicationFocus(bool focused) {
-    if (!focused || !_isFromPause) return;
-    _isFromPause = false;
+    if (!background_.OnFocus(focused)) return;
     unlock_.Stop();
     LoadTimer();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "game/MainGame/Gameplay/Items/BackgroundReturn.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/IDragEnd.h"
 #include "game/MainGame/Gameplay/Items/IDragStart.h"
@@ -55,10 +56,10 @@ public:
     void SetInfoView() override;
 
     std::string ItemId() const override { return BaseItem::ItemId(); }
-    void OnEnterStorage() override;
-    void OnExitStorage() override;
+    void OnEnterStorage() override { LeaveBoardForStorage(); }
+    void OnExitStorage() override { ReturnFromStorage(); }
     engine::Transform& Transform() override { return transform(); }
-    void OnWrongDrop() override;
+    void OnWrongDrop() override { ReturnAfterWrongDrop(); }
     void OnPointerSecondClick() override;
     void OnStartDrag() override;
     void OnEndDrag() override;
@@ -103,7 +104,7 @@ private:
     UnlockCountdown unlock_;
     bool _canSpawn = false;
     bool isItemDisable = false;
-    bool _isFromPause = false;
+    BackgroundReturn background_;
     bool emptied_ = false;  // the last drop is out; the chest is on its way
 };
 

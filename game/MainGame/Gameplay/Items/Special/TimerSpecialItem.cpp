@@ -62,8 +62,7 @@ void TimerSpecialItem::Init(std::shared_ptr<const game::BaseItemDataSO> definiti
     record_.remainingItemSpawn = data_->GetSpawnItem();
     _canSpawn = false;
     SetSprite();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
 }
 
 void TimerSpecialItem::LoadItem(const std::string& data,
@@ -78,8 +77,7 @@ void TimerSpecialItem::LoadItem(const std::string& data,
         record_.remainingItemSpawn = data_->GetSpawnItem();
         _canSpawn = false;  // the saved start moment stays: the next load reads it again
     }
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
 }
 
 std::string TimerSpecialItem::GetData() {
@@ -152,7 +150,7 @@ void TimerSpecialItem::OnAdButtonClick() {
 }
 
 void TimerSpecialItem::AdCompleted() {
-    _isAdComplete = true;
+    background_.AdWatched();
     // The start moment moves with the time left, so a reload finds the same time.
     unlock_.CutByAd(record_.clickedTime, data_->rechargePercentageForAd);
     if (IsSelected() && unlock_.Running()) {
@@ -247,18 +245,6 @@ void TimerSpecialItem::SpawnItem() {
 
 // ---- storage, dragging and the object's life ----
 
-void TimerSpecialItem::OnEnterStorage() {
-    LeaveBoardForStorage();
-}
-
-void TimerSpecialItem::OnExitStorage() {
-    ReturnFromStorage();
-}
-
-void TimerSpecialItem::OnWrongDrop() {
-    ReturnAfterWrongDrop();
-}
-
 void TimerSpecialItem::OnStartDrag() {
     unlock_.ShowClock(false);
 }
@@ -281,16 +267,12 @@ void TimerSpecialItem::OnDisable() {
 }
 
 void TimerSpecialItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
+    background_.OnPause(paused);
 }
 
 void TimerSpecialItem::OnApplicationFocus(bool) {
-    if (_isAdComplete) {
-        _isAdComplete = false;  // the ad's own return: the clock was already cut
-        return;
-    }
-    if (!_isFromPause) return;
-    _isFromPause = false;
+    // Any focus event, gained or lost, is answered: the ad's own return only clears its mark.
+    if (!background_.OnFocus(true)) return;
     unlock_.Stop();
     LoadTimer();
     if (IsSelected()) SetInfoView();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "game/MainGame/Gameplay/Items/BackgroundReturn.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/IDragEnd.h"
 #include "game/MainGame/Gameplay/Items/IDragStart.h"
@@ -55,10 +56,10 @@ public:
     void SetInfoView() override;
 
     std::string ItemId() const override { return BaseItem::ItemId(); }
-    void OnEnterStorage() override;
-    void OnExitStorage() override;
+    void OnEnterStorage() override { LeaveBoardForStorage(); }
+    void OnExitStorage() override { ReturnFromStorage(); }
     engine::Transform& Transform() override { return transform(); }
-    void OnWrongDrop() override;
+    void OnWrongDrop() override { ReturnAfterWrongDrop(); }
     void OnPointerSecondClick() override;
     void OnStartDrag() override;
     void OnEndDrag() override;
@@ -108,9 +109,8 @@ private:
     bool tapWindowOpen_ = false;
     int _touchCount = 0;  // taps on the locked chest in the open window
     bool _canSpawn = false;
-    bool _isAdComplete = false;
     bool _isItemDisable = false;
-    bool _isFromPause = false;
+    BackgroundReturn background_;
 };
 
 }  // namespace game

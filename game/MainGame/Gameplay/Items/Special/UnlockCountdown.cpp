@@ -79,10 +79,7 @@ void UnlockCountdown::Open(double& startMoment) {
 }
 
 void UnlockCountdown::CutByAd(double& startMoment, int percent) {
-    const int cut =
-        static_cast<int>(CooldownPrice::AdCut(length_, percent, CooldownPrice::AdCutKind::WholeSeconds));
-    clock_.Cut(static_cast<float>(cut));
-    startMoment -= cut;
+    clock_.CutByAd(startMoment, length_, percent);
 }
 
 void UnlockCountdown::ShowClock(bool shown) {

@@ -23,6 +23,10 @@ public:
 
     void Send(HttpRequest request, HttpCallback onDone) override;  // any thread
 
+    /// Requests of every NetHttpClient sent and not yet answered (answered:
+    /// the answer is on its way to the main thread, or the request timed out).
+    static int RequestsInFlight();
+
     struct State;  // shared with the workers; defined in the source
 
 private:

@@ -179,6 +179,7 @@ void MainDataManager::SaveData() {
     if (!loaded_) return;  // a partial state would overwrite the whole save
     RefreshTexts();
     Write(false);
+    SaveProblemView::ShowStoreProblems();  // a disk that filled up during play
 }
 
 std::string MainDataManager::NotSyncDataPref() {

@@ -1,12 +1,17 @@
 #include "game/MainGame/DataManagement/MainDataManager.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsBatch.h"
+#include "game/MainGame/DataManagement/DamagedSave.h"
 #include "game/MainGame/DataManagement/SerializeUtility.h"
+#include "game/MainGame/UI/SystemPopups/SaveProblemView.h"
 
 namespace game {
 
@@ -17,7 +22,55 @@ void MainDataManager::Awake() {
     for (IDataManager* manager : LiveManagers())
         manager->Initialize();
     LoadData();
+    HookFrames();
+    SaveProblemView::ShowStoreProblems();
     OnLoadingDone();
+}
+
+void MainDataManager::HookFrames() {
+    engine::World* world = engine::World::Current();
+    if (world == nullptr) return;
+    engine::Weak<MainDataManager> weak(this);
+    // The frame's action opens with the first work of the frame, before the
+    // input is dispatched, and closes after the end-of-frame routines.
+    frameEndToken_ = world->AddSystem(engine::FramePhase::EndOfFrame, [weak] {
+        if (MainDataManager* saves = weak.Get()) saves->EndFrameAction();
+    });
+    QueueFrameAction();
+}
+
+void MainDataManager::QueueFrameAction() {
+    if (frameActionQueued_) return;
+    frameActionQueued_ = true;
+    engine::MainThread::Post([weak = engine::Weak<MainDataManager>(this)] {
+        MainDataManager* saves = weak.Get();
+        if (saves == nullptr) return;
+        saves->frameActionQueued_ = false;
+        if (saves->frameActionOpen_) return;
+        saves->frameActionOpen_ = true;
+        saves->BeginAction();
+    });
+}
+
+void MainDataManager::EndFrameAction() {
+    if (frameActionOpen_) {
+        frameActionOpen_ = false;
+        EndAction();
+    }
+    QueueFrameAction();
+}
+
+void MainDataManager::OnDestroy() {
+    if (engine::World* world = engine::World::Current()) {
+        if (frameEndToken_ != 0) world->RemoveSystem(frameEndToken_);
+    }
+    frameEndToken_ = 0;
+    // Leaving mid-frame (a restart) still writes what the frame changed.
+    if (actionDepth_ > 0) {
+        actionDepth_ = 1;
+        EndAction();
+    }
+    Manager<MainDataManager>::OnDestroy();
 }
 
 void MainDataManager::CollectManagers() {
@@ -49,24 +102,58 @@ std::vector<std::pair<std::string, IDataManager*>> MainDataManager::GetManagerDi
     return managers;
 }
 
-void MainDataManager::KeepDamaged(const std::string& key, std::string_view text,
-                                  const std::exception& error) {
-    std::string backup = key + DamagedSuffix;
-    engine::Log::Error("saves: '" + key + "' does not parse (" + error.what() + "); kept as '" + backup +
-                       "', going on without it");
+std::optional<std::string> MainDataManager::ReadStoredText(const std::string& key) {
+    std::optional<std::string> text = DamagedSave::StoredText(key);
+    if (!text || !engine::json::IsNothing(*text)) return text;
+    DamagedSave::Keep(key, *text, "empty");
+    return std::nullopt;
+}
+
+OrderedTextMap MainDataManager::ReadTextMap(const std::string& key, const std::string& text) {
     try {
-        engine::Prefs::SetString(backup, text);
-    } catch (const std::exception& writeError) {
-        engine::Log::Error("saves: could not keep '" + backup + "' (" + writeError.what() + ")");
+        return OrderedTextMap::ParseKeepingTexts(text, [&](const std::string& id, const std::string& bad) {
+            DamagedSave::Keep(key + "." + id, bad, "is not a text");
+        });
+    } catch (const std::exception& error) {
+        DamagedSave::Keep(key, text, error.what());
+        return OrderedTextMap();
+    }
+}
+
+bool MainDataManager::TryPush(const Entry& entry, bool synced, const std::string& text,
+                              const std::string& keyForDamage) {
+    try {
+        if (synced) {
+            entry.manager->SetData(text);
+        } else {
+            entry.manager->SetNotSyncData(text);
+        }
+        return true;
+    } catch (const std::exception& error) {
+        DamagedSave::Keep(keyForDamage, text, error.what());
+        return false;
     }
 }
 
 void MainDataManager::LoadData() {
-    bool deleteLegacy = false;
-    ReadSyncTexts(deleteLegacy);
+    bool hadLegacy = engine::Prefs::HasKey(LegacySyncDataKey);
+    std::optional<OrderedTextMap> legacy = ReadLegacy();
     ReadNotSyncTexts();
-    Push(true);
-    Push(false);
+    syncDataDict = OrderedTextMap();
+    for (const Entry& entry : managerDict) {
+        if (entry.component.Get() == nullptr) continue;
+        LoadSynced(entry, legacy ? legacy->Find(entry.id) : nullptr);
+    }
+    // Entries of the legacy blob that no manager here claims still move to their own keys.
+    if (legacy) {
+        for (const auto& [id, text] : legacy->Entries()) {
+            if (!syncDataDict.Contains(id) &&
+                std::none_of(managerDict.begin(), managerDict.end(),
+                             [&](const Entry& entry) { return entry.id == id; }))
+                syncDataDict.Set(id, text);
+        }
+    }
+    PushNotSynced();
     for (const Entry& entry : managerDict) {
         if (entry.component.Get() == nullptr) continue;
         if (!syncDataDict.Contains(entry.id) && !notSyncDataDict.Contains(entry.id))
@@ -78,58 +165,46 @@ void MainDataManager::LoadData() {
     loaded_ = true;
     // The legacy blob goes only once its content is safely under the new
     // keys, in the same transaction: a failure before leaves it for the next start.
-    if (!Write(deleteLegacy) && deleteLegacy)
+    if (!Write(hadLegacy) && hadLegacy)
         engine::Log::Warning("saves: the legacy save stays in place until it can be written anew");
 }
 
-void MainDataManager::ReadSyncTexts(bool& deleteLegacy) {
-    syncDataDict = OrderedTextMap();
-    if (engine::Prefs::HasKey(LegacySyncDataKey)) {
-        deleteLegacy = true;
-        std::string legacy = engine::Prefs::GetString(LegacySyncDataKey);
-        if (!legacy.empty()) {
-            try {
-                syncDataDict = OrderedTextMap::Parse(legacy);
-                return;  // its entries win over the per-manager keys
-            } catch (const std::exception& error) {
-                KeepDamaged(LegacySyncDataKey, legacy, error);
-            }
+std::optional<OrderedTextMap> MainDataManager::ReadLegacy() {
+    std::optional<std::string> legacy = ReadStoredText(LegacySyncDataKey);
+    if (!legacy) return std::nullopt;
+    return ReadTextMap(LegacySyncDataKey, *legacy);
+}
+
+// A legacy entry wins over the manager's own key; when it cannot be read the
+// own key is read instead. Whichever text loses is kept aside before the
+// write-back replaces it, so no readable progress is ever dropped silently.
+void MainDataManager::LoadSynced(const Entry& entry, const std::string* legacyText) {
+    std::optional<std::string> own = ReadStoredText(entry.id);
+    if (legacyText != nullptr) {
+        std::string legacyKey = std::string(LegacySyncDataKey) + "." + entry.id;
+        if (TryPush(entry, true, *legacyText, legacyKey)) {
+            syncDataDict.Set(entry.id, *legacyText);
+            if (own && *own != *legacyText) DamagedSave::Keep(entry.id, *own, "replaced by the legacy save");
+            return;
         }
     }
-    for (const Entry& entry : managerDict) {
-        std::string text = SerializeUtility::GetPlayerPrefsValue<std::string>(entry.id);
-        if (!text.empty()) syncDataDict.Set(entry.id, std::move(text));
-    }
+    if (own && TryPush(entry, true, *own, entry.id)) syncDataDict.Set(entry.id, std::move(*own));
 }
 
 void MainDataManager::ReadNotSyncTexts() {
     notSyncDataDict = OrderedTextMap();
-    std::string text = NotSyncDataPref();
-    if (text.empty()) return;
-    try {
-        notSyncDataDict = OrderedTextMap::Parse(text);
-    } catch (const std::exception& error) {
-        KeepDamaged(NotSyncDataKey, text, error);
-    }
+    std::optional<std::string> text = ReadStoredText(NotSyncDataKey);
+    if (text) notSyncDataDict = ReadTextMap(NotSyncDataKey, *text);
 }
 
-void MainDataManager::Push(bool synced) {
-    OrderedTextMap& texts = synced ? syncDataDict : notSyncDataDict;
+void MainDataManager::PushNotSynced() {
     for (const Entry& entry : managerDict) {
         if (entry.component.Get() == nullptr) continue;
-        const std::string* found = texts.Find(entry.id);
+        const std::string* found = notSyncDataDict.Find(entry.id);
         if (found == nullptr) continue;
         std::string text = *found;
-        try {
-            if (synced) {
-                entry.manager->SetData(text);
-            } else {
-                entry.manager->SetNotSyncData(text);
-            }
-        } catch (const std::exception& error) {
-            KeepDamaged(synced ? entry.id : std::string(NotSyncDataKey) + "." + entry.id, text, error);
-            texts.Erase(entry.id);
-        }
+        if (!TryPush(entry, false, text, std::string(NotSyncDataKey) + "." + entry.id))
+            notSyncDataDict.Erase(entry.id);
     }
 }
 
@@ -145,23 +220,83 @@ void MainDataManager::RefreshTexts() {
 }
 
 bool MainDataManager::Write(bool deleteLegacy) {
+    // Only keys whose text differs from what was last written go out; a key
+    // whose write failed still differs, so the next save writes it again.
+    std::string notSync = notSyncDataDict.ToJson();
+    OrderedTextMap written = writtenSync_;
     try {
         engine::PrefsBatch batch;  // every key in one durable transaction
-        for (const auto& [id, text] : syncDataDict.Entries())
+        for (const auto& [id, text] : syncDataDict.Entries()) {
+            const std::string* before = written.Find(id);
+            if (before != nullptr && *before == text) continue;
             SerializeUtility::SetPlayerPrefsValue<std::string>(id, text);
-        SetNotSyncDataPref(notSyncDataDict.ToJson());
+            written.Set(id, text);
+        }
+        if (notSync != writtenNotSync_) SetNotSyncDataPref(notSync);
         if (deleteLegacy) engine::Prefs::DeleteKey(LegacySyncDataKey);
-        return true;
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("saves: writing failed (") + error.what() + ")");
         return false;
+    }
+    writtenSync_ = std::move(written);
+    writtenNotSync_ = std::move(notSync);
+    return true;
+}
+
+void MainDataManager::MarkDirty(const IDataManager& manager, bool synced) {
+    for (Entry& entry : managerDict) {
+        if (entry.manager != &manager) continue;
+        (synced ? entry.syncDirty : entry.notSyncDirty) = true;
     }
 }
 
 void MainDataManager::SaveData() {
     if (!loaded_) return;  // a partial state would overwrite the whole save
-    RefreshTexts();
+    if (actionDepth_ > 0) {
+        savePending_ = true;  // written once, when the action ends
+        return;
+    }
+    Flush();
+}
+
+void MainDataManager::Flush() {
+    RefreshMarked();
     Write(false);
+    SaveProblemView::ShowStoreProblems();  // a disk that filled up during play
+}
+
+void MainDataManager::RefreshMarked() {
+    bool anyMarked = false;
+    for (const Entry& entry : managerDict)
+        anyMarked = anyMarked || entry.syncDirty || entry.notSyncDirty;
+    for (Entry& entry : managerDict) {
+        bool synced = entry.syncDirty || !anyMarked;
+        bool local = entry.notSyncDirty || !anyMarked;
+        entry.syncDirty = entry.notSyncDirty = false;
+        if (entry.component.Get() == nullptr) continue;
+        if (synced) {
+            std::string text = entry.manager->GetData();
+            if (syncDataDict.Contains(entry.id) || !text.empty()) syncDataDict.Set(entry.id, std::move(text));
+        }
+        if (local) {
+            std::string text = entry.manager->GetNotSyncData();
+            if (notSyncDataDict.Contains(entry.id) || !text.empty())
+                notSyncDataDict.Set(entry.id, std::move(text));
+        }
+    }
+}
+
+void MainDataManager::BeginAction() {
+    if (actionDepth_++ > 0) return;
+    savePending_ = false;
+    batch_ = std::make_unique<engine::PrefsBatch>();
+}
+
+void MainDataManager::EndAction() {
+    if (actionDepth_ == 0 || --actionDepth_ > 0) return;
+    if (savePending_ && loaded_) Flush();
+    savePending_ = false;
+    batch_.reset();  // the commit: one sync for the whole action
 }
 
 std::string MainDataManager::NotSyncDataPref() {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsBatch.h"
+#include "game/MainGame/Constants/PrefsKeys.h"
+#include "game/MainGame/DataManagement/DamagedSave.h"
 #include "game/MainGame/DataManagement/MainDataManager.h"
 #include "game/MainGame/DataManagement/SerializeUtility.h"
 
@@ -23,9 +25,17 @@ const std::string& BoardDataHandler::GetData(int id) const {
     return found == boardData.end() ? kEmpty : found->second;
 }
 
+std::string BoardDataHandler::DamageKeyOf(int id) const {
+    CloudBoardDataSaveStrategy* strategy = cloudBoardDataSaveStrategy.Get();
+    std::string strategyId = strategy != nullptr ? strategy->id.stringId : std::string("board");
+    bool synced = strategy == nullptr || strategy->isSyncWithCloud;
+    return DamagedSave::PartKey(PrefsKeys::Sync_PlayerData, synced, strategyId) + ".BoardData." +
+           std::to_string(id);
+}
+
 void BoardDataHandler::SaveBoardData() {
     try {
-        // The strategy and the coordinator each rewrite every key; one batch makes it one flush.
+        // The strategy and the coordinator each ask for a save; one batch keeps it one commit.
         engine::PrefsBatch batch;
         if (CloudBoardDataSaveStrategy* strategy = cloudBoardDataSaveStrategy.Get())
             strategy->SaveData(boardData);

@@ -115,6 +115,7 @@
 #include "game/MainGame/UI/Settings/SettingView.h"
 #include "game/MainGame/UI/SystemPopups/ApplicationUpdateView.h"
 #include "game/MainGame/UI/SystemPopups/NetworkErrorView.h"
+#include "game/MainGame/UI/SystemPopups/SaveProblemView.h"
 #include "game/MainGame/UI/TopBar/TopBar.h"
 #include "game/MainGame/UI/TopBar/TopBarTemplate.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
@@ -219,7 +220,8 @@ engine::GameObject& AddCamera(const std::string& name, engine::Scene& scene, flo
 std::vector<engine::Weak<BaseView>> BuildGlobalViews(engine::Scene& scene) {
     engine::GameObject& canvas = AddCanvas("GlobalCanvas", nullptr, &scene, kGlobalSortingOrder);
     return {&LoadingView::Template(canvas), &TransitionView::Template(canvas),
-            &NetworkErrorView::Template(canvas), &InGameLoadingView::Template(canvas)};
+            &NetworkErrorView::Template(canvas), &InGameLoadingView::Template(canvas),
+            &SaveProblemView::Template(canvas)};
 }
 
 /// The storage's feature gate: once the level opens the storage, its popup
@@ -370,6 +372,12 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     std::vector<engine::Weak<ManagerInstanceLoader>> list;
     AddManagerObject("GlobalDataSavingManager", scene, LoadingType::Auto, list)
         .AddComponent<GlobalDataSavingManager>();
+    // The view registries come before the time server: a failing server shows the network popup.
+    engine::GameObject& registries = AddManagerObject("UIManagers", scene, LoadingType::Auto, list);
+    registries.AddComponent<StackHandler>();
+    registries.AddComponent<QueueHandler>();
+    registries.AddComponent<UIRewardUpdater>();
+    registries.AddComponent<GlobalUIManager>().views = BuildGlobalViews(scene);
     AddManagerObject("ServerDateTimeHandler", scene, LoadingType::Manual, list)
         .AddComponent<ServerDateTimeHandler>();
     AddManagerObject("TimeHandler", scene, LoadingType::Manual, list).AddComponent<TimeHandler>();
@@ -388,12 +396,6 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
         AddManagerObject("CameraRefHolder", scene, LoadingType::Auto, list).AddComponent<CameraRefHolder>();
     cameras.MetaCamera = &metaCamera;
     cameras.GameplayCamera = &gameplayCamera;
-
-    engine::GameObject& registries = AddManagerObject("UIManagers", scene, LoadingType::Auto, list);
-    registries.AddComponent<StackHandler>();
-    registries.AddComponent<QueueHandler>();
-    registries.AddComponent<UIRewardUpdater>();
-    registries.AddComponent<GlobalUIManager>().views = BuildGlobalViews(scene);
 
     SoundHandler& sound =
         AddManagerObject("SoundHandler", scene, LoadingType::Auto, list).AddComponent<SoundHandler>();

@@ -25,7 +25,7 @@ const std::string& BoardDataHandler::GetData(int id) const {
 
 void BoardDataHandler::SaveBoardData() {
     try {
-        // The strategy and the coordinator each rewrite every key; one batch makes it one flush.
+        // The strategy and the coordinator each ask for a save; one batch keeps it one commit.
         engine::PrefsBatch batch;
         if (CloudBoardDataSaveStrategy* strategy = cloudBoardDataSaveStrategy.Get())
             strategy->SaveData(boardData);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,14 +27,14 @@ namespace game {
 /// whole or not at all. Outside a frame SaveData writes at once. One
 /// persistent manager for the whole run.
 ///
-/// Saved text is the player's: a part that does not parse is logged, kept
-/// under "<key>.damaged", and its manager goes on with its other part or its
-/// defaults; start-up never stops on it.
+/// Saved text is the player's: a part that cannot be read (malformed, empty,
+/// stored as a number) is logged and kept under "<key>.damaged" (DamagedSave),
+/// and its manager goes on with its other part or its defaults; start-up never
+/// stops on it, and no stored text is written over before it is kept.
 class MainDataManager final : public Manager<MainDataManager> {
 public:
     static constexpr const char* NotSyncDataKey = "PlayerNotSyncData";
     static constexpr const char* LegacySyncDataKey = "PlayerSyncData";
-    static constexpr const char* DamagedSuffix = ".damaged";
 
     /// One part of one data manager changed; it is rebuilt at the next save.
     void MarkDirty(const IDataManager& manager, bool synced);
@@ -71,9 +72,10 @@ private:
 
     void CollectManagers();
     void LoadData();
-    void ReadSyncTexts(bool& fromLegacy);
+    std::optional<OrderedTextMap> ReadLegacy();
+    void LoadSynced(const Entry& entry, const std::string* legacyText);
     void ReadNotSyncTexts();
-    void Push(bool synced);
+    void PushNotSynced();
     void RefreshTexts();
     bool Write(bool deleteLegacy);
     void Flush();
@@ -82,7 +84,14 @@ private:
     void QueueFrameAction();  // the next frame opens its action first thing
     void EndFrameAction();
     std::vector<IDataManager*> LiveManagers() const;
-    static void KeepDamaged(const std::string& key, std::string_view text, const std::exception& error);
+    /// The text under key; none when absent. An empty text or a number in
+    /// its place is damage: kept aside, and read as none.
+    static std::optional<std::string> ReadStoredText(const std::string& key);
+    /// An object of texts; members that are not texts, or the whole text when
+    /// it is no object, are kept aside.
+    static OrderedTextMap ReadTextMap(const std::string& key, const std::string& text);
+    static bool TryPush(const Entry& entry, bool synced, const std::string& text,
+                        const std::string& keyForDamage);
 
     std::vector<Entry> managerDict;
     bool loaded_ = false;            // SaveData writes nothing before the load is done

@@ -5,15 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Scene.h"
-#include "engine/files/TempFolder.h"
 #include "engine/render/Sprite.h"
-#include "engine/runner/Harness.h"
-#include "game/MainGame/Managers/BoardEntry.h"
+#include "tests/e2e/BoardRun.h"
 
 namespace {
-
-constexpr int kBuildIndex = 43;
 
 // The frames the drawing must keep: made once from a known good build and
 // compared pixel for pixel. Set BLOOMVALE_WRITE_GOLDEN=1 to write them anew
@@ -36,24 +31,8 @@ int DifferingPixels(const engine::Sprite& a, const engine::Sprite& b) {
     return differing;
 }
 
-class FrameGoldenTest : public ::testing::Test {
+class FrameGoldenTest : public BoardRun {
 protected:
-    FrameGoldenTest() {
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        options.seed = 3;
-        options.clock = "2024-05-01T08:00:00Z";
-        engine::SceneManager::ClearRegistry();
-        game::BoardEntry::Register(kBuildIndex);
-        harness = std::make_unique<engine::Harness>(options);
-        harness->Start(kBuildIndex);
-    }
-    ~FrameGoldenTest() override {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
-    }
-
     void ExpectLikeGolden(const std::string& name) {
         std::filesystem::path shot = data / name;
         ASSERT_TRUE(harness->Screenshot(shot));
@@ -67,10 +46,6 @@ protected:
         ASSERT_NE(got, nullptr);
         EXPECT_EQ(DifferingPixels(*want, *got), 0) << name << " differs from " << Golden(name);
     }
-
-    engine::TempFolder data;
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
 };
 
 TEST_F(FrameGoldenTest, TheBoardWithItsStripAndASelectedSourceDrawsAsBefore) {

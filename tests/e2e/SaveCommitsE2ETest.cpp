@@ -8,23 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Scene.h"
 #include "engine/files/Files.h"
-#include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/runner/Harness.h"
-#include "game/MainGame/Managers/BoardEntry.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Systems/Orders/CustomerOrder.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
+#include "tests/e2e/BoardRun.h"
 #include "tests/support/CommitCountingStore.h"
 
 namespace {
 
-constexpr int kBuildIndex = 43;
 constexpr const char* kSource = "CoreGameplay/BoardParent/Board/Cell_0_3";
 constexpr const char* kServe = "CoreGameplay/Canvas/GameOrdersView/Cards/Order/Serve";
 constexpr const char* kMini = "CoreGameplay/Canvas/StorageMiniView";
@@ -72,25 +67,12 @@ SavedState Read(const engine::PreferenceStore& store) {
 
 /// The board entered from its scene with the default content, its store
 /// counted by a CommitCountingStore in front of the real file.
-class SaveCommitsE2ETest : public ::testing::Test {
+class SaveCommitsE2ETest : public BoardRun {
 protected:
     SaveCommitsE2ETest() {
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        options.seed = 3;
-        options.clock = "2024-05-01T08:00:00Z";
-        engine::SceneManager::ClearRegistry();
-        game::BoardEntry::Register(kBuildIndex);
-        harness = std::make_unique<engine::Harness>(options);
-        harness->Start(kBuildIndex);
         harness->RunFrames(90);  // set-up, then the cards come in one by one
         store = std::make_shared<testing_support::CommitCountingStore>(engine::Prefs::Current());
         engine::Prefs::Use(store);
-    }
-    ~SaveCommitsE2ETest() override {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
     }
 
     void Play(const std::string& line) {
@@ -111,9 +93,6 @@ protected:
         return store->Commits();
     }
 
-    engine::TempFolder data;
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
     std::shared_ptr<testing_support::CommitCountingStore> store;
 };
 

@@ -18,10 +18,7 @@
 #include "game/MainGame/DragAndDrop/BoardItemMover.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/DragAndDrop/RuleManager.h"
-#include "game/MainGame/FX/CoreItemMergingAnimation.h"
-#include "game/MainGame/FX/ItemInAnimation.h"
-#include "game/MainGame/FX/ItemSpawnAnimation.h"
-#include "game/MainGame/FX/WobbleAnimation.h"
+#include "game/MainGame/FX/CoreAnimationBuilder.h"
 #include "game/MainGame/Gameplay/AreaLock.h"
 #include "game/MainGame/Gameplay/BoardAreaManager.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
@@ -63,6 +60,7 @@
 #include "game/MainGame/Systems/Storage/StorageViewHandler.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UI/RewardSelection/RewardSelectionView.h"
+#include "game/MainGame/UI/Timer.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
@@ -169,6 +167,10 @@ ItemTemplate SourceItemTemplate() {
                                 item._timer = &clock;
                                 engine::GameObject& ready = ItemTemplateArt::AddReadyMark(root, kTickOrder);
                                 item.readyEffect = &ready;
+                                Timer& timer = root.AddComponent<Timer>();
+                                timer.clock = &clock;
+                                CoreAnimationBuilder::AddClockEffects(root, timer, &ready);
+                                CoreAnimationBuilder::AddReadyRays(ready, kTickOrder - 1);
                                 engine::GameObject& max = ItemTemplateArt::AddMaxTick(root, kTickOrder);
                                 item._maxTick = &max;
                             }};
@@ -228,6 +230,7 @@ Built BuildBoard(engine::GameObject& boardParent, const BoardContent& content) {
                 cover.layer = BoardLayers::Cover;
                 AddRenderer(cover, cloud, kCoverOrder);
                 cover.AddComponent<engine::BoxCollider2D>().size = {1.0f, 1.0f};
+                if (content.fx != nullptr) CoreAnimationBuilder::AddCloud(cover, *content.fx);
                 CellUnlockFeature& feature = cover.AddComponent<CellUnlockFeature>();
                 feature.areaId = area;
                 cell.cellUnlockFeature = &feature;
@@ -361,14 +364,12 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
             ItemMergeHintManager& hint = AddManager<ItemMergeHintManager>(managers, "ItemMergeHintManager");
             hint._baseItemFinders = {&hint.gameObject().AddComponent<TwoMergableItemFinder>()};
             AddManager<RuleManager>(managers, "RuleManager");
-            AddManager<ItemSpawnAnimation>(managers, "ItemSpawnAnimation");
-            AddManager<ItemInAnimation>(managers, "ItemInAnimation");
-            AddManager<CoreItemMergingAnimation>(managers, "CoreItemMergingAnimation");
-            AddManager<WobbleAnimation>(managers, "WobbleAnimation");
             CoreUIManager& views = AddManager<CoreUIManager>(managers, "CoreUIManager");
 
             engine::GameObject& boardParent = engine::GameObject::Create("BoardParent", &root);
             Built built = BuildBoard(boardParent, content);
+            // Without effect content items move at once and nothing plays.
+            if (content.fx != nullptr) CoreAnimationBuilder::Build(root, boardParent, content.fx, hint);
             areas.areaLocks = built.locks;
 
             engine::GameObject& frameObject = engine::GameObject::Create("Frame", &boardParent);

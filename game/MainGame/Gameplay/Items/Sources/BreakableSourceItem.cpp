@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/world/BoxCollider2D.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/FX/ItemSpawnAnimation.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
@@ -46,7 +47,7 @@ bool HaveEnoughEnergy() {
 void LeaveReward(const engine::Weak<Cell>& freed, const std::string& rewardId) {
     Cell* cell = freed.Get();
     if (cell == nullptr) return;
-    if (CoreItemMergingAnimation* effects = CoreItemMergingAnimation::Instance())
+    if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
         effects->PlayBreakableItemDestroyEffect(cell->transform());
     if (!rewardId.empty()) {
         if (BoardManager* board = BoardManager::Instance()) board->GenerateMergedItemAtCell(rewardId, *cell);
@@ -340,11 +341,11 @@ void BreakableSourceItem::Remove(bool sold) {
     if (cell == nullptr) return;
     SaveData();  // the undo brings back the record as it stands now
     if (BoardManager* board = BoardManager::Instance()) board->SetRemoveItemCellData(*cell);
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance()) spawn->StopAllAnimation();
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn()) spawn->StopAllAnimation();
     if (sold) {
         if (DataManager* wallet = DataManager::Instance())
             wallet->AddRewardValue(breakableSourceItemDataSO->sellingCost, true);
-    } else if (CoreItemMergingAnimation* effects = CoreItemMergingAnimation::Instance()) {
+    } else if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles()) {
         effects->PlayBreakableItemDestroyEffect(cell->transform());
     }
     // Hide the frame only: resetting the selection would reset the info bar,
@@ -365,7 +366,7 @@ void BreakableSourceItem::OnDeleteItem() {
 }
 
 void BreakableSourceItem::OnUndoSellItem() {
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn())
         spawn->PlayItemSpawnAnimation(*this, {}, false);
     SaveItemAndBoard();
     const RewardData& price = breakableSourceItemDataSO->sellingCost;
@@ -374,7 +375,7 @@ void BreakableSourceItem::OnUndoSellItem() {
 }
 
 void BreakableSourceItem::OnUndoDeleteItem() {
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn())
         spawn->PlayItemSpawnAnimation(*this, {}, false);
     SaveItemAndBoard();
 }

@@ -6,6 +6,7 @@
 #include "game/MainGame/Ad/AdManager.h"
 #include "game/MainGame/Ad/RewardAdData.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
 #include "game/MainGame/FX/ItemSpawnAnimation.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
@@ -27,6 +28,7 @@
 #include "game/MainGame/TimerUtility/CustomTime.h"
 #include "game/MainGame/TimerUtility/TimeExtensions.h"
 #include "game/MainGame/UI/MiniInfoView.h"
+#include "game/MainGame/UI/Timer.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
@@ -266,6 +268,7 @@ engine::Routine NewSimpleSourceItem::TimerRoutine() {
         co_await engine::WaitSeconds(1.0);
         _totalRemainSeconds -= 1.0f;
         clockFill_ = _totalRemainSeconds / static_cast<float>(std::max(1, _itemSpawnInterval));
+        if (Timer* timer = GetComponent<Timer>()) timer->UpdateValue(clockFill_);
         // The skip price changes at whole minutes; the bar shows it once it has its skip button.
     }
     FinishCooldown();
@@ -274,7 +277,14 @@ engine::Routine NewSimpleSourceItem::TimerRoutine() {
 void NewSimpleSourceItem::FinishCooldown() {
     _totalRemainSeconds = 0.0f;
     SetCanSpawn(true);
-    ShowClock(false);
+    // A clock on show plays its end (it drains, shrinks and the ready mark pulses in).
+    Timer* timer = GetComponent<Timer>();
+    engine::GameObject* clock = _timer.Get();
+    if (timer != nullptr && clock != nullptr && clock->activeInHierarchy()) {
+        timer->HideTimer();
+    } else {
+        ShowClock(false);
+    }
     if (IsSelected()) SetInfoView();
 }
 
@@ -379,7 +389,7 @@ void NewSimpleSourceItem::OnSellItem() {
     if (cell == nullptr) return;
     if (ItemMergeHintManager* hint = ItemMergeHintManager::Instance()) hint->StopBlinkItems();
     if (BoardManager* board = BoardManager::Instance()) board->SetRemoveItemCellData(*cell);
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance()) spawn->StopAllAnimation();
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn()) spawn->StopAllAnimation();
     const RewardData& price = _newSimpleSourceItemDataSO->sellingCost;
     if (DataManager* wallet = DataManager::Instance()) wallet->AddRewardValue(price, true);
     if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->HideFrame();
@@ -390,7 +400,7 @@ void NewSimpleSourceItem::OnSellItem() {
 }
 
 void NewSimpleSourceItem::OnUndoSellItem() {
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn())
         spawn->PlayItemSpawnAnimation(*this, {}, false);
     SaveItemAndBoard();
     const RewardData& price = _newSimpleSourceItemDataSO->sellingCost;

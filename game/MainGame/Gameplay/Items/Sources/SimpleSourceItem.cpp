@@ -9,6 +9,7 @@
 #include "game/MainGame/Ad/AdManager.h"
 #include "game/MainGame/Ad/RewardAdData.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/ItemSpawnAnimation.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/SpawnItemByEnergyTriggerData.h"
@@ -429,7 +430,7 @@ void SimpleSourceItem::Remove(bool sold) {
     if (ItemMergeHintManager* hint = ItemMergeHintManager::Instance()) hint->StopBlinkItems();
     SaveData();  // the undo brings back the record as it stands now
     if (BoardManager* board = BoardManager::Instance()) board->SetRemoveItemCellData(*cell);
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance()) spawn->StopAllAnimation();
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn()) spawn->StopAllAnimation();
     if (sold) {
         if (DataManager* wallet = DataManager::Instance())
             wallet->AddRewardValue(_sourceItemsDataSO->sellingCost, true);
@@ -452,7 +453,7 @@ void SimpleSourceItem::OnDeleteItem() {
 }
 
 void SimpleSourceItem::OnUndoSellItem() {
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn())
         spawn->PlayItemSpawnAnimation(*this, {}, false);
     SaveItemAndBoard();
     const RewardData& price = _sourceItemsDataSO->sellingCost;
@@ -461,7 +462,7 @@ void SimpleSourceItem::OnUndoSellItem() {
 }
 
 void SimpleSourceItem::OnUndoDeleteItem() {
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn())
         spawn->PlayItemSpawnAnimation(*this, {}, false);
     SaveItemAndBoard();
 }

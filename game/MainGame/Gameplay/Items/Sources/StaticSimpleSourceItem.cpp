@@ -8,6 +8,8 @@
 #include "game/MainGame/Ad/AdManager.h"
 #include "game/MainGame/Ad/RewardAdData.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
+#include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
@@ -179,7 +181,10 @@ void StaticSimpleSourceItem::SpawnItem() {
 void StaticSimpleSourceItem::SpawnItemAtNearestCell(const std::string& itemId) {
     Cell* cell = MyCell();
     BoardManager* board = BoardManager::Instance();
-    if (cell != nullptr && board != nullptr) board->GenerateItemAtNearestCell(itemId, *cell);
+    if (cell == nullptr || board == nullptr) return;
+    if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
+        effects->PlayItemDegradationEffect(transform());
+    board->GenerateItemAtNearestCell(itemId, *cell);
 }
 
 void StaticSimpleSourceItem::OnItemSpawn() {

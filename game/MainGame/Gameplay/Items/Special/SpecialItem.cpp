@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/world/BoxCollider2D.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
@@ -310,8 +311,8 @@ void SpecialItem::SpawnItem() {
     SaveItemAndBoard();
     if (RemainingSpawnItemCount() > 0) return;
     emptied_ = true;
-    if (CoreItemMergingAnimation* effects = CoreItemMergingAnimation::Instance())
-        effects->PlayBreakableItemDestroyEffect(transform());
+    if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
+        effects->PlayItemDegradationEffect(transform());
     ResetCell();
     SaveBoardData();
     engine::Log::Info(Analytics("SpecialItem_Empty", ItemId()));

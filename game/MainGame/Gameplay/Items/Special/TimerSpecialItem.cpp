@@ -8,6 +8,8 @@
 #include "game/MainGame/Ad/AdManager.h"
 #include "game/MainGame/Ad/RewardAdData.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
+#include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
@@ -329,6 +331,8 @@ void TimerSpecialItem::SpawnItem() {
     SaveItemAndBoard();
     if (!record_.remainingItemSpawn.empty()) return;
     if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->TryResetFrame(this);
+    if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
+        effects->PlayItemDegradationEffect(transform());
     ResetCell();
     SaveBoardData();
     DestroyItem();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/material/Material.h"
@@ -31,47 +33,39 @@
 namespace game {
 namespace {
 
+// A 32 x 32 sprite of one unit, each pixel's colour given by its offset from the centre.
+engine::SpritePtr Painted(const std::string& name,
+                          const std::function<engine::Color(float, float)>& colourAt) {
+    constexpr int kSize = 32;
+    std::vector<engine::Color32> pixels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x)
+            pixels[y * kSize + x] = engine::Color32(colourAt(x - (kSize - 1) * 0.5f, y - (kSize - 1) * 0.5f));
+    }
+    engine::SpriteInfo info;
+    info.pixelsPerUnit = static_cast<float>(kSize);
+    return engine::Sprite::FromPixels(name, kSize, kSize, pixels, info);
+}
+
 // Four soft rays crossing at the centre, for the turning glow behind a ready mark.
 engine::SpritePtr RaysSprite() {
-    static const engine::SpritePtr sprite = [] {
-        constexpr int kSize = 32;
-        std::vector<engine::Color32> pixels(kSize * kSize);
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                float dx = x - (kSize - 1) * 0.5f, dy = y - (kSize - 1) * 0.5f;
-                float r = std::sqrt(dx * dx + dy * dy) / (kSize * 0.5f);
-                float ray = std::max(std::max(0.0f, 1.0f - std::fabs(dx) / 2.5f),
-                                     std::max(0.0f, 1.0f - std::fabs(dy) / 2.5f));
-                float alpha = r > 1.0f ? 0.0f : ray * (1.0f - r) * 0.8f;
-                pixels[y * kSize + x] = engine::Color32(engine::Color(1.0f, 0.92f, 0.45f, alpha));
-            }
-        }
-        engine::SpriteInfo info;
-        info.pixelsPerUnit = static_cast<float>(kSize);
-        return engine::Sprite::FromPixels("Board/ReadyRays", kSize, kSize, pixels, info);
-    }();
+    static const engine::SpritePtr sprite = Painted("Board/ReadyRays", [](float dx, float dy) {
+        float r = std::sqrt(dx * dx + dy * dy) / 16.0f;
+        float ray = std::max(std::max(0.0f, 1.0f - std::fabs(dx) / 2.5f),
+                             std::max(0.0f, 1.0f - std::fabs(dy) / 2.5f));
+        return engine::Color(1.0f, 0.92f, 0.45f, r > 1.0f ? 0.0f : ray * (1.0f - r) * 0.8f);
+    });
     return sprite;
 }
 
-// A translucent bubble skin with a bright spot, so its drifting offset shows as a shimmer.
+// A translucent bubble skin with a bright spot up left, so its drifting offset shows as a shimmer.
 engine::SpritePtr BubbleSkinSprite() {
-    static const engine::SpritePtr sprite = [] {
-        constexpr int kSize = 32;
-        std::vector<engine::Color32> pixels(kSize * kSize);
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                float sx = x - 10.0f, sy = y - 21.0f;
-                float spot = std::max(0.0f, 1.0f - std::sqrt(sx * sx + sy * sy) / 7.0f);
-                engine::Color base(0.75f, 0.9f, 1.0f, 0.4f);
-                engine::Color colour =
-                    engine::Color::Lerp(base, engine::Color(1.0f, 1.0f, 1.0f, 0.85f), spot);
-                pixels[y * kSize + x] = engine::Color32(colour);
-            }
-        }
-        engine::SpriteInfo info;
-        info.pixelsPerUnit = static_cast<float>(kSize);
-        return engine::Sprite::FromPixels("Board/BubbleSkin", kSize, kSize, pixels, info);
-    }();
+    static const engine::SpritePtr sprite = Painted("Board/BubbleSkin", [](float dx, float dy) {
+        float sx = dx + 5.5f, sy = dy - 5.5f;
+        float spot = std::max(0.0f, 1.0f - std::sqrt(sx * sx + sy * sy) / 7.0f);
+        return engine::Color::Lerp(engine::Color(0.75f, 0.9f, 1.0f, 0.4f),
+                                   engine::Color(1.0f, 1.0f, 1.0f, 0.85f), spot);
+    });
     return sprite;
 }
 

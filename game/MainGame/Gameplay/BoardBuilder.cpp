@@ -30,6 +30,7 @@
 #include "game/MainGame/Gameplay/Items/Boosters/SourceCoolDownBooster.h"
 #include "game/MainGame/Gameplay/Items/BoxItem.h"
 #include "game/MainGame/Gameplay/Items/CollectableItem.h"
+#include "game/MainGame/Gameplay/Items/ItemBody.h"
 #include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
 #include "game/MainGame/Gameplay/Items/PackageItem.h"
 #include "game/MainGame/Gameplay/Items/RewardSelectionItem.h"
@@ -157,22 +158,15 @@ ItemTemplate SimpleItemTemplate() {
 
 ItemTemplate SourceItemTemplate() {
     engine::Template prefab{"NewSimpleSourceItem", [](engine::GameObject& root) {
-                                root.layer = BoardLayers::Item;
-                                engine::SpriteRenderer& renderer = AddRenderer(root, nullptr, kItemOrder);
-                                engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-                                NewSimpleSourceItem& item = root.AddComponent<NewSimpleSourceItem>();
-                                item.spriteRenderer = &renderer;
-                                item.col = &box;
-                                engine::GameObject& clock = ItemTemplateArt::AddClock(root, kTickOrder);
-                                item._timer = &clock;
-                                engine::GameObject& ready = ItemTemplateArt::AddReadyMark(root, kTickOrder);
-                                item.readyEffect = &ready;
+                                NewSimpleSourceItem& item =
+                                    ItemBody::AddSource<NewSimpleSourceItem>(root, kTickOrder);
+                                // The clock plays its end and the ready mark pulses in, rays turning behind
+                                // it.
                                 Timer& timer = root.AddComponent<Timer>();
-                                timer.clock = &clock;
-                                CoreAnimationBuilder::AddClockEffects(root, timer, &ready);
-                                CoreAnimationBuilder::AddReadyRays(ready, kTickOrder - 1);
-                                engine::GameObject& max = ItemTemplateArt::AddMaxTick(root, kTickOrder);
-                                item._maxTick = &max;
+                                timer.clock = item._timer;
+                                CoreAnimationBuilder::AddClockEffects(root, timer, item.readyEffect.Get());
+                                if (engine::GameObject* ready = item.readyEffect.Get())
+                                    CoreAnimationBuilder::AddReadyRays(*ready, kTickOrder - 1);
                             }};
     return ItemTemplate{ItemType::NewSimpleSource, std::move(prefab)};
 }

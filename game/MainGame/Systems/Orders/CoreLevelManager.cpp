@@ -66,6 +66,13 @@ void CoreLevelManager::OnOrderServed(const CustomerOrder& order) {
     GiveReward(order.rewards, false);
     OrderEventRewards::Pay(OrderEventRewards::ForServe());
     SaveLevelPlayerData();
+    // The level's rewards and the next level belong to the serve that ends
+    // it, in its one save: a kill during the farewell animation would
+    // otherwise leave a level with every order served and none to come.
+    // The strip and the storage follow when the animation ends.
+    if (!AreAllOrdersServed()) return;
+    CompleteLevelData();
+    levelRefreshPending_ = true;
 }
 
 void CoreLevelManager::OnOrderReady(const std::string& orderId, bool ready) {
@@ -79,6 +86,11 @@ void CoreLevelManager::OnOrderReady(const std::string& orderId, bool ready) {
 }
 
 void CoreLevelManager::TryUpdateLevel() {
+    if (levelRefreshPending_) {
+        levelRefreshPending_ = false;
+        RefreshForNewLevel();
+        return;
+    }
     if (AreAllOrdersServed()) {
         OnLevelComplete();
         return;
@@ -103,11 +115,21 @@ void CoreLevelManager::OnLevelComplete() {
         AnalyticsCurrencyRangeFinder::GetRangeOfCurrency(CurrencyConstants::COIN, DataManager::Coin()),
         AnalyticsCurrencyRangeFinder::GetRangeOfCurrency(CurrencyConstants::GEM, DataManager::Gem()),
         _levelPlayerData.levelNo);
+    CompleteLevelData();
+    RefreshForNewLevel();
+}
+
+void CoreLevelManager::CompleteLevelData() {
+    const LevelDataSO* level = GetCurrentLevelData();
+    if (level == nullptr) return;
     DiscardedOrderCount = 0;
     GiveReward(level->levelRewards, true);
     IncrementCurrentLevel();
     SetCurrentLevelData();
     SaveLevelPlayerData();
+}
+
+void CoreLevelManager::RefreshForNewLevel() {
     if (GameOrderHandler* orders = GameOrderHandler::Instance()) orders->Initialize();
     if (GameStorageHandler* storage = GameStorageHandler::Instance()) storage->RefreshStorage();
     if (GameOrderHandler* orders = GameOrderHandler::Instance()) orders->OnServableItemUpdate();

@@ -9,6 +9,8 @@
 #include "game/MainGame/Analytics/StorageSystemAnalyticsHandler.h"
 #include "game/MainGame/DragAndDrop/MainStorageViewItemMover.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
+#include "game/MainGame/FX/ItemStorageOutAnimation.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UIManagement/QueueHandler.h"
@@ -17,6 +19,11 @@ namespace game {
 
 void StorageMainView::ShowView() {
     StorageSystemAnalyticsHandler::StorageVisit(DataManager::ExperienceLevel());
+    // Items taken out while the popup is open show their mark once it has hidden.
+    RegisterOnHideComplete([] {
+        if (ItemStorageOutAnimation* storageOut = CoreAnimationManager::StorageOut())
+            storageOut->PlayStorageOutAnimation();
+    });
     // A board without a popup queue (built on its own) opens the view at once.
     if (QueueHandler::Instance() == nullptr) {
         OnOpenResponseReceived();

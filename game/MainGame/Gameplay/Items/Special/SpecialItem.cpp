@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/MainGame/Analytics/ItemAnalytics.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
@@ -211,8 +212,8 @@ void SpecialItem::SpawnItem() {
     SaveItemAndBoard();
     if (RemainingSpawnItemCount() > 0) return;
     emptied_ = true;
-    if (CoreItemMergingAnimation* effects = CoreItemMergingAnimation::Instance())
-        effects->PlayBreakableItemDestroyEffect(transform());
+    if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
+        effects->PlayItemDegradationEffect(transform());
     ResetCell();
     SaveBoardData();
     ItemAnalytics::SpecialItem_Empty(ItemId(), DataManager::ExperienceLevel());

@@ -96,6 +96,10 @@ TEST_F(ProgramRunTest, CommandLineHelpVersionAndMistakes) {
     Outcome bad = Program("--size 12");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("--size '12'"), std::string::npos) << bad.output;
+    Outcome noContent = Program("--headless --content no-such-folder");
+    EXPECT_EQ(noContent.status, 1);
+    EXPECT_EQ(noContent.output.rfind("bloomvale: the content folder 'no-such-folder' does not exist", 0), 0u)
+        << noContent.output;
     Outcome missing = Program("--headless --script nowhere.jsonl");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("nowhere.jsonl"), std::string::npos) << missing.output;

@@ -4,30 +4,15 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticResets.h"
-#include "engine/core/Weak.h"
 #include "engine/files/DataFolder.h"
 #include "game/MainGame/AssetManagement/DownloaderAddressed.h"
+#include "game/MainGame/AssetManagement/LayerInstance.h"
 #include "game/MainGame/AssetManagement/LoaderAddressed.h"
 #include "game/MainGame/Constants/GameSettings.h"
 
 namespace game {
-namespace {
-
-engine::Weak<AssetManagerAddressed>& Registered() {
-    static engine::Weak<AssetManagerAddressed> instance;
-    static const bool reset = [] {
-        engine::StaticResets::Register([] { instance.Reset(); });
-        return true;
-    }();
-    (void)reset;
-    return instance;
-}
-
-}  // namespace
-
 AssetManagerAddressed* AssetManagerAddressed::Instance() {
-    return Registered().Get();
+    return LayerInstance<AssetManagerAddressed>::Get();
 }
 
 engine::GameObject& AssetManagerAddressed::AddTo(engine::Scene& scene) {
@@ -39,13 +24,13 @@ engine::GameObject& AssetManagerAddressed::AddTo(engine::Scene& scene) {
 }
 
 void AssetManagerAddressed::Awake() {
-    Registered() = this;
+    LayerInstance<AssetManagerAddressed>::Set(this);
     remoteURL_ = GameSettings::Current().contentServer;
     Init();
 }
 
 void AssetManagerAddressed::OnDestroy() {
-    if (Registered().Is(this)) Registered().Reset();
+    LayerInstance<AssetManagerAddressed>::Clear(this);
 }
 
 void AssetManagerAddressed::Init() {

@@ -2,34 +2,19 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticResets.h"
-#include "engine/core/Weak.h"
+#include "game/MainGame/AssetManagement/LayerInstance.h"
 
 namespace game {
-namespace {
-
-engine::Weak<DownloaderAddressed>& Registered() {
-    static engine::Weak<DownloaderAddressed> instance;
-    static const bool reset = [] {
-        engine::StaticResets::Register([] { instance.Reset(); });
-        return true;
-    }();
-    (void)reset;
-    return instance;
-}
-
-}  // namespace
-
 DownloaderAddressed* DownloaderAddressed::Instance() {
-    return Registered().Get();
+    return LayerInstance<DownloaderAddressed>::Get();
 }
 
 void DownloaderAddressed::Awake() {
-    Registered() = this;
+    LayerInstance<DownloaderAddressed>::Set(this);
 }
 
 void DownloaderAddressed::OnDestroy() {
-    if (Registered().Is(this)) Registered().Reset();
+    LayerInstance<DownloaderAddressed>::Clear(this);
 }
 
 std::shared_ptr<DownloadOperationHandle> DownloaderAddressed::DownloadAsset(const AssetAddress& address) {

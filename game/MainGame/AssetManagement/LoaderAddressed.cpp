@@ -2,34 +2,19 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticResets.h"
-#include "engine/core/Weak.h"
+#include "game/MainGame/AssetManagement/LayerInstance.h"
 
 namespace game {
-namespace {
-
-engine::Weak<LoaderAddressed>& Registered() {
-    static engine::Weak<LoaderAddressed> instance;
-    static const bool reset = [] {
-        engine::StaticResets::Register([] { instance.Reset(); });
-        return true;
-    }();
-    (void)reset;
-    return instance;
-}
-
-}  // namespace
-
 LoaderAddressed* LoaderAddressed::Instance() {
-    return Registered().Get();
+    return LayerInstance<LoaderAddressed>::Get();
 }
 
 void LoaderAddressed::Awake() {
-    Registered() = this;
+    LayerInstance<LoaderAddressed>::Set(this);
 }
 
 void LoaderAddressed::OnDestroy() {
-    if (Registered().Is(this)) Registered().Reset();
+    LayerInstance<LoaderAddressed>::Clear(this);
 }
 
 void LoaderAddressed::LoadAsset(const std::shared_ptr<LoadOperationHandleBase>& handle, AssetReader reader) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 namespace engine {
 namespace {
@@ -152,6 +153,34 @@ TEST_F(SqlitePreferenceStoreTest, EmptyFileIsANewStoreNotDamage) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_TRUE(store.DamagedCopy().empty());
     EXPECT_TRUE(store.IsOnDisk());
+}
+
+TEST_F(SqlitePreferenceStoreTest, AReadOnlyFolderOpensTheSavedValuesInMemoryAndLeavesTheFileAlone) {
+    {
+        SqlitePreferenceStore first(file);
+        first.SetInt("XP Level", 5);
+        first.SetString("CurrencyDataManager", "{\"coins\":120}");
+    }
+    auto before = FilesInFolder();
+    testing_support::ReadOnlyFolder readOnly(temp.Path());
+    if (!readOnly.Holds()) GTEST_SKIP() << "no way to make a folder read-only here";
+    LogCapture log;
+    {
+        SqlitePreferenceStore store(file);
+        EXPECT_FALSE(store.CanSave());
+        EXPECT_TRUE(store.IsReadOnlyCopy());
+        EXPECT_EQ(store.File(), file);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot write " + file.string()));
+        EXPECT_EQ(store.GetInt("XP Level"), 5);
+        EXPECT_EQ(store.GetString("CurrencyDataManager"), "{\"coins\":120}");
+        store.SetInt("XP Level", 6);  // played on in memory
+        EXPECT_EQ(store.GetInt("XP Level"), 6);
+    }
+    readOnly.Release();
+    EXPECT_EQ(FilesInFolder(), before);
+    SqlitePreferenceStore later(file);
+    EXPECT_TRUE(later.CanSave());
+    EXPECT_EQ(later.GetInt("XP Level"), 5);
 }
 
 TEST_F(SqlitePreferenceStoreTest, UnopenablePathIsLeftAloneAndValuesStayInMemory) {

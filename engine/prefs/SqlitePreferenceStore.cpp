@@ -335,7 +335,10 @@ void SqlitePreferenceStore::Set(std::string_view key, const PrefValue& value) {
         sqlite3_bind_int(upsert_, 2, kStringType);
         BindText(upsert_, 3, std::get<std::string>(value));
     }
-    if (sqlite3_step(upsert_) != SQLITE_DONE) LogFailure("write", key);
+    if (sqlite3_step(upsert_) != SQLITE_DONE) {
+        LogFailure("write", key);
+        writeFailed_ = onDisk_;
+    }
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
@@ -371,6 +374,7 @@ void SqlitePreferenceStore::EndBatch() {
     if (Execute("COMMIT", problem)) return;
     Log::Error("prefs: cannot commit a batch to " + file_.string() + " (" + problem +
                "); its writes are lost");
+    writeFailed_ = onDisk_;
     if (sqlite3_get_autocommit(db_) == 0) Execute("ROLLBACK", problem);
 }
 

@@ -36,7 +36,8 @@ public:
 
     std::filesystem::path File() const override { return file_; }
     bool IsOnDisk() const { return onDisk_; }  // false: the file could not be opened, values are in memory
-    bool CanSave() const override { return onDisk_; }
+    /// False in memory, and once a write has failed on disk (a full disk).
+    bool CanSave() const override { return onDisk_ && !writeFailed_; }
     bool IsReadOnlyCopy() const { return readOnlyCopy_; }  // the file's values, read into memory
     std::filesystem::path DamagedCopy() const override { return damagedCopy_; }  // empty unless moved aside
 
@@ -64,6 +65,7 @@ private:
     std::filesystem::path damagedCopy_;
     bool onDisk_ = false;
     bool readOnlyCopy_ = false;
+    bool writeFailed_ = false;  // a write or a commit failed on disk this run
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* has_ = nullptr;

@@ -120,4 +120,19 @@ TEST_F(ProgramRunTest, WindowOpensRunsAndClosesCleanlyUnderAVirtualDisplay) {
     EXPECT_EQ(window.status, 0) << window.output;
 }
 
+// The box waits for the player, so a time-out ending the run means it stands
+// on the display; where the desktop offers no box the reason is logged.
+TEST_F(ProgramRunTest, AStartUpFailureInTheWindowIsAlsoShownInAMessageBox) {
+    if (Shell("command -v xvfb-run >/dev/null && xvfb-run -a true").status != 0)
+        GTEST_SKIP() << "no virtual display server can start here";
+    Outcome failed = Shell("SDL_AUDIODRIVER=dummy timeout 4 xvfb-run -a " + Quote(BLOOMVALE_BINARY) +
+                           " --content no-such-folder --data-dir " + Quote((folder / "data").string()));
+    EXPECT_NE(failed.output.find("bloomvale: the content folder 'no-such-folder' does not exist"),
+              std::string::npos)
+        << failed.output;
+    bool boxShown = failed.status == 124;
+    bool boxRefused = failed.output.find("cannot show the error in a message box") != std::string::npos;
+    EXPECT_TRUE(boxShown || boxRefused) << failed.status << "\n" << failed.output;
+}
+
 }  // namespace

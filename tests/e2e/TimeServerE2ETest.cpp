@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -22,15 +23,15 @@
 namespace {
 
 /// A time server on 127.0.0.1 that is down until Start, then answers every
-/// request with a "Date"; the port stays the same across the two.
+/// request, with a "Date" while withDate is set; the port stays the same.
 class LoopbackTimeServer {
 public:
     ~LoopbackTimeServer() { Stop(); }
 
     void Start() {
         server_ = std::make_unique<httplib::Server>();
-        server_->Get("/time", [](const httplib::Request&, httplib::Response& res) {
-            res.set_header("Date", "Wed, 01 May 2024 08:00:00 GMT");
+        server_->Get("/time", [this](const httplib::Request&, httplib::Response& res) {
+            if (withDate) res.set_header("Date", "Wed, 01 May 2024 08:00:00 GMT");
         });
         server_->bind_to_port("127.0.0.1", port);
         thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -46,6 +47,7 @@ public:
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/time"; }
 
     int port = testing_support::FreeLoopbackPort();
+    std::atomic<bool> withDate{true};
 
 private:
     std::unique_ptr<httplib::Server> server_;
@@ -104,6 +106,15 @@ TEST_F(TimeServerE2ETest, ADownServerShowsTheNetworkPopupOverTheLoadingScreenUnt
     };
     ASSERT_TRUE(RunUntilReal(home, 40.0));
     EXPECT_FALSE(Active("GlobalCanvas/NetworkErrorView"));
+}
+
+TEST_F(TimeServerE2ETest, AnAnswerWithoutADateIsAFailureTooUntilOneHasADate) {
+    server.withDate = false;
+    server.Start();
+    ASSERT_TRUE(RunUntilReal([&] { return Active("GlobalCanvas/NetworkErrorView"); }, 5.0));
+    EXPECT_TRUE(Active("GlobalCanvas/LoadingView"));
+    server.withDate = true;
+    ASSERT_TRUE(RunUntilReal([&] { return !Active("GlobalCanvas/NetworkErrorView"); }, 40.0));
 }
 
 }  // namespace

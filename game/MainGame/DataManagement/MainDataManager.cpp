@@ -1,5 +1,6 @@
 #include "game/MainGame/DataManagement/MainDataManager.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -95,6 +96,15 @@ void MainDataManager::LoadData() {
         if (entry.component.Get() == nullptr) continue;
         LoadSynced(entry, legacy ? legacy->Find(entry.id) : nullptr);
     }
+    // Entries of the legacy blob that no manager here claims still move to their own keys.
+    if (legacy) {
+        for (const auto& [id, text] : legacy->Entries()) {
+            if (!syncDataDict.Contains(id) &&
+                std::none_of(managerDict.begin(), managerDict.end(),
+                             [&](const Entry& entry) { return entry.id == id; }))
+                syncDataDict.Set(id, text);
+        }
+    }
     PushNotSynced();
     for (const Entry& entry : managerDict) {
         if (entry.component.Get() == nullptr) continue;
@@ -179,6 +189,7 @@ void MainDataManager::SaveData() {
     if (!loaded_) return;  // a partial state would overwrite the whole save
     RefreshTexts();
     Write(false);
+    SaveProblemView::ShowStoreProblems();  // a disk that filled up during play
 }
 
 std::string MainDataManager::NotSyncDataPref() {

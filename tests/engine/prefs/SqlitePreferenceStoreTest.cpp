@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
@@ -181,6 +184,26 @@ TEST_F(SqlitePreferenceStoreTest, AReadOnlyFolderOpensTheSavedValuesInMemoryAndL
     SqlitePreferenceStore later(file);
     EXPECT_TRUE(later.CanSave());
     EXPECT_EQ(later.GetInt("XP Level"), 5);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AWriteThatFailsOnDiskMeansTheStoreCannotSave) {
+    SqlitePreferenceStore store(file);
+    store.SetString("small", "x");
+    ASSERT_TRUE(store.CanSave());
+    // A full disk, for this process: no file may grow past 1 KiB while the limit holds.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit tight = before;
+    tight.rlim_cur = 1024;
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    LogCapture log;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    store.SetString("large", std::string(64 * 1024, 'y'));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot write \"large\""));
+    EXPECT_FALSE(store.CanSave());
+    EXPECT_TRUE(store.IsOnDisk());
 }
 
 TEST_F(SqlitePreferenceStoreTest, UnopenablePathIsLeftAloneAndValuesStayInMemory) {

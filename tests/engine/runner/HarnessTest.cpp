@@ -163,8 +163,11 @@ TEST_F(HarnessTest, FakeClockStartsAtTheGivenTimeAndFollowsGameTime) {
     Make();
     engine::DateTime start(2024, 3, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc);
     double before = (engine::Clock::UtcNow() - start).TotalSeconds();
+    std::int64_t bootBefore = engine::Clock::MonotonicMillisSinceBoot();
     ASSERT_TRUE(harness->RunGameSeconds(30));
     EXPECT_NEAR((engine::Clock::UtcNow() - start).TotalSeconds() - before, 30.0, 0.05);
+    // The boot clock too: the game clock runs on it once the start time is taken.
+    EXPECT_NEAR(static_cast<double>(engine::Clock::MonotonicMillisSinceBoot() - bootBefore), 30000.0, 50.0);
     harness.reset();
     EXPECT_GT(engine::Clock::UtcNow().Year(), 2024 - 1);  // the device clock is back
 }

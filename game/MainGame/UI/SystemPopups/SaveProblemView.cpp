@@ -10,10 +10,14 @@
 namespace game {
 namespace {
 
-// The store told about last; a restart of the game keeps the same store, so
-// it is told once per opening, not once per scene load.
-std::weak_ptr<engine::PreferenceStore>& Told() {
-    static std::weak_ptr<engine::PreferenceStore> told;
+// What was told last, and about which store: a restart of the game keeps the
+// store, so each problem of a store is told once, not once per scene load.
+struct Told {
+    std::weak_ptr<engine::PreferenceStore> store;
+    std::string title;
+};
+Told& LastTold() {
+    static Told told;
     return told;
 }
 
@@ -30,7 +34,8 @@ std::pair<std::string, std::string> SaveProblemView::TextsFor(const engine::Pref
     if (!store.CanSave() && !store.File().empty()) {
         return {"Progress cannot be saved",
                 "The saved game in " + Where(store.File().parent_path()) +
-                    " cannot be written. You can play on, but nothing from this session will be kept."};
+                    " cannot be written (read-only, or the disk is full). You can play on, but nothing from "
+                    "this session will be kept."};
     }
     if (!store.DamagedCopy().empty()) {
         return {"Saved game could not be read",
@@ -42,15 +47,16 @@ std::pair<std::string, std::string> SaveProblemView::TextsFor(const engine::Pref
 
 void SaveProblemView::ShowStoreProblems() {
     std::shared_ptr<engine::PreferenceStore> store = engine::Prefs::Current();
-    if (store == nullptr || Told().lock() == store) return;
+    if (store == nullptr) return;
     auto [title, message] = TextsFor(*store);
-    if (title.empty()) return;
+    Told& told = LastTold();
+    if (title.empty() || (told.store.lock() == store && told.title == title)) return;
     SaveProblemView* view = GlobalUIManager::GetView<SaveProblemView>();
     if (view == nullptr) {
         engine::Log::Error("saves: " + title + ", and no view to say so: " + message);
         return;
     }
-    Told() = store;
+    told = Told{store, title};
     view->Show(title, message);
 }
 

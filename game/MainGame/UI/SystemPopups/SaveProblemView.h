@@ -11,11 +11,12 @@
 
 namespace game {
 
-/// Tells the player, once per opened store, that the saved game is not where
-/// it should be: the data folder cannot be written (the game plays, nothing is
-/// kept), or the store file was damaged and set aside (a new game began, the
+/// Tells the player, once per problem of the opened store, that the saved game
+/// is not where it should be: the data folder cannot be written (read-only at
+/// opening, or a write failed later, as on a full disk: the game plays, nothing
+/// is kept), or the store file was damaged and set aside (a new game began, the
 /// old file is named). "OK" closes it. A view of GlobalUIManager; the save
-/// coordinator asks for it once the saves are read.
+/// coordinator asks for it once the saves are read and after every save.
 class SaveProblemView final : public BaseView {
 public:
     engine::Weak<engine::Text> _titleText;    // set by the scene builder
@@ -23,7 +24,7 @@ public:
     engine::Weak<engine::Button> _okButton;   // set by the scene builder
 
     /// Opens over whatever shows when the current store has something to
-    /// tell that this view has not told yet; else nothing.
+    /// tell that this view has not told yet; else nothing. Cheap: called after every save.
     static void ShowStoreProblems();
 
     /// Title and message for a store; empty title when all is well.

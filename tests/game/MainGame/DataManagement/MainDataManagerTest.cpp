@@ -188,14 +188,16 @@ TEST_F(MainDataManagerTest, ADamagedSectionLeavesTheOtherSectionsAsTheyWere) {
 TEST_F(MainDataManagerTest, ADamagedLegacyEntryKeepsTheManagersOwnKey) {
     std::string own = R"({"Currency":"{\"Coin\":{\"value\":555}}"})";
     engine::Prefs::SetString("CurrencyDataManager", own);
-    engine::Prefs::SetString("PlayerSyncData",
-                             R"({"CurrencyDataManager":"{\"Currency\":","GamePlayDataManager":5})");
+    engine::Prefs::SetString(
+        "PlayerSyncData",
+        R"({"CurrencyDataManager":"{\"Currency\":","GamePlayDataManager":5,"OldManager":"{}"})");
     Start();
     EXPECT_EQ(wallet().GetRewardValue("Coin"), 555);
     EXPECT_FALSE(engine::Prefs::HasKey("PlayerSyncData"));
     EXPECT_EQ(Stored("PlayerSyncData.CurrencyDataManager.damaged"), "{\"Currency\":");
     EXPECT_EQ(Stored("PlayerSyncData.GamePlayDataManager.damaged"), "5");
     EXPECT_FALSE(engine::Prefs::HasKey("CurrencyDataManager.damaged"));  // the own key was read, not replaced
+    EXPECT_EQ(Stored("OldManager"), "{}");  // no manager claims it: moved to its own key all the same
 
     engine::Prefs::SetString("PlayerSyncData", "{broken");  // the whole blob: same road
     Start();

@@ -13,14 +13,9 @@
 #include "game/MainGame/UI/Home/HomePanel.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/game/MainGame/LumaroMeta/Scripts/Save/FirstStoryRecord.h"
 
 namespace {
-
-constexpr const char* kFirstRecord =
-    R"({"scenariosData":[{"IsUnlocked":true,"IsCompleted":false,"currentDefaultAnimationProgress":0.0,)"
-    R"("characterSaveData":{"playerTaskProgress":[],"itemSaveData":[],"itemUnlockData":[],"associatedTasksIdHash":""},)"
-    R"("roomSaveData":{"playerTaskProgress":[],"itemSaveData":[],"itemUnlockData":[],"associatedTasksIdHash":""}}],)"
-    R"("unlockedScenarioIndex":1,"playerName":"player"})";
 
 bool HomeShown() {
     game::HomePanel* home = game::GameplayUIManager::GetView<game::HomePanel>();
@@ -32,9 +27,9 @@ class StorySaveE2ETest : public GameRun {};
 TEST_F(StorySaveE2ETest, AFirstStartStoresTheNewStoryRecordAndNamesThePlayer) {
     game::GameManager::PlayerName.clear();
     ASSERT_TRUE(RunUntil(HomeShown));
-    EXPECT_EQ(engine::Prefs::GetString("CharacterSaveKey"), kFirstRecord);
+    EXPECT_EQ(engine::Prefs::GetString("CharacterSaveKey"), game::testing::kFirstStoryRecord);
     EXPECT_EQ(game::GameManager::PlayerName, "player");
-    EXPECT_FALSE(engine::Prefs::HasKey("CharacterSaveKey_corrupt"));
+    EXPECT_FALSE(engine::Prefs::HasKey("CharacterSaveKey.damaged"));
 }
 
 TEST(StorySaveScriptTest, AStorySaveThatIsNotJsonIsKeptAsideAndTheHomeShows) {
@@ -48,18 +43,19 @@ TEST(StorySaveScriptTest, AStorySaveThatIsNotJsonIsKeptAsideAndTheHomeShows) {
     }
     ScriptRun run = RunScript("damaged-story-save.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
     ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_NE(run.log.find("kept under CharacterSaveKey_corrupt"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("'CharacterSaveKey' kept aside as 'CharacterSaveKey.damaged'"), std::string::npos)
+        << run.log;
 
     std::ifstream prefsFile(data / "prefs-after-damaged-story-save.json");
     engine::json::Value prefs = engine::json::Value::parse(prefsFile);
-    EXPECT_EQ(prefs["CharacterSaveKey_corrupt"], "not json");
-    EXPECT_EQ(prefs["CharacterSaveKey"], kFirstRecord);
+    EXPECT_EQ(prefs["CharacterSaveKey.damaged"], "not json");
+    EXPECT_EQ(prefs["CharacterSaveKey"], game::testing::kFirstStoryRecord);
 
     std::ifstream treeFile(data / "tree-after-damaged-story-save.json");
     bool homeActive = false;
-    for (const engine::json::Value& object : engine::json::Value::parse(treeFile))
-        if (object["path"] == "GameplayCanvas/HomePanel/PlayButton")
-            homeActive = object["active"].get<bool>();
+    const engine::json::Value tree = engine::json::Value::parse(treeFile);
+    for (const engine::json::Value& object : tree["objects"])
+        if (object["path"] == "GameplayCanvas/HomePanel/PlayButton") homeActive = object.contains("rect");
     EXPECT_TRUE(homeActive);
     ASSERT_TRUE(fs::exists(data / "home-after-damaged-story-save.png"));
     EXPECT_GT(fs::file_size(data / "home-after-damaged-story-save.png"), 10000u);

@@ -37,8 +37,6 @@ struct PrefsKeys final {
     static constexpr const char* ALL_IAP_OFFER_PLAYER_DATA = "AllIAPOfferPlayerData";
     static constexpr const char* DAILY_REWARD_PLAYER_DATA = "DailyRewardPlayerData";
     static constexpr const char* Meta_Player_Data = "CharacterSaveKey";
-    // A story save that would not read, kept as it was found.
-    static constexpr const char* Meta_Player_Data_Corrupt = "CharacterSaveKey_corrupt";
     static constexpr const char* TREASURE_HUNT_PROGRESS = "TreasureHuntProgress";
     static constexpr const char* Food_TRUCK_EVENT_PLAYER_DATA = "foodTruckEventPlayerData";
     static constexpr const char* MERGE_MANIA_EVENT_DATA_KEY = "MergeManiaEventData";

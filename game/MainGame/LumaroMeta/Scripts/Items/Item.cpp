@@ -1,5 +1,6 @@
 #include "game/MainGame/LumaroMeta/Scripts/Items/Item.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -35,14 +36,20 @@ void Item::InstantUnsetItem(std::function<void()> onComplete) {
 
 void Item::Play(bool show, int counterIndex, bool nextFrame, std::function<void()> onComplete) {
     const Effects* lists[] = {&setEffects, &unsetEffects, &instantSetEffects, &instantUnsetEffects};
-    if (show) gameObject().SetActive(true);
-    std::function<void()> done = std::move(onComplete);
-    if (nextFrame && done) {
-        // A hidden object runs no routines of its own, so the call back waits on the shared runner.
-        done = [work = std::move(done)] { engine::Routines::DelayedInvoke(work); };
+    const Effects& effects = *lists[counterIndex];
+    const bool plays =
+        std::any_of(effects.begin(), effects.end(),
+                    [](const engine::Weak<ItemFxEffectBase>& effect) { return effect.Get() != nullptr; });
+    // A list with effects shows the change itself; without any, the object is switched.
+    if (!plays && show) gameObject().SetActive(true);
+    if (nextFrame && !plays && onComplete) {
+        // Nothing animates it: the call back waits one frame on the shared runner, as the
+        // object may be hidden now and run no routines of its own.
+        engine::Routines::DelayedInvoke(std::move(onComplete));
+        onComplete = nullptr;
     }
-    PlayEffects(*lists[counterIndex], counterIndex, std::move(done));
-    if (!show) gameObject().SetActive(false);
+    PlayEffects(effects, counterIndex, std::move(onComplete));
+    if (!plays && !show) gameObject().SetActive(false);
     IsSet = show;
 }
 

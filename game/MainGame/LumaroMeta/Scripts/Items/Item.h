@@ -11,8 +11,8 @@ namespace game {
 
 /// A switchable thing of a room or a character (a sofa, a hairstyle). It is
 /// set and unset by playing one of its four effect lists, animated or
-/// instant; until the lists carry effects, setting shows the item's object
-/// and unsetting hides it. The story's loaders create it from its asset's
+/// instant; a list without effects shows the item's object on set and hides
+/// it on unset instead. The story's loaders create it from its asset's
 /// template and call Init once before any list plays.
 class Item final : public engine::Behaviour {
 public:
@@ -29,7 +29,8 @@ public:
 
     /// Initialises every effect, list by list; an empty slot is logged.
     void Init();
-    /// Animated: shows the object and calls back once, on the next frame.
+    /// Animated: calls back once the list's effects have ended; with none,
+    /// switches the object and calls back on the next frame.
     void SetItem(std::function<void()> onComplete);
     void UnsetItem(std::function<void()> onComplete);
     /// Instant: the same, calling back inside the call.

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/MainGame/Constants/PrefsKeys.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
-#include "game/MainGame/DataManagement/PersistantVariable.h"
+#include "game/MainGame/DataManagement/DamagedSave.h"
 #include "game/MainGame/Managers/GameManager.h"
 
 namespace game {
@@ -104,9 +104,8 @@ void LumaroPlayerDataHandler::GenerateDefaultData() {
 }
 
 void LumaroPlayerDataHandler::KeepDamaged(const std::string& text, const std::string& reason) {
-    engine::Log::Error("Story save does not read (" + reason + "); kept under " +
-                       PrefsKeys::Meta_Player_Data_Corrupt + ", starting from a new story");
-    PersistantVariable<std::optional<std::string>>(PrefsKeys::Meta_Player_Data_Corrupt).SetValue(text);
+    DamagedSave::Keep(PrefsKeys::Meta_Player_Data, text, "the story save does not read: " + reason);
+    engine::Log::Error("Story save: starting from a new story");
     GenerateDefaultData();
 }
 

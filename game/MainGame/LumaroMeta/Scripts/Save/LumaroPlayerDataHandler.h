@@ -11,7 +11,7 @@ namespace game {
 /// the story slot of GlobalDataSavingManager ("CharacterSaveKey"). A new
 /// player gets scenario 1 unlocked, saved at once. A stored text that does
 /// not read as the record is never lost and never stops the story: it is
-/// logged, kept under "CharacterSaveKey_corrupt", and the default record
+/// logged, kept aside ("CharacterSaveKey.damaged", DamagedSave), and the default record
 /// replaces it; a record with missing or null parts is mended with a warning
 /// per field and saved again. Sits on the story manager's object, which
 /// reads the save as it starts; the handler reads it on its first frame when

@@ -59,6 +59,17 @@ std::shared_ptr<ItemsDataSO> ReadItems(const ContentNode& items) {
     return made;
 }
 
+// A wallet or item id as its text, or as the record {"stringId": ...}.
+RewardData ReadReward(const ContentNode& reward) {
+    ContentNode id = reward.Field("rewardId");
+    if (id.IsNull()) id.Fail("is missing");
+    RewardData made;
+    made.rewardId = id.Json().is_string() ? ComponentId(id.As<std::string>()) : id.As<ComponentId>();
+    if (made.rewardId.IsEmpty()) id.Fail("is blank");
+    made.quantity = reward.Require<int>("quantity");
+    return made;
+}
+
 std::shared_ptr<BaseItemUnlock> ReadUnlock(const ContentNode& unlock) {
     if (unlock.IsNull()) return nullptr;
     const std::string kind = unlock.RequireText("kind");
@@ -69,8 +80,7 @@ std::shared_ptr<BaseItemUnlock> ReadUnlock(const ContentNode& unlock) {
     ContentNode price = unlock.Field("currencyPurchaseData").Field("currencyData");
     if (price.IsNull()) price.Fail("is missing");
     auto data = std::make_shared<CurrencyPurchaseDataSO>();
-    data->currencyData.rewardId = ComponentId(price.RequireText("rewardId"));
-    data->currencyData.quantity = price.Require<int>("quantity");
+    data->currencyData = ReadReward(price);
     if (data->currencyData.quantity <= 0) price.Field("quantity").Fail("must be above 0");
     auto made = std::make_shared<CurrencyItemUnlock>();
     made->currencyPurchaseData = std::move(data);
@@ -141,7 +151,7 @@ std::shared_ptr<TaskDataSO> ReadTask(const ContentNode& entry, const ItemsDataSO
     task->taskCost = entry.Get<int>("taskCost", 0);
     if (task->taskCost < 0) entry.Field("taskCost").Fail("must not be below 0");
     for (const ContentNode& reward : entry.List("rewards"))
-        task->rewards.push_back(reward.As<RewardData>());
+        task->rewards.push_back(ReadReward(reward));
     ContentNode triggers = entry.Field("dialogueTriggers");
     if (!triggers.IsNull()) {
         std::vector<int> pair = triggers.As<std::vector<int>>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,16 +15,11 @@
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/EntityAssetSO.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ItemData.h"
 #include "game/MainGame/Managers/GameManager.h"
+#include "tests/game/MainGame/LumaroMeta/Scripts/Save/FirstStoryRecord.h"
 #include "tests/support/EngineWorld.h"
 
 namespace game {
 namespace {
-
-constexpr const char* kFirstRecord =
-    R"({"scenariosData":[{"IsUnlocked":true,"IsCompleted":false,"currentDefaultAnimationProgress":0.0,)"
-    R"("characterSaveData":{"playerTaskProgress":[],"itemSaveData":[],"itemUnlockData":[],"associatedTasksIdHash":""},)"
-    R"("roomSaveData":{"playerTaskProgress":[],"itemSaveData":[],"itemUnlockData":[],"associatedTasksIdHash":""}}],)"
-    R"("unlockedScenarioIndex":1,"playerName":"player"})";
 
 class LumaroPlayerDataHandlerTest : public EngineWorldTest {
 protected:
@@ -47,10 +43,10 @@ protected:
 
 TEST_F(LumaroPlayerDataHandlerTest, AFirstStartStoresTheDefaultRecordAndNamesThePlayer) {
     LumaroPlayerDataHandler& handler = LoadWith(nullptr);
-    EXPECT_EQ(Stored(), kFirstRecord);
+    EXPECT_EQ(Stored(), testing::kFirstStoryRecord);
     EXPECT_EQ(GameManager::PlayerName, "player");
     EXPECT_EQ(handler.playerData.UnlockedScenarioIndex(), 1);
-    EXPECT_FALSE(engine::Prefs::HasKey("CharacterSaveKey_corrupt"));
+    EXPECT_FALSE(engine::Prefs::HasKey("CharacterSaveKey.damaged"));
 }
 
 TEST_F(LumaroPlayerDataHandlerTest, ARecordWrittenAndReadBackIsEqualWithEachTaskOnce) {
@@ -75,7 +71,7 @@ TEST_F(LumaroPlayerDataHandlerTest, ARecordWrittenAndReadBackIsEqualWithEachTask
 }
 
 TEST_F(LumaroPlayerDataHandlerTest, TaskProgressIsReadInAnyOrder) {
-    std::string text = kFirstRecord;
+    std::string text = testing::kFirstStoryRecord;
     text.replace(text.find(R"("playerTaskProgress":[])"), 23, R"("playerTaskProgress":[9,2,5,2])");
     LumaroPlayerDataHandler& handler = LoadWith(&text);
     EXPECT_EQ(handler.GetScenarioData(1).CharacterSaveData().PlayerProgressHash(), (std::set<int>{2, 5, 9}));
@@ -88,9 +84,9 @@ TEST_F(LumaroPlayerDataHandlerTest, AStoredTextThatDoesNotReadIsKeptAndTheStoryS
         engine::Prefs::DeleteAll();
         engine::LogCapture log;
         LumaroPlayerDataHandler& handler = LoadWith(&damaged);
-        EXPECT_EQ(engine::Prefs::GetString("CharacterSaveKey_corrupt"), damaged);
-        EXPECT_EQ(Stored(), kFirstRecord);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CharacterSaveKey_corrupt"));
+        EXPECT_EQ(engine::Prefs::GetString("CharacterSaveKey.damaged"), damaged);
+        EXPECT_EQ(Stored(), testing::kFirstStoryRecord);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CharacterSaveKey.damaged"));
         EXPECT_EQ(handler.playerData.UnlockedScenarioIndex(), 1);
         EXPECT_EQ(GameManager::PlayerName, "player");
     }
@@ -116,7 +112,7 @@ TEST_F(LumaroPlayerDataHandlerTest, ARecordLackingPartsIsMendedFieldByFieldAndSa
         const std::string stored = c.stored;
         LumaroPlayerDataHandler& handler = LoadWith(&stored);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warnedField));
-        EXPECT_FALSE(engine::Prefs::HasKey("CharacterSaveKey_corrupt"));
+        EXPECT_FALSE(engine::Prefs::HasKey("CharacterSaveKey.damaged"));
         EXPECT_EQ(GameManager::PlayerName, "Ana");
         EXPECT_GE(handler.playerData.UnlockedScenarioIndex(), 1);
         // The mended record is what the slot holds now, and it reads back without a warning.
@@ -134,7 +130,7 @@ TEST_F(LumaroPlayerDataHandlerTest, TheHandlerReadsTheSaveOnItsFirstFrameWhenNoO
     EXPECT_FALSE(handler.IsLoaded());
     RunFrames(1);
     EXPECT_TRUE(handler.IsLoaded());
-    EXPECT_EQ(Stored(), kFirstRecord);
+    EXPECT_EQ(Stored(), testing::kFirstStoryRecord);
 }
 
 TEST(PlayerDataTest, ScenarioRecordsGrowOnDemandAndNumberZeroIsRefused) {

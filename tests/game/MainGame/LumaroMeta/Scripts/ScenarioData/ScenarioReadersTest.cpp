@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -278,7 +280,7 @@ TEST_F(ScenarioReadersTest, BrokenFieldsAreNamedWithTheirAssetAndPath) {
         {"room1", [](Value& v) { v["entityAssets"][0]["prefabItem"]["components"] = Value::array(); },
          "room1", "field 'entityAssets[0].prefabItem' has no Item"},
         {"room1", [](Value& v) { v["scenarioEntityPrefab"]["children"][0]["position"] = "up"; }, "room1",
-         "field 'scenarioEntityPrefab.children[0].position.x'"},
+         "field 'scenarioEntityPrefab.children[0].position' must be an object"},
         {"room1", [](Value& v) { v.erase("entityId"); }, "room1", "room1: field 'entityId' is missing"},
         {"char1_prefab", [](Value& v) { v["components"][2]["animation"] = "Dance"; }, "char1",
          "char1_prefab: field 'components[2].animation' names no animation"},
@@ -288,7 +290,7 @@ TEST_F(ScenarioReadersTest, BrokenFieldsAreNamedWithTheirAssetAndPath) {
          "scenario1: field 'scenarioAssetAddresses[1]' is not an address"},
         {"scenario1", [](Value& v) { v["scenarioIndex"] = 0; }, "scenario1",
          "field 'scenarioIndex' must be 1"},
-        {"scenario1_common_data", [](Value& v) { v["unlockArea"] = true; }, "scenario1_common_data",
+        {"scenario1_common_data", [](Value& v) { v["unlockArea"] = "two"; }, "scenario1_common_data",
          "scenario1_common_data: field 'unlockArea'"},
     };
     const auto original = documents;

@@ -12,6 +12,7 @@
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/support/FreeLoopbackPort.h"
 #include "tests/support/ReadOnlyFolder.h"
 
@@ -28,10 +29,12 @@ protected:
     }
     /// Runs the script in the temp folder; the exit status, the log in `log`.
     int Run(const char* script, const std::string& extra = "") {
-        std::string command = "cd '" + folder.Path().string() + "' && '" + BLOOMVALE_BINARY +
-                              "' --headless --script '" + ScriptFile(script).string() + "' --data-dir '" +
-                              data.string() + "' --seed 5 --clock 2024-05-01T08:00:00Z " + extra +
-                              " > run.log 2>&1";
+        std::string command =
+            "cd '" + folder.Path().string() + "' && '" + BLOOMVALE_BINARY + "' --headless --script '" +
+            ScriptFile(script).string() + "' --data-dir '" + data.string() +
+            "' --seed 5 --clock 2024-05-01T08:00:00Z " +
+            (extra.empty() ? "--settings '" + WriteNoTutorialSettings(folder.Path()) + "'" : extra) +
+            " > run.log 2>&1";
         int status = std::system(command.c_str());
         log = engine::Files::ReadAll(folder / "run.log").value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -101,7 +104,7 @@ TEST_F(NoticeScriptsTest, ADamagedStoreFileSaysWhereTheOldFileWasKept) {
 TEST_F(NoticeScriptsTest, AFailingTimeServerShowsTheNetworkPopupOverTheLoadingScreen) {
     int port = testing_support::FreeLoopbackPort();  // nothing answers there
     std::ofstream(folder / "settings.json")
-        << R"({"timeServerUrl":"http://127.0.0.1:)" << port << R"(/time"})";
+        << R"({"tutorials":false,"timeServerUrl":"http://127.0.0.1:)" << port << R"(/time"})";
     ASSERT_EQ(Run("time-server-down.jsonl", "--settings '" + (folder / "settings.json").string() + "'"), 0)
         << log;
     std::string shown = Texts("down-tree.json");

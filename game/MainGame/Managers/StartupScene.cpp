@@ -20,6 +20,7 @@
 #include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
 #include "game/MainGame/CloudDataSaveing/BackendManager.h"
 #include "game/MainGame/CloudDataSaveing/LoginManager.h"
+#include "game/MainGame/Constants/GameSettings.h"
 #include "game/MainGame/DataManagement/CloudLevelDataSaveStrategy.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/DataManagement/MainDataManager.h"
@@ -96,7 +97,11 @@
 #include "game/MainGame/Systems/Storage/StorageUnlockView.h"
 #include "game/MainGame/TimerUtility/ServerDateTimeHandler.h"
 #include "game/MainGame/TimerUtility/TimeHandler.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialItemMovementHandler.h"
+#include "game/MainGame/Tutorial/HowToProducePopUp.h"
 #include "game/MainGame/Tutorial/TipsDataSO.h"
+#include "game/MainGame/Tutorial/TutorialBuilder.h"
+#include "game/MainGame/Tutorial/TutorialElementHandler.h"
 #include "game/MainGame/Tutorial/TutorialManager.h"
 #include "game/MainGame/UI/Gameplay/GameplayLayoutHandler.h"
 #include "game/MainGame/UI/Gameplay/GameplayView.h"
@@ -193,7 +198,10 @@ void BuildWallet(engine::Scene& scene, std::vector<engine::Weak<ManagerInstanceL
 }
 
 void BuildFeatureManagers(engine::Scene& scene, std::vector<engine::Weak<ManagerInstanceLoader>>& list) {
-    AddManagerObject("TutorialManager", scene, LoadingType::Auto, list).AddComponent<TutorialManager>();
+    TutorialManager& tutorials =
+        AddManagerObject("TutorialManager", scene, LoadingType::Auto, list).AddComponent<TutorialManager>();
+    TutorialBuilder::Configure(engine::ContentFolder::Default(), tutorials);
+    if (!GameSettings::Current().tutorials) tutorials.isTutorialActive = false;
     engine::GameObject& features = AddManagerObject("FeatureManagers", scene, LoadingType::Auto, list);
     features.AddComponent<IAPOffersHandler>();
     features.AddComponent<ChristmasOfferHandler>();
@@ -499,6 +507,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     // The first sight of a new source, and the storage's opening at its level.
     SourceDiscoveryView& discovery = SourceDiscoveryView::Template(canvas);
     StorageUnlockView& storageUnlock = StorageUnlockView::Template(canvas);
+    HowToProducePopUp& howToProduce = HowToProducePopUp::Template(canvas);
 
     // The wallet strip stands over the home and the board alike, below the popups.
     engine::GameObject& topBarCanvas = AddCanvas("TopBarCanvas", nullptr, &scene, kTopBarSortingOrder);
@@ -510,9 +519,24 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
     registry.AddComponent<GameplayUIManager>().views = {
-        &home,          &update, &buffering, &levelUp,   &progress,     topBar,
-        &commonRewards, &tasks,  &settings,  &rateUs,    &confirmation, &credits,
-        &noAd,          &quit,   &energy,    &discovery, &storageUnlock};
+        &home,          &update, &buffering, &levelUp,   &progress,      topBar,
+        &commonRewards, &tasks,  &settings,  &rateUs,    &confirmation,  &credits,
+        &noAd,          &quit,   &energy,    &discovery, &storageUnlock, &howToProduce};
+
+    BuildTutorials(scene);
+}
+
+void StartupScene::BuildTutorials(engine::Scene& scene) {
+    // The stage stands over every popup and the wallet strip, under the loading screens' canvas order.
+    engine::GameObject& canvas =
+        AddCanvas("TutorialCanvas", nullptr, &scene, TutorialElementHandler::kSortingOrder);
+    TutorialElementHandler& stage = TutorialElementHandler::Template(canvas);
+    TutorialItemMovementHandler* overlay = canvas.GetComponentInChildren<TutorialItemMovementHandler>(true);
+    TutorialBuilder::SharedTargets shared;
+    shared["stage"] = {engine::Weak<engine::Component>(&stage), &stage};
+    if (overlay != nullptr) shared["overlay"] = {engine::Weak<engine::Component>(overlay), overlay};
+    engine::GameObject& tutorials = engine::GameObject::CreateInScene("Tutorials", scene);
+    TutorialBuilder::BuildAll(engine::ContentFolder::Default(), tutorials, shared);
 }
 
 void StartupScene::BuildRestart(engine::Scene& scene) {

@@ -31,6 +31,12 @@ DiscoveryPlayerData Filled<DiscoveryPlayerData>(const char* marker) {
     return record;
 }
 
+// The tutorial list has its own fields: a record part-way through a run.
+template <>
+TutorialPlayerData Filled<TutorialPlayerData>(const char*) {
+    return {TutorialType::Storage, TutorialState::Running, 2, 1};
+}
+
 // One session of the game over a store that outlives it: a world with the
 // manager up, as after the start-up loading.
 class Session {

@@ -48,6 +48,8 @@
 #include "game/MainGame/InternetCheck/InternetChecker.h"
 #include "game/MainGame/InternetCheck/InternetManager.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
 #include "game/MainGame/Managers/ApplicationUpdateManager.h"
 #include "game/MainGame/Managers/CameraRefHolder.h"
@@ -409,6 +411,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
                                 std::shared_ptr<const BoardContent> content) {
     engine::GameObject::CreateInScene("CoroutineRunner", scene).AddComponent<CoroutineRunner>();
     AssetManagerAddressed::AddTo(scene);  // story content: reads the pack catalog as it wakes
+    ScenarioReaders::Register();          // how the scenario documents become records
     engine::GameObject::CreateInScene("EventSystem", scene).AddComponent<engine::EventSystem>();
     // The story world is not built yet: the home camera only clears the screen.
     engine::GameObject& metaCamera = AddCamera("Meta Camera", scene, 0.0f);
@@ -483,6 +486,8 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     // After the second scene: the terms view lives in its registry.
     AddManagerObject("PrivacyPolicyManager", scene, LoadingType::Manual, list)
         .AddComponent<PrivacyPolicyManager>();
+    // The story manager's object; for now it holds the story save, read as it starts.
+    AddManagerObject("LumaroManager", scene, LoadingType::Auto, list).AddComponent<LumaroPlayerDataHandler>();
 
     engine::GameObject& gameObject = engine::GameObject::CreateInScene("GameManager", scene);
     gameObject.SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/world/BoxCollider2D.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
+#include "game/MainGame/FX/ScreenPoint.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/FX/WobbleAnimation.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
@@ -142,7 +143,12 @@ bool BaseItem::IsSelected() const {
 
 void BaseItem::Toast(const char* text) {
     if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
-        toasts->PlayImageToastMessageAnimation(transform().position(), nullptr, text);
+        toasts->PlayImageToastMessageAnimation(ScreenPointOfBoard(transform().position()), nullptr, text);
+}
+
+void BaseItem::Toast(MessageType type) {
+    if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
+        toasts->PlayImageToastMessageAnimation(type, ScreenPointOfBoard(transform().position()));
 }
 
 }  // namespace game

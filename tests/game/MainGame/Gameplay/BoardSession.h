@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/content/ContentFile.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/Prefs.h"
@@ -99,7 +100,8 @@ public:
         session.reset();
         session = std::make_unique<WalletSession>();
         engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
-        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
+        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>()._animationInfos =
+            ToastSpriteMap::LoadAll(engine::ContentFolder::Default().Open(ToastSpriteMap::kContentFile));
         content = MakeContent(rows, liveBuildData);
         int before = store->writes;
         engine::Instantiate(BoardBuilder::Make(content));

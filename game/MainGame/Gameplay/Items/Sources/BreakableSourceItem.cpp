@@ -170,7 +170,7 @@ void BreakableSourceItem::OnPointerSecondClick() {
         return;
     }
     if (!_canSpawn) {
-        Toast(RECHARGING_TEXT);
+        Toast(MessageType::Recharging);
         return;
     }
     if (!NearestCellDrop::HasRoom(*this)) return;

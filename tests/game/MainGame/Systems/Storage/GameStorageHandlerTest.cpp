@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentFolder.h"
 #include "engine/core/Log.h"
 #include "game/MainGame/DataManagement/CloudStorageDataSaveStrategy.h"
+#include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Handler/ItemHandler.h"
 #include "game/MainGame/Systems/Storage/StorageMainView.h"
 #include "game/MainGame/Systems/Storage/StorageMiniView.h"
@@ -30,7 +32,8 @@ public:
         session.reset();
         session = std::make_unique<WalletSession>();
         engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
-        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
+        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>()._animationInfos =
+            ToastSpriteMap::LoadAll(engine::ContentFolder::Default().Open(ToastSpriteMap::kContentFile));
         content = MakeContent({7, 7}, StartingBoard({7, 7}, items));
         content.storage =
             StoragePurchaseDataSO::Load(engine::ContentFile::FromText("Storage/StorageDataSO", prices));

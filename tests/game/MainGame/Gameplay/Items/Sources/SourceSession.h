@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/content/ContentFile.h"
+#include "engine/content/ContentFolder.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
+#include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItemDataSO.h"
 #include "tests/game/MainGame/Gameplay/BoardSession.h"
@@ -34,7 +36,8 @@ inline void EnterWithSources(BoardSession& s, const std::vector<int>& rows, cons
     s.session = std::make_unique<WalletSession>();
     if (withSaves) engine::GameObject::Create("Saves").AddComponent<GlobalDataSavingManager>();
     engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
-    engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
+    engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>()._animationInfos =
+        ToastSpriteMap::LoadAll(engine::ContentFolder::Default().Open(ToastSpriteMap::kContentFile));
     s.content = MakeContent(rows, liveBuildData);
     s.content.sources = SourceSet();
     engine::Instantiate(BoardBuilder::Make(s.content));

@@ -64,6 +64,8 @@ TEST_F(RewardFlightsE2ETest, AServedOrdersCoinsFlyBetweenTheCardAndTheCounterAnd
     ASSERT_NE(counter, nullptr);
     const engine::Vector3 to = counter->transform().position();
     Tap(kServe);
+    // The served item reaches the card first; 0.3 s after its coins leave.
+    ASSERT_TRUE(RunUntil([] { return game::FxItemFactory::RunningCount() > 0; }, 3.0));
     harness->RunGameSeconds(0.3);
 
     game::CurrencyCollectAnimation* coins = nullptr;
@@ -77,7 +79,7 @@ TEST_F(RewardFlightsE2ETest, AServedOrdersCoinsFlyBetweenTheCardAndTheCounterAnd
         if (image == nullptr || !image->gameObject().activeInHierarchy()) continue;
         const engine::Vector3 at = image->transform().position();
         // Out of the card's spread and not yet on the counter.
-        if (at.y > from.y + 30.0f && at.y < to.y - 10.0f) ++between;
+        if ((at - from).Magnitude() > 60.0f && (at - to).Magnitude() > 20.0f) ++between;
     }
     EXPECT_GE(between, 1);
     const std::filesystem::path shot = data.Path() / "serve-flight.png";

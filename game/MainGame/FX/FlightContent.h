@@ -17,8 +17,8 @@ struct CurrencyFlightContent {
     float moveSpeed = 1.6f;                  // rate of one icon's flight; 1/moveSpeed <= itemMoveDelay + 1
     float itemMoveDelay = 0.1f;              // seconds between two launches
     float spawnRange = 0.5f;                 // half width of the spread square, world units
-    std::array<float, 2> mid1{0.1f, 0.55f};  // control points as fractions of the screen (x, y)
-    std::array<float, 2> mid2{0.55f, 0.85f};
+    std::array<float, 2> mid1{0.2f, 0.7f};  // control points as fractions of the screen (x, y)
+    std::array<float, 2> mid2{0.5f, 0.97f};
 };
 
 /// Timings of the item flight template. Rates are 1/seconds.

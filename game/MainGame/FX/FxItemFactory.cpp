@@ -122,6 +122,17 @@ void FxItemFactory::PlaceControlPoints() {
     Anchor(giftButton_.Get(), {0.5f, 0.1f});
 }
 
+namespace {
+
+// The token counter inside an event view, or the view itself.
+engine::GameObject* CounterIn(engine::GameObject* view) {
+    if (view == nullptr) return nullptr;
+    EventCurrencyBar* counter = view->GetComponentInChildren<EventCurrencyBar>(true);
+    return counter != nullptr ? &counter->gameObject() : view;
+}
+
+}  // namespace
+
 int FxItemFactory::RunningCount() {
     engine::World* world = engine::World::Current();
     if (world == nullptr) return 0;
@@ -260,7 +271,11 @@ CurrencyCollectAnimation* FxItemFactory::PlayEventCurrencyDeductAnimation(
     const std::string& id, engine::Weak<engine::GameObject> endTransform, int count, bool tapBlock,
     float spread, std::function<void()> onComplete) {
     engine::GameObject* from = GetEventMainViewCurrencyTransform(id);
-    return PlayNoteDeductAnimation(id, from->transform().position(), endTransform, std::min(count, kMaxIcons),
+    engine::GameObject* end = endTransform.Get();
+    engine::Vector3 start = from != nullptr ? from->transform().position()
+                            : end != nullptr ? end->transform().position()
+                                             : engine::Vector3();
+    return PlayNoteDeductAnimation(id, start, endTransform, std::min(count, kMaxIcons),
                                    tapBlock, spread, std::move(onComplete));
 }
 
@@ -292,25 +307,22 @@ engine::GameObject* FxItemFactory::GetTopBarElementTransform(const std::string& 
     return element != nullptr ? &element->gameObject() : nullptr;
 }
 
+// A known token whose view is not up (not built yet, or closed) gives none:
+// its icons land where they started, and its counters still follow.
 engine::GameObject* FxItemFactory::GetEventMiniViewTransform(const std::string& id) {
-    if (id == kHalloweenToken) {
-        if (GameplayLayoutHandler* layout = GameplayLayoutHandler::Instance()) {
-            if (engine::GameObject* mini = layout->halloweenMiniView.Get()) {
-                EventCurrencyBar* counter = mini->GetComponentInChildren<EventCurrencyBar>(true);
-                return counter != nullptr ? &counter->gameObject() : mini;
-            }
-        }
-    }
-    throw std::runtime_error("Event Mini view not found for " + id);
+    if (id != kHalloweenToken) throw std::runtime_error("Event Mini view not found for " + id);
+    GameplayLayoutHandler* layout = GameplayLayoutHandler::Instance();
+    return layout != nullptr ? CounterIn(layout->halloweenMiniView.Get()) : nullptr;
 }
 
 engine::GameObject* FxItemFactory::GetEventButtonTransform(const std::string& id) {
-    // The home has no event button yet: no flight can end there.
-    throw std::runtime_error("Event button not found for " + id);
+    if (id != kHalloweenToken) throw std::runtime_error("Event button not found for " + id);
+    return nullptr;  // the home has no event button yet
 }
 
 engine::GameObject* FxItemFactory::GetEventMainViewCurrencyTransform(const std::string& id) {
-    throw std::runtime_error("Event Mini view not found for " + id);
+    if (id != kHalloweenToken) throw std::runtime_error("Event Mini view not found for " + id);
+    return nullptr;  // the event's main view is not built yet
 }
 
 }  // namespace game

@@ -64,7 +64,7 @@ public:
 
     /// The top-bar counter of an id (the coin bar for any id it has no bar for); none without a top bar.
     static engine::GameObject* GetTopBarElementTransform(const std::string& id);
-    /// Throw std::runtime_error for an id without an event view.
+    /// Throw std::runtime_error for an id no event has; none while a known event's view is not up.
     static engine::GameObject* GetEventMiniViewTransform(const std::string& id);
     static engine::GameObject* GetEventButtonTransform(const std::string& id);
     static engine::GameObject* GetEventMainViewCurrencyTransform(const std::string& id);

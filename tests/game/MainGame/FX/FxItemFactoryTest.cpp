@@ -175,7 +175,9 @@ TEST_F(FxItemFactoryTest, EventTokensWithoutTheirViewRaiseNamingTheView) {
             }
         },
         std::runtime_error);
-    EXPECT_THROW(FxItemFactory::GetEventButtonTransform("HalloweenToken"), std::runtime_error);
+    EXPECT_THROW(FxItemFactory::GetEventButtonTransform("OtherToken"), std::runtime_error);
+    // A known token without its view up lands where it started.
+    EXPECT_EQ(FxItemFactory::GetEventButtonTransform("HalloweenToken"), nullptr);
 }
 
 TEST(FlightContentTest, TheShippedFlightsLoadAndBrokenTimingsNameTheirField) {

@@ -98,14 +98,16 @@ TEST_F(RewardFlightsE2ETest, ASourceTappedOnAFullBoardShowsTheBoardFullPictureAn
         for (int column = 0; column < 7; ++column) {
             game::Cell* cell = board->GetSellByRowAndColumn(row, column);
             if (cell != nullptr && cell->GetBaseItem() == nullptr)
-                board->GenerateItemAtCellWithoutAnimation("L1_Junk", *cell);
+                board->GenerateItemAtCellWithoutAnimation("L1_Pebble", *cell);
         }
     }
     harness->RunGameSeconds(0.5);
     ASSERT_FALSE(board->IsEmptyCellAvailable());
     engine::GameObject* parent = board->gameObject().parent();
     const engine::Vector3 rest = parent->transform().localPosition();
-    Tap("CoreGameplay/BoardParent/Board/Cell_0_3");
+    Tap("CoreGameplay/BoardParent/Board/Cell_0_3");  // selects the basket
+    harness->RunGameSeconds(0.3);
+    Tap("CoreGameplay/BoardParent/Board/Cell_0_3");  // and asks it for a drop
     harness->RunGameSeconds(0.1);
     EXPECT_NE(parent->transform().localPosition(), rest);  // shaking
 

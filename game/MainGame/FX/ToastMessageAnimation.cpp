@@ -39,6 +39,11 @@ void ToastMessageAnimation::PlayToastMessageAnimation(engine::Vector3 start, eng
         image->gameObject().SetActive(true);
         image->SetSprite(picture);
         image->SetNativeSize();
+        // The picture stands alone: centred on the toast, not in the icon's place.
+        if (engine::RectTransform* rect = image->rectTransform()) {
+            rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            rect->SetAnchoredPosition({0.0f, 0.0f});
+        }
     }
     if (engine::Text* label = message.Get()) label->gameObject().SetActive(false);
     if (engine::Image* backing = panel_.Get()) backing->SetEnabled(false);

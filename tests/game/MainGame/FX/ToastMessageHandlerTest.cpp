@@ -66,6 +66,7 @@ TEST_F(ToastMessageHandlerTest, APictureToastShowsItsPictureAtItsSizeAndAMissing
     ToastMessageAnimation& toast = *Shown().front();
     EXPECT_EQ(toast.rewardImage.Get()->sprite()->Name(), "Full");
     EXPECT_EQ(toast.rewardImage.Get()->rectTransform()->sizeDelta(), engine::Vector2(120.0f, 40.0f));
+    EXPECT_EQ(toast.rewardImage.Get()->rectTransform()->anchoredPosition(), engine::Vector2(0.0f, 0.0f));
     EXPECT_FALSE(toast.message.Get()->gameObject().activeSelf());
     try {
         toasts.PlayImageToastMessageAnimation(MessageType::Recharging, {0, 0, 0});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -181,7 +182,9 @@ TEST_F(FxItemFactoryTest, EventTokensWithoutTheirViewRaiseNamingTheView) {
 }
 
 TEST(FlightContentTest, TheShippedFlightsLoadAndBrokenTimingsNameTheirField) {
-    EXPECT_NO_THROW(FlightContent::Load(engine::ContentFolder::Default().Open(FlightContent::kContentFile)));
+    EXPECT_NO_THROW(
+        FlightContent::Load(engine::ContentFolder(std::filesystem::path(BLOOMVALE_SOURCE_DIR) / "content")
+                                .Open(FlightContent::kContentFile)));
     struct Case {
         const char* json;
         const char* field;

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "engine/content/ContentFolder.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -78,8 +80,11 @@ TEST_F(ToastMessageHandlerTest, APictureToastShowsItsPictureAtItsSizeAndAMissing
 }
 
 TEST(ToastSpriteMapTest, TheShippedPicturesCoverEveryRaisedTypeAndAMissingTypeNamesTheAsset) {
+    const std::filesystem::path content = std::filesystem::path(BLOOMVALE_SOURCE_DIR) / "content";
+    const std::string before = engine::SpriteLibrary::Root();
+    engine::SpriteLibrary::SetRoot(content.string());
     EXPECT_EQ(
-        ToastSpriteMap::LoadAll(engine::ContentFolder::Default().Open(ToastSpriteMap::kContentFile)).size(),
+        ToastSpriteMap::LoadAll(engine::ContentFolder(content).Open(ToastSpriteMap::kContentFile)).size(),
         4u);
     try {
         ToastSpriteMap::LoadAll(engine::ContentFile::FromText(
@@ -90,6 +95,7 @@ TEST(ToastSpriteMapTest, TheShippedPicturesCoverEveryRaisedTypeAndAMissingTypeNa
         EXPECT_NE(std::string(error.what()).find("FX/ToastSprites"), std::string::npos);
         EXPECT_NE(std::string(error.what()).find("StorageFull"), std::string::npos) << error.what();
     }
+    engine::SpriteLibrary::SetRoot(before);
 }
 
 }  // namespace

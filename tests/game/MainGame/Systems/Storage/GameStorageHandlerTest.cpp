@@ -10,6 +10,7 @@
 #include "game/MainGame/Systems/Storage/StorageMainView.h"
 #include "game/MainGame/Systems/Storage/StorageMiniView.h"
 #include "game/MainGame/Systems/Storage/StorageViewHandler.h"
+#include "tests/game/MainGame/FX/ToastPictures.h"
 #include "tests/game/MainGame/Systems/Orders/OrdersSession.h"
 
 namespace game::testing {
@@ -32,8 +33,8 @@ public:
         session.reset();
         session = std::make_unique<WalletSession>();
         engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
-        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>()._animationInfos =
-            ToastSpriteMap::LoadAll(engine::ContentFolder::Default().Open(ToastSpriteMap::kContentFile));
+        game::testing::GiveToastPictures(
+            engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>());
         content = MakeContent({7, 7}, StartingBoard({7, 7}, items));
         content.storage =
             StoragePurchaseDataSO::Load(engine::ContentFile::FromText("Storage/StorageDataSO", prices));

@@ -1,5 +1,6 @@
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/Items/Sources/AutomaticStaticSourceItem.h"
+#include "tests/game/MainGame/FX/ToastPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,8 @@ protected:
         CustomTime::startTime = engine::DateTime(2024, 3, 10, 8, 0, 0, 0, engine::DateTimeKind::Utc);
         CustomTime::startTick = 0;
         engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
-        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>()._animationInfos =
-            ToastSpriteMap::LoadAll(engine::ContentFolder::Default().Open(ToastSpriteMap::kContentFile));
+        game::testing::GiveToastPictures(
+            engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>());
         s.content = testing::MakeContent({3, 3, 3, 3, 3}, testing::StartingBoard({3, 3, 3, 3, 3}, items));
         s.content.specials =
             BoardItemsDataSO::Load(engine::ContentFile::FromText("Items/SpecialSources", kAutomatic));

@@ -11,6 +11,7 @@
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItemDataSO.h"
+#include "tests/game/MainGame/FX/ToastPictures.h"
 #include "tests/game/MainGame/Gameplay/BoardSession.h"
 
 namespace game::testing {
@@ -36,8 +37,8 @@ inline void EnterWithSources(BoardSession& s, const std::vector<int>& rows, cons
     s.session = std::make_unique<WalletSession>();
     if (withSaves) engine::GameObject::Create("Saves").AddComponent<GlobalDataSavingManager>();
     engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
-    engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>()._animationInfos =
-        ToastSpriteMap::LoadAll(engine::ContentFolder::Default().Open(ToastSpriteMap::kContentFile));
+    game::testing::GiveToastPictures(
+        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>());
     s.content = MakeContent(rows, liveBuildData);
     s.content.sources = SourceSet();
     engine::Instantiate(BoardBuilder::Make(s.content));

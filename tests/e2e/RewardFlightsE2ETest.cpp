@@ -134,4 +134,20 @@ TEST(RewardFlightsScriptTest, TheScriptServesAnOrderAndShootsItsFlight) {
     }
 }
 
+TEST(RewardFlightsScriptTest, TheToastScriptShowsTheRechargingAndTheBoardFullPictures) {
+    namespace fs = std::filesystem;
+    engine::TempFolder data;
+    ScriptRun run = RunScript("toasts.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    ASSERT_EQ(run.status, 0) << run.log;
+    // The recharging toast comes before the skip, the board-full one after the last free cell fills.
+    const std::size_t recharging = run.log.find("[Toast] Recharging");
+    ASSERT_NE(recharging, std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("[Toast] GridFull", recharging), std::string::npos) << run.log;
+    for (const char* shot : {"toast-recharging.png", "toast-grid-full.png"}) {
+        SCOPED_TRACE(shot);
+        ASSERT_TRUE(fs::exists(data.Path() / shot));
+        EXPECT_GT(fs::file_size(data.Path() / shot), 1000u);
+    }
+}
+
 }  // namespace

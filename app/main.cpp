@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.contentDir.empty()) options.contentDir = DefaultContent();
+    // The game is laid out for a portrait phone: a wider --size letterboxes it.
+    options.keepAspectWidth = 540;
+    options.keepAspectHeight = 960;
 
     try {
         if (!options.settingsFile.empty())

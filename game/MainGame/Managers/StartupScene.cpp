@@ -115,6 +115,7 @@
 #include "game/MainGame/UI/TopBar/TopBarTemplate.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
 #include "game/MainGame/UI/Widgets/UIPerfectFill.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/UIManagement/GlobalUIManager.h"
@@ -155,14 +156,27 @@ engine::Text& AddLabel(const std::string& name, engine::GameObject& parent, engi
     label.alignment = engine::TextAnchor::MiddleCenter;
     label.color = colour;
     label.raycastTarget = false;  // the button under it takes the press
+    if (size >= 34.0f) UISkin::Title(label);
     return label;
+}
+
+// A popup's plate: the skin's rounded panel in the given colour.
+engine::GameObject& AddPopupPanel(const std::string& name, engine::GameObject& parent,
+                                  engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                                  engine::Color colour) {
+    engine::GameObject& object = AddPanel(name, parent, anchorMin, anchorMax, colour);
+    UISkin::Panel(*object.GetComponent<engine::Image>());
+    return object;
 }
 
 engine::Button& AddTextButton(const std::string& name, engine::GameObject& parent, engine::Vector2 anchorMin,
                               engine::Vector2 anchorMax, const std::string& text, engine::Color colour) {
     engine::GameObject& object = AddPanel(name, parent, anchorMin, anchorMax, colour);
+    UISkin::Button(*object.GetComponent<engine::Image>());
     engine::Button& button = object.AddComponent<engine::Button>();
-    AddLabel("Label", object, {0, 0}, {1, 1}, text, 30.0f);
+    engine::Text& label = AddLabel("Label", object, {0, 0}, {1, 1}, text, 30.0f, engine::Color::White());
+    label.bold = true;
+    UISkin::Title(label);
     return button;
 }
 
@@ -276,7 +290,7 @@ std::vector<engine::Weak<BaseView>> BuildGlobalViews(engine::Scene& scene) {
     transitionObject.SetActive(false);
 
     engine::GameObject& networkObject =
-        AddPanel("NetworkErrorView", canvas, {0.1f, 0.4f}, {0.9f, 0.6f}, kCream);
+        AddPopupPanel("NetworkErrorView", canvas, {0.1f, 0.4f}, {0.9f, 0.6f}, kCream);
     NetworkErrorView& network = networkObject.AddComponent<NetworkErrorView>();
     AddLabel("Title", networkObject, {0, 0.5f}, {1, 1}, "No Internet Connection", 30.0f);
     network._retryButton =
@@ -521,7 +535,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     HomePanel& home = HomePanel::Template(canvas);
     engine::GameObject& updateObject =
-        AddPanel("ApplicationUpdateView", canvas, {0.08f, 0.35f}, {0.92f, 0.65f}, kCream);
+        AddPopupPanel("ApplicationUpdateView", canvas, {0.08f, 0.35f}, {0.92f, 0.65f}, kCream);
     ApplicationUpdateView& update = updateObject.AddComponent<ApplicationUpdateView>();
     AddLabel("Title", updateObject, {0.05f, 0.6f}, {0.95f, 0.95f}, "A new version is available", 30.0f);
     update._updateNowButton = &AddTextButton("UpdateNow", updateObject, {0.1f, 0.1f}, {0.45f, 0.4f}, "Update",
@@ -537,7 +551,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     bufferingObject.SetActive(false);
 
     engine::GameObject& levelUpObject =
-        AddPanel("XpLevelCompleteView", canvas, {0.1f, 0.3f}, {0.9f, 0.7f}, kCream);
+        AddPopupPanel("XpLevelCompleteView", canvas, {0.1f, 0.3f}, {0.9f, 0.7f}, kCream);
     XpLevelCompleteView& levelUp = levelUpObject.AddComponent<XpLevelCompleteView>();
     AddLabel("Title", levelUpObject, {0, 0.6f}, {1, 0.95f}, "Level up!", 34.0f);
     levelUp.levelText = &AddLabel("Level", levelUpObject, {0, 0.35f}, {1, 0.6f}, "", 40.0f);
@@ -557,7 +571,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     QuitGameView& quit = QuitGameView::Template(canvas);
     // Opened from the XP counter: the points towards the next level and its claim.
     engine::GameObject& progressObject =
-        AddPanel("XpLevelProgressView", canvas, {0.1f, 0.3f}, {0.9f, 0.7f}, kCream);
+        AddPopupPanel("XpLevelProgressView", canvas, {0.1f, 0.3f}, {0.9f, 0.7f}, kCream);
     XpLevelProgressView& progress = progressObject.AddComponent<XpLevelProgressView>();
     AddLabel("Title", progressObject, {0, 0.75f}, {1, 0.95f}, "Experience", 34.0f);
     progress._levelNumber = &AddLabel("Level", progressObject, {0, 0.55f}, {1, 0.75f}, "", 40.0f);
@@ -566,8 +580,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
                                           {0.36f, 0.66f, 0.4f, 1});
     progress._collectButton = &claim;
     progress._collectButtonText = claim.gameObject().GetComponentInChildren<engine::Text>();
-    engine::Button& close =
-        AddTextButton("Close", progressObject, {0.52f, 0.08f}, {0.92f, 0.3f}, "Close", {0.8f, 0.8f, 0.8f, 1});
+    engine::Button& close = AddTextButton("Close", progressObject, {0.52f, 0.08f}, {0.92f, 0.3f}, "Close",
+                                          {0.58f, 0.47f, 0.36f, 1});
     close.onClick.AddListener(&progress, [weak = engine::Weak<XpLevelProgressView>(&progress)] {
         if (XpLevelProgressView* view = weak.Get()) view->OnCloseClicked();
     });

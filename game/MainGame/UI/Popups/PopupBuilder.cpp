@@ -7,11 +7,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/UI/Widgets/ToggleButton.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 
 namespace game {
 namespace {
 
 const engine::Vector2 kCentre{0.5f, 0.5f};
+constexpr float kTitleSize = 32.0f;  // labels this large are titles
 
 engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 position, engine::Vector2 size) {
     engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
@@ -38,9 +40,12 @@ engine::GameObject& Plate(engine::GameObject& parent, const std::string& name, c
     engine::Image& image = plate.AddComponent<engine::Image>();
     image.color = colour;
     image.raycastTarget = false;
+    UISkin::Button(image);
     engine::GameObject& text = engine::GameObject::Create("Label", &plate);
     text.AddComponent<engine::RectTransform>().SetStretch();
-    CentredText(text, label, 26.0f, engine::Color::White()).bold = true;
+    engine::Text& caption = CentredText(text, label, 26.0f, engine::Color::White());
+    caption.bold = true;
+    UISkin::Title(caption);
     return plate;
 }
 
@@ -57,7 +62,9 @@ engine::GameObject& PopupBuilder::Root(const std::string& name, engine::GameObje
 engine::GameObject& PopupBuilder::Panel(engine::GameObject& root, engine::Vector2 size) {
     engine::GameObject& panel = engine::GameObject::Create("Panel", &root);
     Place(panel, {0.0f, 0.0f}, size);
-    panel.AddComponent<engine::Image>().color = kPanelColour;
+    engine::Image& image = panel.AddComponent<engine::Image>();
+    image.color = kPanelColour;
+    UISkin::Panel(image);
     return panel;
 }
 
@@ -66,7 +73,9 @@ engine::Text& PopupBuilder::Label(engine::GameObject& parent, const std::string&
                                   float fontSize) {
     engine::GameObject& object = engine::GameObject::Create(name, &parent);
     Place(object, position, size);
-    return CentredText(object, text, fontSize, kInkColour);
+    engine::Text& label = CentredText(object, text, fontSize, kInkColour);
+    if (fontSize >= kTitleSize) UISkin::Title(label);
+    return label;
 }
 
 engine::Button& PopupBuilder::LabelledButton(engine::GameObject& parent, const std::string& name,
@@ -75,11 +84,15 @@ engine::Button& PopupBuilder::LabelledButton(engine::GameObject& parent, const s
                                              std::function<void()> onClick) {
     engine::GameObject& object = engine::GameObject::Create(name, &parent);
     Place(object, position, size);
-    object.AddComponent<engine::Image>().color = colour;
+    engine::Image& image = object.AddComponent<engine::Image>();
+    image.color = colour;
+    UISkin::Button(image);
     engine::Button& button = object.AddComponent<engine::Button>();
     engine::GameObject& text = engine::GameObject::Create("Label", &object);
     text.AddComponent<engine::RectTransform>().SetStretch();
-    CentredText(text, label, 28.0f, engine::Color::White()).bold = true;
+    engine::Text& caption = CentredText(text, label, 28.0f, engine::Color::White());
+    caption.bold = true;
+    UISkin::Title(caption);
     if (onClick) button.onClick.AddListener(&button, std::move(onClick));
     return button;
 }

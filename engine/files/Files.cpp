@@ -81,6 +81,29 @@ bool Files::WriteAtomically(const std::filesystem::path& path, std::string_view 
     return true;
 }
 
+bool Files::MoveDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
+    int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Log::Error("files: cannot open " + from.string() + ": " + ErrnoText());
+        return false;
+    }
+    bool synced = ::fsync(fd) == 0;
+    std::string failure = synced ? std::string() : ErrnoText();
+    ::close(fd);
+    if (synced && ::rename(from.c_str(), to.c_str()) != 0) {
+        synced = false;
+        failure = ErrnoText();
+    }
+    if (!synced) {
+        Log::Error("files: cannot move " + from.string() + " to " + to.string() + ": " + failure);
+        return false;
+    }
+    std::filesystem::path folder = to.parent_path().empty() ? std::filesystem::path(".") : to.parent_path();
+    if (!SyncFolder(folder))
+        Log::Warning("files: cannot flush folder " + folder.string() + ": " + ErrnoText());
+    return true;
+}
+
 std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return std::nullopt;

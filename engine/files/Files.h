@@ -17,6 +17,11 @@ public:
     /// no temporary file is left behind either way.
     static bool WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+    /// Puts a finished file in place for good: flushes it to disk, renames it over
+    /// the target (same folder) and flushes the folder. Returns false (and logs)
+    /// when it was not moved; the source is then left where it was.
+    static bool MoveDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+
     /// The whole file, or empty when it is missing or unreadable (unreadable is logged).
     static std::optional<std::string> ReadAll(const std::filesystem::path& path);
 };

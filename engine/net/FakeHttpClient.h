@@ -15,6 +15,12 @@ namespace engine {
 /// through MainThread::RunPending, never inside Send. Main thread only.
 /// Made by a test and installed with Http::Use; answers still queued when it is
 /// destroyed are dropped.
+///
+/// A download is answered from the same canned responses (its Range header is
+/// in the recorded request): a 200 body replaces the file, a 206 body whose
+/// Content-Range starts at the offset is appended, anything else writes nothing.
+/// A 200 or 206 answer that also carries an error writes its body and then fails
+/// with that error, as a connection cut after those bytes would.
 class FakeHttpClient final : public HttpClient {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
@@ -23,6 +29,7 @@ public:
     ~FakeHttpClient() override;
 
     void Send(HttpRequest request, HttpCallback onDone) override;
+    std::shared_ptr<HttpDownload> Download(HttpDownloadRequest request, HttpDownloadCallback onDone) override;
 
     void Queue(const std::string& url, HttpResponse response);   // answers one request
     void Always(const std::string& url, HttpResponse response);  // answers every later one
@@ -34,6 +41,8 @@ public:
     static HttpResponse Answer(int status, HttpHeaders headers = {}, std::string body = "");  // ok below 400
 
 private:
+    HttpResponse AnswerFor(const HttpRequest& request);
+
     std::map<std::string, std::deque<HttpResponse>> queued_;
     std::map<std::string, HttpResponse> lasting_;
     Handler handler_;

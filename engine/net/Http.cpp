@@ -42,4 +42,8 @@ void Http::Get(const std::string& url, double timeoutSeconds, HttpCallback onDon
     Send(std::move(request), std::move(onDone));
 }
 
+std::shared_ptr<HttpDownload> Http::Download(HttpDownloadRequest request, HttpDownloadCallback onDone) {
+    return Current()->Download(std::move(request), std::move(onDone));
+}
+
 }  // namespace engine

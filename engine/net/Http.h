@@ -16,6 +16,7 @@ public:
     static void Send(HttpRequest request, HttpCallback onDone);
     static void Head(const std::string& url, double timeoutSeconds, HttpCallback onDone);
     static void Get(const std::string& url, double timeoutSeconds, HttpCallback onDone);
+    static std::shared_ptr<HttpDownload> Download(HttpDownloadRequest request, HttpDownloadCallback onDone);
 };
 
 }  // namespace engine

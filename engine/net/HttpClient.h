@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <memory>
 
+#include "engine/net/HttpDownload.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 
@@ -18,6 +20,12 @@ public:
     /// Never throws and never answers inside the call: onDone runs exactly once,
     /// from MainThread::RunPending, unless the client is destroyed first (then never).
     virtual void Send(HttpRequest request, HttpCallback onDone) = 0;
+
+    /// Streams a GET into a file. The same promise as Send: onDone runs exactly
+    /// once, on the main thread, never inside the call. The handle shows the
+    /// bytes so far and cancels.
+    virtual std::shared_ptr<HttpDownload> Download(HttpDownloadRequest request,
+                                                   HttpDownloadCallback onDone) = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -21,11 +22,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
+// How often the watchdog looks for cancelled downloads.
+constexpr std::chrono::milliseconds kCancelPoll(50);
 
 /// One request in flight. Shared by its worker and the watchdog.
 struct Call {
     HttpRequest request;
     HttpCallback onDone;
+    // Set for a download to a file instead of the two above.
+    std::shared_ptr<HttpDownload> download;
+    HttpDownloadRequest downloadRequest;
+    HttpDownloadCallback onDownloaded;
     std::optional<Clock::time_point> deadline;
     std::thread worker;
 
@@ -65,6 +72,17 @@ void Answer(State& state, Call& call, HttpResponse response) {
     MainThread::Post([alive = state.alive, onDone = std::move(call.onDone), response = std::move(response)] {
         if (alive->load() && onDone) onDone(response);
     });
+}
+
+void AnswerDownload(State& state, Call& call, HttpDownloadResult result) {
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (call.answered) return;
+    call.answered = true;
+    if (state.stopping) return;
+    MainThread::Post(
+        [alive = state.alive, onDone = std::move(call.onDownloaded), result = std::move(result)] {
+            if (alive->load() && onDone) onDone(result);
+        });
 }
 
 void CutOff(Call& call) {
@@ -149,9 +167,143 @@ HttpResponse Perform(Call& call, const Url& url) {
     return response;
 }
 
+void CopyHeaders(const httplib::Headers& from, HttpHeaders& to) {
+    for (const auto& [name, value] : from) {
+        auto [it, added] = to.emplace(name, value);
+        if (!added) it->second += ", " + value;
+    }
+}
+
+// "bytes 100-199/200" resumes at 100.
+bool ResumesAt(const std::string& contentRange, std::int64_t offset) {
+    const std::string expected = "bytes " + std::to_string(offset) + "-";
+    return contentRange.compare(0, expected.size(), expected) == 0;
+}
+
+/// Writes the answer's body into the request's file as it arrives.
+class FileSink {
+public:
+    FileSink(const HttpDownloadRequest& request, HttpDownload& progress)
+        : request_(request), progress_(progress) {}
+
+    // Decides from the status and headers whether and how to write.
+    bool Begin(const httplib::Response& response, HttpDownloadResult& result) {
+        result.status = response.status;
+        CopyHeaders(response.headers, result.headers);
+        if (response.status == 206 && request_.offset > 0) {
+            std::string range = response.get_header_value("Content-Range");
+            if (!ResumesAt(range, request_.offset)) {
+                problem_ = "the server resumed at the wrong place (\"" + range + "\")";
+                return false;
+            }
+            result.resumed = true;
+            kept_ = request_.offset;
+            out_.open(request_.file, std::ios::binary | std::ios::app);
+        } else if (response.status == 200) {
+            out_.open(request_.file, std::ios::binary | std::ios::trunc);
+        } else {
+            problem_ = "HTTP status " + std::to_string(response.status);
+            return false;
+        }
+        if (!out_) {
+            problem_ = "cannot write " + request_.file.string();
+            return false;
+        }
+        return !progress_.Cancelled();
+    }
+
+    bool Write(const char* data, size_t length) {
+        if (progress_.Cancelled()) return false;
+        std::int64_t size = kept_ + written_ + static_cast<std::int64_t>(length);
+        if (request_.maxBytes >= 0 && size > request_.maxBytes) {
+            problem_ = "the file grew past the " + std::to_string(request_.maxBytes) + " bytes expected";
+            return false;
+        }
+        out_.write(data, static_cast<std::streamsize>(length));
+        if (!out_) {
+            problem_ = "cannot write " + request_.file.string();
+            return false;
+        }
+        written_ += static_cast<std::int64_t>(length);
+        progress_.AddBytes(static_cast<std::int64_t>(length));
+        return true;
+    }
+
+    // Closes the file; false when the last bytes could not be written.
+    bool End() {
+        if (!out_.is_open()) return true;
+        out_.close();
+        if (out_.fail() && problem_.empty()) problem_ = "cannot write " + request_.file.string();
+        return problem_.empty();
+    }
+
+    std::int64_t FileBytes() const { return kept_ + written_; }
+    const std::string& Problem() const { return problem_; }
+
+private:
+    const HttpDownloadRequest& request_;
+    HttpDownload& progress_;
+    std::ofstream out_;
+    std::int64_t kept_ = 0;
+    std::int64_t written_ = 0;
+    std::string problem_;
+};
+
+HttpDownloadResult PerformDownload(Call& call, const Url& url) {
+    const HttpDownloadRequest& request = call.downloadRequest;
+    HttpDownloadResult result;
+    std::string error;
+    httplib::ClientImpl* client = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(call.clientMutex);
+        if (call.cutOff) {
+            result.error = "cancelled";
+            return result;
+        }
+        call.client = MakeClient(url, request.stallSeconds, error);
+        client = call.client.get();
+    }
+    if (client == nullptr) {
+        result.error = error;
+        return result;
+    }
+
+    httplib::Headers headers(request.headers.begin(), request.headers.end());
+    if (request.offset > 0) headers.emplace("Range", "bytes=" + std::to_string(request.offset) + "-");
+    FileSink sink(request, *call.download);
+    httplib::Result answer = client->Get(
+        url.path, headers, [&](const httplib::Response& response) { return sink.Begin(response, result); },
+        [&](const char* data, size_t length) { return sink.Write(data, length); });
+    bool written = sink.End();
+    {
+        std::lock_guard<std::mutex> lock(call.clientMutex);
+        call.client.reset();
+    }
+
+    // An answer that was refused left the file as it was.
+    result.fileBytes = result.resumed || result.status == 200 ? sink.FileBytes() : request.offset;
+    if (call.download->Cancelled()) {
+        result.error = "cancelled";
+    } else if (!sink.Problem().empty()) {
+        result.error = sink.Problem();
+    } else if (!answer) {
+        result.error = httplib::to_string(answer.error());
+        if (result.status == 200 || result.status == 206)
+            result.error = "the transfer broke off at byte " + std::to_string(sink.FileBytes()) + " (" +
+                           result.error + ")";
+    } else if (!written) {
+        result.error = sink.Problem();
+    }
+    result.ok = result.error.empty();
+    return result;
+}
+
 void RunWorker(std::shared_ptr<State> state, std::shared_ptr<Call> call, Url url) {
-    HttpResponse response = Perform(*call, url);
-    Answer(*state, *call, std::move(response));
+    if (call->download) {
+        AnswerDownload(*state, *call, PerformDownload(*call, url));
+    } else {
+        Answer(*state, *call, Perform(*call, url));
+    }
     {
         std::lock_guard<std::mutex> lock(state->mutex);
         call->finished = true;
@@ -176,6 +328,13 @@ void RunWatchdog(std::shared_ptr<State> state) {
         for (const std::shared_ptr<Call>& call : state->calls) {
             if (state->stopping) {
                 CutOff(*call);
+            } else if (call->download) {
+                // A blocked read only notices a cancel when bytes come: cut it off from here.
+                if (call->download->Cancelled()) {
+                    CutOff(*call);
+                } else if (!wake || now + kCancelPoll < *wake) {
+                    wake = now + kCancelPoll;
+                }
             } else if (call->deadline && !call->answered) {
                 if (*call->deadline <= now) {
                     call->answered = true;
@@ -215,6 +374,34 @@ NetHttpClient::~NetHttpClient() {
     }
     state_->changed.notify_all();
     watchdog_.join();
+}
+
+std::shared_ptr<HttpDownload> NetHttpClient::Download(HttpDownloadRequest request,
+                                                      HttpDownloadCallback onDone) {
+    auto call = std::make_shared<Call>();
+    call->download = std::make_shared<HttpDownload>();
+    call->onDownloaded = std::move(onDone);
+    std::shared_ptr<HttpDownload> download = call->download;
+
+    std::optional<Url> url = Url::Parse(request.url);
+    if (!(request.stallSeconds > 0)) request.stallSeconds = 0;
+    request.stallSeconds = std::min(request.stallSeconds, kLongestTimeoutSeconds);
+    request.offset = std::max<std::int64_t>(request.offset, 0);
+    call->downloadRequest = std::move(request);
+    if (!url) {
+        HttpDownloadResult result;
+        result.error = "malformed address \"" + call->downloadRequest.url + "\"";
+        AnswerDownload(*state_, *call, std::move(result));
+        return download;
+    }
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        if (state_->stopping) return download;
+        state_->calls.push_back(call);
+        call->worker = std::thread(RunWorker, state_, call, std::move(*url));
+    }
+    state_->changed.notify_all();
+    return download;
 }
 
 void NetHttpClient::Send(HttpRequest request, HttpCallback onDone) {

@@ -22,6 +22,10 @@ public:
     NetHttpClient& operator=(const NetHttpClient&) = delete;
 
     void Send(HttpRequest request, HttpCallback onDone) override;  // any thread
+    /// No whole-request limit: the request's stall time-out applies to the
+    /// connection and to every wait for the next bytes. Cancel cuts it off
+    /// within a twentieth of a second.
+    std::shared_ptr<HttpDownload> Download(HttpDownloadRequest request, HttpDownloadCallback onDone) override;
 
     struct State;  // shared with the workers; defined in the source
 

@@ -121,14 +121,15 @@ std::shared_ptr<const Sprite> Sprite::LoadPng(const std::string& path, std::stri
     return std::shared_ptr<const Sprite>(new Sprite(std::move(name), Wrap(surface), info, false));
 }
 
-std::shared_ptr<const Sprite> Sprite::DecodePng(const std::string& bytes, std::string name) {
+std::shared_ptr<const Sprite> Sprite::DecodePng(const std::string& bytes, std::string name,
+                                                const SpriteInfo& info) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = stream == nullptr ? nullptr : ToRgba(IMG_Load_RW(stream, 1));
     if (surface == nullptr) {
         Log::Warning("sprite " + name + ": downloaded bytes are not an image");
         return nullptr;
     }
-    return std::shared_ptr<const Sprite>(new Sprite(std::move(name), Wrap(surface), SpriteInfo{}, false));
+    return std::shared_ptr<const Sprite>(new Sprite(std::move(name), Wrap(surface), info, false));
 }
 
 std::shared_ptr<const Sprite> Sprite::Placeholder(std::string name, int width, int height,

@@ -36,7 +36,8 @@ public:
                                                  const SpriteInfo& info = {});
     /// Decodes PNG bytes that came from outside (a download): null and a
     /// logged warning when they are not an image.
-    static std::shared_ptr<const Sprite> DecodePng(const std::string& bytes, std::string name);
+    static std::shared_ptr<const Sprite> DecodePng(const std::string& bytes, std::string name,
+                                                   const SpriteInfo& info = {});
     /// The stand-in for a sprite with no artwork yet: a rounded shape in a colour
     /// that is always the same for the same name, labelled with the name's last part.
     static std::shared_ptr<const Sprite> Placeholder(std::string name, int width, int height,

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -43,27 +44,40 @@ fs::path SpritePath(std::string_view name, std::string_view extension) {
     return fs::path(State().root) / "Sprites" / (std::string(name) + std::string(extension));
 }
 
-ContentError FieldError(const fs::path& file, std::string_view field, std::string_view problem) {
-    return ContentError(file.string(), std::string(field), std::string(problem));
+ContentError FieldError(const std::string& file, std::string_view field, std::string_view problem) {
+    return ContentError(file, std::string(field), std::string(problem));
 }
 
-float Number(const nlohmann::json& value, const fs::path& file, std::string_view field) {
+ContentError FieldError(const fs::path& file, std::string_view field, std::string_view problem) {
+    return FieldError(file.string(), field, problem);
+}
+
+float Number(const nlohmann::json& value, const std::string& file, std::string_view field) {
     if (!value.is_number()) throw FieldError(file, field, "must hold numbers");
     return value.get<float>();
 }
 
-struct Sidecar {
-    SpriteInfo info;
-    int width = 0;  // 0 = the library's placeholder size
-    int height = 0;
-};
+using Sidecar = SpriteLibrary::Sidecar;
 
 Sidecar ReadSidecar(std::string_view name) {
-    Sidecar sidecar;
     fs::path file = SpritePath(name, ".json");
-    if (!fs::exists(file)) return sidecar;
+    if (!fs::exists(file)) return {};
     std::ifstream in(file);
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return SpriteLibrary::ParseSidecar(text, file.string());
+}
+
+std::string Canonical(std::string_view name) {
+    std::string out(name);
+    if (out.size() > 4 && out.compare(out.size() - 4, 4, ".png") == 0) out.resize(out.size() - 4);
+    return out;
+}
+
+}  // namespace
+
+SpriteLibrary::Sidecar SpriteLibrary::ParseSidecar(std::string_view text, const std::string& file) {
+    Sidecar sidecar;
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) throw FieldError(file, "(file)", "is not a JSON object");
     auto numbers = [&](const char* field, size_t count) {
         const nlohmann::json& value = json[field];
@@ -99,13 +113,24 @@ Sidecar ReadSidecar(std::string_view name) {
     return sidecar;
 }
 
-std::string Canonical(std::string_view name) {
-    std::string out(name);
-    if (out.size() > 4 && out.compare(out.size() - 4, 4, ".png") == 0) out.resize(out.size() - 4);
-    return out;
+SpritePtr SpriteLibrary::FromBytes(const std::string& name, const std::string& png,
+                                   const std::string& sidecarText, const std::string& origin) {
+    Sidecar sidecar = sidecarText.empty() ? Sidecar{} : ParseSidecar(sidecarText, origin);
+    if (!png.empty()) {
+        if (SpritePtr sprite = Sprite::DecodePng(png, name, sidecar.info)) return sprite;
+    }
+    Library& library = State();
+    int w = sidecar.width > 0 ? sidecar.width : library.placeholderWidth;
+    int h = sidecar.height > 0 ? sidecar.height : library.placeholderHeight;
+    return Sprite::Placeholder(name, w, h, sidecar.info);
 }
 
-}  // namespace
+void SpriteLibrary::Remove(const SpritePtr& sprite) {
+    if (sprite == nullptr) return;
+    Library& library = State();
+    auto found = library.sprites.find(sprite->Name());
+    if (found != library.sprites.end() && found->second == sprite) library.sprites.erase(found);
+}
 
 void SpriteLibrary::SetRoot(const std::string& contentFolder) {
     State().root = contentFolder;

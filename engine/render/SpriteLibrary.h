@@ -18,6 +18,14 @@ namespace engine {
 /// or from AddSet. One library for the program; main thread only.
 class SpriteLibrary final {
 public:
+    /// What a sidecar file says: the sprite's info, and the placeholder's size
+    /// (0 = the library's) while there is no PNG.
+    struct Sidecar {
+        SpriteInfo info;
+        int width = 0;
+        int height = 0;
+    };
+
     static void SetRoot(const std::string& contentFolder);  // forgets every cached sprite and set
     static const std::string& Root();
 
@@ -29,6 +37,16 @@ public:
     /// Registers a sprite made in code (a download, a snapshot) under its name;
     /// Get returns it from then on, until SetRoot or Clear.
     static void Add(SpritePtr sprite);
+    /// Forgets the sprite registered under its name, if it is still that one.
+    static void Remove(const SpritePtr& sprite);
+
+    /// A sprite from bytes that came with packed content: the PNG when there is
+    /// one (bytes that are not an image log a warning and give a placeholder),
+    /// else a placeholder; `sidecar` is the sidecar's text or empty. Throws
+    /// ContentError naming `origin` and the field when the sidecar is broken.
+    static SpritePtr FromBytes(const std::string& name, const std::string& png, const std::string& sidecar,
+                               const std::string& origin);
+    static Sidecar ParseSidecar(std::string_view text, const std::string& origin);  // throws ContentError
 
     static std::shared_ptr<const SpriteSet> GetSet(int id);  // null when there is no such set
     static void AddSet(int id, const std::vector<std::string>& names);

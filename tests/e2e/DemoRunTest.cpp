@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/DemoScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
 #include "engine/render/Sprite.h"
 #include "engine/runner/Harness.h"
+#include "tests/e2e/Demo/DemoScene.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ protected:
         options.seed = 3;
         options.clock = "2024-05-01T08:00:00Z";
         engine::SceneManager::ClearRegistry();
-        app::DemoScene::Register();
+        demo::DemoScene::Register();
     }
     ~DemoRunTest() override {
         harness.reset();
@@ -33,7 +33,7 @@ protected:
 
     engine::Harness& Boot() {
         harness = std::make_unique<engine::Harness>(options);
-        harness->Start(app::DemoScene::kBuildIndex);
+        harness->Start(demo::DemoScene::kBuildIndex);
         return *harness;
     }
 
@@ -91,7 +91,7 @@ TEST_F(DemoRunTest, ScriptTapsDragsAndLeavesItsTracesInTheDumps) {
     // start and scrolled out, the last ones came in, stacked top to bottom
     // inside the list.
     const engine::json::Value& list = (*Find(tree, "Demo/Canvas/List"))["rect"];
-    for (int i = 0; i < app::DemoScene::kRows; ++i) {
+    for (int i = 0; i < demo::DemoScene::kRows; ++i) {
         SCOPED_TRACE(i);
         std::string row = kRows + std::to_string(i);
         ASSERT_NE(Find(tree, row), nullptr);

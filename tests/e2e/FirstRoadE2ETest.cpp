@@ -25,6 +25,7 @@
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Systems/Orders/CustomerOrder.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
+#include "tests/e2e/GameRun.h"
 
 namespace {
 
@@ -337,21 +338,8 @@ TEST_F(FirstRoadE2ETest, QuickMouseClicksWhosePressAndReleaseShareAFrameSpawnToo
 
 TEST(FirstRoadScriptTest, TheScriptPlaysTheRoadAndWritesItsScreenshots) {
     engine::TempFolder data;
-    fs::path script = fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts/first-road.jsonl";
-    ASSERT_TRUE(fs::exists(script));
-    std::string command = "cd '" + data.Path().string() + "' && '" + BLOOMVALE_BINARY +
-                          "' --headless --script '" + script.string() + "' --data-dir save --content '" +
-                          BLOOMVALE_SOURCE_CONTENT + "' --seed 5 --clock 2024-05-01T08:00:00Z > run.log 2>&1";
-    int status = std::system(command.c_str());
-    std::string log;
-    if (FILE* file = std::fopen((data / "run.log").c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-            log.append(buffer, n);
-        std::fclose(file);
-    }
-    ASSERT_EQ(status, 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    ScriptRun run = RunScript("first-road.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    ASSERT_EQ(run.status, 0) << run.log;
     for (const char* shot : {"road-home.png", "road-board.png", "road-merge.png", "road-served.png"}) {
         SCOPED_TRACE(shot);
         ASSERT_TRUE(fs::exists(data / shot));

@@ -1,6 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,3 +57,37 @@ protected:
     engine::RunnerOptions options;
     std::unique_ptr<engine::Harness> harness;
 };
+
+/// What the real program printed and answered on one script.
+struct ScriptRun {
+    int status = -1;  // as std::system gives it; 0 when the script ran to its end
+    std::string log;  // its output, the last 4000 characters
+};
+
+/// Runs the real program headless on tests/scripts/<script> in folder, with
+/// the shipped content, a saved game in folder/save, the seed and the fake
+/// clock given; the script's screenshots and dumps land in folder.
+inline ScriptRun RunScript(const std::string& script, const std::filesystem::path& folder, int seed,
+                           const std::string& clock) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts" / script;
+    ScriptRun run;
+    if (!fs::exists(file)) {
+        run.log = "no script " + file.string();
+        return run;
+    }
+    const std::string command = "cd '" + folder.string() + "' && '" + BLOOMVALE_BINARY +
+                                "' --headless --script '" + file.string() + "' --data-dir save --content '" +
+                                BLOOMVALE_SOURCE_CONTENT + "' --seed " + std::to_string(seed) + " --clock " +
+                                clock + " > run.log 2>&1";
+    run.status = std::system(command.c_str());
+    if (FILE* out = std::fopen((folder / "run.log").c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, out)) > 0)
+            run.log.append(buffer, n);
+        std::fclose(out);
+    }
+    if (run.log.size() > 4000) run.log = run.log.substr(run.log.size() - 4000);
+    return run;
+}

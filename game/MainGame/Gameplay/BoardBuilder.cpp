@@ -34,6 +34,7 @@
 #include "game/MainGame/Gameplay/Items/Boosters/SourceCoolDownBooster.h"
 #include "game/MainGame/Gameplay/Items/BoxItem.h"
 #include "game/MainGame/Gameplay/Items/CollectableItem.h"
+#include "game/MainGame/Gameplay/Items/ItemBody.h"
 #include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
 #include "game/MainGame/Gameplay/Items/PackageItem.h"
 #include "game/MainGame/Gameplay/Items/RewardSelectionItem.h"
@@ -167,18 +168,7 @@ ItemTemplate SimpleItemTemplate() {
 
 ItemTemplate SourceItemTemplate() {
     engine::Template prefab{"NewSimpleSourceItem", [](engine::GameObject& root) {
-                                root.layer = BoardLayers::Item;
-                                engine::SpriteRenderer& renderer = AddRenderer(root, nullptr, kItemOrder);
-                                engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-                                NewSimpleSourceItem& item = root.AddComponent<NewSimpleSourceItem>();
-                                item.spriteRenderer = &renderer;
-                                item.col = &box;
-                                engine::GameObject& clock = ItemTemplateArt::AddClock(root, kTickOrder);
-                                item._timer = &clock;
-                                engine::GameObject& ready = ItemTemplateArt::AddReadyMark(root, kTickOrder);
-                                item.readyEffect = &ready;
-                                engine::GameObject& max = ItemTemplateArt::AddMaxTick(root, kTickOrder);
-                                item._maxTick = &max;
+                                ItemBody::AddSource<NewSimpleSourceItem>(root, kTickOrder);
                             }};
     return ItemTemplate{ItemType::NewSimpleSource, std::move(prefab)};
 }

@@ -20,6 +20,7 @@
 #include "game/MainGame/Analytics/RemoteConfigServiceManager.h"
 #include "game/MainGame/Analytics/ServicesManager.h"
 #include "game/MainGame/Analytics/TimeBasedAnalyticsHandler.h"
+#include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
 #include "game/MainGame/CloudDataSaveing/BackendManager.h"
 #include "game/MainGame/CloudDataSaveing/LoginManager.h"
 #include "game/MainGame/DataManagement/CloudLevelDataSaveStrategy.h"
@@ -413,6 +414,7 @@ void StartupScene::Register(BoardBuilder board) {
 void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
                                 std::shared_ptr<const BoardContent> content) {
     engine::GameObject::CreateInScene("CoroutineRunner", scene).AddComponent<CoroutineRunner>();
+    AssetManagerAddressed::AddTo(scene);  // story content: reads the pack catalog as it wakes
     engine::GameObject::CreateInScene("EventSystem", scene).AddComponent<engine::EventSystem>();
     // The story world is not built yet: the home camera only clears the screen.
     engine::GameObject& metaCamera = AddCamera("Meta Camera", scene, 0.0f);

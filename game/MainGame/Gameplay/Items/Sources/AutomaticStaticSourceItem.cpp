@@ -6,51 +6,28 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/world/BoxCollider2D.h"
-#include "game/MainGame/Ad/AdController.h"
-#include "game/MainGame/Ad/AdManager.h"
-#include "game/MainGame/Ad/RewardAdData.h"
-#include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
-#include "game/MainGame/FX/ToastMessageHandler.h"
-#include "game/MainGame/Gameplay/BoardBuilder.h"
+#include "game/MainGame/Ad/RewardAdPlaceType.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/CooldownPrice.h"
-#include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
+#include "game/MainGame/Gameplay/Items/ItemAction.h"
+#include "game/MainGame/Gameplay/Items/ItemBody.h"
+#include "game/MainGame/Gameplay/Items/NearestCellDrop.h"
+#include "game/MainGame/Gameplay/Items/SkipAdOffer.h"
 #include "game/MainGame/Gameplay/Spiral.h"
 #include "game/MainGame/Handler/ItemHandler.h"
-#include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
-#include "game/MainGame/TimerUtility/CustomTime.h"
-#include "game/MainGame/TimerUtility/TimeExtensions.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
 namespace {
 
-double NowMoment() {
-    return TimeExtensions::GetTotalSeconds(CustomTime::UtcNow());
-}
-
 void SaveBoard() {
     if (BoardDataHandler* data = BoardDataHandler::Instance()) data->SaveBoardData();
-}
-
-/// The break rewards, once the source is gone: the first into the freed cell,
-/// the others into the nearest empty cells while there are any.
-void SpawnBreakableReward(const engine::Weak<Cell>& freed, const std::vector<ComponentId>& rewards) {
-    Cell* cell = freed.Get();
-    BoardManager* board = BoardManager::Instance();
-    if (cell == nullptr || board == nullptr || rewards.empty()) return;
-    board->GenerateItemAtCell(rewards.front().stringId, *cell);
-    for (std::size_t i = 1; i < rewards.size(); ++i) {
-        Cell* around = freed.Get();
-        if (around == nullptr || !board->IsEmptyCellAvailable()) break;
-        board->GenerateItemAtNearestCell(rewards[i].stringId, *around);
-    }
 }
 
 engine::GameObject& Marker(engine::GameObject& root, const char* name, engine::Vector3 at,
@@ -69,13 +46,7 @@ engine::GameObject& Marker(engine::GameObject& root, const char* name, engine::V
 ItemTemplate AutomaticStaticSourceItem::MakeTemplate() {
     engine::Template prefab{
         "AutomaticStaticSourceItem", [](engine::GameObject& root) {
-            root.layer = BoardLayers::Item;
-            engine::SpriteRenderer& renderer =
-                ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-            AutomaticStaticSourceItem& item = root.AddComponent<AutomaticStaticSourceItem>();
-            item.spriteRenderer = &renderer;
-            item.col = &box;
+            AutomaticStaticSourceItem& item = ItemBody::Add<AutomaticStaticSourceItem>(root);
             item._timer = &Marker(root, "AutoClock", {0.0f, -0.3f, 0.0f}, {0.6f, 0.2f, 1.0f},
                                   engine::Color(0.30f, 0.45f, 0.40f, 0.85f));
             item._miniCoolDownTimer = &Marker(root, "MiniClock", {0.3f, -0.3f, 0.0f}, {0.2f, 0.2f, 1.0f},
@@ -87,9 +58,7 @@ ItemTemplate AutomaticStaticSourceItem::MakeTemplate() {
 }
 
 std::unique_ptr<engine::Component> AutomaticStaticSourceItem::Clone() const {
-    auto copy = std::make_unique<AutomaticStaticSourceItem>();
-    copy->spriteRenderer = spriteRenderer;
-    copy->col = col;
+    std::unique_ptr<AutomaticStaticSourceItem> copy = ItemBody::Copy(*this);
     copy->_timer = _timer;
     copy->_miniCoolDownTimer = _miniCoolDownTimer;
     copy->_maxTick = _maxTick;
@@ -99,20 +68,13 @@ std::unique_ptr<engine::Component> AutomaticStaticSourceItem::Clone() const {
 // ---- creating and loading ----
 
 void AutomaticStaticSourceItem::SetDataSO(std::shared_ptr<const game::BaseItemDataSO> definition) {
-    definition_ = std::move(definition);
-    _automaticSourceItemDataSO = dynamic_cast<const AutomaticSourceItemDataSO*>(definition_.get());
-    if (_automaticSourceItemDataSO == nullptr)
-        throw std::logic_error("automatic source: " + ItemId() + " has no automatic-source definition");
+    _automaticSourceItemDataSO = ItemBody::Bind<AutomaticSourceItemDataSO>(
+        definition_, std::move(definition), "automatic source", "automatic-source");
     _automaticSourceItemDataSO->SetTransform(&gameObject());
 }
 
 void AutomaticStaticSourceItem::SetInitialPlayerData() {
-    _staticSourcePlayerData = StaticSourcePlayerData{};
-    _staticSourcePlayerData.itemId = ItemId();
-    _staticSourcePlayerData.itemType = ItemType();
-    _staticSourcePlayerData.remainingItemSpawn = _automaticSourceItemDataSO->GetSpawnItems();
-    _staticSourcePlayerData.coolDownCount = 1;
-    _staticSourcePlayerData.canSpawn = true;
+    _staticSourcePlayerData.SetUp(ItemId(), ItemType(), _automaticSourceItemDataSO->GetSpawnItems());
 }
 
 void AutomaticStaticSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> definition) {
@@ -120,8 +82,7 @@ void AutomaticStaticSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO>
     StartAutoSpawn();
     SetInitialPlayerData();
     SetSprite();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
     engine::Log::Info("Source_Generated " + ItemId() + " xp " +
                       std::to_string(DataManager::ExperienceLevel()));
 }
@@ -140,10 +101,8 @@ void AutomaticStaticSourceItem::LoadItem(const std::string& data,
     SetSprite();
     // A starting-board record has no stack yet; a resting source's stack is
     // already the next one, so an empty stack means it was never set up.
-    if (_staticSourcePlayerData.remainingItemSpawn.empty() || _staticSourcePlayerData.coolDownCount < 1)
-        SetInitialPlayerData();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    if (_staticSourcePlayerData.NeedsSetUp()) SetInitialPlayerData();
+    ItemBody::Register(*this);
     RefreshTimer();
 }
 
@@ -154,8 +113,7 @@ std::string AutomaticStaticSourceItem::GetData() {
 
 void AutomaticStaticSourceItem::SetSprite() {
     BaseItem::SetSprite();
-    if (engine::GameObject* marker = _maxTick.Get())
-        marker->SetActive(definition_ != nullptr && definition_->IsMaxLevel());
+    ItemBody::ShowMaxTick(_maxTick.Get(), definition_.get());
 }
 
 void AutomaticStaticSourceItem::AssignCell(Cell* cell) {
@@ -231,7 +189,7 @@ bool AutomaticStaticSourceItem::DropOne() {
     if (cell == nullptr || board == nullptr) return true;
     if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ItemDrop);
     const std::string itemId = _staticSourcePlayerData.GetRandomItem();
-    if (!itemId.empty()) board->GenerateItemAtNearestCell(itemId, *cell);
+    if (!itemId.empty()) NearestCellDrop::Drop(itemId, *cell);
     SaveData();
     engine::Weak<AutomaticStaticSourceItem> weak(this);
     OnItemSpawn();
@@ -247,12 +205,7 @@ void AutomaticStaticSourceItem::OnPointerSecondClick() {
         Toast(RECHARGING_TEXT);
         return;
     }
-    BoardManager* board = BoardManager::Instance();
-    if (board == nullptr || !board->IsEmptyCellAvailable()) {
-        Toast(GRID_FULL_TEXT);
-        if (board != nullptr) board->ShowBoardFullShakeAnimation();
-        return;
-    }
+    if (!NearestCellDrop::HasRoom(*this)) return;
     SpawnItem();
 }
 
@@ -268,19 +221,13 @@ void AutomaticStaticSourceItem::OnItemSpawn() {
     if (!_staticSourcePlayerData.remainingItemSpawn.empty()) return;
     _staticSourcePlayerData.canSpawn = false;
     if (IsLastStack()) {
-        if (engine::Collider2D* collider = Collider()) collider->SetEnabled(false);
-        const std::vector<ComponentId> rewards = _automaticSourceItemDataSO->rewardItemsAtBreakSource;
-        engine::Weak<Cell> freed(MyCell());
-        ResetCell();
-        DestroyItem();  // this object is gone from here on
-        SpawnBreakableReward(freed, rewards);
+        NearestCellDrop::BreakInto(
+            *this, _automaticSourceItemDataSO->rewardItemsAtBreakSource);  // gone from here on
         return;
     }
     _spawnInterval = static_cast<float>(_automaticSourceItemDataSO->CoolDownTime());
-    _staticSourcePlayerData.coolDownStartTime = NowMoment();
-    _staticSourcePlayerData.coolDownCount += 1;
-    _staticSourcePlayerData.remainingItemSpawn = _automaticSourceItemDataSO->GetSpawnItems();
-    _totalRemainSeconds = _spawnInterval;
+    _staticSourcePlayerData.BeginRest(_automaticSourceItemDataSO->GetSpawnItems());
+    rest_.SetLeft(_spawnInterval);
     StartTimer();
     SaveData();
 }
@@ -290,15 +237,12 @@ void AutomaticStaticSourceItem::OnItemSpawn() {
 void AutomaticStaticSourceItem::RefreshTimer() {
     if (engine::GameObject* clock = _timer.Get()) clock->SetActive(false);
     if (_staticSourcePlayerData.canSpawn) return;
-    const double passed = std::floor(NowMoment() - _staticSourcePlayerData.coolDownStartTime);
-    const double left = _automaticSourceItemDataSO->CoolDownTime() - passed;
     _spawnInterval = static_cast<float>(_automaticSourceItemDataSO->CoolDownTime());
-    if (left > 0.0) {
-        _totalRemainSeconds = static_cast<float>(left);
+    if (rest_.ResumeFrom(_staticSourcePlayerData.coolDownStartTime,
+                         _automaticSourceItemDataSO->CoolDownTime())) {
         StartTimer();
         return;
     }
-    _totalRemainSeconds = 0.0f;
     _staticSourcePlayerData.canSpawn = true;
     if (!_autoSpawnRoutine.Running()) StartAutoSpawn();
 }
@@ -310,32 +254,24 @@ void AutomaticStaticSourceItem::StartTimer() {
     ShowMiniClock(false);
     if (engine::GameObject* clock = _timer.Get()) clock->SetActive(true);
     if (IsSelected()) SetInfoView();
-    if (_timerRoutine.Running() || !gameObject().activeInHierarchy()) return;
-    _timerRoutine = StartCoroutine(TimerRoutine());
+    if (rest_.Running() || !gameObject().activeInHierarchy()) return;
+    _staticSourcePlayerData.canSpawn = false;
+    rest_.Start(*this, ItemAction(*this, &AutomaticStaticSourceItem::OnRechargeItem),
+                ItemAction(*this, &AutomaticStaticSourceItem::TimerStep));
 }
 
-engine::Routine AutomaticStaticSourceItem::TimerRoutine() {
-    _staticSourcePlayerData.canSpawn = false;
-    while (_totalRemainSeconds > 0.0f) {
-        co_await engine::WaitSeconds(1.0);
-        _totalRemainSeconds -= 1.0f;
-        const int left = static_cast<int>(_totalRemainSeconds);
-        if (left > 0 && left % 60 == 0 && IsSelected()) {
-            if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>())
-                bar->SetSkipButtonText(std::to_string(GetSkipCost().quantity));
-        }
-    }
-    OnRechargeItem();
+void AutomaticStaticSourceItem::TimerStep() {
+    SkipAdOffer::RefreshPriceAtWholeMinute(*this, static_cast<int>(rest_.Left()), GetSkipCost());
 }
 
 void AutomaticStaticSourceItem::StopTimer() {
-    if (!_timerRoutine.Running()) return;
-    _totalRemainSeconds = 0.0f;
+    if (!rest_.Running()) return;
+    rest_.SetLeft(0.0f);
     _staticSourcePlayerData.canSpawn = true;
     SaveItemAndBoard();
     if (engine::GameObject* clock = _timer.Get()) clock->SetActive(false);
     if (IsSelected()) SetInfoView();
-    _timerRoutine.Stop();  // from inside the routine it ends at its return
+    rest_.Stop();  // from inside the routine it ends at its return
     _isForceQuitFindCell = false;
     StartAutoSpawn();
 }
@@ -349,53 +285,26 @@ void AutomaticStaticSourceItem::OnRechargeItem() {
 
 RewardData AutomaticStaticSourceItem::GetSkipCost() const {
     const RewardData& cost = _automaticSourceItemDataSO->RechargeCost();
-    const int seconds = static_cast<int>(_totalRemainSeconds);
+    const int seconds = static_cast<int>(rest_.Left());
     if (seconds <= 60) return RewardData(cost.rewardId, 1);
     return RewardData(cost.rewardId, CooldownPrice::FreeLastMinuteSkipCost(
                                          seconds, _automaticSourceItemDataSO->CoolDownTime(), cost.quantity));
 }
 
 void AutomaticStaticSourceItem::OnSkipButtonClick() {
-    if (_totalRemainSeconds <= 0.0f) return;
-    const RewardData price = GetSkipCost();
-    engine::Weak<AutomaticStaticSourceItem> weak(this);
-    if (DataManager* wallet = DataManager::Instance()) {
-        wallet->SubtractRewardValue(price.Id(), price.quantity, true, [weak](bool paid) {
-            if (AutomaticStaticSourceItem* self = weak.Get()) self->RechargeItem(paid);
-        });
-    }
-    if (price.Id() == CurrencyConstants::GEM)
-        engine::Log::Info("GemSpent CooldownSkipSource xp " + std::to_string(DataManager::ExperienceLevel()));
-}
-
-void AutomaticStaticSourceItem::RechargeItem(bool paid) {
-    if (paid) OnRechargeItem();
+    if (rest_.Left() <= 0.0f) return;
+    SkipAdOffer::PaySourceSkip(GetSkipCost(), ItemAction(*this, &AutomaticStaticSourceItem::OnRechargeItem));
 }
 
 void AutomaticStaticSourceItem::OnAdButtonClick() {
-    RewardAdData request;
-    request.rewardAdPlace = RewardAdPlaceType::RECHARGE_SOURCE;
-    request.rewardValue = 0;
-    engine::Weak<AutomaticStaticSourceItem> weak(this);
-    request.adCompletedAction = [weak] {
-        if (AutomaticStaticSourceItem* self = weak.Get()) self->AdCompleted();
-    };
-    request.location = "CooldownSkipSource";
-    AdManager::ShowRewardedAd(request, "CooldownSkipSource");
+    SkipAdOffer::RequestSourceAd(ItemAction(*this, &AutomaticStaticSourceItem::AdCompleted));
 }
 
 void AutomaticStaticSourceItem::AdCompleted() {
-    _isAdComplete = true;
-    AdController::OnAdWatched(AdLocation::SourceCooldown);
-    const float cut = CooldownPrice::AdCut(_automaticSourceItemDataSO->CoolDownTime(),
-                                           _automaticSourceItemDataSO->rechargePercentageForAd,
-                                           CooldownPrice::AdCutKind::WholeSeconds);
-    _totalRemainSeconds -= cut;
-    _staticSourcePlayerData.coolDownStartTime -= cut;  // a later refresh keeps the cut
-    if (IsSelected()) {
-        if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>())
-            bar->SetSkipButtonText(std::to_string(GetSkipCost().quantity));
-    }
+    background_.AdWatched();
+    rest_.CutByAd(_staticSourcePlayerData.coolDownStartTime, _automaticSourceItemDataSO->CoolDownTime(),
+                  _automaticSourceItemDataSO->rechargePercentageForAd);
+    SkipAdOffer::RefreshPrice(*this, GetSkipCost());
     SaveItemAndBoard();
     // Not ended here: a rest at or below 0 ends at the next tick.
 }
@@ -404,21 +313,11 @@ void AutomaticStaticSourceItem::AdCompleted() {
 
 void AutomaticStaticSourceItem::SetInfoView() {
     BaseItem::SetInfoView();
-    MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>();
-    if (bar == nullptr || _totalRemainSeconds <= 0.0f) return;
-    bar->SetRechargeView(this, static_cast<int>(_totalRemainSeconds));
-    engine::Weak<AutomaticStaticSourceItem> weak(this);
-    bar->SetSkipButton(
-        GetSkipCost(),
-        [weak] {
-            if (AutomaticStaticSourceItem* self = weak.Get()) self->OnSkipButtonClick();
-        },
-        false);
-    if (AdController::IsActive && AdController::IsAdAvailable(AdLocation::SourceCooldown)) {
-        bar->SetAdButton([weak] {
-            if (AutomaticStaticSourceItem* self = weak.Get()) self->OnAdButtonClick();
-        });
-    }
+    if (rest_.Left() <= 0.0f) return;
+    SkipAdOffer::ShowRecharge(*this, static_cast<int>(rest_.Left()),
+                              {GetSkipCost(), false, SkipAdOffer::Ad::WhenCapsOnAndLeft,
+                               ItemAction(*this, &AutomaticStaticSourceItem::OnSkipButtonClick),
+                               ItemAction(*this, &AutomaticStaticSourceItem::OnAdButtonClick)});
 }
 
 // ---- storage, dragging and the object's life ----
@@ -437,26 +336,19 @@ void AutomaticStaticSourceItem::OnExitStorage() {
 void AutomaticStaticSourceItem::OnDisable() {
     // In the storage nothing runs; leaving it resumes from the saved start.
     _autoSpawnRoutine.Stop();
-    _timerRoutine.Stop();
+    rest_.Stop();
     _isInMiniCool = false;
     _blockSpawn = false;
 }
 
 void AutomaticStaticSourceItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
+    background_.OnPause(paused);
 }
 
 void AutomaticStaticSourceItem::OnApplicationFocus(bool focused) {
-    if (!focused) return;
-    if (_isAdComplete) {
-        _isAdComplete = false;
-        return;
-    }
-    if (_isFromPause && definition_ != nullptr) {
-        _timerRoutine.Stop();
-        RefreshTimer();
-    }
-    _isFromPause = false;
+    if (!background_.OnFocus(focused) || definition_ == nullptr) return;
+    rest_.Stop();
+    RefreshTimer();
 }
 
 // ---- helpers ----

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "game/MainGame/Gameplay/Items/BackgroundReturn.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/IDragEnd.h"
 #include "game/MainGame/Gameplay/Items/IDragStart.h"
@@ -14,6 +15,7 @@
 #include "game/MainGame/Gameplay/Items/IPointerSecondClick.h"
 #include "game/MainGame/Gameplay/Items/ISourceItem.h"
 #include "game/MainGame/Gameplay/Items/IStorageItem.h"
+#include "game/MainGame/Gameplay/Items/RestClock.h"
 #include "game/MainGame/Gameplay/Items/Sources/AutomaticSourceItemDataSO.h"
 #include "game/MainGame/Gameplay/Items/Sources/StaticSourcePlayerData.h"
 #include "game/MainGame/Handler/ItemsFactory.h"
@@ -83,8 +85,8 @@ public:
     }
     bool IsSpawnBlocked() const { return _blockSpawn; }
     bool IsInMiniCool() const { return _isInMiniCool; }
-    float RemainingSeconds() const { return _totalRemainSeconds; }
-    bool IsTimerRunning() const { return _timerRoutine.Running(); }
+    float RemainingSeconds() const { return rest_.Left(); }
+    bool IsTimerRunning() const { return rest_.Running(); }
     const StaticSourcePlayerData& PlayerData() const { return _staticSourcePlayerData; }
 
     std::unique_ptr<engine::Component> Clone() const override;
@@ -107,10 +109,9 @@ private:
     void OnItemSpawn();  // after each drop: a rest after a stack, the break after the last
     void RefreshTimer();
     void StartTimer();
-    engine::Routine TimerRoutine();
+    void TimerStep();
     void StopTimer();
     void OnRechargeItem();
-    void RechargeItem(bool paid);
     void ShowMiniClock(bool value);
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
@@ -118,16 +119,14 @@ private:
     StaticSourcePlayerData _staticSourcePlayerData;
     std::vector<engine::Weak<Cell>> _neighborCells;  // the ring around its cell, in ring order
     engine::RoutineHandle _autoSpawnRoutine;
-    engine::RoutineHandle _timerRoutine;
-    float _totalRemainSeconds = 0.0f;  // of the running rest; 0 when none runs
-    float _spawnInterval = 0.0f;       // the rest's length
-    float miniFill_ = 0.0f;            // share of the pause that has passed
+    RestClock rest_;              // the running rest; 0 left when none runs
+    float _spawnInterval = 0.0f;  // the rest's length
+    float miniFill_ = 0.0f;       // share of the pause that has passed
     bool _isDragging = false;
     bool _isInMiniCool = false;
     bool _isForceQuitFindCell = false;
     bool _blockSpawn = false;
-    bool _isFromPause = false;
-    bool _isAdComplete = false;
+    BackgroundReturn background_;
 };
 
 }  // namespace game

@@ -5,42 +5,25 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/world/BoxCollider2D.h"
-#include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
-#include "game/MainGame/FX/ItemSpawnAnimation.h"
-#include "game/MainGame/FX/ToastMessageHandler.h"
-#include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/CooldownPrice.h"
-#include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
+#include "game/MainGame/Gameplay/Items/ItemAction.h"
+#include "game/MainGame/Gameplay/Items/ItemBody.h"
+#include "game/MainGame/Gameplay/Items/ItemRemoval.h"
+#include "game/MainGame/Gameplay/Items/NearestCellDrop.h"
+#include "game/MainGame/Gameplay/Items/SkipAdOffer.h"
 #include "game/MainGame/Handler/ItemHandler.h"
-#include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
-#include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
-#include "game/MainGame/TimerUtility/CustomTime.h"
-#include "game/MainGame/TimerUtility/TimeExtensions.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
 namespace {
-
-constexpr const char* kEnergy = "Energy";
-
-double NowMoment() {
-    return TimeExtensions::GetTotalSeconds(CustomTime::UtcNow());
-}
-
-bool HaveEnoughEnergy() {
-    if (GameEnergyHandler* energy = GameEnergyHandler::Instance()) return energy->HaveEnoughEnergy();
-    DataManager* wallet = DataManager::Instance();
-    return wallet != nullptr && wallet->GetRewardValue(kEnergy) >= 1;
-}
 
 /// What follows the break, once the source is gone: the effect and the reward in its cell.
 void LeaveReward(const engine::Weak<Cell>& freed, const std::string& rewardId) {
@@ -56,42 +39,20 @@ void LeaveReward(const engine::Weak<Cell>& freed, const std::string& rewardId) {
 }  // namespace
 
 ItemTemplate BreakableSourceItem::MakeTemplate() {
-    engine::Template prefab{
-        "BreakableSourceItem", [](engine::GameObject& root) {
-            root.layer = BoardLayers::Item;
-            engine::SpriteRenderer& renderer =
-                ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-            BreakableSourceItem& item = root.AddComponent<BreakableSourceItem>();
-            item.spriteRenderer = &renderer;
-            item.col = &box;
-            engine::GameObject& clock = ItemTemplateArt::AddClock(root, ItemTemplateArt::kOverlayOrder);
-            item._timer = &clock;
-            engine::GameObject& ready = ItemTemplateArt::AddReadyMark(root, ItemTemplateArt::kOverlayOrder);
-            item.readyEffect = &ready;
-            engine::GameObject& max = ItemTemplateArt::AddMaxTick(root, ItemTemplateArt::kOverlayOrder);
-            item._maxTick = &max;
-        }};
+    engine::Template prefab{"BreakableSourceItem",
+                            [](engine::GameObject& root) { ItemBody::AddSource<BreakableSourceItem>(root); }};
     return ItemTemplate{game::ItemType::Breakable, std::move(prefab)};
 }
 
 std::unique_ptr<engine::Component> BreakableSourceItem::Clone() const {
-    auto copy = std::make_unique<BreakableSourceItem>();
-    copy->spriteRenderer = spriteRenderer;
-    copy->col = col;
-    copy->_timer = _timer;
-    copy->readyEffect = readyEffect;
-    copy->_maxTick = _maxTick;
-    return copy;
+    return ItemBody::CopySource(*this);
 }
 
 // ---- creating and loading ----
 
 void BreakableSourceItem::Bind(std::shared_ptr<const game::BaseItemDataSO> definition) {
-    definition_ = std::move(definition);
-    breakableSourceItemDataSO = dynamic_cast<const BreakableSourceItemDataSO*>(definition_.get());
-    if (breakableSourceItemDataSO == nullptr)
-        throw std::logic_error("breakable source: " + ItemId() + " has no breakable-source definition");
+    breakableSourceItemDataSO = ItemBody::Bind<BreakableSourceItemDataSO>(
+        definition_, std::move(definition), "breakable source", "breakable-source");
     breakableSourceItemDataSO->SetTransform(&gameObject());
 }
 
@@ -110,23 +71,14 @@ void BreakableSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> defin
     _itemSpawnInterval = GetIntervalForGenerateNextItem();
     SetSprite();
     ShowClock(false);
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) {
-        book->ShowNewSourceDiscoverPopup(*breakableSourceItemDataSO, {});
-        book->OnItemInstantiate(*this);
-    }
+    ItemBody::Register(*this, breakableSourceItemDataSO);
 }
 
 void BreakableSourceItem::LoadItem(const std::string& data,
                                    std::shared_ptr<const game::BaseItemDataSO> definition) {
     Bind(std::move(definition));
-    BreakableSourcePlayerData record;
-    if (!engine::json::TryRead(data, record)) {
-        engine::Log::Warning("breakable source: a saved record of " + ItemId() +
-                             " does not read; it starts afresh");
-        record = BreakableSourcePlayerData{};
-    }
-    _breakableSourcePlayerData = std::move(record);
+    _breakableSourcePlayerData =
+        ItemBody::ReadRecord<BreakableSourcePlayerData>(data, "breakable source", ItemId());
     // A starting-board record (id and kind only), a definition whose number of
     // stacks changed, or a stack index past the stacks starts over with fresh counts.
     const std::size_t stacks = breakableSourceItemDataSO->sourceDropsDataList.size();
@@ -139,8 +91,7 @@ void BreakableSourceItem::LoadItem(const std::string& data,
     _itemSpawnInterval = GetIntervalForGenerateNextItem();
     SetSprite();
     RefreshTimer();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
 }
 
 std::string BreakableSourceItem::GetData() {
@@ -150,19 +101,11 @@ std::string BreakableSourceItem::GetData() {
 
 void BreakableSourceItem::SetSprite() {
     BaseItem::SetSprite();
-    if (engine::GameObject* marker = _maxTick.Get())
-        marker->SetActive(definition_ != nullptr && definition_->IsMaxLevel());
+    ItemBody::ShowMaxTick(_maxTick.Get(), definition_.get());
 }
 
 int BreakableSourceItem::GetIntervalForGenerateNextItem() const {
     return breakableSourceItemDataSO->GetIntervalTime(_breakableSourcePlayerData.currentStackIndex + 1);
-}
-
-int BreakableSourceItem::GetSessionTimeDifference() const {
-    // A new source has no spawn moment yet (0): the difference is far past what an int
-    // holds, so it is bounded before the cast; a billion seconds is "long ago" enough.
-    const double difference = std::trunc(NowMoment() - _breakableSourcePlayerData.lastItemSpawnTime);
-    return static_cast<int>(std::clamp(difference, -1.0e9, 1.0e9));
 }
 
 void BreakableSourceItem::SetCanSpawn(bool value) {
@@ -173,40 +116,41 @@ void BreakableSourceItem::SetCanSpawn(bool value) {
 
 void BreakableSourceItem::RefreshTimer() {
     ShowClock(false);
-    const int left = _itemSpawnInterval - GetSessionTimeDifference();
+    // A new source has no spawn moment yet (0): that reads as long ago.
+    const int left = RestClock::SecondsLeft(_breakableSourcePlayerData.lastItemSpawnTime, _itemSpawnInterval);
     SetCanSpawn(_breakableSourcePlayerData.IsItemInCurrentStack());
     if (_canSpawn) return;
     if (left >= 2) {
-        _totalRemainSeconds = static_cast<float>(left);
+        rest_.SetLeft(static_cast<float>(left));
         StartTimer();
         ShowClock(true);
         return;
     }
     // Over, or as good as over (under 2 s): the next stack opens now. Waiting
     // for a later resume would leave the source neither ready nor waiting.
-    _totalRemainSeconds = 0.0f;
+    rest_.SetLeft(0.0f);
     _breakableSourcePlayerData.IncreaseCurrentStackIndex();
     SetCanSpawn(_breakableSourcePlayerData.IsItemInCurrentStack());
 }
 
 void BreakableSourceItem::ShowTimer() {
     SetCanSpawn(false);
-    _totalRemainSeconds = static_cast<float>(_itemSpawnInterval);
+    rest_.SetLeft(static_cast<float>(_itemSpawnInterval));
     ShowClock(true);
     if (IsSelected()) SetInfoView();
 }
 
 void BreakableSourceItem::StartTimer() {
-    if (_timerCoroutine.Running() || !gameObject().activeInHierarchy()) return;
-    _timerCoroutine = StartCoroutine(TimerCoroutine());
+    rest_.Start(*this, ItemAction(*this, &BreakableSourceItem::TimerEnd),
+                ItemAction(*this, &BreakableSourceItem::TimerStep));
 }
 
-engine::Routine BreakableSourceItem::TimerCoroutine() {
-    while (_totalRemainSeconds > 0.0f) {
-        co_await engine::WaitSeconds(1.0);
-        _totalRemainSeconds -= 1.0f;
-    }
-    _totalRemainSeconds = 0.0f;
+void BreakableSourceItem::TimerStep() {
+    SkipAdOffer::RefreshPriceAtWholeMinute(*this, static_cast<int>(rest_.Left()), GetSkipCost());
+}
+
+void BreakableSourceItem::TimerEnd() {
+    rest_.SetLeft(0.0f);
     _breakableSourcePlayerData.IncreaseCurrentStackIndex();
     HideTimer();
 }
@@ -214,33 +158,24 @@ engine::Routine BreakableSourceItem::TimerCoroutine() {
 void BreakableSourceItem::HideTimer() {
     ShowClock(false);
     SetCanSpawn(true);
-    _timerCoroutine.Stop();  // from inside the countdown it ends at its return
+    rest_.Stop();  // from inside the countdown it ends at its return
     if (IsSelected()) SetInfoView();
 }
 
 // ---- the tap and the drop ----
 
 void BreakableSourceItem::OnPointerSecondClick() {
-    if (!HaveEnoughEnergy()) {
-        if (GameEnergyHandler* energy = GameEnergyHandler::Instance()) {
-            energy->OnEnoughEnergyNotAvailable();
-        } else {
-            engine::Log::Warning("breakable source: out of energy and no energy handler to offer more");
-        }
+    if (!NearestCellDrop::HaveEnoughEnergy()) {
+        NearestCellDrop::OfferEnergy("breakable source");
         return;
     }
     if (!_canSpawn) {
         Toast(RECHARGING_TEXT);
         return;
     }
-    BoardManager* board = BoardManager::Instance();
-    if (board == nullptr || !board->IsEmptyCellAvailable()) {
-        Toast(GRID_FULL_TEXT);
-        if (board != nullptr) board->ShowBoardFullShakeAnimation();
-        return;
-    }
+    if (!NearestCellDrop::HasRoom(*this)) return;
     engine::Weak<BreakableSourceItem> weak(this);
-    if (DataManager* wallet = DataManager::Instance()) wallet->SubtractRewardValue(kEnergy, 1, true);
+    NearestCellDrop::PayEnergy();
     if (weak.Get() == nullptr) return;
     SpawnItem();
 }
@@ -256,13 +191,13 @@ void BreakableSourceItem::SpawnItem() {
                           std::to_string(DataManager::ExperienceLevel()));
         _itemSpawnInterval = GetIntervalForGenerateNextItem();
         ShowTimer();
-        record.lastItemSpawnTime = NowMoment();
+        record.lastItemSpawnTime = RestClock::NowMoment();
         StartTimer();
     }
     // The last drops of a stack are its fixed items, the very last one first in the list.
     const std::string itemId = breakableSourceItemDataSO->GetItemIdByIndex(record.currentStackIndex,
                                                                            record.RemainItemOfCurrentStack());
-    if (BoardManager* board = BoardManager::Instance()) board->GenerateItemAtNearestCell(itemId, *cell);
+    NearestCellDrop::Drop(itemId, *cell);
     SaveData();
     if (record.IsLastStackEmpty()) {
         const std::string rewardId =
@@ -281,22 +216,14 @@ void BreakableSourceItem::SpawnItem() {
 
 RewardData BreakableSourceItem::GetSkipCost() const {
     const RewardData& cost = breakableSourceItemDataSO->rechargeCost;
-    return RewardData(cost.rewardId,
-                      CooldownPrice::FreeLastMinuteSkipCost(static_cast<int>(_totalRemainSeconds),
-                                                            _itemSpawnInterval, cost.quantity));
+    return RewardData(cost.rewardId, CooldownPrice::FreeLastMinuteSkipCost(
+                                         static_cast<int>(rest_.Left()), _itemSpawnInterval, cost.quantity));
 }
 
 void BreakableSourceItem::OnSkipButtonClick() {
-    if (_totalRemainSeconds <= 0.0f) return;  // nothing left to skip
-    const RewardData price = GetSkipCost();
-    engine::Weak<BreakableSourceItem> weak(this);
-    if (DataManager* wallet = DataManager::Instance()) {
-        wallet->SubtractRewardValue(price.Id(), price.quantity, true, [weak](bool paid) {
-            if (BreakableSourceItem* self = weak.Get()) self->RechargeItem(paid);
-        });
-    }
-    if (price.Id() == CurrencyConstants::GEM)
-        engine::Log::Info("GemSpent CooldownSkipSource xp " + std::to_string(DataManager::ExperienceLevel()));
+    if (rest_.Left() <= 0.0f) return;  // nothing left to skip
+    SkipAdOffer::Pay(GetSkipCost(), ItemAnswer(*this, &BreakableSourceItem::RechargeItem),
+                     "GemSpent CooldownSkipSource");
 }
 
 void BreakableSourceItem::RechargeItem(bool success) {
@@ -304,7 +231,7 @@ void BreakableSourceItem::RechargeItem(bool success) {
     engine::Log::Info("Item_Cooldown_End_Gem " + ItemId() + " xp " +
                       std::to_string(DataManager::ExperienceLevel()));
     // The countdown stops here, so the stack advances once: by the skip, not again at the countdown's end.
-    _totalRemainSeconds = 0.0f;
+    rest_.SetLeft(0.0f);
     _breakableSourcePlayerData.IncreaseCurrentStackIndex();
     HideTimer();
     if (IsSelected()) SetInfoView();
@@ -317,66 +244,37 @@ void BreakableSourceItem::SetInfoView() {
     BaseItem::SetInfoView();
     MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>();
     if (bar == nullptr || definition_ == nullptr) return;
-    if (_totalRemainSeconds > 0.0f) {
-        bar->SetDescription(RECHARGE_TEXT);
+    if (rest_.Left() > 0.0f) {
+        // This kind offers no ad.
+        SkipAdOffer::ShowRecharge(*this, static_cast<int>(rest_.Left()),
+                                  {GetSkipCost(), false, SkipAdOffer::Ad::Never,
+                                   ItemAction(*this, &BreakableSourceItem::OnSkipButtonClick), nullptr});
         return;
     }
-    engine::Weak<BreakableSourceItem> weak(this);
     if (definition_->isDeletable) {
-        bar->SetDeleteButton([weak] {
-            if (BreakableSourceItem* item = weak.Get()) item->OnDeleteItem();
-        });
+        bar->SetDeleteButton(ItemAction(*this, &BreakableSourceItem::OnDeleteItem));
         return;
     }
-    bar->SetSellButton(breakableSourceItemDataSO->sellingCost, [weak] {
-        if (BreakableSourceItem* item = weak.Get()) item->OnSellItem();
-    });
+    bar->SetSellButton(breakableSourceItemDataSO->sellingCost,
+                       ItemAction(*this, &BreakableSourceItem::OnSellItem));
 }
 
 // ---- selling and deleting ----
 
-void BreakableSourceItem::Remove(bool sold) {
-    Cell* cell = MyCell();
-    if (cell == nullptr) return;
-    SaveData();  // the undo brings back the record as it stands now
-    if (BoardManager* board = BoardManager::Instance()) board->SetRemoveItemCellData(*cell);
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance()) spawn->StopAllAnimation();
-    if (sold) {
-        if (DataManager* wallet = DataManager::Instance())
-            wallet->AddRewardValue(breakableSourceItemDataSO->sellingCost, true);
-    } else if (CoreItemMergingAnimation* effects = CoreItemMergingAnimation::Instance()) {
-        effects->PlayBreakableItemDestroyEffect(cell->transform());
-    }
-    // Hide the frame only: resetting the selection would reset the info bar,
-    // and with it the undo just remembered.
-    if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->HideFrame();
-    ResetCell();
-    SaveBoardData();
-    if (ItemHandler* items = ItemHandler::Instance()) items->RemoveItem(this);
-    engine::DestroyImmediate(gameObject());
-}
-
 void BreakableSourceItem::OnSellItem() {
-    Remove(true);
+    ItemRemoval::Remove(*this, &breakableSourceItemDataSO->sellingCost);
 }
 
 void BreakableSourceItem::OnDeleteItem() {
-    Remove(false);
+    ItemRemoval::Remove(*this, nullptr, true);
 }
 
 void BreakableSourceItem::OnUndoSellItem() {
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
-        spawn->PlayItemSpawnAnimation(*this, {}, false);
-    SaveItemAndBoard();
-    const RewardData& price = breakableSourceItemDataSO->sellingCost;
-    if (DataManager* wallet = DataManager::Instance())
-        wallet->SubtractRewardValue(price.Id(), price.quantity, true);
+    ItemRemoval::Undo(*this, &breakableSourceItemDataSO->sellingCost);
 }
 
 void BreakableSourceItem::OnUndoDeleteItem() {
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
-        spawn->PlayItemSpawnAnimation(*this, {}, false);
-    SaveItemAndBoard();
+    ItemRemoval::Undo(*this, nullptr);
 }
 
 // ---- dragging and the object's life ----
@@ -396,7 +294,7 @@ void BreakableSourceItem::OnEnable() {
 
 void BreakableSourceItem::OnDisable() {
     isItemDisable = true;
-    _timerCoroutine.Stop();
+    rest_.Stop();
 }
 
 // ---- helpers ----

@@ -14,6 +14,7 @@
 #include "game/MainGame/Gameplay/Items/IPointerSecondClick.h"
 #include "game/MainGame/Gameplay/Items/ISellableItem.h"
 #include "game/MainGame/Gameplay/Items/IStorageItem.h"
+#include "game/MainGame/Gameplay/Items/RestClock.h"
 #include "game/MainGame/Gameplay/Items/Sources/BreakableSourceItemDataSO.h"
 #include "game/MainGame/Gameplay/Items/Sources/BreakableSourcePlayerData.h"
 #include "game/MainGame/Handler/ItemsFactory.h"
@@ -76,9 +77,9 @@ public:
     void OnSkipButtonClick();
 
     bool CanSpawn() const { return _canSpawn; }
-    float RemainingSeconds() const { return _totalRemainSeconds; }
+    float RemainingSeconds() const { return rest_.Left(); }
     int SpawnInterval() const { return _itemSpawnInterval; }
-    bool IsTimerRunning() const { return _timerCoroutine.Running(); }
+    bool IsTimerRunning() const { return rest_.Running(); }
     const BreakableSourcePlayerData& PlayerData() const { return _breakableSourcePlayerData; }
 
     std::unique_ptr<engine::Component> Clone() const override;
@@ -91,24 +92,22 @@ private:
     void Bind(std::shared_ptr<const game::BaseItemDataSO> definition);
     void SetInitialPlayerData();
     int GetIntervalForGenerateNextItem() const;
-    int GetSessionTimeDifference() const;
     void SetCanSpawn(bool value);
     void RefreshTimer();
     void ShowTimer();
     void StartTimer();
-    engine::Routine TimerCoroutine();
+    void TimerStep();
+    void TimerEnd();
     void HideTimer();
     void SpawnItem();
     void RechargeItem(bool success);
-    void Remove(bool sold);
     void ShowClock(bool value);
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
     const BreakableSourceItemDataSO* breakableSourceItemDataSO = nullptr;
     BreakableSourcePlayerData _breakableSourcePlayerData;
-    engine::RoutineHandle _timerCoroutine;
-    int _itemSpawnInterval = 0;        // seconds of the current wait, the clock's divisor
-    float _totalRemainSeconds = 0.0f;  // seconds left of the wait; 0 when not waiting
+    RestClock rest_;             // the wait between stacks; 0 left when not waiting
+    int _itemSpawnInterval = 0;  // seconds of the current wait, the clock's divisor
     bool _canSpawn = false;
 };
 

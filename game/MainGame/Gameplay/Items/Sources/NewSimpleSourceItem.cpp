@@ -3,57 +3,28 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "game/MainGame/Ad/AdManager.h"
-#include "game/MainGame/Ad/RewardAdData.h"
-#include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
-#include "game/MainGame/FX/ItemInAnimation.h"
-#include "game/MainGame/FX/ItemSpawnAnimation.h"
-#include "game/MainGame/FX/ToastMessageHandler.h"
-#include "game/MainGame/Features/DailyTask/TaskEngine/SpawnItemByEnergyTriggerData.h"
-#include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
+#include "game/MainGame/Ad/RewardAdPlaceType.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/CooldownPrice.h"
+#include "game/MainGame/Gameplay/Items/ItemAction.h"
+#include "game/MainGame/Gameplay/Items/ItemBody.h"
+#include "game/MainGame/Gameplay/Items/ItemRemoval.h"
+#include "game/MainGame/Gameplay/Items/NearestCellDrop.h"
+#include "game/MainGame/Gameplay/Items/SkipAdOffer.h"
 #include "game/MainGame/Gameplay/Items/Sources/OrderLevel.h"
 #include "game/MainGame/Gameplay/Items/Sources/SpecialItemSpawnFeederByEnergy.h"
 #include "game/MainGame/Handler/ItemHandler.h"
-#include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
-#include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
-#include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
-#include "game/MainGame/Systems/Storage/GameStorageHandler.h"
-#include "game/MainGame/TimerUtility/CustomTime.h"
-#include "game/MainGame/TimerUtility/TimeExtensions.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kEnergy = "Energy";
-
-double NowMoment() {
-    return TimeExtensions::GetTotalSeconds(CustomTime::UtcNow());
-}
-
-/// The energy handler's enough-check; the wallet's own amount while no handler runs.
-bool HaveEnoughEnergy() {
-    if (GameEnergyHandler* energy = GameEnergyHandler::Instance()) return energy->HaveEnoughEnergy();
-    DataManager* wallet = DataManager::Instance();
-    return wallet != nullptr && wallet->GetRewardValue(kEnergy) >= 1;
-}
-
-}  // namespace
 
 std::unique_ptr<engine::Component> NewSimpleSourceItem::Clone() const {
-    auto copy = std::make_unique<NewSimpleSourceItem>();
-    copy->spriteRenderer = spriteRenderer;
-    copy->col = col;
-    copy->_timer = _timer;
-    copy->readyEffect = readyEffect;
-    copy->_maxTick = _maxTick;
+    std::unique_ptr<NewSimpleSourceItem> copy = ItemBody::CopySource(*this);
     copy->_animator = _animator;
     copy->_sourceAvailableIdleAnim = _sourceAvailableIdleAnim;
     copy->_sourceUnavailableIdleAnim = _sourceUnavailableIdleAnim;
@@ -61,6 +32,12 @@ std::unique_ptr<engine::Component> NewSimpleSourceItem::Clone() const {
 }
 
 // ---- creating and loading ----
+
+void NewSimpleSourceItem::Bind(std::shared_ptr<const game::BaseItemDataSO> definition) {
+    _newSimpleSourceItemDataSO = ItemBody::Bind<NewSimpleSourceItemDataSO>(definition_, std::move(definition),
+                                                                           "source", "energy-source");
+    _newSimpleSourceItemDataSO->SetTransform(&gameObject());
+}
 
 void NewSimpleSourceItem::MakeTimer() {
     _simpleSourceTimer = std::make_unique<SimpleSourceTimer>();
@@ -79,11 +56,7 @@ void NewSimpleSourceItem::InitTimer() {
 }
 
 void NewSimpleSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> definition) {
-    definition_ = std::move(definition);
-    _newSimpleSourceItemDataSO = dynamic_cast<const NewSimpleSourceItemDataSO*>(definition_.get());
-    if (_newSimpleSourceItemDataSO == nullptr)
-        throw std::logic_error("source: " + ItemId() + " has no energy-source definition");
-    _newSimpleSourceItemDataSO->SetTransform(&gameObject());
+    Bind(std::move(definition));
     auto sourceDefinition =
         std::shared_ptr<const NewSimpleSourceItemDataSO>(definition_, _newSimpleSourceItemDataSO);
     _simpleSourceSpawnAI = std::make_unique<SimpleSourceSpawnAI>();
@@ -97,11 +70,7 @@ void NewSimpleSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> defin
     _sourcePlayerData.timerData = _simpleSourceTimer->GetTimerPlayerData();
     SetSprite();
     InitTimer();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) {
-        book->ShowNewSourceDiscoverPopup(*_newSimpleSourceItemDataSO, {});
-        book->OnItemInstantiate(*this);
-    }
+    ItemBody::Register(*this, _newSimpleSourceItemDataSO);
     engine::Log::Info("Source_Generated " + ItemId() + " level " + std::to_string(CurrentOrderLevel()));
     ShowClock(false);
     PlayIdleAnim();
@@ -114,11 +83,7 @@ void NewSimpleSourceItem::LoadItem(const std::string& data,
         Init(std::move(definition));  // a starting-board source carries only its id and kind
         return;
     }
-    definition_ = std::move(definition);
-    _newSimpleSourceItemDataSO = dynamic_cast<const NewSimpleSourceItemDataSO*>(definition_.get());
-    if (_newSimpleSourceItemDataSO == nullptr)
-        throw std::logic_error("source: " + ItemId() + " has no energy-source definition");
-    _newSimpleSourceItemDataSO->SetTransform(&gameObject());
+    Bind(std::move(definition));
     _sourcePlayerData = std::move(record);
     auto sourceDefinition =
         std::shared_ptr<const NewSimpleSourceItemDataSO>(definition_, _newSimpleSourceItemDataSO);
@@ -126,7 +91,8 @@ void NewSimpleSourceItem::LoadItem(const std::string& data,
     _simpleSourceSpawnAI->LoadData(_sourcePlayerData.aIPlayerData, sourceDefinition);
     MakeTimer();
     ShowClock(false);
-    if (NowMoment() - _sourcePlayerData.lastItemSpawnTime >= _newSimpleSourceItemDataSO->resetTimeGap) {
+    if (RestClock::NowMoment() - _sourcePlayerData.lastItemSpawnTime >=
+        _newSimpleSourceItemDataSO->resetTimeGap) {
         InitTimer();
         _sourcePlayerData.canSpawn = true;
     } else {
@@ -135,8 +101,7 @@ void NewSimpleSourceItem::LoadItem(const std::string& data,
     }
     PlayIdleAnim();
     SetSprite();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
 }
 
 std::string NewSimpleSourceItem::GetData() {
@@ -146,8 +111,7 @@ std::string NewSimpleSourceItem::GetData() {
 
 void NewSimpleSourceItem::SetSprite() {
     BaseItem::SetSprite();
-    if (engine::GameObject* marker = _maxTick.Get())
-        marker->SetActive(definition_ != nullptr && definition_->IsMaxLevel());
+    ItemBody::ShowMaxTick(_maxTick.Get(), definition_.get());
 }
 
 const ItemProbabilityData& NewSimpleSourceItem::GetProbabilityData() const {
@@ -162,44 +126,28 @@ const std::vector<ItemTimerData>& NewSimpleSourceItem::GetItemTimerDataListByLev
 
 void NewSimpleSourceItem::OnPointerSecondClick() {
     if (_isSpawningBlocked) return;
-    BoardManager* board = BoardManager::Instance();
-    const bool emptyCell = board != nullptr && board->IsEmptyCellAvailable();
     const bool canSpawn = _sourcePlayerData.canSpawn;
-    if (!HaveEnoughEnergy()) {
-        if (!canSpawn) return;
-        if (GameEnergyHandler* energy = GameEnergyHandler::Instance()) {
-            energy->OnEnoughEnergyNotAvailable();
-        } else {
-            engine::Log::Warning("source: out of energy and no energy handler to offer more");
-        }
+    if (!NearestCellDrop::HaveEnoughEnergy()) {
+        if (canSpawn) NearestCellDrop::OfferEnergy("source");
         return;
     }
     if (!canSpawn) {
         Toast(RECHARGING_TEXT);
         return;
     }
-    if (!emptyCell) {
-        Toast(GRID_FULL_TEXT);
-        if (board != nullptr) board->ShowBoardFullShakeAnimation();
-        return;
-    }
+    if (!NearestCellDrop::HasRoom(*this)) return;
     engine::Weak<NewSimpleSourceItem> weak(this);
     engine::Weak<Cell> cell(MyCell());
-    if (DataManager* wallet = DataManager::Instance()) wallet->SubtractRewardValue(kEnergy, 1, true);
+    NearestCellDrop::PayEnergy();
     if (weak.Get() == nullptr) return;
     SpawnItem();
-    if (TaskEngine* bus = TaskEngine::Instance()) {
-        SpawnItemByEnergyTriggerData payload;
-        payload.value = 1;
-        payload.energySpendCell = cell;
-        bus->InvokeAction(TaskID::ItemSpawnByEnergy, payload);
-    }
+    NearestCellDrop::ReportSpawnByEnergy(cell);
 }
 
 void NewSimpleSourceItem::OnTutorialClick() {
     BoardManager* board = BoardManager::Instance();
-    if (!HaveEnoughEnergy() || board == nullptr || !board->IsEmptyCellAvailable()) return;
-    if (DataManager* wallet = DataManager::Instance()) wallet->SubtractRewardValue(kEnergy, 1, true);
+    if (!NearestCellDrop::HaveEnoughEnergy() || board == nullptr || !board->IsEmptyCellAvailable()) return;
+    NearestCellDrop::PayEnergy();
     SpawnItem();
 }
 
@@ -214,10 +162,10 @@ std::string NewSimpleSourceItem::GetRandom() {
 void NewSimpleSourceItem::SpawnItem() {
     Cell* cell = MyCell();
     if (cell == nullptr) return;
-    _sourcePlayerData.lastItemSpawnTime = NowMoment();
+    _sourcePlayerData.lastItemSpawnTime = RestClock::NowMoment();
     if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ItemSpawn);
     std::string itemId = GetRandom();
-    if (BoardManager* board = BoardManager::Instance()) board->GenerateItemAtNearestCell(itemId, *cell);
+    NearestCellDrop::Drop(itemId, *cell);
     _sourcePlayerData.timerData = _simpleSourceTimer->GetTimerPlayerData();
     _sourcePlayerData.aIPlayerData = _simpleSourceSpawnAI->GetAIPlayerData();
     SaveItemAndBoard();
@@ -236,7 +184,7 @@ void NewSimpleSourceItem::ShowTimer() {
     engine::Log::Info("Item_Cooldown_Start " + ItemId() + " xp " +
                       std::to_string(DataManager::ExperienceLevel()));
     SetCanSpawn(false);
-    _totalRemainSeconds = static_cast<float>(_itemSpawnInterval);
+    rest_.SetLeft(static_cast<float>(_itemSpawnInterval));
     clockFill_ = 1.0f;
     ShowClock(true);
     if (IsSelected()) SetInfoView();
@@ -255,24 +203,19 @@ void NewSimpleSourceItem::PlayIdleAnim() {
 }
 
 void NewSimpleSourceItem::StartTimerRoutine() {
-    if (_timerCoroutine.Running() || !gameObject().activeInHierarchy()) return;
-    _timerCoroutine = StartCoroutine(TimerRoutine());
+    if (rest_.Running() || !gameObject().activeInHierarchy()) return;
+    SetCanSpawn(false);
+    rest_.Start(*this, ItemAction(*this, &NewSimpleSourceItem::FinishCooldown),
+                ItemAction(*this, &NewSimpleSourceItem::TimerStep));
 }
 
-engine::Routine NewSimpleSourceItem::TimerRoutine() {
-    SetCanSpawn(false);
-    while (_totalRemainSeconds > 0.0f) {
-        greyFill_ = 1.0f - _totalRemainSeconds / static_cast<float>(std::max(1, _itemSpawnInterval));
-        co_await engine::WaitSeconds(1.0);
-        _totalRemainSeconds -= 1.0f;
-        clockFill_ = _totalRemainSeconds / static_cast<float>(std::max(1, _itemSpawnInterval));
-        // The skip price changes at whole minutes; the bar shows it once it has its skip button.
-    }
-    FinishCooldown();
+void NewSimpleSourceItem::TimerStep() {
+    clockFill_ = rest_.Left() / static_cast<float>(std::max(1, _itemSpawnInterval));
+    SkipAdOffer::RefreshPriceAtWholeMinute(*this, static_cast<int>(rest_.Left()), GetSkipCost());
 }
 
 void NewSimpleSourceItem::FinishCooldown() {
-    _totalRemainSeconds = 0.0f;
+    rest_.SetLeft(0.0f);
     SetCanSpawn(true);
     ShowClock(false);
     if (IsSelected()) SetInfoView();
@@ -280,8 +223,8 @@ void NewSimpleSourceItem::FinishCooldown() {
 
 void NewSimpleSourceItem::StopTimer() {
     if (IsSelected()) SetInfoView();
-    if (!_timerCoroutine.Running()) return;
-    _timerCoroutine.Stop();
+    if (!rest_.Running()) return;
+    rest_.Stop();
     FinishCooldown();
 }
 
@@ -293,7 +236,7 @@ void NewSimpleSourceItem::RefreshTimer() {
         SetCanSpawn(true);
         return;
     }
-    _totalRemainSeconds = static_cast<float>(_itemSpawnInterval);
+    rest_.SetLeft(static_cast<float>(_itemSpawnInterval));
     StartTimerRoutine();
     clockFill_ = 1.0f;
     ShowClock(true);
@@ -301,7 +244,7 @@ void NewSimpleSourceItem::RefreshTimer() {
 
 RewardData NewSimpleSourceItem::GetSkipCost() const {
     const RewardData& cost = _simpleSourceTimer->RunningCoolDownCost();
-    const int seconds = static_cast<int>(_totalRemainSeconds);
+    const int seconds = static_cast<int>(rest_.Left());
     return RewardData(cost.rewardId, CooldownPrice::SkipCost(
                                          seconds, _simpleSourceTimer->RunningCoolDownTime(), cost.quantity));
 }
@@ -314,41 +257,26 @@ void NewSimpleSourceItem::RechargeItem(bool success) {
 }
 
 void NewSimpleSourceItem::OnSkipButtonClick() {
-    RewardData price = GetSkipCost();
     engine::Weak<NewSimpleSourceItem> weak(this);
-    if (DataManager* wallet = DataManager::Instance()) {
-        wallet->SubtractRewardValue(price.Id(), price.quantity, true, [weak](bool paid) {
-            if (NewSimpleSourceItem* self = weak.Get()) self->RechargeItem(paid);
-        });
-    }
+    SkipAdOffer::Pay(GetSkipCost(), ItemAnswer(*this, &NewSimpleSourceItem::RechargeItem),
+                     "GemSpent CooldownSkipSource");
     if (weak.Get() == nullptr) return;
-    if (price.Id() == CurrencyConstants::GEM)
-        engine::Log::Info("GemSpent CooldownSkipSource xp " + std::to_string(DataManager::ExperienceLevel()));
     SetInfoView();
     SaveItemAndBoard();
 }
 
 void NewSimpleSourceItem::OnAdButtonClick() {
-    RewardAdData request;
-    request.rewardAdPlace = RewardAdPlaceType::RECHARGE_SOURCE;
-    request.rewardValue = 0;
-    engine::Weak<NewSimpleSourceItem> weak(this);
-    request.adCompletedAction = [weak] {
-        if (NewSimpleSourceItem* self = weak.Get()) self->AdCompleted();
-    };
-    request.adFailedAction = [] {};
-    request.location = "CooldownSkipSource";
-    AdManager::ShowRewardedAd(request, "CooldownSkipSource");
+    SkipAdOffer::RequestSourceAd(ItemAction(*this, &NewSimpleSourceItem::AdCompleted));
 }
 
 void NewSimpleSourceItem::AdCompleted() {
-    isAdComplete = true;
+    background_.AdWatched();
     engine::Log::Info("Item_Cooldown_End_Ad " + ItemId() + " xp " +
                       std::to_string(DataManager::ExperienceLevel()));
-    _totalRemainSeconds -= CooldownPrice::AdCut(_simpleSourceTimer->RunningCoolDownTime(),
-                                                _newSimpleSourceItemDataSO->rechargePercentageForAd,
-                                                CooldownPrice::AdCutKind::Exact);
-    clockFill_ = _totalRemainSeconds / static_cast<float>(std::max(1, _itemSpawnInterval));
+    rest_.Cut(CooldownPrice::AdCut(_simpleSourceTimer->RunningCoolDownTime(),
+                                   _newSimpleSourceItemDataSO->rechargePercentageForAd,
+                                   CooldownPrice::AdCutKind::Exact));
+    clockFill_ = rest_.Left() / static_cast<float>(std::max(1, _itemSpawnInterval));
     if (IsSelected()) SetInfoView();
     SaveItemAndBoard();
     // Not stopped here: the timed routine ends a cooldown at or below 0 at its next tick.
@@ -360,61 +288,30 @@ void NewSimpleSourceItem::SetInfoView() {
     BaseItem::SetInfoView();
     MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>();
     if (bar == nullptr || definition_ == nullptr) return;
-    if (_totalRemainSeconds > 0.0f) {
-        bar->SetDescription(RECHARGE_TEXT);
+    if (rest_.Left() > 0.0f) {
+        SkipAdOffer::ShowRecharge(*this, static_cast<int>(rest_.Left()),
+                                  {GetSkipCost(), true, SkipAdOffer::Ad::WhenCapsOnAndLeft,
+                                   ItemAction(*this, &NewSimpleSourceItem::OnSkipButtonClick),
+                                   ItemAction(*this, &NewSimpleSourceItem::OnAdButtonClick)});
         return;
     }
     ItemHandler* items = ItemHandler::Instance();
     if (items == nullptr || !items->CheckIsItemMaxLevelOnGrid(*this)) return;
-    engine::Weak<NewSimpleSourceItem> weak(this);
-    bar->SetSellButton(_newSimpleSourceItemDataSO->sellingCost, [weak] {
-        if (NewSimpleSourceItem* item = weak.Get()) item->OnSellItem();
-    });
+    bar->SetSellButton(_newSimpleSourceItemDataSO->sellingCost,
+                       ItemAction(*this, &NewSimpleSourceItem::OnSellItem));
 }
 
 // ---- selling ----
 
 void NewSimpleSourceItem::OnSellItem() {
-    Cell* cell = MyCell();
-    if (cell == nullptr) return;
-    if (ItemMergeHintManager* hint = ItemMergeHintManager::Instance()) hint->StopBlinkItems();
-    if (BoardManager* board = BoardManager::Instance()) board->SetRemoveItemCellData(*cell);
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance()) spawn->StopAllAnimation();
-    const RewardData& price = _newSimpleSourceItemDataSO->sellingCost;
-    if (DataManager* wallet = DataManager::Instance()) wallet->AddRewardValue(price, true);
-    if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->HideFrame();
-    ResetCell();
-    SaveBoardData();
-    if (ItemHandler* items = ItemHandler::Instance()) items->RemoveItem(this);
-    engine::DestroyImmediate(gameObject());
+    ItemRemoval::Remove(*this, &_newSimpleSourceItemDataSO->sellingCost);
 }
 
 void NewSimpleSourceItem::OnUndoSellItem() {
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
-        spawn->PlayItemSpawnAnimation(*this, {}, false);
-    SaveItemAndBoard();
-    const RewardData& price = _newSimpleSourceItemDataSO->sellingCost;
-    if (DataManager* wallet = DataManager::Instance())
-        wallet->SubtractRewardValue(price.Id(), price.quantity, true);
+    ItemRemoval::Undo(*this, &_newSimpleSourceItemDataSO->sellingCost);
 }
 
 // ---- storage, dragging and the object's life ----
-
-void NewSimpleSourceItem::OnEnterStorage() {
-    LeaveBoardForStorage();
-}
-
-void NewSimpleSourceItem::OnExitStorage() {
-    ReturnFromStorage();
-}
-
-void NewSimpleSourceItem::OnWrongDrop() {
-    ReturnAfterWrongDrop();
-}
-
-void NewSimpleSourceItem::ItemMoveAnimationEnd() {
-    SetPosition();
-}
 
 void NewSimpleSourceItem::OnStartDrag() {
     if (engine::GameObject* clock = _timer.Get()) clock->SetActive(false);
@@ -431,7 +328,7 @@ void NewSimpleSourceItem::OnEnable() {
 
 void NewSimpleSourceItem::OnDisable() {
     isItemDisable = true;
-    _timerCoroutine.Stop();
+    rest_.Stop();
 }
 
 void NewSimpleSourceItem::OnDestroy() {
@@ -440,21 +337,14 @@ void NewSimpleSourceItem::OnDestroy() {
 }
 
 void NewSimpleSourceItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
+    background_.OnPause(paused);
 }
 
 void NewSimpleSourceItem::OnApplicationFocus(bool focused) {
-    if (!focused) return;
-    if (isAdComplete) {
-        isAdComplete = false;
-        return;
-    }
-    if (_isFromPause && _timerCoroutine.Running()) {
-        _timerCoroutine.Stop();
-        RefreshTimer();
-        if (IsSelected()) SetInfoView();
-    }
-    _isFromPause = false;
+    if (!background_.OnFocus(focused) || !rest_.Running()) return;
+    rest_.Stop();
+    RefreshTimer();
+    if (IsSelected()) SetInfoView();
 }
 
 // ---- helpers ----
@@ -462,22 +352,6 @@ void NewSimpleSourceItem::OnApplicationFocus(bool focused) {
 void NewSimpleSourceItem::ShowClock(bool value) {
     if (engine::GameObject* clock = _timer.Get()) clock->SetActive(value);
     if (engine::GameObject* ready = readyEffect.Get()) ready->SetActive(!value);
-}
-
-void NewSimpleSourceItem::SaveItemAndBoard() {
-    if (MyCell() == nullptr) return;
-    SaveData();
-    SaveBoardData();
-}
-
-bool NewSimpleSourceItem::IsSelected() const {
-    ItemFrameHandler* frame = ItemFrameHandler::Instance();
-    return frame != nullptr && frame->IsItemSelected(this);
-}
-
-void NewSimpleSourceItem::Toast(const char* text) {
-    if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
-        toasts->PlayImageToastMessageAnimation(transform().position(), nullptr, text);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "game/MainGame/Gameplay/Items/BackgroundReturn.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/IDragEnd.h"
 #include "game/MainGame/Gameplay/Items/IDragStart.h"
@@ -14,6 +15,7 @@
 #include "game/MainGame/Gameplay/Items/IPointerSecondClick.h"
 #include "game/MainGame/Gameplay/Items/ISellableItem.h"
 #include "game/MainGame/Gameplay/Items/IStorageItem.h"
+#include "game/MainGame/Gameplay/Items/RestClock.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItemDataSO.h"
 #include "game/MainGame/Gameplay/Items/Sources/SimpleSourcePlayerData.h"
 #include "game/MainGame/Gameplay/Items/Sources/SimpleSourceSpawnAI.h"
@@ -47,7 +49,6 @@ public:
     engine::Weak<engine::Animator> _animator;      // may be empty
     std::string _sourceAvailableIdleAnim = "SourceAvailableIdle";
     std::string _sourceUnavailableIdleAnim = "SourceUnavailableIdle";
-    bool isAdComplete = false;
     bool isItemDisable = false;
 
     const game::BaseItemDataSO* GetBaseItemDataSO() const override { return definition_.get(); }
@@ -57,13 +58,13 @@ public:
     std::string GetData() override;
     void SetSprite() override;
     void SetInfoView() override;
-    void ItemMoveAnimationEnd() override;
+    void ItemMoveAnimationEnd() override { SetPosition(); }
 
     std::string ItemId() const override { return BaseItem::ItemId(); }
-    void OnEnterStorage() override;
-    void OnExitStorage() override;
+    void OnEnterStorage() override { LeaveBoardForStorage(); }
+    void OnExitStorage() override { ReturnFromStorage(); }
     engine::Transform& Transform() override { return transform(); }
-    void OnWrongDrop() override;
+    void OnWrongDrop() override { ReturnAfterWrongDrop(); }
     void OnPointerSecondClick() override;
     void OnSellItem() override;
     void OnUndoSellItem() override;
@@ -87,9 +88,9 @@ public:
     /// The watched ad's cut of the running cooldown.
     void AdCompleted();
 
-    float RemainingSeconds() const { return _totalRemainSeconds; }
+    float RemainingSeconds() const { return rest_.Left(); }
     int SpawnInterval() const { return _itemSpawnInterval; }
-    bool IsTimerRunning() const { return _timerCoroutine.Running(); }
+    bool IsTimerRunning() const { return rest_.Running(); }
     const std::string& CurrentIdleAnim() const { return idleAnim_; }
     const SimpleSourcePlayerData& PlayerData() const { return _sourcePlayerData; }
     const SimpleSourceSpawnAI& SpawnAI() const { return *_simpleSourceSpawnAI; }
@@ -105,6 +106,7 @@ protected:
     void OnApplicationFocus(bool focused) override;
 
 private:
+    void Bind(std::shared_ptr<const game::BaseItemDataSO> definition);
     void MakeTimer();
     void InitTimer();  // the current order level's schedule
     void SpawnItem();
@@ -118,11 +120,8 @@ private:
     void FinishCooldown();
     void RechargeItem(bool success);
     void StartTimerRoutine();
-    engine::Routine TimerRoutine();
+    void TimerStep();
     void ShowClock(bool value);
-    void SaveItemAndBoard();
-    bool IsSelected() const;
-    void Toast(const char* text);
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
     const NewSimpleSourceItemDataSO* _newSimpleSourceItemDataSO = nullptr;
@@ -130,13 +129,11 @@ private:
     std::unique_ptr<SimpleSourceSpawnAI> _simpleSourceSpawnAI;
     std::unique_ptr<SimpleSourceTimer> _simpleSourceTimer;
     engine::Subscription startTimerToken_, levelChangeToken_;
-    engine::RoutineHandle _timerCoroutine;
-    float _totalRemainSeconds = 0.0f;  // of the running cooldown; 0 when none runs
-    int _itemSpawnInterval = 0;        // seconds of the running cooldown
-    float greyFill_ = 0.0f;            // share of the running cooldown that has passed
-    float clockFill_ = 0.0f;           // share still to go
+    RestClock rest_;             // the running cooldown; 0 left when none runs
+    int _itemSpawnInterval = 0;  // seconds of the running cooldown
+    float clockFill_ = 0.0f;     // share of it still to go
     std::string idleAnim_;
-    bool _isFromPause = false;
+    BackgroundReturn background_;
     bool _isSpawningBlocked = false;
 };
 

@@ -5,85 +5,40 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/world/BoxCollider2D.h"
-#include "game/MainGame/Ad/AdManager.h"
-#include "game/MainGame/Ad/RewardAdData.h"
-#include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
-#include "game/MainGame/FX/ItemSpawnAnimation.h"
-#include "game/MainGame/FX/ToastMessageHandler.h"
-#include "game/MainGame/Features/DailyTask/TaskEngine/SpawnItemByEnergyTriggerData.h"
-#include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
-#include "game/MainGame/Gameplay/BoardBuilder.h"
-#include "game/MainGame/Gameplay/BoardManager.h"
+#include "game/MainGame/Ad/RewardAdPlaceType.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/CooldownPrice.h"
-#include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
+#include "game/MainGame/Gameplay/Items/ItemAction.h"
+#include "game/MainGame/Gameplay/Items/ItemBody.h"
+#include "game/MainGame/Gameplay/Items/ItemRemoval.h"
+#include "game/MainGame/Gameplay/Items/NearestCellDrop.h"
+#include "game/MainGame/Gameplay/Items/SkipAdOffer.h"
 #include "game/MainGame/Handler/ItemHandler.h"
-#include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
 #include "game/MainGame/Managers/Helpers/Extensions.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
-#include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
-#include "game/MainGame/TimerUtility/TimeExtensions.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kEnergy = "Energy";
-
-double NowMoment() {
-    return TimeExtensions::GetTotalSeconds(CustomTime::UtcNow());
-}
-
-bool HaveEnoughEnergy() {
-    if (GameEnergyHandler* energy = GameEnergyHandler::Instance()) return energy->HaveEnoughEnergy();
-    DataManager* wallet = DataManager::Instance();
-    return wallet != nullptr && wallet->GetRewardValue(kEnergy) >= 1;
-}
-
-}  // namespace
 
 ItemTemplate SimpleSourceItem::MakeTemplate() {
-    engine::Template prefab{
-        "SimpleSourceItem", [](engine::GameObject& root) {
-            root.layer = BoardLayers::Item;
-            engine::SpriteRenderer& renderer =
-                ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-            SimpleSourceItem& item = root.AddComponent<SimpleSourceItem>();
-            item.spriteRenderer = &renderer;
-            item.col = &box;
-            engine::GameObject& clock = ItemTemplateArt::AddClock(root, ItemTemplateArt::kOverlayOrder);
-            item._timer = &clock;
-            engine::GameObject& ready = ItemTemplateArt::AddReadyMark(root, ItemTemplateArt::kOverlayOrder);
-            item.readyEffect = &ready;
-            engine::GameObject& max = ItemTemplateArt::AddMaxTick(root, ItemTemplateArt::kOverlayOrder);
-            item._maxTick = &max;
-        }};
+    engine::Template prefab{"SimpleSourceItem",
+                            [](engine::GameObject& root) { ItemBody::AddSource<SimpleSourceItem>(root); }};
     return ItemTemplate{game::ItemType::Source, std::move(prefab)};
 }
 
 std::unique_ptr<engine::Component> SimpleSourceItem::Clone() const {
-    auto copy = std::make_unique<SimpleSourceItem>();
-    copy->spriteRenderer = spriteRenderer;
-    copy->col = col;
-    copy->_timer = _timer;
-    copy->readyEffect = readyEffect;
-    copy->_maxTick = _maxTick;
-    return copy;
+    return ItemBody::CopySource(*this);
 }
 
 // ---- creating and loading ----
 
 void SimpleSourceItem::Bind(std::shared_ptr<const game::BaseItemDataSO> definition) {
-    definition_ = std::move(definition);
-    _sourceItemsDataSO = dynamic_cast<const SimpleSourceItemDataSO*>(definition_.get());
-    if (_sourceItemsDataSO == nullptr)
-        throw std::logic_error("stacked source: " + ItemId() + " has no stacked-source definition");
+    _sourceItemsDataSO = ItemBody::Bind<SimpleSourceItemDataSO>(definition_, std::move(definition),
+                                                                "stacked source", "stacked-source");
     _sourceItemsDataSO->SetTransform(&gameObject());
     _itemRefillTime = _sourceItemsDataSO->ItemRefillTime();
 }
@@ -105,23 +60,13 @@ void SimpleSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> definiti
     SetInitialPlayerData();
     SetSprite();
     ShowClock(false);
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) {
-        book->ShowNewSourceDiscoverPopup(*_sourceItemsDataSO, {});
-        book->OnItemInstantiate(*this);
-    }
+    ItemBody::Register(*this, _sourceItemsDataSO);
 }
 
 void SimpleSourceItem::LoadItem(const std::string& data,
                                 std::shared_ptr<const game::BaseItemDataSO> definition) {
     Bind(std::move(definition));
-    SimpleSourcePlayerData record;
-    if (!engine::json::TryRead(data, record)) {
-        engine::Log::Warning("stacked source: a saved record of " + ItemId() +
-                             " does not read; it starts afresh");
-        record = SimpleSourcePlayerData{};
-    }
-    _sourcePlayerData = std::move(record);
+    _sourcePlayerData = ItemBody::ReadRecord<SimpleSourcePlayerData>(data, "stacked source", ItemId());
     const int stacks = _sourceItemsDataSO->StackCount();
     // A starting-board record carries only its id and kind; a definition whose
     // number of stacks changed starts over. A stack number out of range is a
@@ -135,8 +80,7 @@ void SimpleSourceItem::LoadItem(const std::string& data,
         std::clamp(_sourcePlayerData.remainingSpawnItemCount, 0, StackUnits());
     SetSprite();
     RefreshTimer();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
     if (_sourcePlayerData.canSpawn) ResetStackDataIfNeeded();
 }
 
@@ -147,8 +91,7 @@ std::string SimpleSourceItem::GetData() {
 
 void SimpleSourceItem::SetSprite() {
     BaseItem::SetSprite();
-    if (engine::GameObject* marker = _maxTick.Get())
-        marker->SetActive(definition_ != nullptr && definition_->IsMaxLevel());
+    ItemBody::ShowMaxTick(_maxTick.Get(), definition_.get());
 }
 
 const SourceStackData& SimpleSourceItem::CurrentStack() const {
@@ -162,31 +105,17 @@ void SimpleSourceItem::OnPointerSecondClick() {
         Toast(RECHARGING_TEXT);
         return;
     }
-    BoardManager* board = BoardManager::Instance();
-    if (board == nullptr || !board->IsEmptyCellAvailable()) {
-        Toast(GRID_FULL_TEXT);
-        if (board != nullptr) board->ShowBoardFullShakeAnimation();
-        return;
-    }
-    if (!HaveEnoughEnergy()) {
-        if (GameEnergyHandler* energy = GameEnergyHandler::Instance()) {
-            energy->OnEnoughEnergyNotAvailable();
-        } else {
-            engine::Log::Warning("stacked source: out of energy and no energy handler to offer more");
-        }
+    if (!NearestCellDrop::HasRoom(*this)) return;
+    if (!NearestCellDrop::HaveEnoughEnergy()) {
+        NearestCellDrop::OfferEnergy("stacked source");
         return;
     }
     engine::Weak<SimpleSourceItem> weak(this);
     engine::Weak<Cell> cell(MyCell());
-    if (DataManager* wallet = DataManager::Instance()) wallet->SubtractRewardValue(kEnergy, 1, true);
+    NearestCellDrop::PayEnergy();
     if (weak.Get() == nullptr) return;
     SpawnItem();
-    if (TaskEngine* bus = TaskEngine::Instance()) {
-        SpawnItemByEnergyTriggerData payload;
-        payload.value = 1;
-        payload.energySpendCell = cell;
-        bus->InvokeAction(TaskID::ItemSpawnByEnergy, payload);
-    }
+    NearestCellDrop::ReportSpawnByEnergy(cell);
 }
 
 void SimpleSourceItem::SpawnItem() {
@@ -221,7 +150,7 @@ void SimpleSourceItem::SpawnItem() {
     const std::string itemId = Extensions::GetRandomElement(_sourcePlayerData.spawnItems);
     _sourcePlayerData.spawnItems.erase(
         std::find(_sourcePlayerData.spawnItems.begin(), _sourcePlayerData.spawnItems.end(), itemId));
-    if (BoardManager* board = BoardManager::Instance()) board->GenerateItemAtNearestCell(itemId, *cell);
+    NearestCellDrop::Drop(itemId, *cell);
     SaveItemAndBoard();
 }
 
@@ -250,30 +179,22 @@ void SimpleSourceItem::ResetStackDataIfNeeded() {
 
 void SimpleSourceItem::ShowCooldownUI() {
     engine::Log::Info("Source_Cooldown_Gem_Spent Source " + ItemId());
-    _sourcePlayerData.lastCooldownStartTime = NowMoment();
+    _sourcePlayerData.lastCooldownStartTime = RestClock::NowMoment();
     StartCooldownTimer(static_cast<float>(CurrentStack().cooldownTime));
     if (IsSelected()) SetInfoView();
 }
 
 void SimpleSourceItem::StartCooldownTimer(float seconds) {
     _totalSeconds_UI = static_cast<float>(CurrentStack().cooldownTime);
-    _remainSeconds_UI = seconds;
+    rest_.SetLeft(seconds);
     ShowClock(true);
-    _CooldownRoutine.Stop();
-    if (!gameObject().activeInHierarchy()) return;  // the refresh on activation runs it
-    _CooldownRoutine = StartCoroutine(CooldownRoutine());
-}
-
-engine::Routine SimpleSourceItem::CooldownRoutine() {
-    while (_remainSeconds_UI > 0.0f) {
-        co_await engine::WaitSeconds(1.0);
-        _remainSeconds_UI -= 1.0f;
-    }
-    EndCooldown();
+    rest_.Stop();
+    // Hidden in the storage, nothing counts: the refresh on activation starts it.
+    rest_.Start(*this, ItemAction(*this, &SimpleSourceItem::EndCooldown));
 }
 
 void SimpleSourceItem::EndCooldown() {
-    _remainSeconds_UI = 0.0f;
+    rest_.SetLeft(0.0f);
     _sourcePlayerData.canSpawn = true;
     _sourcePlayerData.remainingSpawnItemCount = StackUnits();
     CheckForHideTimer();
@@ -282,7 +203,7 @@ void SimpleSourceItem::EndCooldown() {
 void SimpleSourceItem::CheckForHideTimer() {
     if (_sourcePlayerData.remainingSpawnItemCount < StackUnits() || !clockShown_) return;
     engine::Log::Info("Source_Cooldown_End Source " + ItemId());
-    _remainSeconds_UI = 0.0f;
+    rest_.SetLeft(0.0f);
     ShowClock(false);
     _sourcePlayerData.canSpawn = true;
     if (IsSelected()) SetInfoView();
@@ -297,22 +218,23 @@ void SimpleSourceItem::StartRefill() {
 
 engine::Routine SimpleSourceItem::BackendRoutine() {
     _countDownTime = 0;
-    _sourcePlayerData.lastItemSpawnTime = NowMoment();
+    _sourcePlayerData.lastItemSpawnTime = RestClock::NowMoment();
     while (_sourcePlayerData.remainingSpawnItemCount < StackUnits()) {
         co_await engine::WaitSeconds(1.0);
         _countDownTime += 1;
+        if (rest_.Left() > 0.0f) SkipAdOffer::RefreshPrice(*this, _sourceItemsDataSO->rechargeCost);
         while (_countDownTime >= _itemRefillTime &&
                _sourcePlayerData.remainingSpawnItemCount < StackUnits()) {
             _countDownTime -= _itemRefillTime;
             _sourcePlayerData.remainingSpawnItemCount += 1;
-            _sourcePlayerData.lastItemSpawnTime = NowMoment();
+            _sourcePlayerData.lastItemSpawnTime = RestClock::NowMoment();
             SaveItemAndBoard();
         }
     }
 }
 
 void SimpleSourceItem::UpdateRemainingSpawnItemCount() {
-    const double away = std::floor(NowMoment() - _sourcePlayerData.lastItemSpawnTime);
+    const double away = std::floor(RestClock::NowMoment() - _sourcePlayerData.lastItemSpawnTime);
     if (away <= _itemRefillTime) return;
     // 6 to 10 seconds away give one unit, 11 to 15 two: the first 5 are the ticker's own.
     const double units = std::ceil(away / _itemRefillTime) - 1.0;
@@ -329,60 +251,51 @@ void SimpleSourceItem::RefreshTimer() {
     }
     if (_sourcePlayerData.remainingSpawnItemCount >= StackUnits()) {
         _sourcePlayerData.canSpawn = true;
-        _remainSeconds_UI = 0.0f;
+        rest_.SetLeft(0.0f);
         ShowClock(false);
         return;
     }
     StartRefill();
-    double left = 0.0;
+    int left = 0;
     if (_sourcePlayerData.lastCooldownStartTime > 0.0)
-        left = CurrentStack().cooldownTime - (NowMoment() - _sourcePlayerData.lastCooldownStartTime);
-    StartCooldownTimer(static_cast<float>(std::max(0.0, left)));
+        left = RestClock::SecondsLeft(_sourcePlayerData.lastCooldownStartTime, CurrentStack().cooldownTime);
+    StartCooldownTimer(static_cast<float>(std::max(0, left)));
 }
 
 // ---- skip and ad ----
 
 void SimpleSourceItem::OnSkipButtonClick() {
-    const RewardData price = _sourceItemsDataSO->rechargeCost;
     engine::Weak<SimpleSourceItem> weak(this);
-    if (DataManager* wallet = DataManager::Instance()) {
-        wallet->SubtractRewardValue(price.Id(), price.quantity, true, [weak](bool paid) {
-            SimpleSourceItem* self = weak.Get();
-            if (self == nullptr || !paid) return;
-            engine::Log::Info("Item_Cooldown_End_Gem " + self->ItemId() + " xp " +
-                              std::to_string(DataManager::ExperienceLevel()));
-            self->OnItemRecharge();
-        });
-    }
+    SkipAdOffer::Pay(_sourceItemsDataSO->rechargeCost, ItemAnswer(*this, &SimpleSourceItem::SkipPaid), "");
     if (weak.Get() == nullptr) return;
     SaveItemAndBoard();
 }
 
+void SimpleSourceItem::SkipPaid(bool paid) {
+    if (!paid) return;
+    engine::Log::Info("Item_Cooldown_End_Gem " + ItemId() + " xp " +
+                      std::to_string(DataManager::ExperienceLevel()));
+    OnItemRecharge();
+}
+
 void SimpleSourceItem::OnItemRecharge() {
     ResetStackDataIfNeeded();
-    _remainSeconds_UI = 0.0f;
+    rest_.SetLeft(0.0f);
     _sourcePlayerData.remainingSpawnItemCount = StackUnits();
-    _CooldownRoutine.Stop();
+    rest_.Stop();
     ShowClock(false);
     _sourcePlayerData.canSpawn = true;
     if (IsSelected()) SetInfoView();
 }
 
 void SimpleSourceItem::OnAdButtonClick() {
-    RewardAdData request;
-    request.rewardAdPlace = RewardAdPlaceType::RECHARGE_SOURCE;
-    engine::Weak<SimpleSourceItem> weak(this);
-    request.adCompletedAction = [weak] {
-        if (SimpleSourceItem* self = weak.Get()) self->AdCompleted();
-    };
-    request.adFailedAction = [] {};
     engine::Log::Info("Source_Cooldown_Ad_Attempt Source " + ItemId());
-    AdManager::ShowRewardedAd(request, "CooldownSkipSource");
+    SkipAdOffer::RequestSourceAd(ItemAction(*this, &SimpleSourceItem::AdCompleted), true);
 }
 
 void SimpleSourceItem::AdCompleted() {
     ResetStackDataIfNeeded();
-    _isAdComplete = true;
+    background_.AdWatched();
     engine::Log::Info("Source_Cooldown_Ad_Success Source " + ItemId());
     const int cut = static_cast<int>(CooldownPrice::AdCut(CurrentStack().cooldownTime,
                                                           _sourceItemsDataSO->rechargePercentageForAd,
@@ -390,9 +303,9 @@ void SimpleSourceItem::AdCompleted() {
     _countDownTime += cut;  // the ticker turns it into units at its next tick
     _sourcePlayerData.lastItemSpawnTime -= cut;
     _sourcePlayerData.lastCooldownStartTime -= cut;  // a later refresh keeps the cut
-    _remainSeconds_UI -= static_cast<float>(cut);
+    rest_.Cut(static_cast<float>(cut));
     CheckForHideTimer();
-    if (_sourcePlayerData.canSpawn) _CooldownRoutine.Stop();
+    if (_sourcePlayerData.canSpawn) rest_.Stop();
     SaveItemAndBoard();
     if (IsSelected()) SetInfoView();
 }
@@ -403,67 +316,38 @@ void SimpleSourceItem::SetInfoView() {
     BaseItem::SetInfoView();
     MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>();
     if (bar == nullptr || definition_ == nullptr) return;
-    if (_remainSeconds_UI > 0.0f) {
-        bar->SetDescription(RECHARGE_TEXT);
+    if (rest_.Left() > 0.0f) {
+        SkipAdOffer::ShowRecharge(*this, static_cast<int>(rest_.Left()),
+                                  {_sourceItemsDataSO->rechargeCost, false, SkipAdOffer::Ad::UnlessCapsUsedUp,
+                                   ItemAction(*this, &SimpleSourceItem::OnSkipButtonClick),
+                                   ItemAction(*this, &SimpleSourceItem::OnAdButtonClick)});
         return;
     }
     ItemHandler* items = ItemHandler::Instance();
     if (items == nullptr || !items->CheckIsItemMaxLevelOnGrid(*this)) return;
-    engine::Weak<SimpleSourceItem> weak(this);
     if (definition_->isDeletable) {
-        bar->SetDeleteButton([weak] {
-            if (SimpleSourceItem* item = weak.Get()) item->OnDeleteItem();
-        });
+        bar->SetDeleteButton(ItemAction(*this, &SimpleSourceItem::OnDeleteItem));
         return;
     }
-    bar->SetSellButton(_sourceItemsDataSO->sellingCost, [weak] {
-        if (SimpleSourceItem* item = weak.Get()) item->OnSellItem();
-    });
+    bar->SetSellButton(_sourceItemsDataSO->sellingCost, ItemAction(*this, &SimpleSourceItem::OnSellItem));
 }
 
 // ---- selling and deleting ----
 
-void SimpleSourceItem::Remove(bool sold) {
-    Cell* cell = MyCell();
-    if (cell == nullptr) return;
-    if (ItemMergeHintManager* hint = ItemMergeHintManager::Instance()) hint->StopBlinkItems();
-    SaveData();  // the undo brings back the record as it stands now
-    if (BoardManager* board = BoardManager::Instance()) board->SetRemoveItemCellData(*cell);
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance()) spawn->StopAllAnimation();
-    if (sold) {
-        if (DataManager* wallet = DataManager::Instance())
-            wallet->AddRewardValue(_sourceItemsDataSO->sellingCost, true);
-    }
-    // Hide the frame only: resetting the selection would reset the info bar,
-    // and with it the undo just remembered.
-    if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->HideFrame();
-    ResetCell();
-    SaveBoardData();
-    if (ItemHandler* items = ItemHandler::Instance()) items->RemoveItem(this);
-    engine::DestroyImmediate(gameObject());
-}
-
 void SimpleSourceItem::OnSellItem() {
-    Remove(true);
+    ItemRemoval::Remove(*this, &_sourceItemsDataSO->sellingCost);
 }
 
 void SimpleSourceItem::OnDeleteItem() {
-    Remove(false);
+    ItemRemoval::Remove(*this, nullptr);
 }
 
 void SimpleSourceItem::OnUndoSellItem() {
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
-        spawn->PlayItemSpawnAnimation(*this, {}, false);
-    SaveItemAndBoard();
-    const RewardData& price = _sourceItemsDataSO->sellingCost;
-    if (DataManager* wallet = DataManager::Instance())
-        wallet->SubtractRewardValue(price.Id(), price.quantity, true);
+    ItemRemoval::Undo(*this, &_sourceItemsDataSO->sellingCost);
 }
 
 void SimpleSourceItem::OnUndoDeleteItem() {
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
-        spawn->PlayItemSpawnAnimation(*this, {}, false);
-    SaveItemAndBoard();
+    ItemRemoval::Undo(*this, nullptr);
 }
 
 // ---- storage, dragging and the object's life ----
@@ -488,24 +372,17 @@ void SimpleSourceItem::OnEnable() {
 void SimpleSourceItem::OnDisable() {
     _isItemDisable = true;
     _backendRoutine.Stop();
-    _CooldownRoutine.Stop();
+    rest_.Stop();
 }
 
 void SimpleSourceItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
+    background_.OnPause(paused);
 }
 
 void SimpleSourceItem::OnApplicationFocus(bool focused) {
-    if (!focused) return;
-    if (_isAdComplete) {
-        _isAdComplete = false;
-        return;
-    }
-    if (_isFromPause && definition_ != nullptr) {
-        _backendRoutine.Stop();
-        RefreshTimer();
-    }
-    _isFromPause = false;
+    if (!background_.OnFocus(focused) || definition_ == nullptr) return;
+    _backendRoutine.Stop();
+    RefreshTimer();
 }
 
 // ---- helpers ----

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "game/MainGame/Gameplay/Items/BackgroundReturn.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/IDeleteable.h"
 #include "game/MainGame/Gameplay/Items/IDragEnd.h"
@@ -15,6 +16,7 @@
 #include "game/MainGame/Gameplay/Items/IPointerSecondClick.h"
 #include "game/MainGame/Gameplay/Items/ISellableItem.h"
 #include "game/MainGame/Gameplay/Items/IStorageItem.h"
+#include "game/MainGame/Gameplay/Items/RestClock.h"
 #include "game/MainGame/Gameplay/Items/Sources/SimpleSourceItemDataSO.h"
 #include "game/MainGame/Gameplay/Items/Sources/SimpleSourcePlayerData.h"
 #include "game/MainGame/Handler/ItemsFactory.h"
@@ -78,9 +80,9 @@ public:
     void AdCompleted();  // the watched ad's cut of the rest (and of the next unit's wait)
 
     int Units() const { return _sourcePlayerData.remainingSpawnItemCount; }
-    float RemainingSeconds() const { return _remainSeconds_UI; }
+    float RemainingSeconds() const { return rest_.Left(); }
     float CooldownSeconds() const { return _totalSeconds_UI; }
-    bool IsCooldownRunning() const { return _CooldownRoutine.Running(); }
+    bool IsCooldownRunning() const { return rest_.Running(); }
     bool IsRefillRunning() const { return _backendRoutine.Running(); }
     bool IsClockShown() const { return clockShown_; }
     const SimpleSourcePlayerData& PlayerData() const { return _sourcePlayerData; }
@@ -103,32 +105,29 @@ private:
     void ResetStackDataIfNeeded();
     void ShowCooldownUI();
     void StartCooldownTimer(float seconds);
-    engine::Routine CooldownRoutine();
     void EndCooldown();
     void CheckForHideTimer();
     void StartRefill();
     engine::Routine BackendRoutine();
     void UpdateRemainingSpawnItemCount();
     void RefreshTimer();
+    void SkipPaid(bool paid);
     void OnItemRecharge();
-    void Remove(bool sold);  // the sale or deletion, with its undo kept
     void ShowClock(bool value);
     void ShowClockObjects(bool clock, bool ready);
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
     const SimpleSourceItemDataSO* _sourceItemsDataSO = nullptr;
     SimpleSourcePlayerData _sourcePlayerData;
-    engine::DateTime dataResetEndTime_;      // local time the return to stack 1 is due; not saved
-    engine::RoutineHandle _backendRoutine;   // the refill ticker
-    engine::RoutineHandle _CooldownRoutine;  // the running rest
-    float _totalSeconds_UI = 0.0f;           // length of the running rest
-    float _remainSeconds_UI = 0.0f;          // seconds left of it; 0 when none runs
-    int _countDownTime = 0;                  // seconds the ticker has counted towards the next unit
+    engine::DateTime dataResetEndTime_;     // local time the return to stack 1 is due; not saved
+    engine::RoutineHandle _backendRoutine;  // the refill ticker
+    RestClock rest_;                        // the running rest; 0 left when none runs
+    float _totalSeconds_UI = 0.0f;          // length of the running rest
+    int _countDownTime = 0;                 // seconds the ticker has counted towards the next unit
     int _itemRefillTime = SimpleSourceItemDataSO::kItemRefillTime;
     bool clockShown_ = false;
     bool _isItemDisable = false;
-    bool _isFromPause = false;
-    bool _isAdComplete = false;
+    BackgroundReturn background_;
 };
 
 }  // namespace game

@@ -4,60 +4,26 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/world/BoxCollider2D.h"
-#include "game/MainGame/Ad/AdManager.h"
-#include "game/MainGame/Ad/RewardAdData.h"
-#include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
-#include "game/MainGame/FX/ToastMessageHandler.h"
-#include "game/MainGame/Gameplay/BoardBuilder.h"
+#include "game/MainGame/Ad/RewardAdPlaceType.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
-#include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/CooldownPrice.h"
-#include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
-#include "game/MainGame/Gameplay/Spiral.h"
+#include "game/MainGame/Gameplay/Items/ItemAction.h"
+#include "game/MainGame/Gameplay/Items/ItemBody.h"
+#include "game/MainGame/Gameplay/Items/NearestCellDrop.h"
+#include "game/MainGame/Gameplay/Items/SkipAdOffer.h"
 #include "game/MainGame/Handler/ItemHandler.h"
-#include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
-#include "game/MainGame/TimerUtility/CustomTime.h"
-#include "game/MainGame/TimerUtility/TimeExtensions.h"
-#include "game/MainGame/UI/MiniInfoView.h"
-#include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
-namespace {
-
-double NowMoment() {
-    return TimeExtensions::GetTotalSeconds(CustomTime::UtcNow());
-}
-
-/// The break rewards, once the source is gone: the first into the freed cell,
-/// the others into the nearest empty cells while there are any.
-void SpawnBreakableReward(const engine::Weak<Cell>& freed, const std::vector<ComponentId>& rewards) {
-    Cell* cell = freed.Get();
-    BoardManager* board = BoardManager::Instance();
-    if (cell == nullptr || board == nullptr || rewards.empty()) return;
-    board->GenerateItemAtCell(rewards.front().stringId, *cell);
-    for (std::size_t i = 1; i < rewards.size(); ++i) {
-        if (!board->IsEmptyCellAvailable()) break;
-        Cell* around = freed.Get();
-        if (around == nullptr) break;
-        board->GenerateItemAtNearestCell(rewards[i].stringId, *around);
-    }
-}
-
-}  // namespace
 
 void StaticSimpleSourceItem::BuildTemplate(engine::GameObject& root, StaticSimpleSourceItem& item,
                                            engine::Color clockColour) {
     root.layer = BoardLayers::Item;
-    engine::SpriteRenderer& renderer =
-        ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-    engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-    item.spriteRenderer = &renderer;
-    item.col = &box;
+    item.spriteRenderer = &ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
+    item.col = &root.AddComponent<engine::BoxCollider2D>();
     engine::GameObject& clock =
         ItemTemplateArt::AddClock(root, ItemTemplateArt::kOverlayOrder, "Board/StaticClock", clockColour);
     item._timer = &clock;
@@ -89,20 +55,13 @@ std::unique_ptr<engine::Component> StaticSimpleSourceItem::Clone() const {
 // ---- creating and loading ----
 
 void StaticSimpleSourceItem::SetDataSO(std::shared_ptr<const game::BaseItemDataSO> definition) {
-    definition_ = std::move(definition);
-    _staticSourceItemDataSO = dynamic_cast<const StaticSourceItemDataSO*>(definition_.get());
-    if (_staticSourceItemDataSO == nullptr)
-        throw std::logic_error("static source: " + ItemId() + " has no static-source definition");
+    _staticSourceItemDataSO = ItemBody::Bind<StaticSourceItemDataSO>(definition_, std::move(definition),
+                                                                     "static source", "static-source");
     _staticSourceItemDataSO->SetTransform(&gameObject());
 }
 
 void StaticSimpleSourceItem::SetInitialPlayerData() {
-    _staticSourcePlayerData = StaticSourcePlayerData{};
-    _staticSourcePlayerData.itemId = ItemId();
-    _staticSourcePlayerData.itemType = ItemType();
-    _staticSourcePlayerData.remainingItemSpawn = _staticSourceItemDataSO->GetSpawnItems();
-    _staticSourcePlayerData.coolDownCount = 1;
-    _staticSourcePlayerData.canSpawn = true;
+    _staticSourcePlayerData.SetUp(ItemId(), ItemType(), _staticSourceItemDataSO->GetSpawnItems());
 }
 
 void StaticSimpleSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> definition) {
@@ -110,8 +69,7 @@ void StaticSimpleSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> de
     SetInitialPlayerData();
     SetSprite();
     ShowClock(false);
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
     engine::Log::Info("Source_Generated " + ItemId() + " xp " +
                       std::to_string(DataManager::ExperienceLevel()));
 }
@@ -119,20 +77,12 @@ void StaticSimpleSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> de
 void StaticSimpleSourceItem::LoadItem(const std::string& data,
                                       std::shared_ptr<const game::BaseItemDataSO> definition) {
     SetDataSO(std::move(definition));
-    StaticSourcePlayerData record;
-    if (!engine::json::TryRead(data, record)) {
-        engine::Log::Warning("static source: a saved record of " + ItemId() +
-                             " does not read; it starts afresh");
-        record = StaticSourcePlayerData{};
-    }
-    _staticSourcePlayerData = std::move(record);
+    _staticSourcePlayerData = ItemBody::ReadRecord<StaticSourcePlayerData>(data, "static source", ItemId());
     SetSprite();
     // A starting-board record has no list yet. A resting source's list is
     // already the next one, so an empty list here means it was never set up.
-    if (_staticSourcePlayerData.remainingItemSpawn.empty() || _staticSourcePlayerData.coolDownCount < 1)
-        SetInitialPlayerData();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    if (_staticSourcePlayerData.NeedsSetUp()) SetInitialPlayerData();
+    ItemBody::Register(*this);
     RefreshTimer();
 }
 
@@ -152,12 +102,7 @@ void StaticSimpleSourceItem::OnPointerSecondClick() {
         Toast(RECHARGING_TEXT);
         return;
     }
-    BoardManager* board = BoardManager::Instance();
-    if (board == nullptr || !board->IsEmptyCellAvailable()) {
-        Toast(GRID_FULL_TEXT);
-        if (board != nullptr) board->ShowBoardFullShakeAnimation();
-        return;
-    }
+    if (!NearestCellDrop::HasRoom(*this)) return;
     SpawnItem();
 }
 
@@ -177,28 +122,20 @@ void StaticSimpleSourceItem::SpawnItem() {
 }
 
 void StaticSimpleSourceItem::SpawnItemAtNearestCell(const std::string& itemId) {
-    Cell* cell = MyCell();
-    BoardManager* board = BoardManager::Instance();
-    if (cell != nullptr && board != nullptr) board->GenerateItemAtNearestCell(itemId, *cell);
+    if (Cell* cell = MyCell()) NearestCellDrop::Drop(itemId, *cell);
 }
 
 void StaticSimpleSourceItem::OnItemSpawn() {
     if (!_staticSourcePlayerData.remainingItemSpawn.empty()) return;
     _staticSourcePlayerData.canSpawn = false;
     if (IsItLastStack()) {
-        if (engine::Collider2D* collider = Collider()) collider->SetEnabled(false);
-        const std::vector<ComponentId> rewards = _staticSourceItemDataSO->rewardItemsAtBreakSource;
-        engine::Weak<Cell> freed(MyCell());
-        ResetCell();
-        DestroyItem();  // this object is gone from here on
-        SpawnBreakableReward(freed, rewards);
+        NearestCellDrop::BreakInto(*this,
+                                   _staticSourceItemDataSO->rewardItemsAtBreakSource);  // gone from here on
         return;
     }
     _itemSpawnInterval = static_cast<float>(_staticSourceItemDataSO->CoolDownTime());
-    _staticSourcePlayerData.coolDownStartTime = NowMoment();
-    _staticSourcePlayerData.coolDownCount += 1;
-    _staticSourcePlayerData.remainingItemSpawn = _staticSourceItemDataSO->GetSpawnItems();
-    _totalRemainSeconds = _itemSpawnInterval;
+    _staticSourcePlayerData.BeginRest(_staticSourceItemDataSO->GetSpawnItems());
+    rest_.SetLeft(_itemSpawnInterval);
     StartTimer();
     SaveData();
 }
@@ -208,27 +145,24 @@ void StaticSimpleSourceItem::OnItemSpawn() {
 void StaticSimpleSourceItem::StartTimer() {
     ShowClock(true);
     if (IsSelected()) SetInfoView();
-    if (_timerCoroutine.Running() || !gameObject().activeInHierarchy()) return;
-    _timerCoroutine = StartCoroutine(TimerRoutine());
+    if (rest_.Running() || !gameObject().activeInHierarchy()) return;
+    _staticSourcePlayerData.canSpawn = false;
+    rest_.Start(*this, ItemAction(*this, &StaticSimpleSourceItem::OnRechargeItem),
+                ItemAction(*this, &StaticSimpleSourceItem::TimerStep));
 }
 
-engine::Routine StaticSimpleSourceItem::TimerRoutine() {
-    _staticSourcePlayerData.canSpawn = false;
-    while (_totalRemainSeconds > 0.0f) {
-        co_await engine::WaitSeconds(1.0);
-        _totalRemainSeconds -= 1.0f;
-    }
-    OnRechargeItem();
+void StaticSimpleSourceItem::TimerStep() {
+    SkipAdOffer::RefreshPriceAtWholeMinute(*this, static_cast<int>(rest_.Left()), GetSkipCost());
 }
 
 void StaticSimpleSourceItem::StopTimer() {
-    if (!_timerCoroutine.Running()) return;
-    _totalRemainSeconds = 0.0f;
+    if (!rest_.Running()) return;
+    rest_.SetLeft(0.0f);
     _staticSourcePlayerData.canSpawn = true;
     SaveItemAndBoard();
     ShowClock(false);
     if (IsSelected()) SetInfoView();
-    _timerCoroutine.Stop();  // from inside the routine it ends at its return
+    rest_.Stop();  // from inside the routine it ends at its return
 }
 
 void StaticSimpleSourceItem::OnRechargeItem() {
@@ -246,15 +180,12 @@ void StaticSimpleSourceItem::RefreshTimer() {
         ShowClock(false);
         return;
     }
-    const double passed = std::floor(NowMoment() - _staticSourcePlayerData.coolDownStartTime);
-    const double left = _staticSourceItemDataSO->CoolDownTime() - passed;
-    if (left > 0.0) {
+    if (rest_.ResumeFrom(_staticSourcePlayerData.coolDownStartTime,
+                         _staticSourceItemDataSO->CoolDownTime())) {
         _itemSpawnInterval = static_cast<float>(_staticSourceItemDataSO->CoolDownTime());
-        _totalRemainSeconds = static_cast<float>(left);
         StartTimer();
         return;
     }
-    _totalRemainSeconds = 0.0f;
     _staticSourcePlayerData.canSpawn = true;  // saved with the next save
     ShowClock(false);
 }
@@ -264,43 +195,23 @@ void StaticSimpleSourceItem::RefreshTimer() {
 RewardData StaticSimpleSourceItem::GetSkipCost() const {
     const RewardData& cost = _staticSourceItemDataSO->RechargeCost();
     return RewardData(cost.rewardId, CooldownPrice::FreeLastMinuteSkipCost(
-                                         static_cast<int>(_totalRemainSeconds),
+                                         static_cast<int>(rest_.Left()),
                                          _staticSourceItemDataSO->CoolDownTime(), cost.quantity));
 }
 
 void StaticSimpleSourceItem::OnSkipButtonClick() {
-    if (_totalRemainSeconds <= 0.0f) return;
-    const RewardData price = GetSkipCost();
-    engine::Weak<StaticSimpleSourceItem> weak(this);
-    if (DataManager* wallet = DataManager::Instance()) {
-        wallet->SubtractRewardValue(price.Id(), price.quantity, true, [weak](bool paid) {
-            StaticSimpleSourceItem* self = weak.Get();
-            if (self != nullptr && paid) self->OnRechargeItem();
-        });
-    }
-    if (price.Id() == CurrencyConstants::GEM)
-        engine::Log::Info("GemSpent CooldownSkipSource xp " + std::to_string(DataManager::ExperienceLevel()));
+    if (rest_.Left() <= 0.0f) return;
+    SkipAdOffer::PaySourceSkip(GetSkipCost(), ItemAction(*this, &StaticSimpleSourceItem::OnRechargeItem));
 }
 
 void StaticSimpleSourceItem::OnAdButtonClick() {
-    RewardAdData request;
-    request.rewardAdPlace = RewardAdPlaceType::RECHARGE_SOURCE;
-    request.rewardValue = 0;
-    engine::Weak<StaticSimpleSourceItem> weak(this);
-    request.adCompletedAction = [weak] {
-        if (StaticSimpleSourceItem* self = weak.Get()) self->AdCompleted();
-    };
-    request.location = "CooldownSkipSource";
-    AdManager::ShowRewardedAd(request, "CooldownSkipSource");
+    SkipAdOffer::RequestSourceAd(ItemAction(*this, &StaticSimpleSourceItem::AdCompleted));
 }
 
 void StaticSimpleSourceItem::AdCompleted() {
-    isAdComplete = true;
-    const float cut = CooldownPrice::AdCut(_staticSourceItemDataSO->CoolDownTime(),
-                                           _staticSourceItemDataSO->rechargePercentageForAd,
-                                           CooldownPrice::AdCutKind::WholeSeconds);
-    _totalRemainSeconds -= cut;
-    _staticSourcePlayerData.coolDownStartTime -= cut;  // a later refresh keeps the cut
+    background_.AdWatched();
+    rest_.CutByAd(_staticSourcePlayerData.coolDownStartTime, _staticSourceItemDataSO->CoolDownTime(),
+                  _staticSourceItemDataSO->rechargePercentageForAd);
     SaveItemAndBoard();
     if (IsSelected()) SetInfoView();
     // Not ended here: a rest at or below 0 ends at the next tick.
@@ -310,9 +221,11 @@ void StaticSimpleSourceItem::AdCompleted() {
 
 void StaticSimpleSourceItem::SetInfoView() {
     BaseItem::SetInfoView();
-    MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>();
-    if (bar == nullptr || _totalRemainSeconds <= 0.0f) return;
-    bar->SetDescription(RECHARGE_TEXT);
+    if (rest_.Left() <= 0.0f) return;
+    SkipAdOffer::ShowRecharge(*this, static_cast<int>(rest_.Left()),
+                              {GetSkipCost(), false, SkipAdOffer::Ad::WhenCapsOnAndLeft,
+                               ItemAction(*this, &StaticSimpleSourceItem::OnSkipButtonClick),
+                               ItemAction(*this, &StaticSimpleSourceItem::OnAdButtonClick)});
 }
 
 // ---- the object's life ----
@@ -323,24 +236,17 @@ void StaticSimpleSourceItem::OnEnable() {
 
 void StaticSimpleSourceItem::OnDisable() {
     isItemDisable_ = true;
-    _timerCoroutine.Stop();
+    rest_.Stop();
 }
 
 void StaticSimpleSourceItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
+    background_.OnPause(paused);
 }
 
 void StaticSimpleSourceItem::OnApplicationFocus(bool focused) {
-    if (!focused) return;
-    if (isAdComplete) {
-        isAdComplete = false;
-        return;
-    }
-    if (_isFromPause && definition_ != nullptr) {
-        _timerCoroutine.Stop();
-        RefreshTimer();
-    }
-    _isFromPause = false;
+    if (!background_.OnFocus(focused) || definition_ == nullptr) return;
+    rest_.Stop();
+    RefreshTimer();
 }
 
 // ---- helpers ----

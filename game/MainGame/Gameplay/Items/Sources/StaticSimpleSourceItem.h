@@ -5,12 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "game/MainGame/Gameplay/Items/BackgroundReturn.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/IDraggable.h"
 #include "game/MainGame/Gameplay/Items/IMergeableItem.h"
 #include "game/MainGame/Gameplay/Items/IPointerSecondClick.h"
 #include "game/MainGame/Gameplay/Items/ISourceItem.h"
 #include "game/MainGame/Gameplay/Items/IStorageItem.h"
+#include "game/MainGame/Gameplay/Items/RestClock.h"
 #include "game/MainGame/Gameplay/Items/Sources/StaticSourceItemDataSO.h"
 #include "game/MainGame/Gameplay/Items/Sources/StaticSourcePlayerData.h"
 #include "game/MainGame/Handler/ItemsFactory.h"
@@ -41,7 +43,6 @@ public:
 
     engine::Weak<engine::GameObject> _timer;       // the rest's clock; set by the template
     engine::Weak<engine::GameObject> readyEffect;  // shown while the source may spawn; set by the template
-    bool isAdComplete = false;
 
     const game::BaseItemDataSO* GetBaseItemDataSO() const override { return definition_.get(); }
     game::ItemType ItemType() const override { return game::ItemType::StaticSimpleSource; }
@@ -67,8 +68,8 @@ public:
     void AdCompleted();  // the watched ad's cut of the rest
 
     bool CanSpawn() const { return _staticSourcePlayerData.canSpawn; }
-    float RemainingSeconds() const { return _totalRemainSeconds; }
-    bool IsTimerRunning() const { return _timerCoroutine.Running(); }
+    float RemainingSeconds() const { return rest_.Left(); }
+    bool IsTimerRunning() const { return rest_.Running(); }
     const StaticSourcePlayerData& PlayerData() const { return _staticSourcePlayerData; }
 
     std::unique_ptr<engine::Component> Clone() const override;
@@ -91,7 +92,7 @@ private:
     void SpawnItem();
     void OnItemSpawn();  // after each drop: a rest after a list, the break after the last
     void StartTimer();
-    engine::Routine TimerRoutine();
+    void TimerStep();
     void StopTimer();
     void OnRechargeItem();
     void RefreshTimer();
@@ -100,10 +101,9 @@ private:
     std::shared_ptr<const game::BaseItemDataSO> definition_;
     const StaticSourceItemDataSO* _staticSourceItemDataSO = nullptr;
     StaticSourcePlayerData _staticSourcePlayerData;
-    engine::RoutineHandle _timerCoroutine;
-    float _totalRemainSeconds = 0.0f;  // of the running rest; 0 when none runs
-    float _itemSpawnInterval = 0.0f;   // the rest's length
-    bool _isFromPause = false;
+    RestClock rest_;                  // the running rest; 0 left when none runs
+    float _itemSpawnInterval = 0.0f;  // the rest's length
+    BackgroundReturn background_;
     bool isItemDisable_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/Random.h"
+#include "game/MainGame/Gameplay/Items/RestClock.h"
 
 namespace game {
 
@@ -12,6 +13,22 @@ std::string StaticSourcePlayerData::GetRandomItem() {
     std::string id = remainingItemSpawn[static_cast<std::size_t>(at)];
     remainingItemSpawn.erase(std::find(remainingItemSpawn.begin(), remainingItemSpawn.end(), id));
     return id;
+}
+
+void StaticSourcePlayerData::SetUp(const std::string& id, ItemType type, std::vector<std::string> firstList) {
+    *this = StaticSourcePlayerData{};
+    itemId = id;
+    itemType = type;
+    remainingItemSpawn = std::move(firstList);
+    coolDownCount = 1;
+    canSpawn = true;
+}
+
+void StaticSourcePlayerData::BeginRest(std::vector<std::string> nextList) {
+    canSpawn = false;
+    coolDownStartTime = RestClock::NowMoment();
+    coolDownCount += 1;
+    remainingItemSpawn = std::move(nextList);
 }
 
 }  // namespace game

@@ -20,6 +20,13 @@ struct StaticSourcePlayerData : BaseItemPlayerData {
     /// A uniformly random entry of remainingItemSpawn, taken out of it.
     /// Empty when nothing remains.
     std::string GetRandomItem();
+    /// A new source's record: ready, at list 1 with its full list.
+    void SetUp(const std::string& id, ItemType type, std::vector<std::string> firstList);
+    /// A starting-board record has no list yet, and a resting source's list
+    /// is already the next one: an empty list means it was never set up.
+    bool NeedsSetUp() const { return remainingItemSpawn.empty() || coolDownCount < 1; }
+    /// An emptied list that was not the last: the rest starts now, the next list waits.
+    void BeginRest(std::vector<std::string> nextList);
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StaticSourcePlayerData, itemId, itemType, remainingItemSpawn,
                                                 coolDownStartTime, coolDownCount, canSpawn)

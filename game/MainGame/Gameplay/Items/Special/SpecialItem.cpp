@@ -3,42 +3,22 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/world/BoxCollider2D.h"
-#include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
-#include "game/MainGame/FX/ToastMessageHandler.h"
-#include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
-#include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
-#include "game/MainGame/Gameplay/Items/Special/SpecialItemClock.h"
+#include "game/MainGame/Gameplay/Items/ItemAction.h"
+#include "game/MainGame/Gameplay/Items/ItemBody.h"
+#include "game/MainGame/Gameplay/Items/NearestCellDrop.h"
+#include "game/MainGame/Gameplay/Items/SkipAdOffer.h"
 #include "game/MainGame/Handler/ItemHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
-#include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
 namespace {
-
-constexpr const char* kEnergy = "Energy";
-
-/// The energy handler's enough-check; the wallet's own amount while no handler runs.
-bool HaveEnoughEnergy() {
-    if (GameEnergyHandler* energy = GameEnergyHandler::Instance()) return energy->HaveEnoughEnergy();
-    DataManager* wallet = DataManager::Instance();
-    return wallet != nullptr && wallet->GetRewardValue(kEnergy) >= 1;
-}
-
-void OutOfEnergy() {
-    if (GameEnergyHandler* energy = GameEnergyHandler::Instance()) {
-        energy->OnEnoughEnergyNotAvailable();
-    } else {
-        engine::Log::Warning("special item: out of energy and no energy handler to offer more");
-    }
-}
 
 std::string Analytics(const char* event, const std::string& itemId) {
     return std::string("analytics: ") + event + " xp " + std::to_string(DataManager::ExperienceLevel()) +
@@ -50,32 +30,15 @@ std::string Analytics(const char* event, const std::string& itemId) {
 ItemTemplate SpecialItem::MakeTemplate() {
     engine::Template prefab{
         "SpecialItem", [](engine::GameObject& root) {
-            root.layer = BoardLayers::Item;
-            engine::SpriteRenderer& renderer =
-                ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-            SpecialItem& item = root.AddComponent<SpecialItem>();
-            item.spriteRenderer = &renderer;
-            item.col = &box;
-            engine::GameObject& ring = engine::GameObject::Create("TimerRing", &root);
-            ItemTemplateArt::AddRenderer(
-                ring,
-                ItemTemplateArt::Tile("Board/UnlockRing", engine::Color(0.95f, 0.6f, 0.15f, 1.0f), true),
-                ItemTemplateArt::kOverlayOrder + 1);
-            ring.SetActive(false);
-            Timer& timer = root.AddComponent<Timer>();
-            timer.clock = &ring;
-            item._timer = &timer;
-            engine::GameObject& max = ItemTemplateArt::AddMaxTick(root, ItemTemplateArt::kOverlayOrder + 2);
-            item._maxTick = &max;
+            SpecialItem& item = ItemBody::Add<SpecialItem>(root);
+            item._timer = &UnlockCountdown::AddRing(root, ItemTemplateArt::kOverlayOrder + 1);
+            item._maxTick = &ItemTemplateArt::AddMaxTick(root, ItemTemplateArt::kOverlayOrder + 2);
         }};
     return ItemTemplate{game::ItemType::Special, std::move(prefab)};
 }
 
 std::unique_ptr<engine::Component> SpecialItem::Clone() const {
-    auto copy = std::make_unique<SpecialItem>();
-    copy->spriteRenderer = spriteRenderer;
-    copy->col = col;
+    std::unique_ptr<SpecialItem> copy = ItemBody::Copy(*this);
     copy->_timer = _timer;
     copy->_maxTick = _maxTick;
     return copy;
@@ -84,9 +47,8 @@ std::unique_ptr<engine::Component> SpecialItem::Clone() const {
 // ---- creating and loading ----
 
 void SpecialItem::Bind(std::shared_ptr<const game::BaseItemDataSO> definition) {
-    definition_ = std::move(definition);
-    data_ = dynamic_cast<const SpecialItemDataSO*>(definition_.get());
-    if (data_ == nullptr) throw std::logic_error("special item: " + ItemId() + " has no special definition");
+    data_ = ItemBody::Bind<SpecialItemDataSO>(definition_, std::move(definition), "special item", "special");
+    unlock_.Bind(data_->CoolDownTime, data_->unlockCost, _timer);
 }
 
 void SpecialItem::FreshRecord() {
@@ -99,8 +61,7 @@ void SpecialItem::Init(std::shared_ptr<const game::BaseItemDataSO> definition) {
     Bind(std::move(definition));
     FreshRecord();
     SetSprite();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
 }
 
 void SpecialItem::LoadItem(const std::string& data, std::shared_ptr<const game::BaseItemDataSO> definition) {
@@ -128,74 +89,41 @@ std::string SpecialItem::Description() const {
 }
 
 void SpecialItem::SetSprite() {
-    if (engine::GameObject* marker = _maxTick.Get())
-        marker->SetActive(definition_ != nullptr && definition_->IsMaxLevel());
+    ItemBody::ShowMaxTick(_maxTick.Get(), definition_.get());
     BaseItem::SetSprite();
 }
 
 // ---- the unlock clock ----
 
 void SpecialItem::LoadTimer() {
-    ShowClock(false);
-    if (IsTimerItem() && _specialItemPlayerData.clickedTime == 0.0) return;  // still locked
-    if (IsTimerItem()) {
-        int remaining =
-            SpecialItemClock::RemainingSeconds(_specialItemPlayerData.clickedTime, data_->CoolDownTime);
-        if (remaining > 0) {
-            StartCountdown(remaining);
-            return;
-        }
+    if (!IsTimerItem()) {
+        unlock_.ShowClock(false);
+        _canSpawn = true;
+        return;
     }
-    _canSpawn = true;
+    const UnlockCountdown::State state = unlock_.Resume(*this, _specialItemPlayerData.clickedTime,
+                                                        ItemAction(*this, &SpecialItem::FinishCountdown));
+    if (state == UnlockCountdown::State::Over) _canSpawn = true;
+    if (state == UnlockCountdown::State::Hidden) isItemDisable = true;  // showing it reloads the clock
 }
 
 void SpecialItem::StartTimerCoroutine() {
-    if (countdownRunning_ || !IsTimerItem() || _specialItemPlayerData.clickedTime != 0.0) return;
+    if (unlock_.Running() || !IsTimerItem() || _specialItemPlayerData.clickedTime != 0.0) return;
     engine::Log::Info(Analytics("SpecialItem_Open", ItemId()));
-    _specialItemPlayerData.clickedTime = SpecialItemClock::NowMoment();
+    _specialItemPlayerData.clickedTime = RestClock::NowMoment();
     SaveItemAndBoard();
     StartCountdown(data_->CoolDownTime);
     if (IsSelected()) SetInfoView();
 }
 
 void SpecialItem::StartCountdown(int seconds) {
-    _remainingTimeToUnlock = seconds;
-    if (countdownRunning_) return;
-    if (!gameObject().activeInHierarchy()) {
-        isItemDisable = true;  // loaded while hidden: showing it reloads the clock
-        return;
-    }
-    countdownRunning_ = true;
-    _timerCoroutine = StartCoroutine(Countdown());
-}
-
-void SpecialItem::StopCountdown() {
-    _timerCoroutine.Stop();
-    countdownRunning_ = false;
-}
-
-engine::Routine SpecialItem::Countdown() {
-    ShowClock(true);
-    const float total = static_cast<float>(std::max(1, data_->CoolDownTime));
-    while (_remainingTimeToUnlock > 0) {
-        if (Timer* timer = _timer.Get())
-            timer->UpdateValue(static_cast<float>(_remainingTimeToUnlock) / total);
-        co_await engine::WaitSeconds(1.0f);
-        --_remainingTimeToUnlock;
-        // The price only changes at whole minutes.
-        if (_remainingTimeToUnlock > 0 && _remainingTimeToUnlock % 60 == 0 && IsSelected()) {
-            if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>())
-                bar->SetSkipButtonText(std::to_string(GetCurrentSkipCost().quantity));
-        }
-    }
-    co_await engine::NextFrame();
-    FinishCountdown();
+    if (!unlock_.Start(*this, seconds, ItemAction(*this, &SpecialItem::FinishCountdown)))
+        isItemDisable = true;  // started while hidden: showing it reloads the clock
 }
 
 void SpecialItem::FinishCountdown() {
     engine::Log::Info(Analytics("SpecialItem_Timeout", ItemId()));
     if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>()) bar->SetTutorialFreeButton(nullptr);
-    countdownRunning_ = false;
     HideTimer();
 }
 
@@ -208,41 +136,39 @@ void SpecialItem::HideTimer() {
     } else {
         SetCanSpawn(true);
     }
-    ShowClock(false);
+    unlock_.ShowClock(false);
     // Only the selected item's bar is refreshed: another item's bar stays as the player left it.
     if (IsSelected()) SetInfoView();
 }
 
 void SpecialItem::SetCanSpawn(bool value) {
     // Forgets the countdown without stopping it: this runs at the countdown's own end.
-    countdownRunning_ = false;
+    unlock_.Forget();
     _canSpawn = value;
 }
 
 RewardData SpecialItem::GetCurrentSkipCost() const {
     if (data_ == nullptr) return RewardData();
-    return SpecialItemClock::SkipCost(data_->unlockCost, _remainingTimeToUnlock, data_->CoolDownTime);
+    return unlock_.SkipCost();
 }
 
 void SpecialItem::UnlockSpecialItem() {
-    if (!countdownRunning_) return;
-    RewardData price = GetCurrentSkipCost();
-    DataManager* wallet = DataManager::Instance();
-    if (wallet == nullptr) return;
+    if (!unlock_.Running()) return;
     engine::Weak<SpecialItem> weak(this);
     const std::string itemId = ItemId();
-    wallet->SubtractRewardValue(price.Id(), price.quantity, true, [weak, itemId](bool paid) {
-        if (!paid) return;
-        if (SpecialItem* self = weak.Get()) self->OnPurchaseItem();
-        engine::Log::Info(Analytics("SpecialItem_Gem_Spent", itemId));
-    });
+    SkipAdOffer::Pay(
+        GetCurrentSkipCost(),
+        [weak, itemId](bool paid) {
+            if (!paid) return;
+            if (SpecialItem* self = weak.Get()) self->OnPurchaseItem();
+            engine::Log::Info(Analytics("SpecialItem_Gem_Spent", itemId));
+        },
+        "");
 }
 
 void SpecialItem::OnPurchaseItem() {
     if (data_ == nullptr) return;
-    _specialItemPlayerData.clickedTime -= data_->CoolDownTime;
-    StopCountdown();
-    _remainingTimeToUnlock = 0;
+    unlock_.Open(_specialItemPlayerData.clickedTime);
     HideTimer();
     SaveItemAndBoard();
 }
@@ -253,45 +179,26 @@ void SpecialItem::SetInfoView() {
     BaseItem::SetInfoView();
     MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>();
     if (bar == nullptr || data_ == nullptr) return;
-    engine::Weak<SpecialItem> weak(this);
-    if (_specialItemPlayerData.clickedTime == 0.0 && IsTimerItem()) {
-        bar->SetUnlockButton([weak] {
-            if (SpecialItem* self = weak.Get()) self->StartTimerCoroutine();
-        });
-    }
-    if (!countdownRunning_) {
+    if (_specialItemPlayerData.clickedTime == 0.0 && IsTimerItem())
+        bar->SetUnlockButton(ItemAction(*this, &SpecialItem::StartTimerCoroutine));
+    if (!unlock_.Running()) {
         bar->HideUnlockCostButton();
         return;
     }
-    bar->SetUnlockCostButton(GetCurrentSkipCost(), [weak] {
-        if (SpecialItem* self = weak.Get()) self->UnlockSpecialItem();
-    });
-    bar->StartTimerForActionText(_remainingTimeToUnlock);
+    bar->SetUnlockCostButton(GetCurrentSkipCost(), ItemAction(*this, &SpecialItem::UnlockSpecialItem));
+    bar->StartTimerForActionText(unlock_.Left());
 }
 
 // ---- using it ----
 
 void SpecialItem::OnPointerSecondClick() {
     if (emptied_ || data_ == nullptr) return;
-    const bool enoughEnergy = !data_->isEnergyConsumable || HaveEnoughEnergy();
-    if (IsTimerItem()) {
-        if (!_canSpawn) return;  // locked or unlocking: a tap does nothing
-        if (!enoughEnergy) {
-            OutOfEnergy();
-            return;
-        }
-    } else if (!enoughEnergy) {
-        OutOfEnergy();
+    if (IsTimerItem() && !_canSpawn) return;  // locked or unlocking: a tap does nothing
+    if (data_->isEnergyConsumable && !NearestCellDrop::HaveEnoughEnergy()) {
+        NearestCellDrop::OfferEnergy("special item");
         return;
     }
-    BoardManager* board = BoardManager::Instance();
-    if (board != nullptr && board->IsEmptyCellAvailable()) {
-        SpawnItem();
-        return;
-    }
-    if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
-        toasts->PlayImageToastMessageAnimation(transform().position(), nullptr, GRID_FULL_TEXT);
-    if (board != nullptr) board->ShowBoardFullShakeAnimation();
+    if (NearestCellDrop::HasRoom(*this)) SpawnItem();
 }
 
 void SpecialItem::SpawnItem() {
@@ -300,12 +207,12 @@ void SpecialItem::SpawnItem() {
     if (cell == nullptr || board == nullptr || RemainingSpawnItemCount() == 0) return;
     engine::Weak<SpecialItem> weak(this);
     if (data_->isEnergyConsumable) {
-        if (DataManager* wallet = DataManager::Instance()) wallet->SubtractRewardValue(kEnergy, 1, true);
+        NearestCellDrop::PayEnergy();
         if (weak.Get() == nullptr) return;
     }
     if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ItemDrop);
     std::string itemId = _specialItemPlayerData.GetRandomItem();
-    board->GenerateItemAtNearestCell(itemId, *cell);
+    NearestCellDrop::Drop(itemId, *cell);
     if (weak.Get() == nullptr) return;
     SaveItemAndBoard();
     if (RemainingSpawnItemCount() > 0) return;
@@ -328,24 +235,12 @@ engine::Routine SpecialItem::DestroyLater() {
 
 // ---- storage, dragging and the object's life ----
 
-void SpecialItem::OnEnterStorage() {
-    LeaveBoardForStorage();
-}
-
-void SpecialItem::OnExitStorage() {
-    ReturnFromStorage();
-}
-
-void SpecialItem::OnWrongDrop() {
-    ReturnAfterWrongDrop();
-}
-
 void SpecialItem::OnStartDrag() {
-    ShowClock(false);
+    unlock_.ShowClock(false);
 }
 
 void SpecialItem::OnEndDrag() {
-    if (IsTimerItem() && !_canSpawn && countdownRunning_) ShowClock(true);
+    if (IsTimerItem() && !_canSpawn && unlock_.Running()) unlock_.ShowClock(true);
 }
 
 void SpecialItem::OnEnable() {
@@ -355,26 +250,17 @@ void SpecialItem::OnEnable() {
 
 void SpecialItem::OnDisable() {
     isItemDisable = true;
-    StopCountdown();
+    unlock_.Stop();
 }
 
 void SpecialItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
+    background_.OnPause(paused);
 }
 
 void SpecialItem::OnApplicationFocus(bool focused) {
-    if (!focused || !_isFromPause) return;
-    _isFromPause = false;
-    StopCountdown();
+    if (!background_.OnFocus(focused)) return;
+    unlock_.Stop();
     LoadTimer();
-}
-
-// ---- helpers ----
-
-void SpecialItem::ShowClock(bool shown) {
-    Timer* timer = _timer.Get();
-    if (timer == nullptr) return;
-    if (engine::GameObject* clock = timer->clock.Get()) clock->SetActive(shown);
 }
 
 }  // namespace game

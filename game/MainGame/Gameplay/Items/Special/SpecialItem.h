@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "game/MainGame/Gameplay/Items/BackgroundReturn.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/IDragEnd.h"
 #include "game/MainGame/Gameplay/Items/IDragStart.h"
@@ -14,6 +15,7 @@
 #include "game/MainGame/Gameplay/Items/IStorageItem.h"
 #include "game/MainGame/Gameplay/Items/Special/SpecialItemDataSO.h"
 #include "game/MainGame/Gameplay/Items/Special/SpecialItemPlayerData.h"
+#include "game/MainGame/Gameplay/Items/Special/UnlockCountdown.h"
 #include "game/MainGame/Handler/ItemsFactory.h"
 #include "game/MainGame/Reward/RewardData.h"
 #include "game/MainGame/UI/Timer.h"
@@ -54,10 +56,10 @@ public:
     void SetInfoView() override;
 
     std::string ItemId() const override { return BaseItem::ItemId(); }
-    void OnEnterStorage() override;
-    void OnExitStorage() override;
+    void OnEnterStorage() override { LeaveBoardForStorage(); }
+    void OnExitStorage() override { ReturnFromStorage(); }
     engine::Transform& Transform() override { return transform(); }
-    void OnWrongDrop() override;
+    void OnWrongDrop() override { ReturnAfterWrongDrop(); }
     void OnPointerSecondClick() override;
     void OnStartDrag() override;
     void OnEndDrag() override;
@@ -71,9 +73,9 @@ public:
 
     bool IsTimerItem() const { return data_ != nullptr && data_->isTimerItem; }
     bool IsTimerOver() const { return !IsTimerItem() || _canSpawn; }
-    bool IsUnlocking() const { return countdownRunning_; }
+    bool IsUnlocking() const { return unlock_.Running(); }
     int RemainingSpawnItemCount() const { return _specialItemPlayerData.GetRemainingItemSpawnCount(); }
-    int RemainingTimeToUnlock() const { return _remainingTimeToUnlock; }
+    int RemainingTimeToUnlock() const { return unlock_.Left(); }
     void SetCanSpawn(bool value);
     RewardData GetCurrentSkipCost() const;
     const SpecialItemPlayerData& PlayerData() const { return _specialItemPlayerData; }
@@ -91,23 +93,18 @@ private:
     void FreshRecord();
     void LoadTimer();
     void StartCountdown(int seconds);
-    void StopCountdown();
-    engine::Routine Countdown();
     void FinishCountdown();
     void HideTimer();
-    void ShowClock(bool shown);
     void SpawnItem();
     engine::Routine DestroyLater();
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
     const SpecialItemDataSO* data_ = nullptr;  // definition_ as its own kind
     SpecialItemPlayerData _specialItemPlayerData;
-    engine::RoutineHandle _timerCoroutine;
-    bool countdownRunning_ = false;
-    int _remainingTimeToUnlock = 0;  // seconds
+    UnlockCountdown unlock_;
     bool _canSpawn = false;
     bool isItemDisable = false;
-    bool _isFromPause = false;
+    BackgroundReturn background_;
     bool emptied_ = false;  // the last drop is out; the chest is on its way
 };
 

@@ -4,19 +4,15 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/world/BoxCollider2D.h"
-#include "game/MainGame/Ad/AdManager.h"
-#include "game/MainGame/Ad/RewardAdData.h"
+#include "game/MainGame/Ad/RewardAdPlaceType.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
-#include "game/MainGame/FX/ToastMessageHandler.h"
-#include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
-#include "game/MainGame/Gameplay/Items/CooldownPrice.h"
-#include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
-#include "game/MainGame/Gameplay/Items/Special/SpecialItemClock.h"
+#include "game/MainGame/Gameplay/Items/ItemAction.h"
+#include "game/MainGame/Gameplay/Items/ItemBody.h"
+#include "game/MainGame/Gameplay/Items/NearestCellDrop.h"
+#include "game/MainGame/Gameplay/Items/SkipAdOffer.h"
 #include "game/MainGame/Handler/ItemHandler.h"
-#include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
@@ -26,32 +22,16 @@
 namespace game {
 
 ItemTemplate TimerSpecialItem::MakeTemplate() {
-    engine::Template prefab{
-        "TimerSpecialItem", [](engine::GameObject& root) {
-            root.layer = BoardLayers::Item;
-            engine::SpriteRenderer& renderer =
-                ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-            TimerSpecialItem& item = root.AddComponent<TimerSpecialItem>();
-            item.spriteRenderer = &renderer;
-            item.col = &box;
-            engine::GameObject& ring = engine::GameObject::Create("TimerRing", &root);
-            ItemTemplateArt::AddRenderer(
-                ring,
-                ItemTemplateArt::Tile("Board/UnlockRing", engine::Color(0.95f, 0.6f, 0.15f, 1.0f), true),
-                ItemTemplateArt::kOverlayOrder + 1);
-            ring.SetActive(false);
-            Timer& timer = root.AddComponent<Timer>();
-            timer.clock = &ring;
-            item._timer = &timer;
-        }};
+    engine::Template prefab{"TimerSpecialItem", [](engine::GameObject& root) {
+                                TimerSpecialItem& item = ItemBody::Add<TimerSpecialItem>(root);
+                                item._timer =
+                                    &UnlockCountdown::AddRing(root, ItemTemplateArt::kOverlayOrder + 1);
+                            }};
     return ItemTemplate{game::ItemType::TimerSpecial, std::move(prefab)};
 }
 
 std::unique_ptr<engine::Component> TimerSpecialItem::Clone() const {
-    auto copy = std::make_unique<TimerSpecialItem>();
-    copy->spriteRenderer = spriteRenderer;
-    copy->col = col;
+    std::unique_ptr<TimerSpecialItem> copy = ItemBody::Copy(*this);
     copy->_timer = _timer;
     return copy;
 }
@@ -70,10 +50,9 @@ bool TimerSpecialItem::IsAnyTimerSpecialItemUnlocking() {
 // ---- creating and loading ----
 
 void TimerSpecialItem::Bind(std::shared_ptr<const game::BaseItemDataSO> definition) {
-    definition_ = std::move(definition);
-    data_ = dynamic_cast<const TimerSpecialItemSO*>(definition_.get());
-    if (data_ == nullptr)
-        throw std::logic_error("timer-special item: " + ItemId() + " has no timer-special definition");
+    data_ = ItemBody::Bind<TimerSpecialItemSO>(definition_, std::move(definition), "timer-special item",
+                                               "timer-special");
+    unlock_.Bind(data_->CoolDownTime, data_->unlockCost, _timer);
 }
 
 void TimerSpecialItem::Init(std::shared_ptr<const game::BaseItemDataSO> definition) {
@@ -83,8 +62,7 @@ void TimerSpecialItem::Init(std::shared_ptr<const game::BaseItemDataSO> definiti
     record_.remainingItemSpawn = data_->GetSpawnItem();
     _canSpawn = false;
     SetSprite();
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
 }
 
 void TimerSpecialItem::LoadItem(const std::string& data,
@@ -99,8 +77,7 @@ void TimerSpecialItem::LoadItem(const std::string& data,
         record_.remainingItemSpawn = data_->GetSpawnItem();
         _canSpawn = false;  // the saved start moment stays: the next load reads it again
     }
-    if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->OnItemInstantiate(*this);
+    ItemBody::Register(*this);
 }
 
 std::string TimerSpecialItem::GetData() {
@@ -113,61 +90,32 @@ std::string TimerSpecialItem::GetData() {
 // ---- the unlock clock ----
 
 void TimerSpecialItem::LoadTimer() {
-    ShowClock(false);
-    if (record_.clickedTime == 0.0) return;  // locked
-    int remaining = SpecialItemClock::RemainingSeconds(record_.clickedTime, data_->CoolDownTime);
-    if (remaining <= 0) {
-        _canSpawn = true;
-        return;
-    }
-    StartCountdown(remaining);
+    const UnlockCountdown::State state =
+        unlock_.Resume(*this, record_.clickedTime, ItemAction(*this, &TimerSpecialItem::FinishCountdown));
+    if (state == UnlockCountdown::State::Over) _canSpawn = true;
+    if (state == UnlockCountdown::State::Hidden) _isItemDisable = true;  // showing it reloads the clock
 }
 
 void TimerSpecialItem::StartTimerCoroutine() {
-    if (countdownRunning_ || record_.clickedTime != 0.0) return;
-    record_.clickedTime = SpecialItemClock::NowMoment();
+    if (unlock_.Running() || record_.clickedTime != 0.0) return;
+    record_.clickedTime = RestClock::NowMoment();
     SaveItemAndBoard();
     StartCountdown(data_->CoolDownTime);
     if (IsSelected()) SetInfoView();
 }
 
 void TimerSpecialItem::StartCountdown(int seconds) {
-    _remainingTimeToUnlock = seconds;
-    if (countdownRunning_) return;
-    if (!gameObject().activeInHierarchy()) {
-        _isItemDisable = true;  // loaded while hidden: showing it reloads the clock
-        return;
-    }
-    countdownRunning_ = true;
-    _timerCoroutine = StartCoroutine(Countdown());
+    if (!unlock_.Start(*this, seconds, ItemAction(*this, &TimerSpecialItem::FinishCountdown)))
+        _isItemDisable = true;  // started while hidden: showing it reloads the clock
 }
 
-void TimerSpecialItem::StopCountdown() {
-    _timerCoroutine.Stop();
-    countdownRunning_ = false;
-}
-
-engine::Routine TimerSpecialItem::Countdown() {
-    ShowClock(true);
-    const float total = static_cast<float>(std::max(1, data_->CoolDownTime));
-    while (_remainingTimeToUnlock > 0) {
-        if (Timer* timer = _timer.Get())
-            timer->UpdateValue(static_cast<float>(_remainingTimeToUnlock) / total);
-        co_await engine::WaitSeconds(1.0f);
-        --_remainingTimeToUnlock;
-        if (_remainingTimeToUnlock > 0 && _remainingTimeToUnlock % 60 == 0 && IsSelected()) {
-            if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>())
-                bar->SetSkipButtonText(std::to_string(GetCurrentSkipCost().quantity));
-        }
-    }
-    co_await engine::NextFrame();
-    countdownRunning_ = false;  // forgotten, not stopped: this is the countdown's own end
+void TimerSpecialItem::FinishCountdown() {
     HideTimer();
 }
 
 void TimerSpecialItem::HideTimer() {
     if (Timer* timer = _timer.Get()) timer->HideTimer();
-    ShowClock(false);
+    unlock_.ShowClock(false);
     _canSpawn = true;
     // Only the selected item's bar is refreshed: another item's bar stays as the player left it.
     if (IsSelected()) SetInfoView();
@@ -175,63 +123,40 @@ void TimerSpecialItem::HideTimer() {
 
 RewardData TimerSpecialItem::GetCurrentSkipCost() const {
     if (data_ == nullptr) return RewardData();
-    return SpecialItemClock::SkipCost(data_->unlockCost, _remainingTimeToUnlock, data_->CoolDownTime);
+    return unlock_.SkipCost();
 }
 
 void TimerSpecialItem::UnlockSpecialItem() {
-    if (!countdownRunning_) return;
-    RewardData price = GetCurrentSkipCost();
-    DataManager* wallet = DataManager::Instance();
-    if (wallet == nullptr) return;
-    engine::Weak<TimerSpecialItem> weak(this);
-    wallet->SubtractRewardValue(price.Id(), price.quantity, true, [weak](bool paid) {
-        if (!paid) return;
-        if (TimerSpecialItem* self = weak.Get()) self->OnPurchaseItem();
-    });
-    if (price.Id() == CurrencyConstants::GEM)
-        engine::Log::Info("analytics: GemSpent TimerSpecial xp " +
-                          std::to_string(DataManager::ExperienceLevel()));
+    if (!unlock_.Running() || DataManager::Instance() == nullptr) return;
+    SkipAdOffer::Pay(GetCurrentSkipCost(), ItemAnswer(*this, &TimerSpecialItem::SkipPaid),
+                     "analytics: GemSpent TimerSpecial");
+}
+
+void TimerSpecialItem::SkipPaid(bool paid) {
+    if (paid) OnPurchaseItem();
 }
 
 void TimerSpecialItem::OnPurchaseItem() {
     if (data_ == nullptr) return;
-    record_.clickedTime -= data_->CoolDownTime;
-    StopCountdown();
-    _remainingTimeToUnlock = 0;
+    unlock_.Open(record_.clickedTime);
     HideTimer();
     SaveItemAndBoard();
 }
 
 void TimerSpecialItem::OnAdButtonClick() {
-    if (!countdownRunning_ || data_ == nullptr || !data_->canUnlockByAd) return;
-    RewardAdData request;
-    request.rewardAdPlace = RewardAdPlaceType::TIMER_SPECIAL;
-    request.rewardValue = 0;
-    request.location = "TimerSpecial";
-    engine::Weak<TimerSpecialItem> weak(this);
-    request.adCompletedAction = [weak] {
-        if (TimerSpecialItem* self = weak.Get()) self->AdCompleted();
-    };
-    AdManager::ShowRewardedAd(request, "TimerSpecial");
+    if (!unlock_.Running() || data_ == nullptr || !data_->canUnlockByAd) return;
+    SkipAdOffer::RequestAd(RewardAdPlaceType::TIMER_SPECIAL, "TimerSpecial", "TimerSpecial",
+                           ItemAction(*this, &TimerSpecialItem::AdCompleted));
 }
 
 void TimerSpecialItem::AdCompleted() {
-    _isAdComplete = true;
-    const int cut = static_cast<int>(CooldownPrice::AdCut(data_->CoolDownTime, data_->rechargePercentageForAd,
-                                                          CooldownPrice::AdCutKind::WholeSeconds));
+    background_.AdWatched();
     // The start moment moves with the time left, so a reload finds the same time.
-    _remainingTimeToUnlock -= cut;
-    record_.clickedTime -= cut;
-    if (IsSelected() && countdownRunning_) {
-        if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>()) {
-            engine::Weak<TimerSpecialItem> weak(this);
-            bar->SetSkipButton(
-                GetCurrentSkipCost(),
-                [weak] {
-                    if (TimerSpecialItem* self = weak.Get()) self->UnlockSpecialItem();
-                },
-                false);
-        }
+    unlock_.CutByAd(record_.clickedTime, data_->rechargePercentageForAd);
+    if (IsSelected() && unlock_.Running()) {
+        if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>())
+            bar->SetSkipButton(GetCurrentSkipCost(), ItemAction(*this, &TimerSpecialItem::UnlockSpecialItem),
+                               false);
     }
     SaveItemAndBoard();
     // Not stopped here: the countdown ends a time at or below 0 at its next step.
@@ -245,36 +170,26 @@ void TimerSpecialItem::SetInfoView() {
         BaseItem::SetInfoView();
         return;
     }
-    engine::Weak<TimerSpecialItem> weak(this);
     if (record_.clickedTime == 0.0) {
         bar->SetInfoView(this);
         if (IsAnyTimerSpecialItemUnlocking()) {
             bar->SetGrayUnlockButton();
             bar->SetDescription(data_->GetDescriptionWhenAnotherItemUnlocking());
         } else {
-            bar->SetUnlockButton([weak] {
-                if (TimerSpecialItem* self = weak.Get()) self->StartTimerCoroutine();
-            });
+            bar->SetUnlockButton(ItemAction(*this, &TimerSpecialItem::StartTimerCoroutine));
             bar->SetDescription(data_->GetDescriptionLockedItem());
         }
         return;
     }
-    if (!countdownRunning_) {
+    if (!unlock_.Running()) {
         bar->SetInfoView(this);
         return;
     }
-    bar->SetRechargeView(this, _remainingTimeToUnlock);
-    bar->SetSkipButton(
-        GetCurrentSkipCost(),
-        [weak] {
-            if (TimerSpecialItem* self = weak.Get()) self->UnlockSpecialItem();
-        },
-        false);
-    if (data_->canUnlockByAd) {
-        bar->SetAdButton([weak] {
-            if (TimerSpecialItem* self = weak.Get()) self->OnAdButtonClick();
-        });
-    }
+    SkipAdOffer::ShowRecharge(
+        *this, unlock_.Left(),
+        {GetCurrentSkipCost(), false, data_->canUnlockByAd ? SkipAdOffer::Ad::Always : SkipAdOffer::Ad::Never,
+         ItemAction(*this, &TimerSpecialItem::UnlockSpecialItem),
+         ItemAction(*this, &TimerSpecialItem::OnAdButtonClick)});
 }
 
 // ---- using it ----
@@ -282,16 +197,10 @@ void TimerSpecialItem::SetInfoView() {
 void TimerSpecialItem::OnPointerSecondClick() {
     if (data_ == nullptr) return;
     if (_canSpawn) {
-        BoardManager* board = BoardManager::Instance();
-        if (board != nullptr && board->IsEmptyCellAvailable()) {
-            SpawnItem();
-            return;
-        }
-        Toast(GRID_FULL_TEXT);
-        if (board != nullptr) board->ShowBoardFullShakeAnimation();
+        if (NearestCellDrop::HasRoom(*this)) SpawnItem();
         return;
     }
-    if (countdownRunning_) {
+    if (unlock_.Running()) {
         Toast(UNLOCKING_TEXT);
         return;
     }
@@ -324,7 +233,7 @@ void TimerSpecialItem::SpawnItem() {
     engine::Weak<TimerSpecialItem> weak(this);
     if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ItemDrop);
     std::string itemId = record_.GetRandomItem();
-    board->GenerateItemAtNearestCell(itemId, *cell);
+    NearestCellDrop::Drop(itemId, *cell);
     if (weak.Get() == nullptr) return;
     SaveItemAndBoard();
     if (!record_.remainingItemSpawn.empty()) return;
@@ -336,24 +245,12 @@ void TimerSpecialItem::SpawnItem() {
 
 // ---- storage, dragging and the object's life ----
 
-void TimerSpecialItem::OnEnterStorage() {
-    LeaveBoardForStorage();
-}
-
-void TimerSpecialItem::OnExitStorage() {
-    ReturnFromStorage();
-}
-
-void TimerSpecialItem::OnWrongDrop() {
-    ReturnAfterWrongDrop();
-}
-
 void TimerSpecialItem::OnStartDrag() {
-    ShowClock(false);
+    unlock_.ShowClock(false);
 }
 
 void TimerSpecialItem::OnEndDrag() {
-    if (!_canSpawn && countdownRunning_) ShowClock(true);
+    if (!_canSpawn && unlock_.Running()) unlock_.ShowClock(true);
 }
 
 void TimerSpecialItem::OnEnable() {
@@ -363,34 +260,22 @@ void TimerSpecialItem::OnEnable() {
 
 void TimerSpecialItem::OnDisable() {
     _isItemDisable = true;
-    StopCountdown();
+    unlock_.Stop();
     _touchCoroutine.Stop();
     tapWindowOpen_ = false;
     _touchCount = 0;
 }
 
 void TimerSpecialItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
+    background_.OnPause(paused);
 }
 
 void TimerSpecialItem::OnApplicationFocus(bool) {
-    if (_isAdComplete) {
-        _isAdComplete = false;  // the ad's own return: the clock was already cut
-        return;
-    }
-    if (!_isFromPause) return;
-    _isFromPause = false;
-    StopCountdown();
+    // Any focus event, gained or lost, is answered: the ad's own return only clears its mark.
+    if (!background_.OnFocus(true)) return;
+    unlock_.Stop();
     LoadTimer();
     if (IsSelected()) SetInfoView();
-}
-
-// ---- helpers ----
-
-void TimerSpecialItem::ShowClock(bool shown) {
-    Timer* timer = _timer.Get();
-    if (timer == nullptr) return;
-    if (engine::GameObject* clock = timer->clock.Get()) clock->SetActive(shown);
 }
 
 }  // namespace game

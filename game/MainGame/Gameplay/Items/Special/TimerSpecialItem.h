@@ -4,6 +4,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "game/MainGame/Gameplay/Items/BackgroundReturn.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/IDragEnd.h"
 #include "game/MainGame/Gameplay/Items/IDragStart.h"
@@ -13,6 +14,7 @@
 #include "game/MainGame/Gameplay/Items/IStorageItem.h"
 #include "game/MainGame/Gameplay/Items/Special/TimerSpecialItemPlayerData.h"
 #include "game/MainGame/Gameplay/Items/Special/TimerSpecialItemSO.h"
+#include "game/MainGame/Gameplay/Items/Special/UnlockCountdown.h"
 #include "game/MainGame/Handler/ItemsFactory.h"
 #include "game/MainGame/Reward/RewardData.h"
 #include "game/MainGame/UI/Timer.h"
@@ -54,10 +56,10 @@ public:
     void SetInfoView() override;
 
     std::string ItemId() const override { return BaseItem::ItemId(); }
-    void OnEnterStorage() override;
-    void OnExitStorage() override;
+    void OnEnterStorage() override { LeaveBoardForStorage(); }
+    void OnExitStorage() override { ReturnFromStorage(); }
     engine::Transform& Transform() override { return transform(); }
-    void OnWrongDrop() override;
+    void OnWrongDrop() override { ReturnAfterWrongDrop(); }
     void OnPointerSecondClick() override;
     void OnStartDrag() override;
     void OnEndDrag() override;
@@ -72,10 +74,10 @@ public:
     /// Unlocks now: after a paid skip, and the tutorial's free unlock.
     void OnPurchaseItem();
 
-    bool IsItemUnlocking() const { return countdownRunning_; }
+    bool IsItemUnlocking() const { return unlock_.Running(); }
     bool CanSpawn() const { return _canSpawn; }
     int RemainingSpawnItemCount() const { return static_cast<int>(record_.remainingItemSpawn.size()); }
-    int RemainingTimeToUnlock() const { return _remainingTimeToUnlock; }
+    int RemainingTimeToUnlock() const { return unlock_.Left(); }
     void SetCanSpawn(bool value) { _canSpawn = value; }
     RewardData GetCurrentSkipCost() const;
     const TimerSpecialItemPlayerData& PlayerData() const { return record_; }
@@ -92,26 +94,23 @@ private:
     void Bind(std::shared_ptr<const game::BaseItemDataSO> definition);
     void LoadTimer();
     void StartCountdown(int seconds);
-    void StopCountdown();
-    engine::Routine Countdown();
+    void FinishCountdown();
     engine::Routine TapWindow();
     void HideTimer();
-    void ShowClock(bool shown);
     void AdCompleted();
+    void SkipPaid(bool paid);
     void SpawnItem();
 
     std::shared_ptr<const game::BaseItemDataSO> definition_;
     const TimerSpecialItemSO* data_ = nullptr;  // definition_ as its own kind
     TimerSpecialItemPlayerData record_;
-    engine::RoutineHandle _timerCoroutine, _touchCoroutine;
-    bool countdownRunning_ = false;
+    UnlockCountdown unlock_;
+    engine::RoutineHandle _touchCoroutine;
     bool tapWindowOpen_ = false;
-    int _remainingTimeToUnlock = 0;  // seconds
-    int _touchCount = 0;             // taps on the locked chest in the open window
+    int _touchCount = 0;  // taps on the locked chest in the open window
     bool _canSpawn = false;
-    bool _isAdComplete = false;
     bool _isItemDisable = false;
-    bool _isFromPause = false;
+    BackgroundReturn background_;
 };
 
 }  // namespace game

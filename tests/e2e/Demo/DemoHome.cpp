@@ -1,12 +1,12 @@
-#include "app/DemoHome.h"
+#include "tests/e2e/Demo/DemoHome.h"
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 
-namespace app {
+namespace demo {
 
 void DemoHome::Update() {
     if (engine::Input::BackPressed()) engine::Application::Quit();
 }
 
-}  // namespace app
+}  // namespace demo

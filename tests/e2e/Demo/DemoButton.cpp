@@ -1,4 +1,4 @@
-#include "app/DemoButton.h"
+#include "tests/e2e/Demo/DemoButton.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-namespace app {
+namespace demo {
 
 void DemoButton::Awake() {
     if (engine::GameObject* label = gameObject().Find("Label")) label_ = label->GetComponent<engine::Text>();
@@ -37,4 +37,4 @@ void DemoButton::ShowCount() {
     if (engine::Text* label = label_.Get()) label->SetText("Tapped " + std::to_string(clicks_));
 }
 
-}  // namespace app
+}  // namespace demo

@@ -4,7 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/input/EventHandlers.h"
 
-namespace app {
+namespace demo {
 
 /// A tappable sprite of the demo's world: a click that reaches it through the
 /// camera's physics raycaster turns its tint to the next colour and counts up
@@ -24,4 +24,4 @@ private:
     int taps_ = 0;
 };
 
-}  // namespace app
+}  // namespace demo

@@ -1,13 +1,12 @@
 #pragma once
 
-namespace app {
+namespace demo {
 
-/// The small scene the program shows until the game's own scenes exist, made
-/// of the engine's real components so the runner, the renderer and the input
-/// are tried end to end: an orthographic camera over three tappable world
-/// sprites, and a canvas with a title, a button that counts its clicks into
-/// the preferences and a scroll list of twelve rows. Register puts it at
-/// build index 0; the game replaces this file later.
+/// A small scene of the engine's real components, with no game in it, so the
+/// runner, the renderer and the input are tried end to end by DemoRunTest: an
+/// orthographic camera over three tappable world sprites, and a canvas with a
+/// title, a button that counts its clicks into the preferences and a scroll
+/// list of twelve rows. Register puts it at build index 0 of the test's world.
 ///
 /// Object paths (stable; scripts and tests tap them):
 ///   Demo                               back key (Escape) quits
@@ -31,4 +30,4 @@ public:
     static void Register();
 };
 
-}  // namespace app
+}  // namespace demo

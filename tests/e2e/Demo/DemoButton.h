@@ -8,7 +8,7 @@ namespace engine {
 class Text;
 }
 
-namespace app {
+namespace demo {
 
 /// Counts the clicks of the demo's button into the preferences (so the prefs
 /// dump shows them and they survive a restart) and writes the count on the
@@ -35,4 +35,4 @@ private:
     int clicks_ = 0;
 };
 
-}  // namespace app
+}  // namespace demo

@@ -1,10 +1,7 @@
-#include "app/DemoScene.h"
+#include "tests/e2e/Demo/DemoScene.h"
 
 #include <string>
 
-#include "app/DemoButton.h"
-#include "app/DemoHome.h"
-#include "app/DemoSprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventSystem.h"
@@ -24,8 +21,11 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2DRaycaster.h"
 #include "engine/world/SpriteRenderer.h"
+#include "tests/e2e/Demo/DemoButton.h"
+#include "tests/e2e/Demo/DemoHome.h"
+#include "tests/e2e/Demo/DemoSprite.h"
 
-namespace app {
+namespace demo {
 namespace {
 
 const engine::Color kInk(0.08f, 0.08f, 0.10f, 1.0f);
@@ -145,4 +145,4 @@ void DemoScene::Register() {
     engine::SceneManager::Register(kBuildIndex, "Demo", Build);
 }
 
-}  // namespace app
+}  // namespace demo

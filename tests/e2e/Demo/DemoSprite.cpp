@@ -1,10 +1,10 @@
-#include "app/DemoSprite.h"
+#include "tests/e2e/Demo/DemoSprite.h"
 
 #include "engine/math/Color.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/world/SpriteRenderer.h"
 
-namespace app {
+namespace demo {
 namespace {
 
 // The tints a sprite steps through, one per tap; white (untouched) first.
@@ -25,4 +25,4 @@ void DemoSprite::OnPointerClick(engine::PointerEventData&) {
         renderer->color = kTints[taps_ % (sizeof kTints / sizeof kTints[0])];
 }
 
-}  // namespace app
+}  // namespace demo

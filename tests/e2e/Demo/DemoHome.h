@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
-namespace app {
+namespace demo {
 
 /// The demo scene's root: the back key (Escape) closes the program, as
 /// the back key on a phone's home screen does. Lives as long as the demo.
@@ -13,4 +13,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace app
+}  // namespace demo

@@ -1,0 +1,49 @@
+#include "engine/assets/AssetWorker.h"
+
+#include "engine/core/MainThread.h"
+
+namespace engine {
+
+AssetWorker::AssetWorker() : thread_([this] { Loop(); }) {}
+
+AssetWorker::~AssetWorker() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    thread_.join();
+    *alive_ = false;
+}
+
+void AssetWorker::Run(std::function<void()> job) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void AssetWorker::Reply(std::function<void()> work) {
+    // alive_ is only written after the thread has been joined, and read on the main thread.
+    MainThread::Post([alive = alive_, work = std::move(work)] {
+        if (*alive) work();
+    });
+}
+
+void AssetWorker::Loop() {
+    while (true) {
+        std::function<void()> job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+    }
+}
+
+}  // namespace engine

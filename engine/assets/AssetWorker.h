@@ -1,0 +1,37 @@
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+
+/// One background thread for the asset system's file work (hashing, reading
+/// and decoding packs, copying from a folder), so no frame waits on a disk.
+/// Jobs run in order; each hands its result back with Reply, which runs it on
+/// the main thread unless the worker has been destroyed by then. Destroying the
+/// worker waits for the job in progress and drops the rest.
+class AssetWorker final {
+public:
+    AssetWorker();
+    ~AssetWorker();
+    AssetWorker(const AssetWorker&) = delete;
+    AssetWorker& operator=(const AssetWorker&) = delete;
+
+    void Run(std::function<void()> job);     // main thread
+    void Reply(std::function<void()> work);  // from a job: runs `work` on the main thread
+
+private:
+    void Loop();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    bool stopping_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // read on the main thread only
+    std::thread thread_;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "game/MainGame/Gameplay/Items/SkipAdOffer.h"
+
+#include "engine/core/Log.h"
+#include "game/MainGame/Ad/AdController.h"
+#include "game/MainGame/Ad/AdManager.h"
+#include "game/MainGame/Ad/RewardAdData.h"
+#include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/Gameplay/Items/BaseItem.h"
+#include "game/MainGame/Reward/CurrencyConstants.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/UI/MiniInfoView.h"
+#include "game/MainGame/UIManagement/CoreUIManager.h"
+
+namespace game {
+namespace {
+
+bool AdShown(SkipAdOffer::Ad rule) {
+    switch (rule) {
+        case SkipAdOffer::Ad::Never:
+            return false;
+        case SkipAdOffer::Ad::UnlessCapsUsedUp:
+            return AdController::IsAdAvailable(AdLocation::SourceCooldown);
+        case SkipAdOffer::Ad::WhenCapsOnAndLeft:
+            return AdController::IsActive && AdController::IsAdAvailable(AdLocation::SourceCooldown);
+        case SkipAdOffer::Ad::Always:
+            return true;
+    }
+    return false;
+}
+
+bool Selected(const BaseItem& item) {
+    ItemFrameHandler* frame = ItemFrameHandler::Instance();
+    return frame != nullptr && frame->IsItemSelected(&item);
+}
+
+void PutButtons(MiniInfoView& bar, const SkipAdOffer::Offer& offer) {
+    bar.SetSkipButton(offer.price, offer.onSkip, offer.repeatSkip);
+    if (AdShown(offer.ad)) {
+        bar.SetAdButton(offer.onAd);
+    } else if (offer.ad == SkipAdOffer::Ad::UnlessCapsUsedUp) {
+        bar.HideAdButton();
+    }
+}
+
+}  // namespace
+
+void SkipAdOffer::ShowRecharge(BaseItem& item, int secondsLeft, const Offer& offer) {
+    MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>();
+    if (bar == nullptr) return;
+    bar->SetRechargeView(&item, secondsLeft);
+    PutButtons(*bar, offer);
+}
+
+void SkipAdOffer::ShowButtons(int secondsLeft, const Offer& offer) {
+    MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>();
+    if (bar == nullptr) return;
+    bar->StartTimerForActionText(secondsLeft);
+    PutButtons(*bar, offer);
+}
+
+void SkipAdOffer::RefreshPriceAtWholeMinute(const BaseItem& item, int secondsLeft, const RewardData& price) {
+    if (secondsLeft <= 0 || secondsLeft % 60 != 0) return;
+    RefreshPrice(item, price);
+}
+
+void SkipAdOffer::RefreshPrice(const BaseItem& item, const RewardData& price) {
+    if (!Selected(item)) return;
+    if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>())
+        bar->SetSkipButtonText(std::to_string(price.quantity));
+}
+
+void SkipAdOffer::Pay(const RewardData& price, std::function<void(bool)> answer,
+                      const std::string& gemSpentReport) {
+    if (DataManager* wallet = DataManager::Instance())
+        wallet->SubtractRewardValue(price.Id(), price.quantity, true, std::move(answer));
+    if (!gemSpentReport.empty() && price.Id() == CurrencyConstants::GEM)
+        engine::Log::Info(gemSpentReport + " xp " + std::to_string(DataManager::ExperienceLevel()));
+}
+
+void SkipAdOffer::PaySourceSkip(const RewardData& price, std::function<void()> onPaid) {
+    Pay(
+        price,
+        [onPaid = std::move(onPaid)](bool paid) {
+            if (paid && onPaid) onPaid();
+        },
+        "GemSpent CooldownSkipSource");
+}
+
+void SkipAdOffer::RequestSourceAd(std::function<void()> onWatched, bool withoutLocation) {
+    RequestAd(RewardAdPlaceType::RECHARGE_SOURCE, "CooldownSkipSource",
+              withoutLocation ? "" : "CooldownSkipSource", std::move(onWatched));
+}
+
+void SkipAdOffer::RequestAd(RewardAdPlaceType place, const std::string& adName, const std::string& location,
+                            std::function<void()> onWatched) {
+    RewardAdData request;
+    request.rewardAdPlace = place;
+    request.rewardValue = 0;
+    if (place == RewardAdPlaceType::RECHARGE_SOURCE) {
+        // Every source's watched ad counts against the sources' ad cap.
+        request.adCompletedAction = [onWatched = std::move(onWatched)] {
+            AdController::OnAdWatched(AdLocation::SourceCooldown);
+            if (onWatched) onWatched();
+        };
+    } else {
+        request.adCompletedAction = std::move(onWatched);
+    }
+    request.adFailedAction = [] {};  // a failed ad changes nothing
+    request.location = location;
+    AdManager::ShowRewardedAd(request, adName);
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Text.h"
+#include "game/MainGame/Gameplay/BoardManager.h"
+#include "game/MainGame/Gameplay/Cell.h"
+#include "game/MainGame/Gameplay/Items/BaseItem.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "tests/e2e/GameRun.h"
+
+namespace {
+
+constexpr const char* kPlay = "GameplayCanvas/HomePanel/PlayButton";
+constexpr const char* kBar = "CoreGameplay/Canvas/InfoBar/";
+
+/// The shipped game: each resting source of the starting board shows its
+/// countdown and its skip (and, where its kind has one, its ad) on the info
+/// bar, and the skip ends the rest for its price.
+class RestingSourceE2ETest : public GameRun {
+protected:
+    void Tap(const std::string& path) {
+        engine::ScriptResult result = harness->Run({R"({"op":"tap","path":")" + path + R"("})"});
+        ASSERT_TRUE(result.ok) << result.message;
+        harness->RunGameSeconds(0.2);
+    }
+    void EnterBoard() {
+        ASSERT_TRUE(RunUntil([this] { return Active(kPlay); }));
+        harness->RunGameSeconds(1.0);  // the home ignores taps at first
+        Tap(kPlay);
+        ASSERT_TRUE(RunUntil([] { return game::BoardManager::Instance() != nullptr; }));
+        harness->RunGameSeconds(2.0);
+    }
+    /// Room for a source's drops: the starting board's simple items leave.
+    void ClearSimpleItems() {
+        game::BoardManager* board = game::BoardManager::Instance();
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 7; ++column) {
+                game::Cell* cell = board->GetSellByRowAndColumn(row, column);
+                game::BaseItem* item = cell == nullptr ? nullptr : cell->GetBaseItem();
+                if (item == nullptr || item->ItemType() != game::ItemType::Simple) continue;
+                item->ResetCell();
+                item->DestroyItem();
+            }
+        }
+        harness->RunGameSeconds(0.5);
+    }
+    static std::string CellPath(int row, int column) {
+        return "CoreGameplay/BoardParent/Board/Cell_" + std::to_string(row) + "_" + std::to_string(column);
+    }
+    std::string Label(const std::string& path) {
+        engine::GameObject* object = harness->world().FindByPath(path);
+        engine::Text* text = object == nullptr ? nullptr : object->GetComponentInChildren<engine::Text>();
+        return text == nullptr ? std::string() : text->text();
+    }
+    int Gems() { return game::DataManager::Instance()->GetRewardValue("Gem"); }
+};
+
+TEST_F(RestingSourceE2ETest, EveryRestingSourceOffersItsCountdownAndSkipOnTheBar) {
+    struct Case {
+        const char* name;
+        int row, column;
+        bool ad;  // with the ad caps off, only the stacked source offers one
+    } cases[] = {
+        {"stacked", 3, 2, true},
+        {"static", 5, 3, false},
+        {"breakable", 5, 2, false},
+        {"energy", 0, 3, false},
+    };
+    EnterBoard();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearSimpleItems();
+        const std::string source = CellPath(c.row, c.column);
+        for (int tap = 0; tap < 60 && !Active(std::string(kBar) + "Timer"); ++tap)
+            Tap(source);
+        ASSERT_TRUE(Active(std::string(kBar) + "Timer"));
+        Tap(source);  // selected again: its bar, not a drop's
+        EXPECT_TRUE(Active(std::string(kBar) + "Timer"));
+        EXPECT_NE(Label(std::string(kBar) + "Timer"), "00 : 00");
+        ASSERT_TRUE(Active(std::string(kBar) + "Cost"));
+        EXPECT_NE(Label(std::string(kBar) + "Cost").find("Gem"), std::string::npos);
+        EXPECT_EQ(Active(std::string(kBar) + "Ad"), c.ad);
+        EXPECT_EQ(Label(std::string(kBar) + "Description"), "Wait While Source is Recharging...");
+
+        if (c.ad) {
+            const std::string before = Label(std::string(kBar) + "Timer");
+            Tap(std::string(kBar) + "Ad");
+            harness->RunGameSeconds(1.0);
+            Tap(source);
+            EXPECT_LT(Label(std::string(kBar) + "Timer"), before);  // "mm : ss": half the rest is gone
+        }
+        game::DataManager::Instance()->AddRewardValue("Gem", 50, true);  // enough for any skip
+        const int gems = Gems();
+        Tap(std::string(kBar) + "Cost");
+        harness->RunGameSeconds(1.0);
+        EXPECT_LT(Gems(), gems);
+        EXPECT_FALSE(Active(std::string(kBar) + "Timer"));
+        EXPECT_FALSE(Active(std::string(kBar) + "Cost"));
+    }
+}
+
+TEST(RestingSourceScriptTest, TheScriptRestsTwoSourcesAndWritesItsScreenshots) {
+    namespace fs = std::filesystem;
+    engine::TempFolder data;
+    ScriptRun run = RunScript("resting-sources.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    ASSERT_EQ(run.status, 0) << run.log;
+    // The can rested, an ad cut its rest, the skip ended it; then the caddy rested.
+    EXPECT_NE(run.log.find("Source_Cooldown_Ad_Success Source L1_WateringCan"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Item_Cooldown_End_Gem L1_WateringCan"), std::string::npos) << run.log;
+    for (const char* shot :
+         {"rest-stacked.png", "rest-stacked-ad.png", "rest-stacked-skipped.png", "rest-static.png"}) {
+        SCOPED_TRACE(shot);
+        ASSERT_TRUE(fs::exists(data / shot));
+        EXPECT_GT(fs::file_size(data / shot), 1000u);
+    }
+}
+
+}  // namespace

@@ -288,9 +288,10 @@ bool Harness::Screenshot(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
     if (logicalWidth_ == options_.width && logicalHeight_ == options_.height)
         return offscreen_->SavePng(file.string());
-    // The logical screen in the middle of the output, black bars beside it.
+    // The logical screen in the middle of the output, bars of the clear colour
+    // beside it, as the window shows them.
     OffscreenPainter framed(options_.width, options_.height);
-    framed.BeginFrame(options_.width, options_.height, Color(0.0f, 0.0f, 0.0f, 1.0f));
+    framed.BeginFrame(options_.width, options_.height, clearColour);
     RectF where{(options_.width - logicalWidth_) / 2.0f, (options_.height - logicalHeight_) / 2.0f,
                 static_cast<float>(logicalWidth_), static_cast<float>(logicalHeight_)};
     SpritePtr frame = offscreen_->Snapshot("Screenshot");

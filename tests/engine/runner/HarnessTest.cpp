@@ -212,8 +212,9 @@ TEST_F(HarnessTest, KeptAspectLetterboxesAWideSizeAndLeavesATallOneAlone) {
     EXPECT_EQ(shot->Width(), 320);
     EXPECT_EQ(shot->Height(), 180);
     EXPECT_EQ(shot->ReadPixel(160, 90), engine::Color32(255, 0, 0, 255));  // the game in the middle
-    EXPECT_EQ(shot->ReadPixel(20, 90), engine::Color32(0, 0, 0, 255));     // a bar on each side
-    EXPECT_EQ(shot->ReadPixel(300, 90), engine::Color32(0, 0, 0, 255));
+    engine::Color32 bar(harness->clearColour);  // a bar on each side, as the window draws them
+    EXPECT_EQ(shot->ReadPixel(20, 90), bar);
+    EXPECT_EQ(shot->ReadPixel(300, 90), bar);
 
     harness->Resize(180, 400);  // taller than the aspect: all of it is the game's
     EXPECT_EQ(harness->logicalWidth(), 180);

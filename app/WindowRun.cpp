@@ -51,6 +51,13 @@ bool WindowRun::InitVideo() {
     return true;
 }
 
+void WindowRun::ShowStartupError(const std::string& message) {
+    std::string text = "Bloomvale cannot start:\n\n" + message;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Bloomvale", text.c_str(), nullptr) != 0)
+        engine::Log::Warning(std::string("window: cannot show the error in a message box: ") +
+                             SDL_GetError());
+}
+
 void WindowRun::Shutdown() {
     SDL_Quit();
 }
@@ -61,13 +68,16 @@ int WindowRun::Run(engine::Harness& harness) {
         SDL_CreateWindow("Bloomvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
-        engine::Log::Error(std::string("window: cannot open a window: ") + SDL_GetError());
+        std::string problem = std::string("cannot open a window: ") + SDL_GetError();
+        engine::Log::Error("window: " + problem);
+        ShowStartupError(problem);
         return 1;
     }
     SDL_SetWindowMinimumSize(window, std::max(1, options.width / 4), std::max(1, options.height / 4));
     std::unique_ptr<engine::SdlPainter> painter = engine::SdlPainter::ForWindow(window);
     if (painter == nullptr) {
         SDL_DestroyWindow(window);
+        ShowStartupError("cannot draw in the window");
         return 1;
     }
     SDL_StartTextInput();

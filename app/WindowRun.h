@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 class Harness;
@@ -21,6 +22,9 @@ public:
     /// The loop; returns the exit status.
     static int Run(engine::Harness& harness);
     static void Shutdown();
+    /// A desktop message box with a failure that stops the game; waits for
+    /// the player to close it. Nothing when no display can show one.
+    static void ShowStartupError(const std::string& message);
 };
 
 }  // namespace app

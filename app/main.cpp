@@ -32,6 +32,14 @@ int RunHeadless(engine::Harness& harness) {
     return 0;
 }
 
+// A failure on standard error; in the window also in a desktop message box,
+// since a player who started the game from a menu sees no terminal.
+int Fail(const engine::RunnerOptions& options, const std::string& message) {
+    std::cerr << "bloomvale: " << message << "\n";
+    if (!options.headless) app::WindowRun::ShowStartupError(message);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,7 +58,12 @@ int main(int argc, char** argv) {
         std::cout << "bloomvale " << engine::Application::version() << "\n";
         return 0;
     }
-    if (options.contentDir.empty()) options.contentDir = DefaultContent();
+    if (options.contentDir.empty()) {
+        options.contentDir = DefaultContent();
+    } else if (!std::filesystem::is_directory(options.contentDir)) {
+        // Said first: every content error after it would only be a symptom.
+        return Fail(options, "the content folder '" + options.contentDir + "' does not exist");
+    }
     // The game is laid out for a portrait phone: a wider --size letterboxes it.
     options.keepAspectWidth = 540;
     options.keepAspectHeight = 960;
@@ -65,7 +78,7 @@ int main(int argc, char** argv) {
             harness.Start(game::SceneManager::kStartUpScene);
             return RunHeadless(harness);
         }
-        if (!app::WindowRun::InitVideo()) return 1;
+        if (!app::WindowRun::InitVideo()) return Fail(options, "cannot open a window (no display?)");
         int status = 0;
         {
             engine::Harness harness(options, std::make_shared<engine::SdlMixerBackend>());
@@ -77,7 +90,6 @@ int main(int argc, char** argv) {
         app::WindowRun::Shutdown();
         return status;
     } catch (const std::exception& error) {
-        std::cerr << "bloomvale: " << error.what() << "\n";
-        return 1;
+        return Fail(options, error.what());
     }
 }

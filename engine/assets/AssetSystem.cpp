@@ -103,9 +103,9 @@ void AssetSystem::Start(AssetSystemOptions options) {
     store_->Background([cachedText, cachedFile] { *cachedText = Files::ReadAll(cachedFile); },
                        [alive = alive_, this, embedded, cachedText, cachedFile] {
                            if (!*alive) return;
-                           Catalog_ chosen = embedded;
+                           CatalogPtr chosen = embedded;
                            if (cachedText->has_value()) {
-                               Catalog_ cached = ParseOrWarn(cachedFile.string(), **cachedText);
+                               CatalogPtr cached = ParseOrWarn(cachedFile.string(), **cachedText);
                                if (cached != nullptr && cached->version >= embedded->version) chosen = cached;
                            }
                            SetCatalog(chosen);
@@ -119,17 +119,17 @@ void AssetSystem::SetSource(const std::string& source) {
     Start(std::move(options));
 }
 
-void AssetSystem::SetCatalog(Catalog_ catalog) {
+void AssetSystem::SetCatalog(CatalogPtr catalog) {
     catalog_ = std::move(catalog);
     Log::Info("assets: using " + VersionText(catalog_) + " (" + std::to_string(catalog_->addresses.size()) +
               " addresses)");
-    std::vector<std::function<void(const Catalog_&)>> waiting;
+    std::vector<std::function<void(const CatalogPtr&)>> waiting;
     waiting.swap(waiting_);
     for (auto& work : waiting)
         work(catalog_);
 }
 
-void AssetSystem::WhenReady(std::function<void(const Catalog_&)> work) {
+void AssetSystem::WhenReady(std::function<void(const CatalogPtr&)> work) {
     if (catalog_ == nullptr) {
         waiting_.push_back(std::move(work));
         return;
@@ -138,8 +138,8 @@ void AssetSystem::WhenReady(std::function<void(const Catalog_&)> work) {
 }
 
 void AssetSystem::WhenAddress(const std::string& key, std::shared_ptr<AssetOperation> op,
-                              std::function<void(const Catalog_&)> work) {
-    WhenReady([key, op, work = std::move(work)](const Catalog_& catalog) {
+                              std::function<void(const CatalogPtr&)> work) {
+    WhenReady([key, op, work = std::move(work)](const CatalogPtr& catalog) {
         if (catalog->FindAddress(key) != nullptr) return work(catalog);
         op->error = UnknownKey(key);
         op->done = true;
@@ -183,7 +183,7 @@ void AssetSystem::ReadSource() {
         });
 }
 
-void AssetSystem::Adopt(Catalog_ catalog) {
+void AssetSystem::Adopt(CatalogPtr catalog) {
     auto finish = [this](bool adopted) {
         adopted_ = adopted;
         sourceRead_ = true;
@@ -215,7 +215,7 @@ void AssetSystem::Adopt(Catalog_ catalog) {
         });
 }
 
-void AssetSystem::FetchMissing(Catalog_ catalog, std::vector<const PackEntry*> packs, size_t next,
+void AssetSystem::FetchMissing(CatalogPtr catalog, std::vector<const PackEntry*> packs, size_t next,
                                std::shared_ptr<DownloadOperation> op,
                                std::function<void(const std::string&)> done) {
     if (next >= packs.size()) return done("");
@@ -238,7 +238,7 @@ void AssetSystem::FetchMissing(Catalog_ catalog, std::vector<const PackEntry*> p
     });
 }
 
-void AssetSystem::Missing(Catalog_ catalog, std::vector<const PackEntry*> packs,
+void AssetSystem::Missing(CatalogPtr catalog, std::vector<const PackEntry*> packs,
                           std::function<void(std::vector<const PackEntry*>)> done,
                           std::shared_ptr<std::vector<const PackEntry*>> found, size_t next) {
     if (!found) found = std::make_shared<std::vector<const PackEntry*>>();
@@ -253,7 +253,7 @@ void AssetSystem::Missing(Catalog_ catalog, std::vector<const PackEntry*> packs,
 
 std::shared_ptr<LocateOperation> AssetSystem::Locate(const std::string& key) {
     auto op = std::make_shared<LocateOperation>();
-    WhenReady([op, key](const Catalog_& catalog) {
+    WhenReady([op, key](const CatalogPtr& catalog) {
         op->locations = catalog->FindAddress(key) != nullptr ? 1 : 0;
         op->done = true;
     });
@@ -262,7 +262,7 @@ std::shared_ptr<LocateOperation> AssetSystem::Locate(const std::string& key) {
 
 std::shared_ptr<SizeOperation> AssetSystem::PendingSize(const std::string& key) {
     auto op = std::make_shared<SizeOperation>();
-    WhenAddress(key, op, [this, op, key](const Catalog_& catalog) {
+    WhenAddress(key, op, [this, op, key](const CatalogPtr& catalog) {
         Missing(catalog, catalog->PacksFor(key), [op, catalog](std::vector<const PackEntry*> missing) {
             for (const PackEntry* pack : missing)
                 op->bytes += pack->size;
@@ -274,7 +274,7 @@ std::shared_ptr<SizeOperation> AssetSystem::PendingSize(const std::string& key) 
 
 std::shared_ptr<DownloadOperation> AssetSystem::Download(const std::string& key) {
     auto op = std::make_shared<DownloadOperation>();
-    WhenAddress(key, op, [alive = alive_, this, op, key](const Catalog_& catalog) {
+    WhenAddress(key, op, [alive = alive_, this, op, key](const CatalogPtr& catalog) {
         Missing(catalog, catalog->PacksFor(key),
                 [alive, this, op, catalog](std::vector<const PackEntry*> missing) {
                     if (!*alive) return;
@@ -291,7 +291,7 @@ std::shared_ptr<DownloadOperation> AssetSystem::Download(const std::string& key)
 
 std::shared_ptr<LoadOperation> AssetSystem::Load(const std::string& key) {
     auto op = std::make_shared<LoadOperation>();
-    WhenAddress(key, op, [alive = alive_, this, op, key](const Catalog_& catalog) {
+    WhenAddress(key, op, [alive = alive_, this, op, key](const CatalogPtr& catalog) {
         std::vector<const PackEntry*> packs = catalog->PacksFor(key);
         FetchMissing(catalog, packs, 0, nullptr, [alive, this, op, key, catalog](const std::string& error) {
             if (!*alive) return;
@@ -306,7 +306,7 @@ std::shared_ptr<LoadOperation> AssetSystem::Load(const std::string& key) {
     return op;
 }
 
-void AssetSystem::LoadPacks(const std::string& key, Catalog_ catalog, std::shared_ptr<LoadOperation> op,
+void AssetSystem::LoadPacks(const std::string& key, CatalogPtr catalog, std::shared_ptr<LoadOperation> op,
                             std::shared_ptr<std::vector<std::shared_ptr<const LoadedPack>>> held) {
     std::vector<const PackEntry*> packs = catalog->PacksFor(key);
     op->progress = static_cast<float>(held->size()) / static_cast<float>(packs.size());

@@ -94,7 +94,7 @@ public:
 
     /// The catalog in use; null until it is in hand.
     std::shared_ptr<const PackCatalog> Catalog() const { return catalog_; }
-    /// Calls `onReady` on a later frame once a source's catalog has been adopted
+    /// Calls `onRead` on a later frame once a source's catalog has been adopted
     /// or refused (at once when there is no source to read).
     void WhenSourceRead(std::function<void(bool adopted)> onRead);
 
@@ -104,27 +104,28 @@ public:
     std::shared_ptr<LoadOperation> Load(const std::string& key);
 
 private:
-    using Catalog_ = std::shared_ptr<const PackCatalog>;
-    void WhenReady(std::function<void(const Catalog_&)> work);
+    using CatalogPtr = std::shared_ptr<const PackCatalog>;
+    void WhenReady(std::function<void(const CatalogPtr&)> work);
     /// The same, for a key of that catalog; any other key fails `op` instead.
     void WhenAddress(const std::string& key, std::shared_ptr<AssetOperation> op,
-                     std::function<void(const Catalog_&)> work);
-    void SetCatalog(Catalog_ catalog);
+                     std::function<void(const CatalogPtr&)> work);
+    void SetCatalog(CatalogPtr catalog);
     void ReadSource();
-    void Adopt(Catalog_ catalog);
-    void Missing(Catalog_ catalog, std::vector<const PackEntry*> packs,
+    void Adopt(CatalogPtr catalog);
+    void Missing(CatalogPtr catalog, std::vector<const PackEntry*> packs,
                  std::function<void(std::vector<const PackEntry*>)> done,
                  std::shared_ptr<std::vector<const PackEntry*>> found = nullptr, size_t next = 0);
-    void FetchMissing(Catalog_ catalog, std::vector<const PackEntry*> packs, size_t next,
+    void FetchMissing(CatalogPtr catalog, std::vector<const PackEntry*> packs, size_t next,
                       std::shared_ptr<DownloadOperation> op, std::function<void(const std::string&)> done);
-    void LoadPacks(const std::string& key, Catalog_ catalog, std::shared_ptr<LoadOperation> op,
+    void LoadPacks(const std::string& key, CatalogPtr catalog, std::shared_ptr<LoadOperation> op,
                    std::shared_ptr<std::vector<std::shared_ptr<const LoadedPack>>> held);
     void Later(std::function<void()> work);
 
     AssetSystemOptions options_;
     std::unique_ptr<PackStore> store_;
-    Catalog_ catalog_;
-    std::vector<std::function<void(const Catalog_&)>> waiting_;  // requests made before a catalog was in hand
+    CatalogPtr catalog_;
+    std::vector<std::function<void(const CatalogPtr&)>>
+        waiting_;  // requests made before a catalog was in hand
     bool sourceRead_ = true;
     std::vector<std::function<void(bool)>> sourceWaiting_;
     bool adopted_ = false;

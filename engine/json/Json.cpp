@@ -24,6 +24,30 @@ std::string Excerpt(std::string_view text) {
     return std::string(text.substr(0, kLimit)) + "...";
 }
 
+// The parser and the record readers recurse once per level, so a value nested
+// deeper than this (a damaged file can hold one) is refused before parsing.
+void CheckNesting(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth)
+                throw JsonError("", "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
 }  // namespace
 
 namespace detail {
@@ -50,6 +74,7 @@ void LogReadFailure(const std::type_info& type, std::string_view text, const std
 }  // namespace detail
 
 Value Parse(std::string_view text) {
+    CheckNesting(text);
     try {
         return Value::parse(text.begin(), text.end());
     } catch (const std::exception& error) {

@@ -25,7 +25,11 @@ namespace engine::json {
 /// A JSON value that keeps its members in the order they were added or read.
 using Value = nlohmann::ordered_json;
 
-/// Parses a whole text; throws JsonError naming where it breaks.
+/// Deepest nesting of arrays and objects a text may hold; saved records need a handful.
+inline constexpr int kMaxDepth = 512;
+
+/// Parses a whole text; throws JsonError naming where it breaks, or when it
+/// nests deeper than kMaxDepth.
 Value Parse(std::string_view text);
 /// True for the text of "nothing saved yet": empty, blanks only, or null.
 bool IsNothing(std::string_view text);

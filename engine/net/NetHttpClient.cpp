@@ -61,13 +61,23 @@ namespace {
 
 using State = NetHttpClient::State;
 
+// Requests sent and not yet answered, over every client: the headless runner
+// paces its frames to the wall clock while one is out.
+std::atomic<int> g_inFlight{0};
+
+// Called under State::mutex as a call takes its first answer.
+void MarkAnswered(Call& call) {
+    call.answered = true;
+    g_inFlight.fetch_sub(1);
+}
+
 // Posts the first answer a call gets; later ones (a worker that returns after
 // its time-out) are dropped. Nothing is posted once the client shuts down, so
 // no answer can reach a main-thread queue that is itself being torn down.
 void Answer(State& state, Call& call, HttpResponse response) {
     std::lock_guard<std::mutex> lock(state.mutex);
     if (call.answered) return;
-    call.answered = true;
+    MarkAnswered(call);
     if (state.stopping) return;
     MainThread::Post([alive = state.alive, onDone = std::move(call.onDone), response = std::move(response)] {
         if (alive->load() && onDone) onDone(response);
@@ -337,7 +347,7 @@ void RunWatchdog(std::shared_ptr<State> state) {
                 }
             } else if (call->deadline && !call->answered) {
                 if (*call->deadline <= now) {
-                    call->answered = true;
+                    MarkAnswered(*call);
                     std::string why = "timed out after " + FormatSeconds(call->request.timeoutSeconds) + " s";
                     MainThread::Post([alive = state->alive, onDone = std::move(call->onDone),
                                       response = HttpResponse::Failure(why)] {
@@ -376,6 +386,10 @@ NetHttpClient::~NetHttpClient() {
     watchdog_.join();
 }
 
+int NetHttpClient::RequestsInFlight() {
+    return g_inFlight.load();
+}
+
 std::shared_ptr<HttpDownload> NetHttpClient::Download(HttpDownloadRequest request,
                                                       HttpDownloadCallback onDone) {
     auto call = std::make_shared<Call>();
@@ -405,6 +419,7 @@ std::shared_ptr<HttpDownload> NetHttpClient::Download(HttpDownloadRequest reques
 }
 
 void NetHttpClient::Send(HttpRequest request, HttpCallback onDone) {
+    g_inFlight.fetch_add(1);
     auto call = std::make_shared<Call>();
     call->onDone = std::move(onDone);
 
@@ -430,7 +445,10 @@ void NetHttpClient::Send(HttpRequest request, HttpCallback onDone) {
     }
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
-        if (state_->stopping) return;
+        if (state_->stopping) {
+            MarkAnswered(*call);
+            return;
+        }
         state_->calls.push_back(call);
         call->worker = std::thread(RunWorker, state_, call, std::move(*url));
     }

@@ -27,6 +27,10 @@ public:
     /// within a twentieth of a second.
     std::shared_ptr<HttpDownload> Download(HttpDownloadRequest request, HttpDownloadCallback onDone) override;
 
+    /// Requests of every NetHttpClient sent and not yet answered (answered:
+    /// the answer is on its way to the main thread, or the request timed out).
+    static int RequestsInFlight();
+
     struct State;  // shared with the workers; defined in the source
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,14 @@ public:
     /// The value under key, in whichever slot it is; empty when absent.
     virtual std::optional<PrefValue> Get(std::string_view key) const = 0;
     virtual void Set(std::string_view key, const PrefValue& value) = 0;
+
+    /// Where the values are kept on disk; empty for a store in memory.
+    virtual std::filesystem::path File() const { return {}; }
+    /// False when writes cannot reach the disk for this run (the folder is
+    /// read-only): the values live in memory only, and the player must be told.
+    virtual bool CanSave() const { return true; }
+    /// The copy a damaged file was moved to at opening; empty when none.
+    virtual std::filesystem::path DamagedCopy() const { return {}; }
 
     /// Every key with its value, sorted by key.
     virtual std::vector<PrefEntry> Entries() const = 0;

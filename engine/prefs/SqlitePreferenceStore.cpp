@@ -90,12 +90,61 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : file_
     }
     if (result != OpenResult::Ok) {
         Close();
+        OpenInMemory();
+        std::string readProblem;
+        if (CopyReadOnly(readProblem)) {
+            readOnlyCopy_ = true;
+            Log::Error("prefs: cannot write " + file_.string() + " (" + problem +
+                       "); read its preferences, changes are kept in memory for this run only");
+            return;
+        }
         Log::Error("prefs: cannot open " + file_.string() + " (" + problem +
                    "); preferences are kept in memory for this run only");
-        OpenInMemory();
         return;
     }
     onDisk_ = true;
+}
+
+// Reads the file without writing a byte to it or beside it: as it stands with
+// its journal where SQLite can, else (no journal index can be made in a
+// read-only folder) as the main file alone.
+bool SqlitePreferenceStore::CopyReadOnly(std::string& problem) {
+    std::error_code error;
+    if (db_ == nullptr || !std::filesystem::exists(file_, error)) return false;
+    std::string uri = "file:";
+    for (char c : file_.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            static const char* kHex = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    for (const std::string& location : {uri, uri + "?immutable=1"}) {
+        sqlite3* source = nullptr;
+        sqlite3_stmt* rows = nullptr;
+        int code =
+            sqlite3_open_v2(location.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (code == SQLITE_OK)
+            code = sqlite3_prepare_v2(source, "SELECT key, type, value FROM prefs", -1, &rows, nullptr);
+        bool copied = code == SQLITE_OK;
+        while (copied && (code = sqlite3_step(rows)) == SQLITE_ROW) {
+            StatementUse use(upsert_);
+            sqlite3_bind_value(upsert_, 1, sqlite3_column_value(rows, 0));
+            sqlite3_bind_value(upsert_, 2, sqlite3_column_value(rows, 1));
+            sqlite3_bind_value(upsert_, 3, sqlite3_column_value(rows, 2));
+            copied = sqlite3_step(upsert_) == SQLITE_DONE;
+        }
+        copied = copied && code == SQLITE_DONE;
+        if (!copied) problem = source != nullptr ? sqlite3_errmsg(source) : sqlite3_errstr(code);
+        sqlite3_finalize(rows);
+        sqlite3_close_v2(source);
+        if (copied) return true;
+        if (!Execute("DELETE FROM prefs", problem)) return false;
+    }
+    return false;
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
@@ -286,7 +335,10 @@ void SqlitePreferenceStore::Set(std::string_view key, const PrefValue& value) {
         sqlite3_bind_int(upsert_, 2, kStringType);
         BindText(upsert_, 3, std::get<std::string>(value));
     }
-    if (sqlite3_step(upsert_) != SQLITE_DONE) LogFailure("write", key);
+    if (sqlite3_step(upsert_) != SQLITE_DONE) {
+        LogFailure("write", key);
+        writeFailed_ = onDisk_;
+    }
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
@@ -322,6 +374,7 @@ void SqlitePreferenceStore::EndBatch() {
     if (Execute("COMMIT", problem)) return;
     Log::Error("prefs: cannot commit a batch to " + file_.string() + " (" + problem +
                "); its writes are lost");
+    writeFailed_ = onDisk_;
     if (sqlite3_get_autocommit(db_) == 0) Execute("ROLLBACK", problem);
 }
 

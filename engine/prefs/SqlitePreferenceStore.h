@@ -16,8 +16,10 @@ namespace engine {
 /// Opening never fails and never throws. A file that is not a sound preference
 /// database is renamed aside to "<name>.damaged-<UTC time>" (never over an existing
 /// file), an error naming both files is logged, and the store starts empty. A file
-/// that cannot be opened at all (no permission, no such folder) is left alone: the
-/// error is logged and the store keeps its values in memory for this run. Failed
+/// that cannot be opened for writing (a read-only folder or file) is left alone: its
+/// values are read into memory, so the player sees their game, and the store keeps
+/// them there for this run (CanSave() is false). One that cannot be read at all is
+/// logged and the store starts empty in memory. Failed
 /// writes (disk full, read-only file) are logged and the game carries on.
 ///
 /// Made by the app at start-up and installed with Prefs::Use; lives for the run.
@@ -32,9 +34,12 @@ public:
     /// "prefs.sqlite3" in the data folder (DataFolder::Path(), created if missing).
     static std::filesystem::path DefaultFile();
 
-    const std::filesystem::path& File() const { return file_; }
+    std::filesystem::path File() const override { return file_; }
     bool IsOnDisk() const { return onDisk_; }  // false: the file could not be opened, values are in memory
-    const std::filesystem::path& DamagedCopy() const { return damagedCopy_; }  // empty unless moved aside
+    /// False in memory, and once a write has failed on disk (a full disk).
+    bool CanSave() const override { return onDisk_ && !writeFailed_; }
+    bool IsReadOnlyCopy() const { return readOnlyCopy_; }  // the file's values, read into memory
+    std::filesystem::path DamagedCopy() const override { return damagedCopy_; }  // empty unless moved aside
 
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
@@ -50,6 +55,7 @@ private:
 
     OpenResult OpenAt(const std::string& location, std::string& problem);
     void OpenInMemory();
+    bool CopyReadOnly(std::string& problem);
     bool MoveDamagedAside();
     void Close();
     bool Execute(const char* sql, std::string& problem);
@@ -58,6 +64,8 @@ private:
     std::filesystem::path file_;
     std::filesystem::path damagedCopy_;
     bool onDisk_ = false;
+    bool readOnlyCopy_ = false;
+    bool writeFailed_ = false;  // a write or a commit failed on disk this run
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* has_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingBackend.h"
@@ -19,6 +20,7 @@
 #include "engine/files/Files.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/net/NetHttpClient.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/OffscreenPainter.h"
@@ -130,6 +132,28 @@ void Harness::Start(int buildIndex) {
 
 void Harness::Step() {
     Step(options_.stepSeconds);
+    PaceWhileRequestsAreOut();
+}
+
+// A headless run is free to outrun the wall clock, except while a request to
+// an outside server is out: its answer takes real seconds, and the game must
+// not see more game seconds pass meanwhile than the window would.
+void Harness::PaceWhileRequestsAreOut() {
+    if (NetHttpClient::RequestsInFlight() == 0) {
+        pacing_ = false;
+        return;
+    }
+    double gameNow = Time::TimeSinceStart();
+    std::chrono::steady_clock::time_point wallNow = std::chrono::steady_clock::now();
+    if (!pacing_) {
+        pacing_ = true;
+        paceGameStart_ = gameNow;
+        paceWallStart_ = wallNow;
+        return;
+    }
+    auto due = paceWallStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(gameNow - paceGameStart_));
+    if (due > wallNow) std::this_thread::sleep_until(due);
 }
 
 void Harness::Step(double realSeconds) {

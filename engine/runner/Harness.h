@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -117,6 +118,7 @@ public:
 
 private:
     void AdvanceClock();
+    void PaceWhileRequestsAreOut();
     void SyncScreen();  // engine::Screen and the canvas system to the logical size
     void FitLogical();  // the logical size from --size and the kept aspect
 
@@ -127,6 +129,9 @@ private:
     std::shared_ptr<PreferenceStore> prefs_;
     std::shared_ptr<RecordingBackend> recorder_;
     std::shared_ptr<FakeClock> clock_;
+    bool pacing_ = false;  // a request is out: frames keep to the wall clock from these marks
+    double paceGameStart_ = 0;
+    std::chrono::steady_clock::time_point paceWallStart_;
     json::Value settings_;
     std::vector<ObjectProbe> probes_;
     struct Drawer {

@@ -96,6 +96,10 @@ TEST_F(ProgramRunTest, CommandLineHelpVersionAndMistakes) {
     Outcome bad = Program("--size 12");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("--size '12'"), std::string::npos) << bad.output;
+    Outcome noContent = Program("--headless --content no-such-folder");
+    EXPECT_EQ(noContent.status, 1);
+    EXPECT_EQ(noContent.output.rfind("bloomvale: the content folder 'no-such-folder' does not exist", 0), 0u)
+        << noContent.output;
     Outcome missing = Program("--headless --script nowhere.jsonl");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("nowhere.jsonl"), std::string::npos) << missing.output;
@@ -114,6 +118,21 @@ TEST_F(ProgramRunTest, WindowOpensRunsAndClosesCleanlyUnderAVirtualDisplay) {
         Quote(BLOOMVALE_BINARY) + " " + Quote((folder / "data").string());
     Outcome window = Shell(run);
     EXPECT_EQ(window.status, 0) << window.output;
+}
+
+// The box waits for the player, so a time-out ending the run means it stands
+// on the display; where the desktop offers no box the reason is logged.
+TEST_F(ProgramRunTest, AStartUpFailureInTheWindowIsAlsoShownInAMessageBox) {
+    if (Shell("command -v xvfb-run >/dev/null && xvfb-run -a true").status != 0)
+        GTEST_SKIP() << "no virtual display server can start here";
+    Outcome failed = Shell("SDL_AUDIODRIVER=dummy timeout 4 xvfb-run -a " + Quote(BLOOMVALE_BINARY) +
+                           " --content no-such-folder --data-dir " + Quote((folder / "data").string()));
+    EXPECT_NE(failed.output.find("bloomvale: the content folder 'no-such-folder' does not exist"),
+              std::string::npos)
+        << failed.output;
+    bool boxShown = failed.status == 124;
+    bool boxRefused = failed.output.find("cannot show the error in a message box") != std::string::npos;
+    EXPECT_TRUE(boxShown || boxRefused) << failed.status << "\n" << failed.output;
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "game/MainGame/DataManagement/MainDataManager.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsBatch.h"
+#include "game/MainGame/DataManagement/DamagedSave.h"
 #include "game/MainGame/DataManagement/SerializeUtility.h"
+#include "game/MainGame/UI/SystemPopups/SaveProblemView.h"
 
 namespace game {
 
@@ -17,6 +20,7 @@ void MainDataManager::Awake() {
     for (IDataManager* manager : LiveManagers())
         manager->Initialize();
     LoadData();
+    SaveProblemView::ShowStoreProblems();
     OnLoadingDone();
 }
 
@@ -49,24 +53,49 @@ std::vector<std::pair<std::string, IDataManager*>> MainDataManager::GetManagerDi
     return managers;
 }
 
-void MainDataManager::KeepDamaged(const std::string& key, std::string_view text,
-                                  const std::exception& error) {
-    std::string backup = key + DamagedSuffix;
-    engine::Log::Error("saves: '" + key + "' does not parse (" + error.what() + "); kept as '" + backup +
-                       "', going on without it");
+std::optional<std::string> MainDataManager::ReadStoredText(const std::string& key) {
+    std::optional<std::string> text = DamagedSave::StoredText(key);
+    if (!text || !engine::json::IsNothing(*text)) return text;
+    DamagedSave::Keep(key, *text, "empty");
+    return std::nullopt;
+}
+
+OrderedTextMap MainDataManager::ReadTextMap(const std::string& key, const std::string& text) {
     try {
-        engine::Prefs::SetString(backup, text);
-    } catch (const std::exception& writeError) {
-        engine::Log::Error("saves: could not keep '" + backup + "' (" + writeError.what() + ")");
+        return OrderedTextMap::ParseKeepingTexts(text, [&](const std::string& id, const std::string& bad) {
+            DamagedSave::Keep(key + "." + id, bad, "is not a text");
+        });
+    } catch (const std::exception& error) {
+        DamagedSave::Keep(key, text, error.what());
+        return OrderedTextMap();
+    }
+}
+
+bool MainDataManager::TryPush(const Entry& entry, bool synced, const std::string& text,
+                              const std::string& keyForDamage) {
+    try {
+        if (synced) {
+            entry.manager->SetData(text);
+        } else {
+            entry.manager->SetNotSyncData(text);
+        }
+        return true;
+    } catch (const std::exception& error) {
+        DamagedSave::Keep(keyForDamage, text, error.what());
+        return false;
     }
 }
 
 void MainDataManager::LoadData() {
-    bool deleteLegacy = false;
-    ReadSyncTexts(deleteLegacy);
+    bool hadLegacy = engine::Prefs::HasKey(LegacySyncDataKey);
+    std::optional<OrderedTextMap> legacy = ReadLegacy();
     ReadNotSyncTexts();
-    Push(true);
-    Push(false);
+    syncDataDict = OrderedTextMap();
+    for (const Entry& entry : managerDict) {
+        if (entry.component.Get() == nullptr) continue;
+        LoadSynced(entry, legacy ? legacy->Find(entry.id) : nullptr);
+    }
+    PushNotSynced();
     for (const Entry& entry : managerDict) {
         if (entry.component.Get() == nullptr) continue;
         if (!syncDataDict.Contains(entry.id) && !notSyncDataDict.Contains(entry.id))
@@ -78,58 +107,46 @@ void MainDataManager::LoadData() {
     loaded_ = true;
     // The legacy blob goes only once its content is safely under the new
     // keys, in the same transaction: a failure before leaves it for the next start.
-    if (!Write(deleteLegacy) && deleteLegacy)
+    if (!Write(hadLegacy) && hadLegacy)
         engine::Log::Warning("saves: the legacy save stays in place until it can be written anew");
 }
 
-void MainDataManager::ReadSyncTexts(bool& deleteLegacy) {
-    syncDataDict = OrderedTextMap();
-    if (engine::Prefs::HasKey(LegacySyncDataKey)) {
-        deleteLegacy = true;
-        std::string legacy = engine::Prefs::GetString(LegacySyncDataKey);
-        if (!legacy.empty()) {
-            try {
-                syncDataDict = OrderedTextMap::Parse(legacy);
-                return;  // its entries win over the per-manager keys
-            } catch (const std::exception& error) {
-                KeepDamaged(LegacySyncDataKey, legacy, error);
-            }
+std::optional<OrderedTextMap> MainDataManager::ReadLegacy() {
+    std::optional<std::string> legacy = ReadStoredText(LegacySyncDataKey);
+    if (!legacy) return std::nullopt;
+    return ReadTextMap(LegacySyncDataKey, *legacy);
+}
+
+// A legacy entry wins over the manager's own key; when it cannot be read the
+// own key is read instead. Whichever text loses is kept aside before the
+// write-back replaces it, so no readable progress is ever dropped silently.
+void MainDataManager::LoadSynced(const Entry& entry, const std::string* legacyText) {
+    std::optional<std::string> own = ReadStoredText(entry.id);
+    if (legacyText != nullptr) {
+        std::string legacyKey = std::string(LegacySyncDataKey) + "." + entry.id;
+        if (TryPush(entry, true, *legacyText, legacyKey)) {
+            syncDataDict.Set(entry.id, *legacyText);
+            if (own && *own != *legacyText) DamagedSave::Keep(entry.id, *own, "replaced by the legacy save");
+            return;
         }
     }
-    for (const Entry& entry : managerDict) {
-        std::string text = SerializeUtility::GetPlayerPrefsValue<std::string>(entry.id);
-        if (!text.empty()) syncDataDict.Set(entry.id, std::move(text));
-    }
+    if (own && TryPush(entry, true, *own, entry.id)) syncDataDict.Set(entry.id, std::move(*own));
 }
 
 void MainDataManager::ReadNotSyncTexts() {
     notSyncDataDict = OrderedTextMap();
-    std::string text = NotSyncDataPref();
-    if (text.empty()) return;
-    try {
-        notSyncDataDict = OrderedTextMap::Parse(text);
-    } catch (const std::exception& error) {
-        KeepDamaged(NotSyncDataKey, text, error);
-    }
+    std::optional<std::string> text = ReadStoredText(NotSyncDataKey);
+    if (text) notSyncDataDict = ReadTextMap(NotSyncDataKey, *text);
 }
 
-void MainDataManager::Push(bool synced) {
-    OrderedTextMap& texts = synced ? syncDataDict : notSyncDataDict;
+void MainDataManager::PushNotSynced() {
     for (const Entry& entry : managerDict) {
         if (entry.component.Get() == nullptr) continue;
-        const std::string* found = texts.Find(entry.id);
+        const std::string* found = notSyncDataDict.Find(entry.id);
         if (found == nullptr) continue;
         std::string text = *found;
-        try {
-            if (synced) {
-                entry.manager->SetData(text);
-            } else {
-                entry.manager->SetNotSyncData(text);
-            }
-        } catch (const std::exception& error) {
-            KeepDamaged(synced ? entry.id : std::string(NotSyncDataKey) + "." + entry.id, text, error);
-            texts.Erase(entry.id);
-        }
+        if (!TryPush(entry, false, text, std::string(NotSyncDataKey) + "." + entry.id))
+            notSyncDataDict.Erase(entry.id);
     }
 }
 
@@ -162,6 +179,7 @@ void MainDataManager::SaveData() {
     if (!loaded_) return;  // a partial state would overwrite the whole save
     RefreshTexts();
     Write(false);
+    SaveProblemView::ShowStoreProblems();  // a disk that filled up during play
 }
 
 std::string MainDataManager::NotSyncDataPref() {

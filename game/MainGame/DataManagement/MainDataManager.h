@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,14 +19,14 @@ namespace game {
 /// wallet or the board side calls SaveData, which rewrites every key in one
 /// store transaction, synchronously. One persistent manager for the whole run.
 ///
-/// Saved text is the player's: a part that does not parse is logged, kept
-/// under "<key>.damaged", and its manager goes on with its other part or its
-/// defaults; start-up never stops on it.
+/// Saved text is the player's: a part that cannot be read (malformed, empty,
+/// stored as a number) is logged and kept under "<key>.damaged" (DamagedSave),
+/// and its manager goes on with its other part or its defaults; start-up never
+/// stops on it, and no stored text is written over before it is kept.
 class MainDataManager final : public Manager<MainDataManager> {
 public:
     static constexpr const char* NotSyncDataKey = "PlayerNotSyncData";
     static constexpr const char* LegacySyncDataKey = "PlayerSyncData";
-    static constexpr const char* DamagedSuffix = ".damaged";
 
     /// Rebuilds every manager's two texts and writes all keys, durably, as one transaction.
     void SaveData();
@@ -51,13 +52,21 @@ private:
 
     void CollectManagers();
     void LoadData();
-    void ReadSyncTexts(bool& fromLegacy);
+    std::optional<OrderedTextMap> ReadLegacy();
+    void LoadSynced(const Entry& entry, const std::string* legacyText);
     void ReadNotSyncTexts();
-    void Push(bool synced);
+    void PushNotSynced();
     void RefreshTexts();
     bool Write(bool deleteLegacy);
     std::vector<IDataManager*> LiveManagers() const;
-    static void KeepDamaged(const std::string& key, std::string_view text, const std::exception& error);
+    /// The text under key; none when absent. An empty text or a number in
+    /// its place is damage: kept aside, and read as none.
+    static std::optional<std::string> ReadStoredText(const std::string& key);
+    /// An object of texts; members that are not texts, or the whole text when
+    /// it is no object, are kept aside.
+    static OrderedTextMap ReadTextMap(const std::string& key, const std::string& text);
+    static bool TryPush(const Entry& entry, bool synced, const std::string& text,
+                        const std::string& keyForDamage);
 
     std::vector<Entry> managerDict;
     bool loaded_ = false;            // SaveData writes nothing before the load is done

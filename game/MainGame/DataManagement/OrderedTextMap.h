@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,24 @@ public:
         for (auto& [key, value] : object.items()) {
             if (!value.is_string()) throw engine::json::JsonError(key, "is not a text");
             map.entries_.emplace_back(key, value.get<std::string>());
+        }
+        return map;
+    }
+
+    /// Reads an object of texts keeping every member that is a text; each other
+    /// member is handed to onBad (its name and its JSON) and left out. Throws
+    /// engine::json::JsonError only when the text is not an object at all.
+    static OrderedTextMap ParseKeepingTexts(
+        std::string_view text, const std::function<void(const std::string&, const std::string&)>& onBad) {
+        engine::json::Value object = engine::json::Parse(text);
+        if (!object.is_object()) throw engine::json::JsonError("", "is not an object");
+        OrderedTextMap map;
+        for (auto& [key, value] : object.items()) {
+            if (value.is_string()) {
+                map.entries_.emplace_back(key, value.get<std::string>());
+            } else {
+                onBad(key, engine::json::Dump(value));
+            }
         }
         return map;
     }

@@ -7,6 +7,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/prefs/Prefs.h"
+#include "game/MainGame/DataManagement/DamagedSave.h"
 #include "game/MainGame/DataManagement/LocalPrefsMirror.h"
 
 namespace game {
@@ -44,7 +45,8 @@ public:
     static bool HasKey(std::string_view key) { return engine::Prefs::HasKey(key); }
 
     /// The stored value, or the default while the key is absent. A stored text
-    /// that is not a T is the player's damaged save: logged, and the default.
+    /// that is not a T (or a number in a record's place) is the player's
+    /// damaged save: kept under "<key>.damaged", and the default.
     T Value() const {
         if (!engine::Prefs::HasKey(_key)) return defaultValue;
         if constexpr (IsInt<T>()) {
@@ -54,7 +56,15 @@ public:
         } else if constexpr (IsString<T>()) {
             return T(engine::Prefs::GetString(_key));
         } else {
-            return engine::json::ReadOr<T>(engine::Prefs::GetString(_key), defaultValue);
+            std::optional<std::string> text = DamagedSave::StoredText(_key);
+            if (!text || engine::json::IsNothing(*text)) return defaultValue;
+            try {
+                return engine::json::Read<T>(*text);
+            } catch (const std::exception& error) {
+                // Kept aside before the feature's fresh record is saved over it.
+                DamagedSave::Keep(_key, *text, error.what());
+                return defaultValue;
+            }
         }
     }
 

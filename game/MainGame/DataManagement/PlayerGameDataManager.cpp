@@ -1,11 +1,77 @@
 #include "game/MainGame/DataManagement/PlayerGameDataManager.h"
 
+#include <charconv>
+
+#include "game/MainGame/DataManagement/DamagedSave.h"
 #include "game/MainGame/DataManagement/MainDataManager.h"
 
 namespace game {
 
-PlayerGameDataManager::GameDataMap PlayerGameDataManager::Parse(std::string_view text) {
-    return engine::json::Read<GameDataMap>(text);
+namespace {
+
+using engine::json::Value;
+
+template <class T>
+std::optional<T> ReadMember(const Value& entry, const char* member, const std::string& key) {
+    auto found = entry.find(member);
+    if (found == entry.end() || found->is_null()) return std::nullopt;
+    try {
+        return engine::json::FromValue<T>(*found);
+    } catch (const std::exception& error) {
+        DamagedSave::Keep(key + "." + member, engine::json::Dump(*found), error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<int> CellId(const std::string& text) {
+    int cell = 0;
+    auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), cell);
+    if (problem != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return cell;
+}
+
+// Cell by cell: a key that is no cell id, or an item that is no text, is kept
+// aside and the rest of the board stays.
+std::optional<PlayerGameDataManager::BoardMap> ReadBoard(const Value& entry, const std::string& key) {
+    auto found = entry.find("BoardData");
+    if (found == entry.end() || found->is_null()) return std::nullopt;
+    std::string boardKey = key + ".BoardData";
+    if (!found->is_object()) {
+        DamagedSave::Keep(boardKey, engine::json::Dump(*found), "is not an object");
+        return std::nullopt;
+    }
+    PlayerGameDataManager::BoardMap board;
+    for (const auto& [cellText, item] : found->items()) {
+        std::optional<int> cell = CellId(cellText);
+        if (cell && item.is_string()) {
+            board[*cell] = item.get<std::string>();
+        } else {
+            DamagedSave::Keep(boardKey + "." + cellText, engine::json::Dump(item),
+                              cell ? "is not a text" : "is not a cell id");
+        }
+    }
+    return board;
+}
+
+}  // namespace
+
+PlayerGameDataManager::GameDataMap PlayerGameDataManager::Parse(std::string_view text, bool synced) const {
+    Value root = engine::json::Parse(text);
+    if (!root.is_object()) throw engine::json::JsonError("", "is not an object");
+    GameDataMap map;
+    for (const auto& [strategyId, entry] : root.items()) {
+        std::string key = DamagedSave::PartKey(GetId(), synced, strategyId);
+        if (!entry.is_object()) {
+            if (!entry.is_null()) DamagedSave::Keep(key, engine::json::Dump(entry), "is not an object");
+            continue;
+        }
+        GameData data;
+        data.storageData = ReadMember<StoragePlayerData>(entry, "storageData", key);
+        data.BoardData = ReadBoard(entry, key);
+        data.levelData = ReadMember<LevelPlayerData>(entry, "levelData", key);
+        map[strategyId] = std::move(data);
+    }
+    return map;
 }
 
 GameData& PlayerGameDataManager::EntryOf(std::string_view strategyId, bool canSync) {

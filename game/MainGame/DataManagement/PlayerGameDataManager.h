@@ -40,14 +40,17 @@ public:
     std::string GetId() const override { return id.stringId; }
     std::string GetData() override;         // "{}" when empty, never empty
     std::string GetNotSyncData() override;  // empty when there is nothing device-only
-    void SetData(std::string_view text) override { _syncGameData = Parse(text); }
-    void SetNotSyncData(std::string_view text) override { _nonSyncGameData = Parse(text); }
+    /// Part by part: a strategy entry, a member or a board cell that cannot be
+    /// read is kept aside ("GamePlayDataManager.<id>.<member>.damaged") and
+    /// the rest loads; throws only when the text is no object.
+    void SetData(std::string_view text) override { _syncGameData = Parse(text, true); }
+    void SetNotSyncData(std::string_view text) override { _nonSyncGameData = Parse(text, false); }
     void Initialize() override {}
     void GenerateDefaultData() override {}  // the board side builds its own defaults
 
 private:
     using GameDataMap = std::map<std::string, GameData, std::less<>>;
-    static GameDataMap Parse(std::string_view text);
+    GameDataMap Parse(std::string_view text, bool synced) const;
     GameData& EntryOf(std::string_view strategyId, bool canSync);
     template <class T, class Read>
     std::optional<T> FirstOf(std::string_view strategyId, Read read) const;

@@ -50,7 +50,7 @@ public:
 
     /// The one-time read of a migration: the value under key, which is then
     /// deleted; the default, with the store untouched, while it is absent.
-    /// Not mirrored. A damaged JSON text is logged and gives the default.
+    /// Not mirrored. A damaged JSON text is kept under "<key>.damaged" and gives the default.
     template <class T>
     static T RetrieveAndErasePrefs(const std::string& key, T defaultValue = {}) {
         if (!engine::Prefs::HasKey(key)) return defaultValue;
@@ -62,7 +62,7 @@ public:
         } else if constexpr (PersistantVariable<T>::template IsString<T>()) {
             value = T(engine::Prefs::GetString(key));
         } else {
-            value = engine::json::ReadOr<T>(engine::Prefs::GetString(key), defaultValue);
+            value = PersistantVariable<T>(key, defaultValue).Value();  // keeps a damaged text aside
         }
         engine::Prefs::DeleteKey(key);
         return value;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsBatch.h"
+#include "game/MainGame/Constants/PrefsKeys.h"
+#include "game/MainGame/DataManagement/DamagedSave.h"
 #include "game/MainGame/DataManagement/MainDataManager.h"
 #include "game/MainGame/DataManagement/SerializeUtility.h"
 
@@ -21,6 +23,14 @@ const std::string& BoardDataHandler::GetData(int id) const {
     static const std::string kEmpty;
     auto found = boardData.find(id);
     return found == boardData.end() ? kEmpty : found->second;
+}
+
+std::string BoardDataHandler::DamageKeyOf(int id) const {
+    CloudBoardDataSaveStrategy* strategy = cloudBoardDataSaveStrategy.Get();
+    std::string strategyId = strategy != nullptr ? strategy->id.stringId : std::string("board");
+    bool synced = strategy == nullptr || strategy->isSyncWithCloud;
+    return DamagedSave::PartKey(PrefsKeys::Sync_PlayerData, synced, strategyId) + ".BoardData." +
+           std::to_string(id);
 }
 
 void BoardDataHandler::SaveBoardData() {

@@ -34,6 +34,10 @@ public:
     void SaveBoardData();
 
     const BoardMap& BoardData() const { return boardData; }
+    /// Where a cell's record that cannot be used is kept aside:
+    /// "GamePlayDataManager.<strategy id>.BoardData.<cell>" (its device-only
+    /// form when the strategy is not synced).
+    std::string DamageKeyOf(int id) const;
 
 private:
     BoardMap boardData;

@@ -42,18 +42,28 @@ void BoardManager::GenerateItemsOnGrid() {
     BoardDataHandler* data = BoardDataHandler::Instance();
     ItemsFactory* factory = ItemsFactory::Instance();
     if (data == nullptr || factory == nullptr) return;
+    bool mended = false;  // a saved record was set aside: the board is saved as it now stands
     for (const Row& row : allCellList) {
         for (const engine::Weak<Cell>& entry : row.cellList) {
             Cell* cell = entry.Get();
             if (cell == nullptr) continue;
-            const std::string& text = data->GetData(cell->CellId());
+            std::string text = data->GetData(cell->CellId());
             if (text.empty()) continue;
-            BaseItem* item = factory->LoadItem(text);
-            if (item == nullptr) continue;  // logged by the factory; the cell stays empty
+            bool setAside = false;
+            BaseItem* item = factory->LoadItem(text, data->DamageKeyOf(cell->CellId()), &setAside);
+            if (item == nullptr) {  // kept aside by the factory; the cell stays empty
+                data->DeleteCellData(cell->CellId());
+                mended = true;
+                continue;
+            }
             cell->SetItem(item);
             item->SetPosition();
+            if (!setAside) continue;
+            data->SaveCellData(item->GetData(), cell->CellId());
+            mended = true;
         }
     }
+    if (mended) data->SaveBoardData();
 }
 
 bool BoardManager::IsEmptyCellAvailable() const {

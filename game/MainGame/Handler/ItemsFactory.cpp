@@ -1,6 +1,9 @@
 #include "game/MainGame/Handler/ItemsFactory.h"
 
+#include <functional>
+
 #include "engine/core/Log.h"
+#include "game/MainGame/DataManagement/DamagedSave.h"
 #include "game/MainGame/Gameplay/Items/BaseItemPlayerData.h"
 #include "game/MainGame/Handler/BoardItemDataHandler.h"
 
@@ -54,26 +57,75 @@ BaseItem* ItemsFactory::GenerateNewItem(const std::string& itemId, game::ItemTyp
     return item;
 }
 
-BaseItem* ItemsFactory::LoadItem(const std::string& itemData) {
+BaseItem* ItemsFactory::LoadItem(const std::string& itemData, const std::string& keyForDamage,
+                                 bool* setAside) {
     BaseItemPlayerData record;
     try {
         record = engine::json::Read<BaseItemPlayerData>(itemData);
     } catch (const std::exception& error) {
-        engine::Log::Error("items: a saved item does not read (" + std::string(error.what()) +
-                           "): " + itemData);
+        SetAside(keyForDamage, itemData, error.what(), setAside);
         return nullptr;
     }
     bool replaced = false;
     std::shared_ptr<BaseItemDataSO> definition = TryGetItemDataSO(record.itemId, replaced);
     if (definition == nullptr) return nullptr;
     if (record.itemType == game::ItemType::None) record.itemType = definition->itemType;
+    if (replaced) return MakeFresh(record.itemId, keyForDamage, itemData, setAside);
     bool sameKind = record.itemType == definition->itemType || record.itemType == game::ItemType::Bubble;
-    if (!replaced && definition->ItemId() == record.itemId && sameKind) {
-        BaseItem* item = GenerateItemInstance(record.itemType);
-        if (item != nullptr) item->LoadItem(itemData, definition);
-        return item;
+    try {
+        if (sameKind)
+            return Made(record.itemType, [&](BaseItem& item) { item.LoadItem(itemData, definition); });
+        // A box or a wrapping around the id's own kind: a new one of the saved kind.
+        game::ItemType kind = definition->itemType == game::ItemType::AutomaticStaticSimpleSource
+                                  ? definition->itemType
+                                  : record.itemType;
+        return Made(kind, [&](BaseItem& item) { item.Init(definition); });
+    } catch (const std::exception& error) {
+        // Most often a content update gave the id another kind, which the old record cannot fit.
+        SetAside(keyForDamage, itemData,
+                 std::string(error.what()) + "; saved as kind " +
+                     std::to_string(static_cast<int>(record.itemType)) + ", '" + record.itemId +
+                     "' is kind " + std::to_string(static_cast<int>(definition->itemType)),
+                 setAside);
+        return MakeFresh(record.itemId, keyForDamage, itemData, setAside);
     }
-    return GenerateNewItem(record.itemId, record.itemType);
+}
+
+BaseItem* ItemsFactory::Made(game::ItemType kind, const std::function<void(BaseItem&)>& setUp) {
+    BaseItem* item = GenerateItemInstance(kind);
+    if (item == nullptr) return nullptr;
+    try {
+        setUp(*item);
+    } catch (...) {
+        engine::DestroyImmediate(item->gameObject());
+        throw;
+    }
+    return item;
+}
+
+// A new item from the id's definition in place of a record that cannot be
+// used; none (the cell stays empty) when even that fails.
+BaseItem* ItemsFactory::MakeFresh(const std::string& itemId, const std::string& keyForDamage,
+                                  const std::string& itemData, bool* setAside) {
+    bool replaced = false;
+    std::shared_ptr<BaseItemDataSO> definition = TryGetItemDataSO(itemId, replaced);
+    if (definition == nullptr) return nullptr;
+    try {
+        return Made(definition->itemType, [&](BaseItem& item) { item.Init(definition); });
+    } catch (const std::exception& error) {
+        SetAside(keyForDamage, itemData, std::string("cannot be made anew: ") + error.what(), setAside);
+        return nullptr;
+    }
+}
+
+void ItemsFactory::SetAside(const std::string& keyForDamage, const std::string& itemData,
+                            const std::string& reason, bool* setAside) {
+    if (setAside != nullptr) *setAside = true;
+    if (keyForDamage.empty()) {
+        engine::Log::Error("items: a saved item cannot be used (" + reason + "): " + itemData);
+        return;
+    }
+    DamagedSave::Keep(keyForDamage, itemData, reason);
 }
 
 BaseItem* ItemsFactory::LoadItemForStorage(const std::string& itemId, const std::string& itemData) {

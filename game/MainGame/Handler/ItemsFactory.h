@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,15 +29,28 @@ public:
 
     /// A new item of the id, not yet on a cell; none (logged) when the kind has no template.
     BaseItem* GenerateNewItem(const std::string& itemId, game::ItemType itemType = game::ItemType::None);
-    /// The item of a saved record; an id without definition, or whose
-    /// definition changed kind, becomes a new item. None (logged) for a
-    /// record that does not parse: saved data never stops the board.
-    BaseItem* LoadItem(const std::string& itemData);
+    /// An item from its saved record. A record that cannot be used (unreadable,
+    /// of another kind than its id now is, refused by the item; *setAside is
+    /// then true) is kept under
+    /// keyForDamage (logged only, when that is empty) and the item is made anew
+    /// from its definition; none when that fails too, or when the record does
+    /// not read at all. An id without definition becomes its stand-in's new
+    /// item. Saved data never stops the board.
+    BaseItem* LoadItem(const std::string& itemData, const std::string& keyForDamage = {},
+                       bool* setAside = nullptr);
     BaseItem* LoadItemForStorage(const std::string& itemId, const std::string& itemData);
     /// The id's definition, or the stand-in of its level with isReplaced true.
     std::shared_ptr<BaseItemDataSO> TryGetItemDataSO(const std::string& itemId, bool& isReplaced) const;
     bool TryGetReplacedItemId(const std::string& oldId, std::string& newId) const;
     BaseItem* GenerateItemInstance(game::ItemType itemType);
+
+private:
+    /// An instance of the kind, set up by setUp; destroyed again when setUp throws.
+    BaseItem* Made(game::ItemType kind, const std::function<void(BaseItem&)>& setUp);
+    BaseItem* MakeFresh(const std::string& itemId, const std::string& keyForDamage,
+                        const std::string& itemData, bool* setAside);
+    static void SetAside(const std::string& keyForDamage, const std::string& itemData,
+                         const std::string& reason, bool* setAside);
 };
 
 }  // namespace game

@@ -112,6 +112,7 @@
 #include "game/MainGame/UI/Settings/SettingView.h"
 #include "game/MainGame/UI/SystemPopups/ApplicationUpdateView.h"
 #include "game/MainGame/UI/SystemPopups/NetworkErrorView.h"
+#include "game/MainGame/UI/SystemPopups/SaveProblemView.h"
 #include "game/MainGame/UI/TopBar/TopBar.h"
 #include "game/MainGame/UI/TopBar/TopBarTemplate.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
@@ -298,13 +299,22 @@ std::vector<engine::Weak<BaseView>> BuildGlobalViews(engine::Scene& scene) {
         &AddTextButton("Retry", networkObject, {0.3f, 0.1f}, {0.7f, 0.4f}, "Retry", {0.3f, 0.6f, 0.9f, 1});
     networkObject.SetActive(false);
 
+    engine::GameObject& problemObject =
+        AddPanel("SaveProblemView", canvas, {0.06f, 0.36f}, {0.94f, 0.64f}, kCream);
+    SaveProblemView& problem = problemObject.AddComponent<SaveProblemView>();
+    problem._titleText = &AddLabel("Title", problemObject, {0.04f, 0.72f}, {0.96f, 0.96f}, "", 30.0f);
+    problem._messageText = &AddLabel("Message", problemObject, {0.06f, 0.3f}, {0.94f, 0.72f}, "", 22.0f);
+    problem._okButton =
+        &AddTextButton("OK", problemObject, {0.35f, 0.06f}, {0.65f, 0.26f}, "OK", {0.3f, 0.6f, 0.9f, 1});
+    problemObject.SetActive(false);
+
     engine::GameObject& waitingObject =
         AddPanel("InGameLoadingView", canvas, {0, 0}, {1, 1}, {0, 0, 0, 0.6f});
     InGameLoadingView& waiting = waitingObject.AddComponent<InGameLoadingView>();
     waiting._loadingText = &AddLabel("Text", waitingObject, {0.1f, 0.45f}, {0.9f, 0.55f}, "", 30.0f, kCream);
     waitingObject.SetActive(false);
 
-    return {&loading, &transition, &network, &waiting};
+    return {&loading, &transition, &network, &waiting, &problem};
 }
 
 /// The merge board's definitions and orders of the content, checked against each other.
@@ -440,6 +450,12 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     std::vector<engine::Weak<ManagerInstanceLoader>> list;
     AddManagerObject("GlobalDataSavingManager", scene, LoadingType::Auto, list)
         .AddComponent<GlobalDataSavingManager>();
+    // The view registries come before the time server: a failing server shows the network popup.
+    engine::GameObject& registries = AddManagerObject("UIManagers", scene, LoadingType::Auto, list);
+    registries.AddComponent<StackHandler>();
+    registries.AddComponent<QueueHandler>();
+    registries.AddComponent<UIRewardUpdater>();
+    registries.AddComponent<GlobalUIManager>().views = BuildGlobalViews(scene);
     AddManagerObject("ServerDateTimeHandler", scene, LoadingType::Manual, list)
         .AddComponent<ServerDateTimeHandler>();
     AddManagerObject("TimeHandler", scene, LoadingType::Manual, list).AddComponent<TimeHandler>();
@@ -458,12 +474,6 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
         AddManagerObject("CameraRefHolder", scene, LoadingType::Auto, list).AddComponent<CameraRefHolder>();
     cameras.MetaCamera = &metaCamera;
     cameras.GameplayCamera = &gameplayCamera;
-
-    engine::GameObject& registries = AddManagerObject("UIManagers", scene, LoadingType::Auto, list);
-    registries.AddComponent<StackHandler>();
-    registries.AddComponent<QueueHandler>();
-    registries.AddComponent<UIRewardUpdater>();
-    registries.AddComponent<GlobalUIManager>().views = BuildGlobalViews(scene);
 
     SoundHandler& sound =
         AddManagerObject("SoundHandler", scene, LoadingType::Auto, list).AddComponent<SoundHandler>();

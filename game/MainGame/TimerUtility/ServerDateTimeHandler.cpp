@@ -8,8 +8,11 @@
 
 #include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/net/Http.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
+#include "game/MainGame/UI/SystemPopups/NetworkErrorView.h"
+#include "game/MainGame/UIManagement/GlobalUIManager.h"
 
 namespace game {
 namespace {
@@ -97,14 +100,39 @@ engine::Routine ServerDateTimeHandler::Synchronise() {
         co_await answered;
         if (attempt->response.ok && SetLastCheckTime(attempt->response.headers)) {
             CustomTime::SetTickTime();
+            CloseNetworkError();
             OnLoadingDone();
             co_return;
         }
         if (!attempt->response.ok)
             engine::Log::Warning("time server: " + _URL + " failed: " + attempt->response.error);
-        co_await engine::WaitRealSeconds(pause);
+        ShowNetworkError();
+        retryNow_ = false;
+        double until = engine::Time::RealtimeSinceStartup() + pause;
+        engine::WaitUntil paused(
+            [this, until] { return retryNow_ || engine::Time::RealtimeSinceStartup() >= until; });
+        co_await paused;
         pause = std::min(pause * 2, kLastRetrySeconds);
     }
+}
+
+// The loading screen would otherwise wait without a word: the player sees
+// the network popup until the server answers, and its retry asks at once.
+void ServerDateTimeHandler::ShowNetworkError() {
+    NetworkErrorView* view = GlobalUIManager::GetView<NetworkErrorView>();
+    if (view == nullptr || view->IsActive()) return;
+    if (networkHandle_ == nullptr)
+        networkHandle_ = InternetCheckHandle::Make(engine::Weak<engine::Object>(this), {});
+    networkHandle_->Reset();
+    view->SetPopup(networkHandle_, [weak = engine::Weak<ServerDateTimeHandler>(this)] {
+        if (ServerDateTimeHandler* self = weak.Get()) self->retryNow_ = true;
+    });
+}
+
+void ServerDateTimeHandler::CloseNetworkError() {
+    NetworkErrorView* view = GlobalUIManager::GetView<NetworkErrorView>();
+    if (view == nullptr || networkHandle_ == nullptr || !view->IsActive()) return;
+    if (view->Handle() == networkHandle_) view->HideView();
 }
 
 }  // namespace game

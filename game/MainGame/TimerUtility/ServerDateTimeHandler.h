@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/core/Routine.h"
 #include "engine/net/HttpHeaders.h"
 #include "game/MainGame/Constants/GameSettings.h"
+#include "game/MainGame/InternetCheck/InternetCheckHandle.h"
 #include "game/MainGame/Managers/Manager.h"
 
 namespace game {
@@ -11,7 +13,9 @@ namespace game {
 /// Takes the server's UTC time for the game clock at start-up: a HEAD request
 /// to the time server, whose "Date" (plus "Age") becomes CustomTime's start.
 /// Failed attempts are retried after a pause that grows from 1 s to 30 s, so
-/// an offline device does not send a request every frame. With no time server
+/// an offline device does not send a request every frame; from the first
+/// failure on, the network popup stands over the loading screen until the
+/// server answers, and its retry asks again at once. With no time server
 /// set the device's UTC clock is taken at once. Reports its loading step done
 /// after the first success; the start-up list brings it up before anything
 /// that reads the clock. One for the whole run.
@@ -36,6 +40,11 @@ protected:
 
 private:
     engine::Routine Synchronise();
+    void ShowNetworkError();
+    void CloseNetworkError();
+
+    std::shared_ptr<InternetCheckHandle> networkHandle_;  // the query the network popup shows for us
+    bool retryNow_ = false;                               // the popup's retry cuts the pause short
 };
 
 }  // namespace game

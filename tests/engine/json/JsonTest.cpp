@@ -150,6 +150,21 @@ TEST(JsonTest, MalformedTextIsLoggedAndGivesTheFallback) {
     }
 }
 
+TEST(JsonTest, NestingPastTheBoundIsRefusedBeforeParsing) {
+    auto nested = [](int depth, const std::string& inside = "") {
+        return std::string(depth, '[') + inside + std::string(depth, ']');
+    };
+    EXPECT_NO_THROW(Parse(nested(kMaxDepth)));
+    EXPECT_NO_THROW(Parse(nested(kMaxDepth - 1, R"("[[[[{{{{\"")")));  // brackets in a text do not count
+    for (int depth : {kMaxDepth + 1, 100000}) {
+        SCOPED_TRACE(depth);
+        LogCapture log;
+        EXPECT_THROW(Parse(nested(depth)), JsonError);
+        EXPECT_EQ(ReadOr<Sample>(R"({"x":)" + nested(depth) + "}").x, 0);  // no stack overflow
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "nested deeper than"));
+    }
+}
+
 TEST(JsonTest, NothingSavedGivesTheFallbackQuietly) {
     LogCapture log;
     for (const char* text : {"", "  ", "null"}) {

@@ -3,10 +3,14 @@
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 namespace engine {
 namespace {
@@ -151,6 +155,54 @@ TEST_F(SqlitePreferenceStoreTest, EmptyFileIsANewStoreNotDamage) {
     SqlitePreferenceStore store(file);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_TRUE(store.DamagedCopy().empty());
+    EXPECT_TRUE(store.IsOnDisk());
+}
+
+TEST_F(SqlitePreferenceStoreTest, AReadOnlyFolderOpensTheSavedValuesInMemoryAndLeavesTheFileAlone) {
+    {
+        SqlitePreferenceStore first(file);
+        first.SetInt("XP Level", 5);
+        first.SetString("CurrencyDataManager", "{\"coins\":120}");
+    }
+    auto before = FilesInFolder();
+    testing_support::ReadOnlyFolder readOnly(temp.Path());
+    if (!readOnly.Holds()) GTEST_SKIP() << "no way to make a folder read-only here";
+    LogCapture log;
+    {
+        SqlitePreferenceStore store(file);
+        EXPECT_FALSE(store.CanSave());
+        EXPECT_TRUE(store.IsReadOnlyCopy());
+        EXPECT_EQ(store.File(), file);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot write " + file.string()));
+        EXPECT_EQ(store.GetInt("XP Level"), 5);
+        EXPECT_EQ(store.GetString("CurrencyDataManager"), "{\"coins\":120}");
+        store.SetInt("XP Level", 6);  // played on in memory
+        EXPECT_EQ(store.GetInt("XP Level"), 6);
+    }
+    readOnly.Release();
+    EXPECT_EQ(FilesInFolder(), before);
+    SqlitePreferenceStore later(file);
+    EXPECT_TRUE(later.CanSave());
+    EXPECT_EQ(later.GetInt("XP Level"), 5);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AWriteThatFailsOnDiskMeansTheStoreCannotSave) {
+    SqlitePreferenceStore store(file);
+    store.SetString("small", "x");
+    ASSERT_TRUE(store.CanSave());
+    // A full disk, for this process: no file may grow past 1 KiB while the limit holds.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit tight = before;
+    tight.rlim_cur = 1024;
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    LogCapture log;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    store.SetString("large", std::string(64 * 1024, 'y'));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot write \"large\""));
+    EXPECT_FALSE(store.CanSave());
     EXPECT_TRUE(store.IsOnDisk());
 }
 

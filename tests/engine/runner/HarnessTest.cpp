@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/clock/Clock.h"
 #include "engine/clock/FakeClock.h"
@@ -14,6 +18,7 @@
 #include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
 #include "engine/math/Random.h"
+#include "engine/net/Http.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
@@ -158,10 +163,38 @@ TEST_F(HarnessTest, FakeClockStartsAtTheGivenTimeAndFollowsGameTime) {
     Make();
     engine::DateTime start(2024, 3, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc);
     double before = (engine::Clock::UtcNow() - start).TotalSeconds();
+    std::int64_t bootBefore = engine::Clock::MonotonicMillisSinceBoot();
     ASSERT_TRUE(harness->RunGameSeconds(30));
     EXPECT_NEAR((engine::Clock::UtcNow() - start).TotalSeconds() - before, 30.0, 0.05);
+    // The boot clock too: the game clock runs on it once the start time is taken.
+    EXPECT_NEAR(static_cast<double>(engine::Clock::MonotonicMillisSinceBoot() - bootBefore), 30000.0, 50.0);
     harness.reset();
     EXPECT_GT(engine::Clock::UtcNow().Year(), 2024 - 1);  // the device clock is back
+}
+
+TEST_F(HarnessTest, WhileARequestIsOutGameTimeKeepsToTheWallClock) {
+    httplib::Server server;
+    server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        res.status = 200;
+    });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    Make();
+    bool answered = false;
+    auto wallStart = std::chrono::steady_clock::now();
+    double gameStart = engine::Time::TimeSinceStart();
+    engine::Http::Get("http://127.0.0.1:" + std::to_string(port) + "/slow", 5,
+                      [&](const engine::HttpResponse&) { answered = true; });
+    while (!answered && std::chrono::steady_clock::now() - wallStart < std::chrono::seconds(5))
+        harness->Step();
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    double game = engine::Time::TimeSinceStart() - gameStart;
+    EXPECT_TRUE(answered);
+    EXPECT_LE(game, wall + 2 * options.stepSeconds);  // no game second faster than a real one
+    EXPECT_GE(game, 0.5);                             // and the frames went on meanwhile
+    server.stop();
+    serving.join();
 }
 
 TEST_F(HarnessTest, SeedMakesTheSharedRandomNumbersRepeat) {

@@ -1,9 +1,11 @@
 #include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Systems/Energy/EnergyBar.h"
@@ -165,20 +167,25 @@ void GameEnergyHandler::StopEnergyRefillCO() {
     _energyRefillCO = {};
 }
 
+// Each unit is due a whole refill time after the one before, in game time,
+// and the saved interval start moves on by the same whole refill time: a
+// frame's overshoot at one refill is not carried into the next, so N units
+// take N refill times here, and the same after a restart.
 engine::Routine GameEnergyHandler::EnergyRefillCO(int startTime) {
-    int remaining = startTime;
     timer.SetValue(NowMoment() + startTime - energyDataSO.refillTime);
+    double due = engine::Time::TimeSinceStart() + startTime;
     while (true) {
-        ShowRemaining(remaining);
-        while (remaining > 0) {
-            co_await engine::WaitSeconds(1.0f);
-            --remaining;
-            ShowRemaining(remaining);
+        ShowRemaining(startTime);
+        while (engine::Time::TimeSinceStart() < due) {
+            co_await engine::NextFrame();
+            int left = std::max(0, static_cast<int>(std::ceil(due - engine::Time::TimeSinceStart())));
+            if (left != remaining_) ShowRemaining(left);
         }
+        startTime = energyDataSO.refillTime;
+        due += startTime;
+        timer.SetValue(timer.Value() + startTime);
         // Through the wallet listener the mirror follows; reaching the maximum
         // stops this routine from inside the add, so it ends at the next wait.
-        remaining = energyDataSO.refillTime;
-        timer.SetValue(NowMoment());
         if (DataManager* wallet = DataManager::Instance())
             wallet->AddRewardValue(CurrencyConstants::ENERGY, 1, true);
         if (!_energyRefillCO.Running()) co_return;

@@ -175,13 +175,20 @@ TEST_F(GlobalDataSavingManagerTest, SavingNoneReadsBackAsNone) {
     EXPECT_FALSE(saves().GetHalloweenPlayerData());
 }
 
-TEST_F(GlobalDataSavingManagerTest, DamagedRecordIsLoggedAndReadsAsNone) {
+TEST_F(GlobalDataSavingManagerTest, DamagedRecordIsKeptAsideAndReadsAsNone) {
     engine::Prefs::SetString("FlashSale", "{\"marker\":");
-    engine::Prefs::SetString("DiscoveryData", "[1,2]");  // of another shape
+    engine::Prefs::SetString("DiscoveryData", "[1,2]");   // of another shape
+    engine::Prefs::SetInt("SettingAndProfileConfig", 3);  // in the number slot
     engine::LogCapture log;
     EXPECT_FALSE(saves().GetFlashSalePlayerData());
     EXPECT_FALSE(saves().GetDiscoveryPlayerData());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    EXPECT_FALSE(saves().GetSettingAndProfileConfig());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+    // The owners' fresh records are saved over the keys; the old texts stay.
+    saves().SaveDiscoveryPlayerData(DiscoveryPlayerData{});
+    EXPECT_EQ(engine::Prefs::GetString("FlashSale.damaged"), "{\"marker\":");
+    EXPECT_EQ(engine::Prefs::GetString("DiscoveryData.damaged"), "[1,2]");
+    EXPECT_EQ(engine::Prefs::GetString("SettingAndProfileConfig.damaged"), "3");
 }
 
 TEST_F(GlobalDataSavingManagerTest, DumpHoldsOnlyWhatWasWrittenThroughTheValuesSinceStart) {

@@ -91,6 +91,8 @@ TEST_F(MainDataManagerTest, LegacyBlobIsMigratedAndThenDeleted) {
     Start();
     EXPECT_EQ(wallet().GetRewardValue("Coin"), 777);  // the blob wins over the per-manager key
     EXPECT_FALSE(engine::Prefs::HasKey("PlayerSyncData"));
+    // ... and the key it replaced is kept, not lost.
+    EXPECT_EQ(Stored("CurrencyDataManager.damaged"), R"({"Currency":"{\"Coin\":{\"value\":5}}"})");
     EXPECT_EQ(Embedded(Parsed(Stored("CurrencyDataManager")), "Currency")["Coin"]["value"], 777);
 }
 
@@ -112,24 +114,33 @@ TEST_F(MainDataManagerTest, FailedWriteBackLeavesTheLegacyBlobInPlace) {
 }
 
 TEST_F(MainDataManagerTest, DamagedTextIsKeptAsideAndTheRestLoads) {
+    std::string deep = std::string(100000, '[') + std::string(100000, ']');
     struct Case {
         const char* key;
-        const char* text;
+        std::string text;
         int coins, energy;   // after the start
         const char* backup;  // the key the bad text is kept under
-        const char* kept;    // the text kept there
+        std::string kept;    // the text kept there
     } cases[] = {
         {"CurrencyDataManager", "{not json", kCoins, 7, "CurrencyDataManager.damaged", "{not json"},
         {"CurrencyDataManager", "[1,2]", kCoins, 7, "CurrencyDataManager.damaged", "[1,2]"},
+        {"CurrencyDataManager", "", kCoins, 7, "CurrencyDataManager.damaged", ""},
+        {"CurrencyDataManager", deep, kCoins, 7, "CurrencyDataManager.damaged", deep},
+        // One section that does not read: only it starts over.
         {"CurrencyDataManager", R"({"Currency":"{\"Coin\":{\"value\":\"many\"}}"})", kCoins, 7,
-         "CurrencyDataManager.damaged", R"({"Currency":"{\"Coin\":{\"value\":\"many\"}}"})"},
+         "CurrencyDataManager.Currency.damaged", R"({"Coin":{"value":"many"}})"},
+        {"CurrencyDataManager", R"({"Currency":{"Coin":5}})", kCoins, 7,
+         "CurrencyDataManager.Currency.damaged", R"({"Coin":5})"},
         {"PlayerNotSyncData", "{\"CurrencyDataManager\":", 9, kEnergy, "PlayerNotSyncData.damaged",
          "{\"CurrencyDataManager\":"},
+        {"PlayerNotSyncData", "", 9, kEnergy, "PlayerNotSyncData.damaged", ""},
         {"PlayerNotSyncData", R"({"CurrencyDataManager":"{\"EnergySystemEnergy\":\"[\"}"})", 9, kEnergy,
-         "PlayerNotSyncData.CurrencyDataManager.damaged", R"({"EnergySystemEnergy":"["})"},
+         "PlayerNotSyncData.CurrencyDataManager.EnergySystemEnergy.damaged", "["},
+        {"PlayerNotSyncData", R"({"CurrencyDataManager":7})", 9, kEnergy,
+         "PlayerNotSyncData.CurrencyDataManager.damaged", "7"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 60));
         engine::Prefs::DeleteAll();
         Start();
         wallet().AddRewardValue("Coin", 9 - kCoins, false);
@@ -141,10 +152,65 @@ TEST_F(MainDataManagerTest, DamagedTextIsKeptAsideAndTheRestLoads) {
         EXPECT_EQ(wallet().GetRewardValue("Coin"), c.coins);
         EXPECT_EQ(wallet().GetRewardValue("Energy"), c.energy);
         EXPECT_EQ(wallet().GetRewardValue("Note"), kNotes);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "kept as"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("kept aside as '") + c.backup + "'"));
         EXPECT_EQ(Stored(c.backup), c.kept);
         EXPECT_NO_THROW(engine::json::Parse(Stored(c.key)));  // written anew
     }
+}
+
+TEST_F(MainDataManagerTest, ANumberWhereAManagersTextBelongsIsKeptAside) {
+    Start();
+    wallet().AddRewardValue("Energy", 7 - kEnergy, false);
+    engine::Prefs::SetInt("CurrencyDataManager", 555);
+    Start();
+    EXPECT_EQ(Stored("CurrencyDataManager.damaged"), "555");
+    EXPECT_EQ(wallet().GetRewardValue("Coin"), kCoins);
+    EXPECT_EQ(wallet().GetRewardValue("Energy"), 7);  // the device-only part still read
+    EXPECT_NO_THROW(engine::json::Parse(Stored("CurrencyDataManager")));
+}
+
+TEST_F(MainDataManagerTest, ADamagedSectionLeavesTheOtherSectionsAsTheyWere) {
+    engine::json::Value synced = {
+        {"Currency", "{\"Coin\":"},
+        {"EventTokens", R"({"HalloweenToken":{"value":4},"HotPlateTicket":{"value":2}})"},
+        {"Gift", R"({"giftRewardList":["L2_Flower","L1_Flower"]})"},
+    };
+    engine::Prefs::SetString("CurrencyDataManager", engine::json::Dump(synced));
+    Start();
+    EXPECT_EQ(wallet().GetRewardValue("Coin"), kCoins);
+    EXPECT_EQ(wallet().GetRewardValue("HalloweenToken"), 4);
+    EXPECT_EQ(wallet().GetRewardValue("HotPlateTicket"), 2);
+    EXPECT_EQ(Embedded(Parsed(Stored("CurrencyDataManager")), "Gift"),
+              Parsed(R"({"giftRewardList":["L2_Flower","L1_Flower"]})"));
+    EXPECT_EQ(Stored("CurrencyDataManager.Currency.damaged"), "{\"Coin\":");
+}
+
+TEST_F(MainDataManagerTest, ADamagedLegacyEntryKeepsTheManagersOwnKey) {
+    std::string own = R"({"Currency":"{\"Coin\":{\"value\":555}}"})";
+    engine::Prefs::SetString("CurrencyDataManager", own);
+    engine::Prefs::SetString("PlayerSyncData",
+                             R"({"CurrencyDataManager":"{\"Currency\":","GamePlayDataManager":5})");
+    Start();
+    EXPECT_EQ(wallet().GetRewardValue("Coin"), 555);
+    EXPECT_FALSE(engine::Prefs::HasKey("PlayerSyncData"));
+    EXPECT_EQ(Stored("PlayerSyncData.CurrencyDataManager.damaged"), "{\"Currency\":");
+    EXPECT_EQ(Stored("PlayerSyncData.GamePlayDataManager.damaged"), "5");
+    EXPECT_FALSE(engine::Prefs::HasKey("CurrencyDataManager.damaged"));  // the own key was read, not replaced
+
+    engine::Prefs::SetString("PlayerSyncData", "{broken");  // the whole blob: same road
+    Start();
+    EXPECT_EQ(wallet().GetRewardValue("Coin"), 555);
+    EXPECT_EQ(Stored("PlayerSyncData.damaged"), "{broken");
+}
+
+TEST_F(MainDataManagerTest, ADamagedTextMetAgainIsKeptOnceAndANewOneBesideIt) {
+    for (const char* text : {"{one", "{one", "{two"}) {
+        engine::Prefs::SetString("CurrencyDataManager", text);
+        Start();
+    }
+    EXPECT_EQ(Stored("CurrencyDataManager.damaged"), "{one");
+    EXPECT_EQ(Stored("CurrencyDataManager.damaged.2"), "{two");
+    EXPECT_FALSE(engine::Prefs::HasKey("CurrencyDataManager.damaged.3"));
 }
 
 TEST_F(MainDataManagerTest, WalletSectionsMissingFromBothPartsOrMissingIdsStartAtDefaults) {
@@ -169,6 +235,33 @@ TEST_F(MainDataManagerTest, WalletSectionsMissingFromBothPartsOrMissingIdsStartA
         Start();
         EXPECT_EQ(wallet().GetRewardValue(c.id), c.expected);
         EXPECT_EQ(wallet().GetRewardValue("InfiniteEnergy"), 0);
+    }
+}
+
+TEST_F(MainDataManagerTest, TheBoardSideKeepsEveryPartThatReads) {
+    engine::Prefs::SetString("GamePlayDataManager", R"({"Board":{"storageData":{"CurrentSlotCount":"many"},
+        "BoardData":{"0":"{\"itemId\":\"L1_Flower\"}","abc":"{\"itemId\":\"L2_Flower\"}","7":7},"levelData":null},
+        "Storage":{"storageData":{"CurrentSlotCount":4},"BoardData":[1],"levelData":null},"Odd":5})");
+    Start();
+    ASSERT_TRUE(session->board->GetBoardData("Board"));
+    EXPECT_EQ(*session->board->GetBoardData("Board"),
+              (PlayerGameDataManager::BoardMap{{0, R"({"itemId":"L1_Flower"})"}}));
+    EXPECT_FALSE(session->board->GetStorageData("Board"));
+    EXPECT_EQ(session->board->GetStorageData("Storage")->CurrentSlotCount, 4);
+    EXPECT_FALSE(engine::Prefs::HasKey("GamePlayDataManager.damaged"));
+    struct Kept {
+        const char* key;
+        const char* text;
+    } kept[] = {
+        {"GamePlayDataManager.Board.BoardData.abc.damaged", R"("{\"itemId\":\"L2_Flower\"}")"},
+        {"GamePlayDataManager.Board.BoardData.7.damaged", "7"},
+        {"GamePlayDataManager.Board.storageData.damaged", R"({"CurrentSlotCount":"many"})"},
+        {"GamePlayDataManager.Storage.BoardData.damaged", "[1]"},
+        {"GamePlayDataManager.Odd.damaged", "5"},
+    };
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.key);
+        EXPECT_EQ(Stored(k.key), k.text);
     }
 }
 

@@ -76,7 +76,8 @@ TEST_F(PersistantVariableTest, DamagedOrEmptyTextGivesTheDefault) {
     engine::Prefs::SetString("basket", "{\"apples\":");
     engine::LogCapture log;
     EXPECT_EQ(PersistantVariable<Basket>("basket", Basket{9, ""}).Value(), (Basket{9, ""}));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Basket"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'basket' kept aside as 'basket.damaged'"));
+    EXPECT_EQ(engine::Prefs::GetString("basket.damaged"), "{\"apples\":");
 
     engine::Prefs::SetString("basket", "");
     EXPECT_FALSE(PersistantVariable<std::optional<Basket>>("basket").Value().has_value());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "tests/game/MainGame/Gameplay/BoardSession.h"
 
 namespace game {
@@ -75,7 +76,8 @@ TEST_F(ItemsFactoryTest, RecordsOfKindNoneOrDamagedLoadSafely) {
     ASSERT_NE(game.ItemAt(0, 0), nullptr);
     EXPECT_EQ(game.ItemAt(0, 0)->ItemType(), ItemType::Simple);
     EXPECT_TRUE(game.CellAt(0, 1).IsEmpty());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "a saved item does not read"));
+    EXPECT_EQ(engine::Prefs::GetString("GamePlayDataManager.COREGAME_BOARD_DATA_KEY.BoardData.1.damaged"),
+              "{not json");
     std::string newId;
     EXPECT_TRUE(ItemsFactory::Instance()->TryGetReplacedItemId("L3_Old", newId));
     EXPECT_EQ(newId, "L3_Flower");

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/DataManagement/DamagedSave.h"
 #include "game/MainGame/Reward/Managers/DataManagers/CharacterDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/CurrencyDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/EnergyDataHandler.h"
@@ -165,17 +166,25 @@ std::string DataManager::GetNotSyncData() {
 }
 
 void DataManager::SetData(std::string_view text) {
-    handlerDataDict = OrderedTextMap::Parse(text);  // sections no handler claims are written back as read
-    ApplySections(handlerDataDict);
+    handlerDataDict = ReadSections(text, true);  // sections no handler claims are written back as read
+    ApplySections(handlerDataDict, true);
 }
 
 void DataManager::SetNotSyncData(std::string_view text) {
-    notCloudSyncDataDict = OrderedTextMap::Parse(text);
-    ApplySections(notCloudSyncDataDict);
+    notCloudSyncDataDict = ReadSections(text, false);
+    ApplySections(notCloudSyncDataDict, false);
 }
 
-void DataManager::ApplySections(const OrderedTextMap& sections) {
-    std::string failed;
+OrderedTextMap DataManager::ReadSections(std::string_view text, bool synced) const {
+    std::string managerId = GetId();
+    return OrderedTextMap::ParseKeepingTexts(text, [&](const std::string& section, const std::string& bad) {
+        DamagedSave::Keep(DamagedSave::PartKey(managerId, synced, section), bad, "is not a text");
+    });
+}
+
+// Each section is read on its own: one that does not parse is kept aside and
+// dropped from the map, so CompleteLoading gives only that one its defaults.
+void DataManager::ApplySections(OrderedTextMap& sections, bool synced) {
     for (BaseDataHandler* handler : LiveHandlers()) {
         std::string section = handler->GetPrefsKey();
         const std::string* text = sections.Find(section);
@@ -184,11 +193,10 @@ void DataManager::ApplySections(const OrderedTextMap& sections) {
             handler->SetData(*text);
             loadedSections_.insert(section);
         } catch (const std::exception& error) {
-            engine::Log::Error("wallet: section '" + section + "' does not parse (" + error.what() + ")");
-            failed += failed.empty() ? section : ", " + section;
+            DamagedSave::Keep(DamagedSave::PartKey(GetId(), synced, section), *text, error.what());
+            sections.Erase(section);
         }
     }
-    if (!failed.empty()) throw std::runtime_error("wallet: damaged sections: " + failed);
 }
 
 void DataManager::CompleteLoading() {

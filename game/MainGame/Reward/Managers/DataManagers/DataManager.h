@@ -101,8 +101,8 @@ public:
     std::string GetData() override;
     std::string GetNotSyncData() override;
     /// Applies every section the text holds, whatever the handler's flag.
-    /// Sections that do not parse are logged and left to their defaults;
-    /// then it throws, so the coordinator keeps the text aside.
+    /// A section that does not parse is kept aside ("CurrencyDataManager.<section>.damaged")
+    /// and only it starts at its defaults; throws only when the text is no object.
     void SetData(std::string_view text) override;
     void SetNotSyncData(std::string_view text) override;
     /// Defaults every handler whose section came in neither text.
@@ -115,7 +115,8 @@ private:
         BaseDataHandler& handler = HandlerOf(rewardId);
         return typeid(handler) == typeid(T);
     }
-    void ApplySections(const OrderedTextMap& sections);
+    OrderedTextMap ReadSections(std::string_view text, bool synced) const;
+    void ApplySections(OrderedTextMap& sections, bool synced);
     void OpenNotEnoughPopup(std::string_view rewardId) const;
     void TellCounters(std::string_view rewardId) const;
     std::vector<BaseDataHandler*> LiveHandlers() const;

@@ -91,6 +91,15 @@ TEST_F(GameEnergyHandlerTest, RefillsOneUnitPerIntervalAndStopsAtTheMaximum) {
     EXPECT_EQ(session->Energy(), 100);
 }
 
+TEST_F(GameEnergyHandlerTest, TenRefillsTakeTenRefillTimesAndTheSavedStartMovesByWholeRefills) {
+    session->Start(80, kNow);  // a fresh interval
+    Advance(1200 - 0.5);
+    EXPECT_EQ(session->Energy(), 89);
+    Advance(0.5 + 1.0 / 60.0);  // within one frame of 1,200 s
+    EXPECT_EQ(session->Energy(), 90);
+    EXPECT_EQ(SavedStart(), kNow + 1200);  // a restart counts on from there
+}
+
 TEST_F(GameEnergyHandlerTest, ASpendBelowTheMaximumStartsAFullInterval) {
     struct Case {
         int from, to;

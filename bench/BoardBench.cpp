@@ -4,11 +4,14 @@
 #include <memory>
 
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/files/TempFolder.h"
 #include "engine/render/OffscreenPainter.h"
 #include "engine/runner/Harness.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
+#include "game/MainGame/Gameplay/Cell.h"
+#include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Managers/BoardEntry.h"
 
 namespace {
@@ -49,7 +52,8 @@ struct FullBoard {
     std::unique_ptr<engine::Harness> harness;
 };
 
-// One frame of a full board: the frame's work, then the world and the info bar drawn off screen.
+// One frame of a full board where nothing changes: the frame's work, then the
+// world and the canvas drawn off screen at 540 x 960.
 void BM_FrameFullBoard(benchmark::State& state) {
     FullBoard board;
     engine::OffscreenPainter painter(540, 960);
@@ -60,6 +64,37 @@ void BM_FrameFullBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameFullBoard)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The frame's work alone on a full board, with nothing drawn: what a headless run pays.
+void BM_UpdateFullBoard(benchmark::State& state) {
+    FullBoard board;
+    for (auto _ : state)
+        board.harness->Step();
+}
+BENCHMARK(BM_UpdateFullBoard)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The frame (update and off-screen draw) right after one cell's item became
+// the next of its chain, as a merge leaves it; the change itself is not timed.
+void BM_FrameAfterOneMerge(benchmark::State& state) {
+    FullBoard board;
+    engine::OffscreenPainter painter(540, 960);
+    engine::GameObject* object = board.harness->world().FindByPath("CoreGameplay/BoardParent/Board/Cell_4_3");
+    game::Cell* cell = object == nullptr ? nullptr : object->GetComponent<game::Cell>();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (cell != nullptr) {
+            if (game::BaseItem* item = cell->GetBaseItem()) item->DestroyItem();
+            game::BoardManager::Instance()->GenerateItemAtCellWithoutAnimation(
+                n++ % 2 ? "L2_Sprout" : "L3_Bud", *cell);
+        }
+        state.ResumeTiming();
+        board.harness->Step();
+        board.harness->DrawFrame(painter);
+        benchmark::DoNotOptimize(painter.ReadPixel(270, 480));
+    }
+}
+BENCHMARK(BM_FrameAfterOneMerge)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // One board save of a full board: the dictionary into the container, then every coordinator key, durably.
 void BM_SaveFullBoard(benchmark::State& state) {

@@ -323,6 +323,7 @@ std::optional<PrefValue> SqlitePreferenceStore::Get(std::string_view key) const 
 
 void SqlitePreferenceStore::Set(std::string_view key, const PrefValue& value) {
     if (upsert_ == nullptr) return LogFailure("write", key);
+    BeforeWrite();
     StatementUse use(upsert_);
     BindText(upsert_, 1, key);
     if (const std::int32_t* number = std::get_if<std::int32_t>(&value)) {
@@ -343,6 +344,7 @@ void SqlitePreferenceStore::Set(std::string_view key, const PrefValue& value) {
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     if (delete_ == nullptr) return LogFailure("delete", key);
+    BeforeWrite();
     StatementUse use(delete_);
     BindText(delete_, 1, key);
     if (sqlite3_step(delete_) != SQLITE_DONE) LogFailure("delete", key);
@@ -350,12 +352,19 @@ void SqlitePreferenceStore::DeleteKey(std::string_view key) {
 
 void SqlitePreferenceStore::DeleteAll() {
     if (deleteAll_ == nullptr) return LogFailure("delete", "*");
+    BeforeWrite();
     StatementUse use(deleteAll_);
     if (sqlite3_step(deleteAll_) != SQLITE_DONE) LogFailure("delete", "*");
 }
 
 void SqlitePreferenceStore::BeginBatch() {
-    if (batchDepth_++ > 0 || db_ == nullptr) return;
+    // The transaction opens at the batch's first write: a batch that writes
+    // nothing (a frame with no change) costs no lock and no sync.
+    ++batchDepth_;
+}
+
+void SqlitePreferenceStore::BeforeWrite() {
+    if (batchDepth_ == 0 || inTransaction_ || db_ == nullptr) return;
     std::string problem;
     inTransaction_ = Execute("BEGIN IMMEDIATE", problem);
     // Without a transaction each write still commits on its own: slower, equally durable.

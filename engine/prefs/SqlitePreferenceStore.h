@@ -60,6 +60,7 @@ private:
     void Close();
     bool Execute(const char* sql, std::string& problem);
     void LogFailure(std::string_view what, std::string_view key) const;
+    void BeforeWrite();  // opens the batch's transaction at its first write
 
     std::filesystem::path file_;
     std::filesystem::path damagedCopy_;
@@ -74,7 +75,7 @@ private:
     sqlite3_stmt* deleteAll_ = nullptr;
     sqlite3_stmt* entries_ = nullptr;
     int batchDepth_ = 0;          // open BeginBatch calls
-    bool inTransaction_ = false;  // the outermost batch holds an open transaction
+    bool inTransaction_ = false;  // the open batch has written: its transaction is open
 };
 
 }  // namespace engine

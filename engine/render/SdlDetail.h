@@ -32,6 +32,8 @@ SDL_Surface* NewSurface(int width, int height);
 
 }  // namespace engine
 
+#include <map>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -53,11 +55,27 @@ struct SdlPainter::Impl {
     SDL_Surface* target = nullptr;     // owned; the off-screen image, null for a window
     std::unordered_map<std::uint64_t, CachedTexture> sprites;  // by Sprite::Impl::serial
     std::unordered_map<std::string, CachedTexture> texts;      // by text, size and face
+    /// A piece of a texture scaled once to the size it is drawn at, so that the
+    /// software renderer blends it unscaled frame after frame.
+    struct ScaledKey {
+        SDL_Texture* source = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;  // the source rectangle
+        int width = 0, height = 0;       // the drawn size
+        bool operator<(const ScaledKey& other) const {
+            return std::tie(source, x, y, w, h, width, height) <
+                   std::tie(other.source, other.x, other.y, other.w, other.h, other.width, other.height);
+        }
+    };
+    std::map<ScaledKey, CachedTexture> scaled;
     std::vector<SDL_Rect> clips;  // the effective (already intersected) clip of each push
     int frame = 0;
 
     ~Impl();
     void DropTextures();
+    void DropScaledOf(SDL_Texture* source);  // before source is destroyed
+    /// source's rectangle at the drawn size, made on first use; null where
+    /// scaling ahead cannot match what a scaled draw would give.
+    SDL_Texture* ScaledCopy(SDL_Texture* source, const SDL_Rect& from, const SDL_Rect& to);
     bool ClippedAway() const { return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
 };
 

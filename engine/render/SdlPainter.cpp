@@ -58,7 +58,22 @@ struct Placement {
     bool flipY = false;
 };
 
-void DrawPiece(SDL_Renderer* renderer, SDL_Texture* texture, const SpritePiece& piece, const Placement& at) {
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+/// Where a scaled draw may use a copy scaled ahead: off screen only (a GPU
+/// scales for free), and only where the draw is not cut by the image's edge
+/// or a clip, which would make the renderer sample other source pixels.
+bool CanScaleAhead(const SdlPainter::Impl& impl, const SDL_Rect& src, const SDL_Rect& dst) {
+    if (impl.target == nullptr || (src.w == dst.w && src.h == dst.h)) return false;
+    if (!Contains(SDL_Rect{0, 0, impl.target->w, impl.target->h}, dst)) return false;
+    return impl.clips.empty() || Contains(impl.clips.back(), dst);
+}
+
+void DrawPiece(SdlPainter::Impl& impl, SDL_Texture* texture, const SpritePiece& piece, const Placement& at) {
+    SDL_Renderer* renderer = impl.renderer;
     RectF d = piece.dest;
     if (at.flipX) d.x = 2 * at.dest.x + at.dest.w - d.x - d.w;
     if (at.flipY) d.y = 2 * at.dest.y + at.dest.h - d.y - d.h;
@@ -69,6 +84,17 @@ void DrawPiece(SDL_Renderer* renderer, SDL_Texture* texture, const SpritePiece& 
         // Whole-pixel edges, so neighbouring pieces meet without seams.
         SDL_Rect dst = RoundRect(d);
         if (dst.w <= 0 || dst.h <= 0) return;
+        if (CanScaleAhead(impl, src, dst)) {
+            if (SDL_Texture* scaled = impl.ScaledCopy(texture, src, dst)) {
+                Uint8 r = 255, g = 255, b = 255, a = 255;
+                SDL_GetTextureColorMod(texture, &r, &g, &b);
+                SDL_GetTextureAlphaMod(texture, &a);
+                SDL_SetTextureColorMod(scaled, r, g, b);
+                SDL_SetTextureAlphaMod(scaled, a);
+                SDL_RenderCopy(renderer, scaled, nullptr, &dst);
+                return;
+            }
+        }
         SDL_RenderCopy(renderer, texture, &src, &dst);
         return;
     }
@@ -110,12 +136,64 @@ SdlPainter::Impl::~Impl() {
 }
 
 void SdlPainter::Impl::DropTextures() {
+    for (auto& [key, cached] : scaled)
+        SDL_DestroyTexture(cached.texture);
     for (auto& [serial, cached] : sprites)
         SDL_DestroyTexture(cached.texture);
     for (auto& [key, cached] : texts)
         SDL_DestroyTexture(cached.texture);
+    scaled.clear();
     sprites.clear();
     texts.clear();
+}
+
+void SdlPainter::Impl::DropScaledOf(SDL_Texture* source) {
+    // A texture made later may get the same address: its copies must not outlive it.
+    for (auto it = scaled.lower_bound(ScaledKey{source}); it != scaled.end() && it->first.source == source;) {
+        SDL_DestroyTexture(it->second.texture);
+        it = scaled.erase(it);
+    }
+}
+
+SDL_Texture* SdlPainter::Impl::ScaledCopy(SDL_Texture* source, const SDL_Rect& from, const SDL_Rect& to) {
+    ScaledKey key{source, from.x, from.y, from.w, from.h, to.w, to.h};
+    CachedTexture& cached = scaled[key];
+    cached.lastFrame = frame;
+    if (cached.texture != nullptr) return cached.texture;
+    // Scaled by the renderer itself with nothing blended or tinted: the very
+    // pass a blended scaled draw makes into its scratch image before blending it.
+    Uint32 format = 0;
+    SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, to.w, to.h);
+    if (copy == nullptr) {
+        scaled.erase(key);
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(source, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source, &a);
+    SDL_GetTextureBlendMode(source, &blend);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    bool made = SDL_SetRenderTarget(renderer, copy) == 0 && SDL_RenderCopy(renderer, source, &from, nullptr) == 0;
+    SDL_SetRenderTarget(renderer, previousTarget);
+    SDL_SetTextureColorMod(source, r, g, b);
+    SDL_SetTextureAlphaMod(source, a);
+    SDL_SetTextureBlendMode(source, blend);
+    if (!made) {
+        SDL_DestroyTexture(copy);
+        scaled.erase(key);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, blend);
+    cached.texture = copy;
+    cached.width = to.w;
+    cached.height = to.h;
+    return copy;
 }
 
 SdlPainter::SdlPainter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -168,7 +246,8 @@ void SdlPainter::OnFillRect(const RectF& rect, const Color& colour) {
     if (impl.ClippedAway() || colour.a <= 0.0f) return;
     SDL_Rect r = RoundRect(rect);
     if (r.w <= 0 || r.h <= 0) return;
-    SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_BLEND);
+    // An opaque fill gives the same pixels unblended, at the cost of a plain copy.
+    SDL_SetRenderDrawBlendMode(impl.renderer, colour.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(impl.renderer, Channel(colour.r), Channel(colour.g), Channel(colour.b),
                            Channel(colour.a));
     SDL_RenderFillRect(impl.renderer, &r);
@@ -212,7 +291,7 @@ void SdlPainter::OnDrawSprite(const Sprite& sprite, const RectF& dest, const Spr
         pieces.push_back(*piece);
     }
     for (const SpritePiece& piece : pieces)
-        DrawPiece(impl.renderer, cached.texture, piece, at);
+        DrawPiece(impl, cached.texture, piece, at);
 }
 
 void SdlPainter::OnDrawText(const TextLayout& layout, const RectF& rect, const Color& tint) {
@@ -309,6 +388,7 @@ void SdlPainter::OnEndFrame() {
     auto sweep = [&](auto& cache) {
         for (auto it = cache.begin(); it != cache.end();) {
             if (impl.frame - it->second.lastFrame > kKeepFrames) {
+                impl.DropScaledOf(it->second.texture);
                 SDL_DestroyTexture(it->second.texture);
                 it = cache.erase(it);
             } else {
@@ -316,6 +396,7 @@ void SdlPainter::OnEndFrame() {
             }
         }
     };
+    sweep(impl.scaled);
     sweep(impl.sprites);
     sweep(impl.texts);
 }

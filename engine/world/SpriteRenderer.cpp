@@ -33,7 +33,11 @@ SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
       sortingLayerName(other.sortingLayerName),
       sortingOrder(other.sortingOrder),
       maskInteraction(other.maskInteraction),
-      creation_(CreationOrder::Next()) {}
+      creation_(CreationOrder::Next()) {
+    // The copy shares the material it was drawn with and makes its own instance on first use.
+    materials.SetSharedMaterial(other.materials.sharedMaterial());
+    materials.SetPropertyBlock(other.materials.PropertyBlock());
+}
 
 void SpriteRenderer::SetSprite(std::string_view name) {
     sprite = name.empty() ? nullptr : SpriteLibrary::Get(name);

@@ -6,6 +6,7 @@
 
 #include "engine/anim/IAnimatedColor.h"
 #include "engine/core/Behaviour.h"
+#include "engine/material/MaterialSlot.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
@@ -26,8 +27,11 @@ enum class SpriteMaskInteraction {
 /// its pixels-per-unit (or `size` when sliced or tiled) times the lossy
 /// scale, and it turns with the object about z. Drawn by WorldDrawer while
 /// it is active and enabled, in sorting order (see WorldDrawer). Animator
-/// colour tracks drive its colour. Lives on
-/// its object; a copy made by Instantiate keeps its whole look.
+/// colour tracks drive its colour. With a material or a property block
+/// in `materials`, the drawer paints the material's values (tint, opacity,
+/// shine, flowing offsets, grey) through MaterialEffects. Lives on its
+/// object; a copy made by Instantiate keeps its whole look, its material
+/// shared and its property block copied.
 class SpriteRenderer final : public Behaviour, public IAnimatedColor {
 public:
     SpritePtr sprite;              // none: nothing is drawn
@@ -39,6 +43,7 @@ public:
     std::string sortingLayerName = "Default";  // see SortingLayers; unknown names draw on Default
     int sortingOrder = 0;                      // higher is drawn on top within the layer
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    MaterialSlot materials;  // none set: drawn as a plain tinted sprite; else through MaterialEffects
 
     SpriteRenderer();
     SpriteRenderer(const SpriteRenderer& other);

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/material/MaterialEffects.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/world/SortingGroup.h"
@@ -129,6 +132,36 @@ void DrawParticles(Painter& painter, const ParticleSystem& system, const Camera:
     }
 }
 
+// A renderer with a material or a property block is painted through MaterialEffects;
+// one without draws as a plain tinted sprite.
+class SpriteDraw {
+public:
+    explicit SpriteDraw(const SpriteRenderer& renderer) : sprite_(renderer.sprite) {
+        const Material* material = renderer.materials.ActiveMaterial();
+        const MaterialPropertyBlock& block = renderer.materials.PropertyBlock();
+        if (material == nullptr && block.IsEmpty()) return;
+        MaterialDrawInput input{renderer.color, static_cast<float>(Time::TimeSinceStart())};
+        plan_ = MaterialEffects::Apply(material, block.IsEmpty() ? nullptr : &block, input);
+        plain_ = plan_->IsPlain();
+    }
+
+    // options.colour is the renderer's colour; a plan replaces it with its tint.
+    void operator()(Painter& painter, const RectF& dest, SpriteDrawOptions options) const {
+        if (plain_) {
+            if (plan_.has_value()) options.colour = plan_->tint;
+            painter.DrawSprite(*sprite_, dest, options);
+            return;
+        }
+        options.colour = Color::White();
+        MaterialEffects::DrawSprite(painter, sprite_, dest, options, *plan_);
+    }
+
+private:
+    SpritePtr sprite_;
+    std::optional<MaterialDrawPlan> plan_;
+    bool plain_ = true;
+};
+
 void DrawItem(Painter& painter, const Item& item, const Camera::Projection& view,
               const std::vector<Mask>& masks) {
     if (item.particles != nullptr) {
@@ -137,6 +170,7 @@ void DrawItem(Painter& painter, const Item& item, const Camera::Projection& view
     }
     const SpriteRenderer& renderer = *item.renderer;
     const Sprite& sprite = *renderer.sprite;
+    SpriteDraw draw(renderer);
     SpriteRenderer::Placement place = renderer.WorldPlacement();
     float unitsToX = view.halfWidth != 0.0f ? view.width / (2.0f * view.halfWidth) : 0.0f;
     float unitsToY = view.halfHeight != 0.0f ? view.height / (2.0f * view.halfHeight) : 0.0f;
@@ -171,14 +205,14 @@ void DrawItem(Painter& painter, const Item& item, const Camera::Projection& view
 
     switch (renderer.maskInteraction) {
         case SpriteMaskInteraction::None:
-            painter.DrawSprite(sprite, dest, options);
+            draw(painter, dest, options);
             return;
         case SpriteMaskInteraction::VisibleInsideMask:
             // One clipped draw per mask it overlaps; where two masks overlap it is drawn twice.
             for (const Mask& mask : masks) {
                 if (!MaskApplies(mask, item) || !Overlaps(mask.screen, footprint)) continue;
                 painter.PushClip(mask.screen);
-                painter.DrawSprite(sprite, dest, options);
+                draw(painter, dest, options);
                 painter.PopClip();
             }
             return;
@@ -186,7 +220,7 @@ void DrawItem(Painter& painter, const Item& item, const Camera::Projection& view
             for (const Mask& mask : masks) {
                 if (MaskApplies(mask, item) && Covers(mask.screen, footprint)) return;
             }
-            painter.DrawSprite(sprite, dest, options);
+            draw(painter, dest, options);
             return;
     }
 }

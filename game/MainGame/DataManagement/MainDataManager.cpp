@@ -1,9 +1,11 @@
 #include "game/MainGame/DataManagement/MainDataManager.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsBatch.h"
@@ -20,8 +22,55 @@ void MainDataManager::Awake() {
     for (IDataManager* manager : LiveManagers())
         manager->Initialize();
     LoadData();
+    HookFrames();
     SaveProblemView::ShowStoreProblems();
     OnLoadingDone();
+}
+
+void MainDataManager::HookFrames() {
+    engine::World* world = engine::World::Current();
+    if (world == nullptr) return;
+    engine::Weak<MainDataManager> weak(this);
+    // The frame's action opens with the first work of the frame, before the
+    // input is dispatched, and closes after the end-of-frame routines.
+    frameEndToken_ = world->AddSystem(engine::FramePhase::EndOfFrame, [weak] {
+        if (MainDataManager* saves = weak.Get()) saves->EndFrameAction();
+    });
+    QueueFrameAction();
+}
+
+void MainDataManager::QueueFrameAction() {
+    if (frameActionQueued_) return;
+    frameActionQueued_ = true;
+    engine::MainThread::Post([weak = engine::Weak<MainDataManager>(this)] {
+        MainDataManager* saves = weak.Get();
+        if (saves == nullptr) return;
+        saves->frameActionQueued_ = false;
+        if (saves->frameActionOpen_) return;
+        saves->frameActionOpen_ = true;
+        saves->BeginAction();
+    });
+}
+
+void MainDataManager::EndFrameAction() {
+    if (frameActionOpen_) {
+        frameActionOpen_ = false;
+        EndAction();
+    }
+    QueueFrameAction();
+}
+
+void MainDataManager::OnDestroy() {
+    if (engine::World* world = engine::World::Current()) {
+        if (frameEndToken_ != 0) world->RemoveSystem(frameEndToken_);
+    }
+    frameEndToken_ = 0;
+    // Leaving mid-frame (a restart) still writes what the frame changed.
+    if (actionDepth_ > 0) {
+        actionDepth_ = 1;
+        EndAction();
+    }
+    Manager<MainDataManager>::OnDestroy();
 }
 
 void MainDataManager::CollectManagers() {
@@ -95,6 +144,15 @@ void MainDataManager::LoadData() {
         if (entry.component.Get() == nullptr) continue;
         LoadSynced(entry, legacy ? legacy->Find(entry.id) : nullptr);
     }
+    // Entries of the legacy blob that no manager here claims still move to their own keys.
+    if (legacy) {
+        for (const auto& [id, text] : legacy->Entries()) {
+            if (!syncDataDict.Contains(id) &&
+                std::none_of(managerDict.begin(), managerDict.end(),
+                             [&](const Entry& entry) { return entry.id == id; }))
+                syncDataDict.Set(id, text);
+        }
+    }
     PushNotSynced();
     for (const Entry& entry : managerDict) {
         if (entry.component.Get() == nullptr) continue;
@@ -162,24 +220,83 @@ void MainDataManager::RefreshTexts() {
 }
 
 bool MainDataManager::Write(bool deleteLegacy) {
+    // Only keys whose text differs from what was last written go out; a key
+    // whose write failed still differs, so the next save writes it again.
+    std::string notSync = notSyncDataDict.ToJson();
+    OrderedTextMap written = writtenSync_;
     try {
         engine::PrefsBatch batch;  // every key in one durable transaction
-        for (const auto& [id, text] : syncDataDict.Entries())
+        for (const auto& [id, text] : syncDataDict.Entries()) {
+            const std::string* before = written.Find(id);
+            if (before != nullptr && *before == text) continue;
             SerializeUtility::SetPlayerPrefsValue<std::string>(id, text);
-        SetNotSyncDataPref(notSyncDataDict.ToJson());
+            written.Set(id, text);
+        }
+        if (notSync != writtenNotSync_) SetNotSyncDataPref(notSync);
         if (deleteLegacy) engine::Prefs::DeleteKey(LegacySyncDataKey);
-        return true;
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("saves: writing failed (") + error.what() + ")");
         return false;
+    }
+    writtenSync_ = std::move(written);
+    writtenNotSync_ = std::move(notSync);
+    return true;
+}
+
+void MainDataManager::MarkDirty(const IDataManager& manager, bool synced) {
+    for (Entry& entry : managerDict) {
+        if (entry.manager != &manager) continue;
+        (synced ? entry.syncDirty : entry.notSyncDirty) = true;
     }
 }
 
 void MainDataManager::SaveData() {
     if (!loaded_) return;  // a partial state would overwrite the whole save
-    RefreshTexts();
+    if (actionDepth_ > 0) {
+        savePending_ = true;  // written once, when the action ends
+        return;
+    }
+    Flush();
+}
+
+void MainDataManager::Flush() {
+    RefreshMarked();
     Write(false);
     SaveProblemView::ShowStoreProblems();  // a disk that filled up during play
+}
+
+void MainDataManager::RefreshMarked() {
+    bool anyMarked = false;
+    for (const Entry& entry : managerDict)
+        anyMarked = anyMarked || entry.syncDirty || entry.notSyncDirty;
+    for (Entry& entry : managerDict) {
+        bool synced = entry.syncDirty || !anyMarked;
+        bool local = entry.notSyncDirty || !anyMarked;
+        entry.syncDirty = entry.notSyncDirty = false;
+        if (entry.component.Get() == nullptr) continue;
+        if (synced) {
+            std::string text = entry.manager->GetData();
+            if (syncDataDict.Contains(entry.id) || !text.empty()) syncDataDict.Set(entry.id, std::move(text));
+        }
+        if (local) {
+            std::string text = entry.manager->GetNotSyncData();
+            if (notSyncDataDict.Contains(entry.id) || !text.empty())
+                notSyncDataDict.Set(entry.id, std::move(text));
+        }
+    }
+}
+
+void MainDataManager::BeginAction() {
+    if (actionDepth_++ > 0) return;
+    savePending_ = false;
+    batch_ = std::make_unique<engine::PrefsBatch>();
+}
+
+void MainDataManager::EndAction() {
+    if (actionDepth_ == 0 || --actionDepth_ > 0) return;
+    if (savePending_ && loaded_) Flush();
+    savePending_ = false;
+    batch_.reset();  // the commit: one sync for the whole action
 }
 
 std::string MainDataManager::NotSyncDataPref() {

@@ -83,18 +83,21 @@ GameData& PlayerGameDataManager::EntryOf(std::string_view strategyId, bool canSy
 
 void PlayerGameDataManager::SetBoardData(std::string_view strategyId, const BoardMap& board, bool canSync) {
     EntryOf(strategyId, canSync).BoardData = board;
+    if (MainDataManager* saves = MainDataManager::Instance()) saves->MarkDirty(*this, canSync);
     SaveData();
 }
 
 void PlayerGameDataManager::SetLevelData(std::string_view strategyId, const LevelPlayerData& level,
                                          bool canSync) {
     EntryOf(strategyId, canSync).levelData = level;
+    if (MainDataManager* saves = MainDataManager::Instance()) saves->MarkDirty(*this, canSync);
     SaveData();
 }
 
 void PlayerGameDataManager::SetStorageData(std::string_view strategyId, const StoragePlayerData& storage,
                                            bool canSync) {
     EntryOf(strategyId, canSync).storageData = storage;
+    if (MainDataManager* saves = MainDataManager::Instance()) saves->MarkDirty(*this, canSync);
     SaveData();
 }
 

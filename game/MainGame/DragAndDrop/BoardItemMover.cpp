@@ -5,6 +5,8 @@
 #include "engine/world/Physics2D.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/DragAndDrop/RuleManager.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
+#include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
@@ -83,6 +85,13 @@ void BoardItemMover::ResetParent() {
     BaseItem* item = _draggableItem.Get();
     ItemsFactory* factory = ItemsFactory::Instance();
     if (item != nullptr && factory != nullptr) item->transform().SetParent(&factory->transform(), true);
+}
+
+void BoardItemMover::StopGlow() {
+    if (glowTarget_.Get() == nullptr) return;
+    glowTarget_.Reset();
+    if (CoreItemMergingAnimation* particles = CoreAnimationManager::Particles())
+        particles->StopMergeableEffect();
 }
 
 void BoardItemMover::ForceDropOnStartPosition() {
@@ -169,6 +178,8 @@ void BoardItemMover::OnDrag(engine::PointerEventData& eventData) {
                 !definition->IsMaxLevel() && target->ItemId() == item->ItemId();
     if (glow) {
         glowTarget_ = target;
+        if (CoreItemMergingAnimation* particles = CoreAnimationManager::Particles())
+            particles->PlayMergeableEffect(target->transform().position());
     } else {
         StopGlow();
     }

@@ -47,7 +47,7 @@ public:
     void ResetParent();
     /// The item being dragged, or none.
     BaseItem* GetIDraggable() const { return _draggableItem.Get(); }
-    /// Where the merge glow shows, or none while it is off.
+    /// Where the merge marker shows, or none while it is off.
     BaseItem* MergeGlowTarget() const { return glowTarget_.Get(); }
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
@@ -65,12 +65,12 @@ private:
     void OnItemDrop(engine::Collider2D& collider);
     void OnStorageDrop(bool stored);
     engine::GameObject* Cast(engine::Vector2 screen, engine::LayerMask mask) const;
-    void StopGlow() { glowTarget_.Reset(); }
+    void StopGlow();  // hides the merge marker
 
     static inline engine::Weak<BoardItemMover> current_;
     engine::Weak<engine::GameObject> _selectedItemTransform;  // what the last press hit
     engine::Weak<BaseItem> _draggableItem;                    // the lifted item
-    engine::Weak<BaseItem> glowTarget_;
+    engine::Weak<BaseItem> glowTarget_;                       // the valid merge target under the dragged item
     engine::LayerMask _defaultStartDragMask;
     engine::LayerMask _defaultEndDragMask;
 };

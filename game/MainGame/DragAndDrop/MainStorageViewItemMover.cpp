@@ -7,6 +7,8 @@
 #include "game/MainGame/DragAndDrop/BoardItemMover.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/DragAndDrop/RuleManager.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
+#include "game/MainGame/FX/ItemStorageOutAnimation.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/CellUnlockFeature.h"
@@ -159,6 +161,8 @@ void MainStorageViewItemMover::OnItemDrop(engine::Vector2 screen) {
     CellUnlockFeature* cover = cell == nullptr ? nullptr : cell->cellUnlockFeature.Get();
     bool open = cover == nullptr || !cover->gameObject().activeInHierarchy();
     if (cell != nullptr && open && cell->IsEmpty() && rules != nullptr && rules->EmptyCellRule(*cell, item)) {
+        if (ItemStorageOutAnimation* storageOut = CoreAnimationManager::StorageOut())
+            storageOut->GenerateStorageOutAnimation(item->transform());
         if (storage != nullptr) {
             storage->lastSelectedStorageItem.Reset();
             storage->lastSelectedStorageSlot = -1;

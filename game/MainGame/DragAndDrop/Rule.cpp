@@ -5,7 +5,9 @@
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/DragAndDrop/RuleManager.h"
 #include "game/MainGame/EventsPassive/MergeMania/MergeManiaEventHandler.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
+#include "game/MainGame/FX/ItemSlideAnimation.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/BaseTaskTriggerData.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
@@ -49,8 +51,23 @@ void MoveToCell(BaseItem& item) {
     auto landed = [weak] {
         if (BaseItem* arrived = weak.Get()) arrived->ItemMoveAnimationEnd();
     };
-    if (ItemInAnimation* flight = ItemInAnimation::Instance()) {
+    if (ItemInAnimation* flight = CoreAnimationManager::ItemIn()) {
         flight->PlayWrongDropAnimation(item.transform(), cell->transform().position(), landed);
+    } else {
+        landed();
+    }
+}
+
+/// The pushed item's slide from `from` onto its new cell, ending with its ItemMoveAnimationEnd.
+void SlideToCell(BaseItem& item, engine::Transform& from) {
+    Cell* cell = item.MyCell();
+    if (cell == nullptr) return;
+    engine::Weak<BaseItem> weak(&item);
+    auto landed = [weak] {
+        if (BaseItem* arrived = weak.Get()) arrived->ItemMoveAnimationEnd();
+    };
+    if (ItemSlideAnimation* slide = CoreAnimationManager::Slide()) {
+        slide->PlaySlideAnimation(item.transform(), from, cell->transform(), landed);
     } else {
         landed();
     }
@@ -158,7 +175,7 @@ void NearestEmptyCellRule::ApplyRule(Cell& otherCell, BaseItem& item) {
     Cell* target = nullptr;
     if (Spiral::TryGetEmptyCell(otherCell, target) && target != nullptr) target->AddItem(occupant);
     MoveToCell(item);
-    MoveToCell(*occupant);
+    SlideToCell(*occupant, otherCell.transform());
     Select(item);
     Save();
 }

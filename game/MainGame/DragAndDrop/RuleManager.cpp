@@ -1,7 +1,9 @@
 #include "game/MainGame/DragAndDrop/RuleManager.h"
 
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
+#include "game/MainGame/FX/ItemSlideAnimation.h"
 #include "game/MainGame/Gameplay/BoardAreaManager.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
@@ -19,7 +21,7 @@ void SlideToCell(BaseItem& item) {
     auto landed = [weak] {
         if (BaseItem* arrived = weak.Get()) arrived->ItemMoveAnimationEnd();
     };
-    if (ItemInAnimation* flight = ItemInAnimation::Instance()) {
+    if (ItemInAnimation* flight = CoreAnimationManager::ItemIn()) {
         flight->PlayWrongDropAnimation(item.transform(), cell->transform().position(), landed);
     } else {
         landed();
@@ -51,7 +53,16 @@ void RuleManager::SwapItem(Cell& otherCell, BaseItem& item) {
     otherCell.AddItem(&item);
     fromCell->AddItem(occupant);
     SlideToCell(item);
-    SlideToCell(*occupant);
+    // The pushed item starts from under the dropped one and slides to the cell it left.
+    engine::Weak<BaseItem> pushed(occupant);
+    auto landed = [pushed] {
+        if (BaseItem* arrived = pushed.Get()) arrived->ItemMoveAnimationEnd();
+    };
+    if (ItemSlideAnimation* slide = CoreAnimationManager::Slide()) {
+        slide->PlaySlideAnimation(occupant->transform(), item.transform(), fromCell->transform(), landed);
+    } else {
+        landed();
+    }
     if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->SetSelectedFrame(&item);
     if (BoardDataHandler* board = BoardDataHandler::Instance()) board->SaveBoardData();
 }

@@ -27,7 +27,7 @@ void OrderItemServeAnimation::PlayAnimation(const std::string& itemId, engine::G
                                             std::function<void()> onLanded) {
     ++running_;
     auto found = std::find_if(landings_.begin(), landings_.end(),
-                              [&](const Landing& landing) { return landing.itemId == itemId; });
+                              [&](const PositionMap& landing) { return landing.id == itemId; });
     if (found == landings_.end()) {
         Landed(onLanded);
         return;

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/math/Vector.h"
+#include "game/MainGame/FX/PositionMap.h"
 #include "game/MainGame/Managers/Manager.h"
 
 namespace game {
@@ -39,17 +40,13 @@ public:
     int RunningCount() const { return running_; }
 
 private:
-    struct Landing {
-        std::string itemId;
-        engine::Vector3 position;  // a screen point: the cards' canvas is screen space
-    };
     engine::Routine Fly(engine::Weak<engine::GameObject> item, engine::Vector3 screenEnd,
                         std::function<void()> onLanded);
     void Landed(const std::function<void()>& onLanded);
     /// A screen point on the board's plane z, through the main camera (none: the same point).
     static engine::Vector3 BoardPointOf(engine::Vector3 screen, float z);
 
-    std::vector<Landing> landings_;
+    std::vector<PositionMap> landings_;  // positions are screen points: the cards' canvas is screen space
     int running_ = 0;
     bool holding_ = false;
 };

@@ -19,10 +19,7 @@
 #include "game/MainGame/DragAndDrop/BoardItemMover.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/DragAndDrop/RuleManager.h"
-#include "game/MainGame/FX/CoreItemMergingAnimation.h"
-#include "game/MainGame/FX/ItemInAnimation.h"
-#include "game/MainGame/FX/ItemSpawnAnimation.h"
-#include "game/MainGame/FX/WobbleAnimation.h"
+#include "game/MainGame/FX/CoreAnimationBuilder.h"
 #include "game/MainGame/Gameplay/AreaLock.h"
 #include "game/MainGame/Gameplay/BoardAreaManager.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
@@ -66,6 +63,7 @@
 #include "game/MainGame/Systems/Storage/StorageViewHandler.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UI/RewardSelection/RewardSelectionView.h"
+#include "game/MainGame/UI/Timer.h"
 #include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
@@ -168,7 +166,15 @@ ItemTemplate SimpleItemTemplate() {
 
 ItemTemplate SourceItemTemplate() {
     engine::Template prefab{"NewSimpleSourceItem", [](engine::GameObject& root) {
-                                ItemBody::AddSource<NewSimpleSourceItem>(root, kTickOrder);
+                                NewSimpleSourceItem& item =
+                                    ItemBody::AddSource<NewSimpleSourceItem>(root, kTickOrder);
+                                // The clock plays its end and the ready mark pulses in, rays turning behind
+                                // it.
+                                Timer& timer = root.AddComponent<Timer>();
+                                timer.clock = item._timer;
+                                CoreAnimationBuilder::AddClockEffects(root, timer, item.readyEffect.Get());
+                                if (engine::GameObject* ready = item.readyEffect.Get())
+                                    CoreAnimationBuilder::AddReadyRays(*ready, kTickOrder - 1);
                             }};
     return ItemTemplate{ItemType::NewSimpleSource, std::move(prefab)};
 }
@@ -226,6 +232,7 @@ Built BuildBoard(engine::GameObject& boardParent, const BoardContent& content) {
                 cover.layer = BoardLayers::Cover;
                 AddRenderer(cover, cloud, kCoverOrder);
                 cover.AddComponent<engine::BoxCollider2D>().size = {1.0f, 1.0f};
+                if (content.fx != nullptr) CoreAnimationBuilder::AddCloud(cover, *content.fx);
                 CellUnlockFeature& feature = cover.AddComponent<CellUnlockFeature>();
                 feature.areaId = area;
                 cell.cellUnlockFeature = &feature;
@@ -365,14 +372,12 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
             ItemMergeHintManager& hint = AddManager<ItemMergeHintManager>(managers, "ItemMergeHintManager");
             hint._baseItemFinders = {&hint.gameObject().AddComponent<TwoMergableItemFinder>()};
             AddManager<RuleManager>(managers, "RuleManager");
-            AddManager<ItemSpawnAnimation>(managers, "ItemSpawnAnimation");
-            AddManager<ItemInAnimation>(managers, "ItemInAnimation");
-            AddManager<CoreItemMergingAnimation>(managers, "CoreItemMergingAnimation");
-            AddManager<WobbleAnimation>(managers, "WobbleAnimation");
             CoreUIManager& views = AddManager<CoreUIManager>(managers, "CoreUIManager");
 
             engine::GameObject& boardParent = engine::GameObject::Create("BoardParent", &root);
             Built built = BuildBoard(boardParent, content);
+            // Without effect content items move at once and nothing plays.
+            if (content.fx != nullptr) CoreAnimationBuilder::Build(root, boardParent, content.fx, hint);
             areas.areaLocks = built.locks;
 
             engine::GameObject& frameObject = engine::GameObject::Create("Frame", &boardParent);

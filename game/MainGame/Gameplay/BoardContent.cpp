@@ -26,6 +26,7 @@ BoardContent BoardContent::Load(const engine::ContentFolder& folder) {
     content.areas = BoardAreaSO::Load(folder.Open("Board/BoardAreaSO"));
     content.shape = BoardTemplateData::Load(folder.Open("Board/BoardTemplate"));
     content.storage = StoragePurchaseDataSO::Load(folder.Open("Storage/StorageDataSO"));
+    if (folder.Exists("FX/BoardFx")) content.fx = BoardFxDataSO::Load(folder);
     return content;
 }
 

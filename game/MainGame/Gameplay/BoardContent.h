@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/content/ContentFolder.h"
+#include "game/MainGame/FX/BoardFxDataSO.h"
 #include "game/MainGame/Gameplay/BoardAreaSO.h"
 #include "game/MainGame/Gameplay/BoardTemplateData.h"
 #include "game/MainGame/Gameplay/Items/Sources/SpecialItemSpawnFeederByEnergy.h"
@@ -25,11 +26,12 @@ struct BoardContent {
     std::shared_ptr<BoardItemsDataSO> specialItems;    // special and timer-special chests; may be none
     std::shared_ptr<BoardItemsDataSO> specials;        // collectables, packages, boosters, ...; may be none
     std::shared_ptr<StoragePurchaseDataSO> storage;    // slots and prices; none: the storage's defaults
+    std::shared_ptr<const BoardFxDataSO> fx;  // motion and effects; none: items move at once, no effects
 
     /// Reads Items/BoardItems, Items/SourceItems, Items/StackedSources (when there),
     /// Items/SpecialItems (its feeder categories follow the sources'), Items/SpecialSources
     /// (when there), Items/IdBindSO, Board/BoardAreaSO, Board/BoardTemplate and
-    /// Storage/StorageDataSO; throws
+    /// Storage/StorageDataSO, and FX/BoardFx with FX/Particles (when there); throws
     /// engine::ContentError on any fault.
     static BoardContent Load(const engine::ContentFolder& folder);
 };

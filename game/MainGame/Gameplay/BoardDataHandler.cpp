@@ -35,7 +35,7 @@ std::string BoardDataHandler::DamageKeyOf(int id) const {
 
 void BoardDataHandler::SaveBoardData() {
     try {
-        // The strategy and the coordinator each rewrite every key; one batch makes it one flush.
+        // The strategy and the coordinator each ask for a save; one batch keeps it one commit.
         engine::PrefsBatch batch;
         if (CloudBoardDataSaveStrategy* strategy = cloudBoardDataSaveStrategy.Get())
             strategy->SaveData(boardData);

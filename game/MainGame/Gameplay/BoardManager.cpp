@@ -6,9 +6,11 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
 #include "game/MainGame/FX/ItemSpawnAnimation.h"
+#include "game/MainGame/FX/ItemStorageOutAnimation.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/IDeleteable.h"
@@ -98,14 +100,14 @@ void BoardManager::GenerateItemAtCell(const std::string& itemId, Cell& cell) {
     BaseItem* item = Place(itemId, ItemType::None, cell);
     if (item == nullptr) return;
     OrderReCheck();
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn())
         spawn->PlayItemSpawnAnimation(*item, {}, false);
 }
 
 void BoardManager::GenerateItemAtCell(const std::string& itemId, ItemType itemType, Cell& cell) {
     BaseItem* item = Place(itemId, itemType, cell);
     if (item == nullptr) return;
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn())
         spawn->PlayItemSpawnAnimation(*item, {}, false);
 }
 
@@ -118,7 +120,7 @@ BaseItem* BoardManager::GenerateMergedItemAtCell(const std::string& itemId, Cell
     if (item == nullptr) return nullptr;
     OrderReCheck();
     engine::Weak<BaseItem> weak(item);
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance()) {
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn()) {
         spawn->PlayItemSpawnAnimation(
             *item,
             [weak] {
@@ -126,7 +128,7 @@ BaseItem* BoardManager::GenerateMergedItemAtCell(const std::string& itemId, Cell
             },
             false);
     }
-    if (CoreItemMergingAnimation* effects = CoreItemMergingAnimation::Instance()) {
+    if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles()) {
         const BaseItemDataSO* definition = item->GetBaseItemDataSO();
         effects->PlayMergingEffect(cell.transform(), definition == nullptr ? 1 : definition->level);
     }
@@ -147,10 +149,10 @@ BaseItem* BoardManager::GenerateItemAtNearestCell(const std::string& itemId, Cel
         if (arrived == nullptr) return;
         arrived->SetInteraction(true);
         arrived->ItemMoveAnimationEnd();
-        if (CoreItemMergingAnimation* effects = CoreItemMergingAnimation::Instance())
+        if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
             effects->ItemSpawnEffect({landing.x, landing.y, 0.0f});
     };
-    if (ItemInAnimation* flight = ItemInAnimation::Instance()) {
+    if (ItemInAnimation* flight = CoreAnimationManager::ItemIn()) {
         flight->PlayItemAnimation(item->transform(), currentCell.transform().position(), landing, landed);
     } else {
         landed();
@@ -163,10 +165,20 @@ BaseItem* BoardManager::GenerateItemAtNearestCell(const std::string& itemId, Ite
     if (target == nullptr) return nullptr;
     BaseItem* item = Place(itemId, itemType, *target);
     if (item == nullptr) return nullptr;
-    item->ItemMoveAnimationEnd();
-    if (ItemInAnimation* flight = ItemInAnimation::Instance())
-        flight->PlayItemAnimation(item->transform(), cell.transform().position(),
-                                  target->transform().position(), {});
+    engine::Weak<BaseItem> weak(item);
+    engine::Vector3 landing = target->transform().position();
+    auto landed = [weak, landing] {
+        BaseItem* arrived = weak.Get();
+        if (arrived == nullptr) return;
+        arrived->ItemMoveAnimationEnd();
+        if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
+            effects->ItemSpawnEffect({landing.x, landing.y, 0.0f});
+    };
+    if (ItemInAnimation* flight = CoreAnimationManager::ItemIn()) {
+        flight->PlayItemAnimation(item->transform(), cell.transform().position(), landing, landed);
+    } else {
+        landed();
+    }
     return item;
 }
 
@@ -176,17 +188,20 @@ bool BoardManager::PlaceMiniStorageItemToBoard(BaseItem& item) {
     cell->AddItem(&item);
     SaveBoardData();
     engine::Weak<BaseItem> weak(&item);
-    auto landed = [this, weak] {
+    engine::Vector3 landing = cell->transform().position();
+    auto landed = [this, weak, landing] {
         BaseItem* arrived = weak.Get();
         if (arrived == nullptr) return;
         OrderReCheck();
         Select(*arrived);
+        if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
+            effects->ItemSpawnEffect({landing.x, landing.y, 0.0f});
     };
-    if (ItemInAnimation* flight = ItemInAnimation::Instance()) {
-        flight->PlayItemAnimation(item.transform(), item.transform().position(), cell->transform().position(),
-                                  [weakBoard = engine::Weak<BoardManager>(this), landed] {
-                                      if (weakBoard.Get() != nullptr) landed();
-                                  });
+    if (ItemInAnimation* flight = CoreAnimationManager::ItemIn()) {
+        flight->PlayItemAnimationWithAction(item.transform(), landing,
+                                            [weakBoard = engine::Weak<BoardManager>(this), landed] {
+                                                if (weakBoard.Get() != nullptr) landed();
+                                            });
     } else {
         item.SetPosition();
         landed();
@@ -199,6 +214,9 @@ Cell* BoardManager::PlaceMainStorageItemToBoard(BaseItem& item) {
     if (cell == nullptr) return nullptr;
     cell->AddItem(&item);
     item.SetPosition();
+    // Marked now, shown once the storage popup has hidden.
+    if (ItemStorageOutAnimation* storageOut = CoreAnimationManager::StorageOut())
+        storageOut->GenerateStorageOutAnimation(item.transform());
     OrderReCheck();
     SaveBoardData();
     Select(item);
@@ -214,16 +232,18 @@ void BoardManager::PlaceItemCharacterToBoard(const std::string& itemId, std::fun
     if (item == nullptr) return;
     SaveBoardData();
     engine::Weak<BaseItem> weak(item);
-    auto landed = [weakBoard = engine::Weak<BoardManager>(this), weak, canSelectItem] {
+    engine::Vector3 landing = cell->transform().position();
+    auto landed = [weakBoard = engine::Weak<BoardManager>(this), weak, canSelectItem, landing] {
         BaseItem* arrived = weak.Get();
         BoardManager* board = weakBoard.Get();
         if (arrived == nullptr || board == nullptr) return;
         board->OrderReCheck();
         if (canSelectItem) Select(*arrived);
+        if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
+            effects->ItemSpawnEffect({landing.x, landing.y, 0.0f});
     };
-    if (ItemInAnimation* flight = ItemInAnimation::Instance()) {
-        flight->PlayItemAnimation(item->transform(), item->transform().position(),
-                                  cell->transform().position(), landed);
+    if (ItemInAnimation* flight = CoreAnimationManager::ItemIn()) {
+        flight->PlayItemAnimationWithAction(item->transform(), landing, landed);
     } else {
         item->SetPosition();
         landed();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/world/Collider2D.h"
+#include "game/MainGame/FX/CloudAnimationPlayer.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 
 namespace game {
@@ -15,8 +17,16 @@ void CellUnlockFeature::OnPointerDown() {
 }
 
 void CellUnlockFeature::UnlockCell() {
-    // The cloud-out animation belongs to the effects; until it exists the cover goes at once.
-    DestroyUnlockFeature();
+    CloudAnimationPlayer* cloud = GetComponent<CloudAnimationPlayer>();
+    if (cloud == nullptr) {
+        DestroyUnlockFeature();
+        return;
+    }
+    // The cell takes touches at once; the cloud drifts off and then goes.
+    if (engine::Collider2D* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
+    cloud->PlayCloudOutAnimation([weak = engine::Weak<CellUnlockFeature>(this)] {
+        if (CellUnlockFeature* feature = weak.Get()) feature->DestroyUnlockFeature();
+    });
 }
 
 void CellUnlockFeature::DestroyUnlockFeature() {

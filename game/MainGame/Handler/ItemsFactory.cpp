@@ -132,9 +132,13 @@ BaseItem* ItemsFactory::LoadItemForStorage(const std::string& itemId, const std:
     bool replaced = false;
     std::shared_ptr<BaseItemDataSO> definition = TryGetItemDataSO(itemId, replaced);
     if (definition == nullptr) return nullptr;
-    BaseItem* item = GenerateItemInstance(definition->itemType);
-    if (item != nullptr) item->LoadItem(itemData, definition);
-    return item;
+    try {
+        return Made(definition->itemType, [&](BaseItem& item) { item.LoadItem(itemData, definition); });
+    } catch (const std::exception& error) {
+        // The storage keeps its own record; a slot item that cannot be set up comes out new.
+        SetAside({}, itemData, error.what(), nullptr);
+        return MakeFresh(itemId, {}, itemData, nullptr);
+    }
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/MainGame/ItemMergeIndicator/TwoMergableItemFinder.h"
 
+#include "game/MainGame/FX/TwoItemMergeIndicatAnimation.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Handler/ItemHandler.h"
 
@@ -42,23 +43,16 @@ void TwoMergableItemFinder::GetTwoMergeableItems(ItemType partnerType, ItemType 
 }
 
 void TwoMergableItemFinder::ApplyIndicator() {
-    // The drawn stand-in of the nudge: both items lean a little toward each other.
-    startPositions_.clear();
     if (_itemTransformList.size() < 2) return;
     BaseItem* first = _itemTransformList[0].Get();
     BaseItem* second = _itemTransformList[1].Get();
-    if (first == nullptr || second == nullptr) return;
-    engine::Vector3 a = first->transform().position(), b = second->transform().position();
-    startPositions_ = {a, b};
-    first->transform().SetPosition(a + (b - a) * 0.08f);
-    second->transform().SetPosition(b + (a - b) * 0.08f);
+    TwoItemMergeIndicatAnimation* nudge = _twoItemMergeIndicatAnimation.Get();
+    if (first == nullptr || second == nullptr || nudge == nullptr) return;
+    nudge->PlayIndication(first->transform(), second->transform());
 }
 
 void TwoMergableItemFinder::StopIndicator() {
-    for (std::size_t i = 0; i < startPositions_.size() && i < _itemTransformList.size(); ++i) {
-        if (BaseItem* item = _itemTransformList[i].Get()) item->transform().SetPosition(startPositions_[i]);
-    }
-    startPositions_.clear();
+    if (TwoItemMergeIndicatAnimation* nudge = _twoItemMergeIndicatAnimation.Get()) nudge->StopIndication();
 }
 
 }  // namespace game

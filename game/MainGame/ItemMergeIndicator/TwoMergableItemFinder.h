@@ -2,19 +2,21 @@
 #include <vector>
 
 #include "engine/core/Weak.h"
-#include "engine/math/Vector.h"
 #include "game/MainGame/Gameplay/Items/ItemType.h"
 #include "game/MainGame/ItemMergeIndicator/BaseItemFinder.h"
 
 namespace game {
 
 class BaseItem;
+class TwoItemMergeIndicatAnimation;
 
 /// Finds two items that merge (a wrapped source or item with its free twin
 /// first, then two sources, two simple items, two collectables) and nudges
 /// them toward each other until stopped. On the hint manager's object.
 class TwoMergableItemFinder final : public BaseItemFinder {
 public:
+    engine::Weak<TwoItemMergeIndicatAnimation> _twoItemMergeIndicatAnimation;  // set by the builder
+
     bool IsMergeableItemAvailable() override;
     void ApplyIndicator() override;
     void StopIndicator() override;
@@ -28,7 +30,6 @@ private:
     void GetTwoMergeableItems(ItemType partnerType, ItemType candidateType);
 
     std::vector<engine::Weak<BaseItem>> _itemTransformList;
-    std::vector<engine::Vector3> startPositions_;
 };
 
 }  // namespace game

@@ -195,6 +195,15 @@ void ContentCheck::CheckItems(const engine::ContentFolder& folder, const BoardCo
         throw ContentError(
             "Items/IdBindSO", "baseItemDataSOs",
             "has " + std::to_string(binds) + " entries; items reach level " + std::to_string(highest));
+    // Every level a merge can make shows its own burst, not the last one's.
+    if (board.fx != nullptr) {
+        const BoardFxDataSO::Merging& merging = board.fx->merging;
+        int last = merging.tierToStart + static_cast<int>(merging.effects.size()) - 1;
+        if (last < highest)
+            throw ContentError("FX/BoardFx", "merging.effects",
+                               "has bursts up to level " + std::to_string(last) + "; items reach level " +
+                                   std::to_string(highest));
+    }
 }
 
 void ContentCheck::CheckBoard(const BoardContent& board) {

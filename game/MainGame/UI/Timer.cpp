@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/MainGame/FX/CommonEnergyAnimation.h"
+#include "game/MainGame/FX/CoolDownTimerEffect.h"
+
 namespace game {
 
 void Timer::ShowTimer() {
@@ -10,24 +13,55 @@ void Timer::ShowTimer() {
     ActiveCommonEnergyFx(false);
 }
 
-void Timer::UpdateValue(float fraction) {
-    fill_ = std::clamp(fraction, 0.0f, 1.0f);
-    // The drawn stand-in shrinks the ring with the time left.
+void Timer::UpdateValue(float amount) {
+    fill_ = std::clamp(amount, 0.0f, 1.0f);
+    // The clock is drawn as a mark that shrinks with the time left, from its authored size.
     if (engine::GameObject* object = clock.Get()) {
+        if (!fullScaleKnown_) {
+            fullScale_ = object->transform().localScale();
+            fullScaleKnown_ = true;
+        }
         float scale = 0.35f + 0.65f * fill_;
-        object->transform().SetLocalScale({scale, scale, 1.0f});
+        object->transform().SetLocalScale({fullScale_.x * scale, fullScale_.y * scale, fullScale_.z});
     }
 }
 
-void Timer::HideTimer(std::function<void(bool)> onHidden) {
-    if (onHidden) onHidden(true);
+void Timer::HideTimer(std::function<void(bool)> onTimerHideAction) {
+    _onTimerHideAction = std::move(onTimerHideAction);
+    CoolDownTimerEffect* effect = _coolDownTimerEffect.Get();
+    engine::GameObject* object = clock.Get();
+    if (effect == nullptr || object == nullptr || !object->activeInHierarchy()) {
+        Finish();
+        return;
+    }
+    effect->PlayTimerAnimation(
+        [weak = engine::Weak<Timer>(this)] {
+            if (Timer* timer = weak.Get()) timer->Finish();
+        },
+        nullptr);
+}
+
+void Timer::HideTimerFx() {
+    Finish();
+}
+
+void Timer::Finish() {
+    std::function<void(bool)> action = std::move(_onTimerHideAction);
+    _onTimerHideAction = nullptr;
+    if (action) action(true);
     isOn_ = false;
     if (engine::GameObject* object = clock.Get()) object->SetActive(false);
     ActiveCommonEnergyFx(true);
 }
 
-void Timer::ActiveCommonEnergyFx(bool show) {
-    if (engine::GameObject* object = readyFx.Get()) object->SetActive(show);
+void Timer::ForceStopTimer() {
+    isOn_ = false;
+    if (engine::GameObject* object = clock.Get()) object->SetActive(false);
+    if (CoolDownTimerEffect* effect = _coolDownTimerEffect.Get()) effect->ResetTransform();
+}
+
+void Timer::ActiveCommonEnergyFx(bool state) {
+    if (CommonEnergyAnimation* energy = _energyAnimation.Get()) energy->gameObject().SetActive(state);
 }
 
 }  // namespace game

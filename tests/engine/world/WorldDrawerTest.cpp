@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/material/Material.h"
 #include "engine/render/NullPainter.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SortingLayers.h"
@@ -245,6 +246,56 @@ TEST_F(WorldDrawerTest, ParticlesDrawAsSpritesInTheirSortingPlace) {
         EXPECT_EQ(painter.draws[i].options.colour, (engine::Color{1, 0, 0, 1}));
     }
     EXPECT_EQ(painter.draws[4].name, "Above");
+}
+
+TEST_F(WorldDrawerTest, MaterialsTintAndOffsetWhatTheyDraw) {
+    SpriteRenderer& plain = Renderer("Plain", "Board", 0);
+    plain.color = {1, 1, 1, 0.8f};
+    SpriteRenderer& faded = Renderer("Faded", "Board", 1);
+    faded.materials.SetSharedMaterial(engine::Material::Create("Fade"));
+    faded.materials.material()->SetFloat("_mainOpacity", 0.5f);
+    SpriteRenderer& flowing = Renderer("Flowing", "Board", 2);
+    engine::MaterialPtr shared = engine::Material::Create("Bubble");
+    shared->SetVector("_Noise_ST", engine::Vector4(1, 1, 0.25f, 0));
+    flowing.materials.SetSharedMaterial(shared);
+    // A block overrides the material for this renderer alone.
+    SpriteRenderer& blocked = Renderer("Blocked", "Board", 3);
+    engine::MaterialPropertyBlock block;
+    block.SetFloat("_mainOpacity", 0.25f);
+    blocked.materials.SetPropertyBlock(block);
+
+    RecordingPainter painter = Record();
+    std::vector<const RecordingPainter::Draw*> of[4];
+    const char* names[4] = {"Plain", "Faded", "Flowing", "Blocked"};
+    for (const RecordingPainter::Draw& draw : painter.draws) {
+        for (int i = 0; i < 4; ++i)
+            if (draw.name == names[i]) of[i].push_back(&draw);
+    }
+    ASSERT_EQ(of[0].size(), 1u);  // no material: one plain draw in the renderer's colour
+    EXPECT_FLOAT_EQ(of[0][0]->options.colour.a, 0.8f);
+    ASSERT_EQ(of[1].size(), 1u);
+    EXPECT_FLOAT_EQ(of[1][0]->options.colour.a, 0.5f);
+    ASSERT_EQ(of[3].size(), 1u);
+    EXPECT_FLOAT_EQ(of[3][0]->options.colour.a, 0.25f);
+    // An offset draws the sprite wrapped: four shifted copies clipped to its place.
+    ASSERT_EQ(of[2].size(), 4u);
+    ExpectRect(of[2][0]->dest, {270 - 48 - 24, 480 - 48, 96, 96});
+    ASSERT_FALSE(of[2][0]->clips.empty());
+    ExpectRect(of[2][0]->clips.back(), {270 - 48, 480 - 48, 96, 96});
+    // The instance is the renderer's own: the shared material is untouched.
+    EXPECT_FALSE(shared->HasFloat("_mainOpacity"));
+}
+
+TEST_F(WorldDrawerTest, ACopiedRendererSharesTheMaterialUntilItRestylesIt) {
+    SpriteRenderer& original = Renderer("Original", "Board", 0);
+    original.materials.SetSharedMaterial(engine::Material::Create("Look"));
+    original.materials.material()->SetFloat("_mainOpacity", 0.5f);
+    engine::GameObject& copy = engine::Instantiate(original.gameObject());
+    SpriteRenderer* copied = copy.GetComponent<SpriteRenderer>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->materials.ActiveMaterial(), original.materials.ActiveMaterial());
+    copied->materials.material()->SetFloat("_mainOpacity", 0.1f);
+    EXPECT_FLOAT_EQ(original.materials.ActiveMaterial()->GetFloat("_mainOpacity"), 0.5f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Bubble/BubbleItem.h"
@@ -82,7 +83,7 @@ void BubbleGenerator::GenerateBubble(const std::string& itemId, Cell& lastCell, 
     auto landed = [weak] {
         if (BaseItem* arrived = weak.Get()) arrived->ItemMoveAnimationEnd();
     };
-    if (ItemInAnimation* flight = ItemInAnimation::Instance()) {
+    if (ItemInAnimation* flight = CoreAnimationManager::ItemIn()) {
         flight->PlayItemAnimation(bubble->transform(), lastCell.transform().position(),
                                   cell.transform().position(), landed);
     } else {

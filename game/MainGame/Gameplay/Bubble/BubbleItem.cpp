@@ -8,6 +8,9 @@
 #include "game/MainGame/Ad/AdManager.h"
 #include "game/MainGame/DragAndDrop/BoardItemMover.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/CoreAnimationBuilder.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
+#include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/BaseTaskTriggerData.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
@@ -49,9 +52,10 @@ ItemTemplate BubbleItem::MakeTemplate() {
             item.spriteRenderer = &renderer;
             item.col = &box;
             engine::GameObject& skin = engine::GameObject::Create("Bubble", &root);
-            ItemTemplateArt::AddRenderer(
+            engine::SpriteRenderer& skinRenderer = ItemTemplateArt::AddRenderer(
                 skin, ItemTemplateArt::Tile("Board/Bubble", engine::Color(0.75f, 0.9f, 1.0f, 0.45f)),
                 ItemTemplateArt::kOverlayOrder);
+            CoreAnimationBuilder::AddBubbleShimmer(skin, skinRenderer);
             engine::GameObject& ring = engine::GameObject::Create("TimerRing", &root);
             ItemTemplateArt::AddRenderer(
                 ring, ItemTemplateArt::Tile("Board/TimerRing", engine::Color(0.2f, 0.5f, 0.95f, 1.0f), true),
@@ -138,7 +142,7 @@ void BubbleItem::OnWrongDrop() {
     auto landed = [weak] {
         if (BubbleItem* item = weak.Get()) item->ItemMoveAnimationEnd();
     };
-    if (ItemInAnimation* flight = ItemInAnimation::Instance()) {
+    if (ItemInAnimation* flight = CoreAnimationManager::ItemIn()) {
         flight->PlayWrongDropAnimation(transform(), cell->transform().position(), landed);
     } else {
         landed();
@@ -281,6 +285,8 @@ void BubbleItem::OnTimerOver() {
 
 engine::Routine BubbleItem::PlayItemOpenAnimation(bool timedOut) {
     if (engine::Collider2D* collider = Collider()) collider->SetEnabled(false);
+    if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
+        effects->PlayBubbleBrust(*this);
     co_await engine::WaitSeconds(_animationWaitTime);
     if (timedOut) {
         OnTimerOverAnimationComplete();

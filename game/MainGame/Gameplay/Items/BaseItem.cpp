@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/world/BoxCollider2D.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/FX/WobbleAnimation.h"
@@ -54,8 +55,18 @@ void BaseItem::SetSprite() {
     if (auto* box = dynamic_cast<engine::BoxCollider2D*>(col.Get())) box->size = size;
 }
 
+engine::Vector3 BaseItem::RestScale() const {
+    engine::SpriteRenderer* renderer = spriteRenderer.Get();
+    engine::Vector2 size = renderer != nullptr ? renderer->LocalSize() : engine::Vector2{};
+    float longest = std::max(size.x, size.y);
+    if (longest <= 0.0f) return transform().localScale();
+    float scale = kWorldSize / longest;
+    return {scale, scale, 1.0f};
+}
+
 void BaseItem::OnPointerDown() {
-    if (WobbleAnimation* wobble = WobbleAnimation::Instance()) wobble->PlayWobbleAnimation(transform(), {});
+    if (WobbleAnimation* wobble = CoreAnimationManager::Wobble())
+        wobble->PlayWobbleAnimation(transform(), {});
 }
 
 void BaseItem::SetInfoView() {
@@ -119,7 +130,7 @@ void BaseItem::ReturnAfterWrongDrop() {
         auto landed = [weak] {
             if (BaseItem* item = weak.Get()) item->ItemMoveAnimationEnd();
         };
-        if (ItemInAnimation* flight = ItemInAnimation::Instance()) {
+        if (ItemInAnimation* flight = CoreAnimationManager::ItemIn()) {
             flight->PlayWrongDropAnimation(transform(), cell->transform().position(), landed);
         } else {
             landed();

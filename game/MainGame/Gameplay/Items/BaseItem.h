@@ -50,7 +50,9 @@ public:
     virtual void DestroyItem();
     virtual void ItemMoveAnimationEnd();
 
-    void SetPosition();    // onto its cell
+    void SetPosition();  // onto its cell
+    /// The local scale that fits its sprite to a cell: where flights, pops and wobbles come to rest.
+    engine::Vector3 RestScale() const;
     void SaveData();       // its record into the board dictionary under its cell
     void ResetCell();      // cell's record "", both links cleared
     void DeleteData();     // its cell's record ""

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/world/BoxCollider2D.h"
+#include "game/MainGame/FX/CoreAnimationBuilder.h"
+#include "game/MainGame/FX/EmptyBoxUnlockAnimation.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
@@ -24,6 +26,7 @@ ItemTemplate BoxItem::MakeTemplate() {
             BoxItem& item = root.AddComponent<BoxItem>();
             item.spriteRenderer = &renderer;
             item.col = &box;
+            CoreAnimationBuilder::AddBoxBurst(root);
         }};
     return ItemTemplate{game::ItemType::Box, std::move(prefab)};
 }
@@ -61,6 +64,8 @@ void BoxItem::SetInfoView() {
 void BoxItem::OpenBox() {
     if (opening_) return;
     opening_ = true;
+    if (EmptyBoxUnlockAnimation* burst = GetComponent<EmptyBoxUnlockAnimation>())
+        burst->PlayBlockCellRemoveAnimation();
     if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) renderer->SetEnabled(false);
     StartCoroutine(GenerateNewItem());
 }

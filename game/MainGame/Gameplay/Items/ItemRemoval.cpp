@@ -1,6 +1,7 @@
 #include "game/MainGame/Gameplay/Items/ItemRemoval.h"
 
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/FX/ItemSpawnAnimation.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
@@ -18,11 +19,11 @@ void ItemRemoval::Remove(BaseItem& item, const RewardData* sellingCost, bool bre
     if (ItemMergeHintManager* hint = ItemMergeHintManager::Instance()) hint->StopBlinkItems();
     item.SaveData();  // the undo brings back the record as it stands now
     if (BoardManager* board = BoardManager::Instance()) board->SetRemoveItemCellData(*cell);
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance()) spawn->StopAllAnimation();
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn()) spawn->StopAllAnimation();
     if (sellingCost != nullptr) {
         if (DataManager* wallet = DataManager::Instance()) wallet->AddRewardValue(*sellingCost, true);
     } else if (breakEffect) {
-        if (CoreItemMergingAnimation* effects = CoreItemMergingAnimation::Instance())
+        if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
             effects->PlayBreakableItemDestroyEffect(cell->transform());
     }
     // Hide the frame only: resetting the selection would reset the info bar,
@@ -35,7 +36,7 @@ void ItemRemoval::Remove(BaseItem& item, const RewardData* sellingCost, bool bre
 }
 
 void ItemRemoval::Undo(BaseItem& item, const RewardData* sellingCost) {
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn())
         spawn->PlayItemSpawnAnimation(item, {}, false);
     if (item.MyCell() != nullptr) {
         item.SaveData();

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/world/BoxCollider2D.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
+#include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
@@ -76,6 +78,8 @@ void PackageItem::SpawnItem() {
     SpawnItemAtNearestCell();
     if (!_packageItemPlayerData.itemList.empty()) return;
     if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->TryResetFrame(this);
+    if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
+        effects->PlayBreakableItemDestroyEffect(transform());
     ResetCell();
     SaveBoardData();
     DestroyItem();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/world/BoxCollider2D.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
@@ -27,7 +28,7 @@ namespace {
 
 void StopHintAndSpawns() {
     if (ItemMergeHintManager* hint = ItemMergeHintManager::Instance()) hint->StopBlinkItems();
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance()) spawn->StopAllAnimation();
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn()) spawn->StopAllAnimation();
 }
 
 void SetServeButtons(bool value) {
@@ -135,7 +136,7 @@ void SimpleItem::OnItemServed() {
     auto land = [weak] {
         if (SimpleItem* item = weak.Get()) item->DestroyItem();
     };
-    if (OrderItemServeAnimation* flights = OrderItemServeAnimation::Instance()) {
+    if (OrderItemServeAnimation* flights = CoreAnimationManager::Serve()) {
         flights->PlayAnimation(ItemId(), &gameObject(), land);
     } else {
         land();
@@ -187,7 +188,7 @@ void SimpleItem::OnSellItem() {
 
 void SimpleItem::OnUndoSellItem() {
     if (Cell* cell = MyCell()) cell->SetGreenBG(_isReady);
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn())
         spawn->PlayItemSpawnAnimation(*this, {}, false);
     SaveBoardData();
     if (DataManager* wallet = DataManager::Instance())
@@ -199,7 +200,7 @@ void SimpleItem::OnDeleteItem() {
     if (cell == nullptr) return;
     SetServeButtons(false);
     StopHintAndSpawns();
-    if (CoreItemMergingAnimation* effects = CoreItemMergingAnimation::Instance())
+    if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
         effects->PlayBreakableItemDestroyEffect(cell->transform());
     if (BoardManager* board = BoardManager::Instance()) board->SetRemoveItemCellData(*cell);
     if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->HideFrame();
@@ -212,7 +213,7 @@ void SimpleItem::OnDeleteItem() {
 
 void SimpleItem::OnUndoDeleteItem() {
     if (Cell* cell = MyCell()) cell->SetGreenBG(_isReady);
-    if (ItemSpawnAnimation* spawn = ItemSpawnAnimation::Instance())
+    if (ItemSpawnAnimation* spawn = CoreAnimationManager::Spawn())
         spawn->PlayItemSpawnAnimation(*this, {}, false);
     SaveBoardData();
 }

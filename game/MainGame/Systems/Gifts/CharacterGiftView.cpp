@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/ItemSpawnAnimation.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
@@ -121,7 +122,7 @@ void CharacterGiftView::SetPictures(const std::string& rewardName, int count) {
 
 void CharacterGiftView::PopFirstCard() {
     RewardStackCard* first = FirstCard();
-    ItemSpawnAnimation* pop = ItemSpawnAnimation::Instance();
+    ItemSpawnAnimation* pop = CoreAnimationManager::Spawn();
     if (first != nullptr && pop != nullptr) pop->PlayItemSpawnAnimation(first->transform(), {}, false);
 }
 

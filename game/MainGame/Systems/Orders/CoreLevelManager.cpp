@@ -62,6 +62,13 @@ void CoreLevelManager::OnOrderServed(const CustomerOrder& order) {
     GiveReward(order.rewards, false);
     OrderEventRewards::Pay(OrderEventRewards::ForServe());
     SaveLevelPlayerData();
+    // The level's rewards and the next level belong to the serve that ends
+    // it, in its one save: a kill during the farewell animation would
+    // otherwise leave a level with every order served and none to come.
+    // The strip and the storage follow when the animation ends.
+    if (!AreAllOrdersServed()) return;
+    CompleteLevelData();
+    levelRefreshPending_ = true;
 }
 
 void CoreLevelManager::OnOrderReady(const std::string& orderId, bool ready) {
@@ -75,6 +82,11 @@ void CoreLevelManager::OnOrderReady(const std::string& orderId, bool ready) {
 }
 
 void CoreLevelManager::TryUpdateLevel() {
+    if (levelRefreshPending_) {
+        levelRefreshPending_ = false;
+        RefreshForNewLevel();
+        return;
+    }
     if (AreAllOrdersServed()) {
         OnLevelComplete();
         return;
@@ -94,11 +106,21 @@ void CoreLevelManager::OnLevelComplete() {
     if (level == nullptr) return;
     engine::Log::Info("CoreLevelManager: order level " + std::to_string(_levelPlayerData.levelNo) +
                       " completed");
+    CompleteLevelData();
+    RefreshForNewLevel();
+}
+
+void CoreLevelManager::CompleteLevelData() {
+    const LevelDataSO* level = GetCurrentLevelData();
+    if (level == nullptr) return;
     DiscardedOrderCount = 0;
     GiveReward(level->levelRewards, true);
     IncrementCurrentLevel();
     SetCurrentLevelData();
     SaveLevelPlayerData();
+}
+
+void CoreLevelManager::RefreshForNewLevel() {
     if (GameOrderHandler* orders = GameOrderHandler::Instance()) orders->Initialize();
     if (GameStorageHandler* storage = GameStorageHandler::Instance()) storage->RefreshStorage();
     if (GameOrderHandler* orders = GameOrderHandler::Instance()) orders->OnServableItemUpdate();

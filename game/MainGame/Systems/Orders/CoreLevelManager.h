@@ -81,10 +81,13 @@ protected:
 private:
     /// Served-order milestones for the first-time funnel: 1-10, then every 10 up to 100.
     void LogFTUEOrderEvent() const;
+    void CompleteLevelData();   // the level's rewards, the next level, saved
+    void RefreshForNewLevel();  // the strip and the storage take the new level
 
     LevelPlayerData _levelPlayerData = NewRecord(1);
     int currentLevelNo_ = 1;  // the current level asset's levelNo
     bool levelRecordFromSave_ = false;
+    bool levelRefreshPending_ = false;  // a serve ended the level; the strip follows after its animation
 };
 
 }  // namespace game

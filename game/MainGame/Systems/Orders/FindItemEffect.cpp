@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/WobbleAnimation.h"
 
 namespace game {
@@ -93,7 +94,7 @@ engine::Routine FindItemEffect::WaitAndPlayBlastEffect() {
     if (blast != nullptr && end != nullptr) {
         blast->transform().SetPosition(ScreenPointOf(*end));
         blast->SetActive(true);
-        if (WobbleAnimation* wobble = WobbleAnimation::Instance())
+        if (WobbleAnimation* wobble = CoreAnimationManager::Wobble())
             wobble->PlayWobbleAnimation(end->transform(), {});
     }
     co_await engine::WaitSeconds(blastSeconds);

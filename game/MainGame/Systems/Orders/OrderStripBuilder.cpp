@@ -14,6 +14,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/DataManagement/CloudLevelDataSaveStrategy.h"
+#include "game/MainGame/FX/CoreAnimationBuilder.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/OrderCompleteAnimation.h"
 #include "game/MainGame/FX/OrderItemServeAnimation.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
@@ -159,8 +161,15 @@ engine::Template OrderStripBuilder::CardTemplate() {
             view.rightObject =
                 &Marker(root, "Ready", {0.0f, 0.8f}, {0.12f, 1.0f}, engine::Color(0.2f, 0.7f, 0.3f, 1));
             Picture(*view.rightObject.Get(), "Board/Tick");
-            view.orderGlow =
-                &Marker(root, "Glow", {0.0f, 0.0f}, {1.0f, 0.04f}, engine::Color(0.6f, 0.95f, 0.5f, 1));
+            // The serve-ready glow turns and pulses behind the serve button, which bounces.
+            engine::GameObject& glow =
+                Marker(root, "Glow", {0.67f, 0.05f}, {0.97f, 0.40f}, engine::Color(0.6f, 0.95f, 0.5f, 0.0f));
+            glow.transform().SetSiblingIndex(serve.gameObject().transform().GetSiblingIndex());
+            engine::GameObject& glowImage = Marker(glow, "GlowImage", {0.05f, -0.45f}, {0.95f, 1.45f},
+                                                   engine::Color(1.0f, 0.93f, 0.35f, 0.95f));
+            glowImage.SetActive(true);
+            CoreAnimationBuilder::AddOrderHighLight(glow, glowImage, &serve.gameObject());
+            view.orderGlow = &glow;
             view.feedbackParticle =
                 &Marker(root, "Particles", {0.9f, 0.8f}, {1.0f, 1.0f}, engine::Color(1.0f, 0.95f, 0.5f, 1));
             Picture(*view.feedbackParticle.Get(), "Board/Ready");
@@ -200,7 +209,10 @@ void OrderStripBuilder::Attach(engine::GameObject& boardRoot, const OrdersConten
     levels._allLevelDataSo = content.levels;
     levelObject.AddComponent<ProgressController>().progressList = content.progressList;
     levelObject.SetActive(true);
-    engine::GameObject::Create("OrderItemServeAnimation", managers).AddComponent<OrderItemServeAnimation>();
+    OrderItemServeAnimation& serveFlights = engine::GameObject::Create("OrderItemServeAnimation", managers)
+                                                .AddComponent<OrderItemServeAnimation>();
+    if (CoreAnimationManager* animations = boardRoot.GetComponentInChildren<CoreAnimationManager>(true))
+        animations->orderItemServeAnimation = &serveFlights;
     // The board may still be under construction (not awake): find its handler, not the singleton.
     GameOrderHandler* orders = boardRoot.GetComponentInChildren<GameOrderHandler>(true);
     if (orders == nullptr) orders = GameOrderHandler::Instance();

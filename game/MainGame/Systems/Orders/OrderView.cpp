@@ -5,6 +5,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/OrderItemServeAnimation.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
@@ -219,7 +220,7 @@ void OrderView::OnCompleteClicked() {
         view->SetInteraction(false);
     if (engine::Button* button = completeButton.Get()) button->gameObject().SetActive(false);
     engine::Weak<OrderView> weak(this);
-    OrderItemServeAnimation* flights = OrderItemServeAnimation::Instance();
+    OrderItemServeAnimation* flights = CoreAnimationManager::Serve();
     if (flights != nullptr) {
         flights->AddItemPositions(GetOrderItemsViews());
         flights->HoldEndAction();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/world/Camera.h"
 #include "game/MainGame/DragAndDrop/BoardItemMover.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
@@ -211,7 +212,12 @@ void GameStorageHandler::MoveItemMiniStorageToBoard(int slotIndex, engine::Trans
     if (slot != nullptr && !slot->IsEmpty) {
         if (board != nullptr && board->IsEmptyCellAvailable()) {
             PlaySound(SoundType::BroomClean);
+            // The slot stands on the screen-space canvas: its position is a screen point.
             engine::Vector3 at = slotTransform.position();
+            if (engine::Camera* camera = engine::Camera::main().Get()) {
+                engine::Vector3 world = camera->ScreenToWorldPoint({at.x, at.y, 10.0f});
+                at = {world.x, world.y, 0.0f};
+            }
             if (BaseItem* item = RemoveItemFromSlot(slotIndex)) {
                 item->transform().SetPosition(at);
                 board->PlaceMiniStorageItemToBoard(*item);

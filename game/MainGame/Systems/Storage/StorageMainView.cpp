@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/DragAndDrop/MainStorageViewItemMover.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
+#include "game/MainGame/FX/ItemStorageOutAnimation.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UIManagement/QueueHandler.h"
@@ -16,6 +18,11 @@
 namespace game {
 
 void StorageMainView::ShowView() {
+    // Items taken out while the popup is open show their mark once it has hidden.
+    RegisterOnHideComplete([] {
+        if (ItemStorageOutAnimation* storageOut = CoreAnimationManager::StorageOut())
+            storageOut->PlayStorageOutAnimation();
+    });
     // A board without a popup queue (built on its own) opens the view at once.
     if (QueueHandler::Instance() == nullptr) {
         OnOpenResponseReceived();

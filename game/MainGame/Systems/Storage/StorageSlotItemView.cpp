@@ -1,5 +1,6 @@
 #include "game/MainGame/Systems/Storage/StorageSlotItemView.h"
 
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/ItemSpawnAnimation.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
@@ -18,7 +19,7 @@ void StorageSlotItemView::SetView(BaseItem& item) {
     }
     RefreshMaxTick(item);
     RefreshGreenTick(item);
-    if (ItemSpawnAnimation* pop = ItemSpawnAnimation::Instance())
+    if (ItemSpawnAnimation* pop = CoreAnimationManager::Spawn())
         pop->PlayItemSpawnAnimation(transform(), {}, false);
 }
 

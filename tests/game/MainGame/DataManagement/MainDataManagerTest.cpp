@@ -72,15 +72,58 @@ TEST_F(MainDataManagerTest, FreshInstallWritesEveryKeyInItsShapeAndReadsItBack) 
     EXPECT_EQ(wallet().GetRewardValue("Coin"), kCoins);
 }
 
-TEST_F(MainDataManagerTest, EveryWalletChangeRewritesEveryKeyInOneTransaction) {
+TEST_F(MainDataManagerTest, AWalletChangeWritesOnlyTheKeyWhoseTextChangedInOneTransaction) {
+    struct Case {
+        const char* id;
+        const char* key;
+    } cases[] = {
+        {"Gem", "CurrencyDataManager"},   // a synced section
+        {"Energy", "PlayerNotSyncData"},  // a device-only one
+    };
     Start();
-    int writes = store->writes, batches = store->batchesEnded;
-    wallet().AddRewardValue("Gem", 5, false);
-    EXPECT_EQ(store->writes - writes, 3);
-    EXPECT_EQ(store->batchesEnded - batches, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::string before = Stored(c.key);
+        int writes = store->writes, batches = store->batchesEnded;
+        wallet().AddRewardValue(c.id, 5, false);
+        EXPECT_EQ(store->writes - writes, 1);
+        EXPECT_EQ(store->batchesEnded - batches, 1);
+        EXPECT_NE(Stored(c.key), before);
+    }
     EXPECT_EQ(store->writesOutsideBatch, 0);
     Start();
     EXPECT_EQ(wallet().GetRewardValue("Gem"), testing::kGems + 5);
+    EXPECT_EQ(wallet().GetRewardValue("Energy"), kEnergy + 5);
+}
+
+TEST_F(MainDataManagerTest, SavesInsideAnActionAreWrittenOnceWhenItEnds) {
+    Start();
+    int writes = store->writes, batches = store->batchesEnded;
+    session->saves->BeginAction();
+    wallet().AddRewardValue("Gem", 5, false);
+    wallet().AddRewardValue("Coin", 7, false);
+    wallet().AddRewardValue("Energy", 1, false);
+    EXPECT_EQ(store->writes, writes) << "nothing before the action ends";
+    session->saves->EndAction();
+    EXPECT_EQ(store->writes - writes, 2);  // each changed key once
+    EXPECT_EQ(store->batchesEnded - batches, 1);
+
+    // Each frame is an action of its own; one that changes nothing writes nothing.
+    writes = store->writes;
+    session->engine.RunFrames(3);
+    EXPECT_EQ(store->writes, writes);
+}
+
+TEST_F(MainDataManagerTest, AKeyWhoseWriteFailedIsWrittenByTheNextSave) {
+    Start();
+    store->failOnKey = "CurrencyDataManager";
+    engine::LogCapture log;
+    wallet().AddRewardValue("Gem", 5, false);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "writing failed"));
+    store->failOnKey.clear();
+    wallet().AddRewardValue("Energy", 1, false);  // another part: the wallet's synced text is unchanged since
+    EXPECT_EQ(Embedded(Parsed(Stored("CurrencyDataManager")), "Currency")["Gem"]["value"],
+              testing::kGems + 5);
 }
 
 TEST_F(MainDataManagerTest, LegacyBlobIsMigratedAndThenDeleted) {
@@ -188,14 +231,16 @@ TEST_F(MainDataManagerTest, ADamagedSectionLeavesTheOtherSectionsAsTheyWere) {
 TEST_F(MainDataManagerTest, ADamagedLegacyEntryKeepsTheManagersOwnKey) {
     std::string own = R"({"Currency":"{\"Coin\":{\"value\":555}}"})";
     engine::Prefs::SetString("CurrencyDataManager", own);
-    engine::Prefs::SetString("PlayerSyncData",
-                             R"({"CurrencyDataManager":"{\"Currency\":","GamePlayDataManager":5})");
+    engine::Prefs::SetString(
+        "PlayerSyncData",
+        R"({"CurrencyDataManager":"{\"Currency\":","GamePlayDataManager":5,"OldManager":"{}"})");
     Start();
     EXPECT_EQ(wallet().GetRewardValue("Coin"), 555);
     EXPECT_FALSE(engine::Prefs::HasKey("PlayerSyncData"));
     EXPECT_EQ(Stored("PlayerSyncData.CurrencyDataManager.damaged"), "{\"Currency\":");
     EXPECT_EQ(Stored("PlayerSyncData.GamePlayDataManager.damaged"), "5");
     EXPECT_FALSE(engine::Prefs::HasKey("CurrencyDataManager.damaged"));  // the own key was read, not replaced
+    EXPECT_EQ(Stored("OldManager"), "{}");  // no manager claims it: moved to its own key all the same
 
     engine::Prefs::SetString("PlayerSyncData", "{broken");  // the whole blob: same road
     Start();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
@@ -29,7 +30,7 @@ namespace {
 void LeaveReward(const engine::Weak<Cell>& freed, const std::string& rewardId) {
     Cell* cell = freed.Get();
     if (cell == nullptr) return;
-    if (CoreItemMergingAnimation* effects = CoreItemMergingAnimation::Instance())
+    if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
         effects->PlayBreakableItemDestroyEffect(cell->transform());
     if (!rewardId.empty()) {
         if (BoardManager* board = BoardManager::Instance()) board->GenerateMergedItemAtCell(rewardId, *cell);

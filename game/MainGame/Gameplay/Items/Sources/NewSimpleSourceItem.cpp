@@ -19,6 +19,7 @@
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
 #include "game/MainGame/UI/MiniInfoView.h"
+#include "game/MainGame/UI/Timer.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
@@ -211,13 +212,21 @@ void NewSimpleSourceItem::StartTimerRoutine() {
 
 void NewSimpleSourceItem::TimerStep() {
     clockFill_ = rest_.Left() / static_cast<float>(std::max(1, _itemSpawnInterval));
+    if (Timer* timer = GetComponent<Timer>()) timer->UpdateValue(clockFill_);
     SkipAdOffer::RefreshPriceAtWholeMinute(*this, static_cast<int>(rest_.Left()), GetSkipCost());
 }
 
 void NewSimpleSourceItem::FinishCooldown() {
     rest_.SetLeft(0.0f);
     SetCanSpawn(true);
-    ShowClock(false);
+    // A clock on show plays its end (it drains, shrinks and the ready mark pulses in).
+    Timer* timer = GetComponent<Timer>();
+    engine::GameObject* clock = _timer.Get();
+    if (timer != nullptr && clock != nullptr && clock->activeInHierarchy()) {
+        timer->HideTimer();
+    } else {
+        ShowClock(false);
+    }
     if (IsSelected()) SetInfoView();
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "game/MainGame/Ad/RewardAdPlaceType.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
+#include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/CooldownPrice.h"
@@ -122,7 +124,11 @@ void StaticSimpleSourceItem::SpawnItem() {
 }
 
 void StaticSimpleSourceItem::SpawnItemAtNearestCell(const std::string& itemId) {
-    if (Cell* cell = MyCell()) NearestCellDrop::Drop(itemId, *cell);
+    Cell* cell = MyCell();
+    if (cell == nullptr) return;
+    if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
+        effects->PlayItemDegradationEffect(transform());
+    NearestCellDrop::Drop(itemId, *cell);
 }
 
 void StaticSimpleSourceItem::OnItemSpawn() {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
@@ -217,8 +218,8 @@ void SpecialItem::SpawnItem() {
     SaveItemAndBoard();
     if (RemainingSpawnItemCount() > 0) return;
     emptied_ = true;
-    if (CoreItemMergingAnimation* effects = CoreItemMergingAnimation::Instance())
-        effects->PlayBreakableItemDestroyEffect(transform());
+    if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
+        effects->PlayItemDegradationEffect(transform());
     ResetCell();
     SaveBoardData();
     engine::Log::Info(Analytics("SpecialItem_Empty", ItemId()));

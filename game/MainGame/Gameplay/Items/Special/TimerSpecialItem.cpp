@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "game/MainGame/Ad/RewardAdPlaceType.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
+#include "game/MainGame/FX/CoreAnimationManager.h"
+#include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/ItemAction.h"
@@ -238,6 +240,8 @@ void TimerSpecialItem::SpawnItem() {
     SaveItemAndBoard();
     if (!record_.remainingItemSpawn.empty()) return;
     if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->TryResetFrame(this);
+    if (CoreItemMergingAnimation* effects = CoreAnimationManager::Particles())
+        effects->PlayItemDegradationEffect(transform());
     ResetCell();
     SaveBoardData();
     DestroyItem();

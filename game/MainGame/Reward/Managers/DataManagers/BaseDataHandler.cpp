@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/MainGame/DataManagement/MainDataManager.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 
 namespace game {
 
@@ -14,8 +15,11 @@ void BaseDataHandler::MapTargetHandler(Lookup& lookup) {
     }
 }
 
-void BaseDataHandler::SaveAll() {
-    if (MainDataManager* saves = MainDataManager::Instance()) saves->SaveData();
+void BaseDataHandler::SaveAll() const {
+    MainDataManager* saves = MainDataManager::Instance();
+    if (saves == nullptr) return;
+    if (const DataManager* wallet = DataManager::Instance()) saves->MarkDirty(*wallet, isCloudSync);
+    saves->SaveData();
 }
 
 }  // namespace game

@@ -52,8 +52,9 @@ public:
 protected:
     /// Enters every id of rewardIdHelperSO as owned by this handler.
     void MapTargetHandler(Lookup& lookup);
-    /// Asks the save coordinator to write everything, when there is one.
-    static void SaveAll();
+    /// Marks this handler's part of the wallet changed and asks the save
+    /// coordinator to save, when there is one.
+    void SaveAll() const;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
+#include "game/MainGame/Gameplay/Items/ItemBody.h"
 #include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
 #include "game/MainGame/Handler/ItemHandler.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
@@ -44,13 +45,7 @@ void SaveBoard() {
 ItemTemplate BubbleItem::MakeTemplate() {
     engine::Template prefab{
         "BubbleItem", [](engine::GameObject& root) {
-            root.layer = BoardLayers::Item;
-            engine::SpriteRenderer& renderer =
-                ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-            BubbleItem& item = root.AddComponent<BubbleItem>();
-            item.spriteRenderer = &renderer;
-            item.col = &box;
+            BubbleItem& item = ItemBody::Add<BubbleItem>(root);
             engine::GameObject& skin = engine::GameObject::Create("Bubble", &root);
             engine::SpriteRenderer& skinRenderer = ItemTemplateArt::AddRenderer(
                 skin, ItemTemplateArt::Tile("Board/Bubble", engine::Color(0.75f, 0.9f, 1.0f, 0.45f)),

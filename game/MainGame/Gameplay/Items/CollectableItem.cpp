@@ -7,6 +7,7 @@
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
+#include "game/MainGame/Gameplay/Items/ItemBody.h"
 #include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
 #include "game/MainGame/Gameplay/Items/Sources/OrderLevel.h"
 #include "game/MainGame/Handler/ItemHandler.h"
@@ -19,13 +20,7 @@ namespace game {
 
 ItemTemplate CollectableItem::MakeTemplate() {
     engine::Template prefab{"CollectableItem", [](engine::GameObject& root) {
-                                root.layer = BoardLayers::Item;
-                                engine::SpriteRenderer& renderer =
-                                    ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-                                engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-                                CollectableItem& item = root.AddComponent<CollectableItem>();
-                                item.spriteRenderer = &renderer;
-                                item.col = &box;
+                                CollectableItem& item = ItemBody::Add<CollectableItem>(root);
                                 engine::GameObject& max =
                                     ItemTemplateArt::AddMaxTick(root, ItemTemplateArt::kOverlayOrder);
                                 item._maxTick = &max;

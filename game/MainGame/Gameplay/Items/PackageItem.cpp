@@ -10,6 +10,7 @@
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
+#include "game/MainGame/Gameplay/Items/ItemBody.h"
 #include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
 #include "game/MainGame/Handler/ItemHandler.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
@@ -17,15 +18,8 @@
 namespace game {
 
 ItemTemplate PackageItem::MakeTemplate() {
-    engine::Template prefab{"PackageItem", [](engine::GameObject& root) {
-                                root.layer = BoardLayers::Item;
-                                engine::SpriteRenderer& renderer =
-                                    ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-                                engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-                                PackageItem& item = root.AddComponent<PackageItem>();
-                                item.spriteRenderer = &renderer;
-                                item.col = &box;
-                            }};
+    engine::Template prefab{"PackageItem",
+                            [](engine::GameObject& root) { ItemBody::Add<PackageItem>(root); }};
     return ItemTemplate{game::ItemType::Package, std::move(prefab)};
 }
 

@@ -7,6 +7,7 @@
 #include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
+#include "game/MainGame/Gameplay/Items/ItemBody.h"
 #include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
 #include "game/MainGame/Handler/ItemHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
@@ -16,15 +17,8 @@
 namespace game {
 
 ItemTemplate RewardSelectionItem::MakeTemplate() {
-    engine::Template prefab{"RewardSelectionItem", [](engine::GameObject& root) {
-                                root.layer = BoardLayers::Item;
-                                engine::SpriteRenderer& renderer =
-                                    ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-                                engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-                                RewardSelectionItem& item = root.AddComponent<RewardSelectionItem>();
-                                item.spriteRenderer = &renderer;
-                                item.col = &box;
-                            }};
+    engine::Template prefab{"RewardSelectionItem",
+                            [](engine::GameObject& root) { ItemBody::Add<RewardSelectionItem>(root); }};
     return ItemTemplate{game::ItemType::RewardSelection, std::move(prefab)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/world/BoxCollider2D.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
+#include "game/MainGame/Gameplay/Items/ItemBody.h"
 #include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
 #include "game/MainGame/Handler/ItemHandler.h"
 
@@ -10,13 +11,7 @@ namespace game {
 ItemTemplate WrapedItem::MakeTemplate() {
     engine::Template prefab{
         "WrapedItem", [](engine::GameObject& root) {
-            root.layer = BoardLayers::Item;
-            engine::SpriteRenderer& renderer =
-                ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-            engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-            WrapedItem& item = root.AddComponent<WrapedItem>();
-            item.spriteRenderer = &renderer;
-            item.col = &box;
+            ItemBody::Add<WrapedItem>(root);
             engine::GameObject& wrap = engine::GameObject::Create("Wrapping", &root);
             ItemTemplateArt::AddRenderer(
                 wrap, ItemTemplateArt::Tile("Board/Wrapping", engine::Color(0.55f, 0.75f, 0.95f, 0.55f)),

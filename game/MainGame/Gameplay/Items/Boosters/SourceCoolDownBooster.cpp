@@ -6,6 +6,7 @@
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/Items/ISourceItem.h"
+#include "game/MainGame/Gameplay/Items/ItemBody.h"
 #include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
 #include "game/MainGame/Handler/ItemHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
@@ -13,15 +14,8 @@
 namespace game {
 
 ItemTemplate SourceCoolDownBooster::MakeTemplate() {
-    engine::Template prefab{"SourceCoolDownBooster", [](engine::GameObject& root) {
-                                root.layer = BoardLayers::Item;
-                                engine::SpriteRenderer& renderer =
-                                    ItemTemplateArt::AddRenderer(root, nullptr, ItemTemplateArt::kItemOrder);
-                                engine::BoxCollider2D& box = root.AddComponent<engine::BoxCollider2D>();
-                                SourceCoolDownBooster& item = root.AddComponent<SourceCoolDownBooster>();
-                                item.spriteRenderer = &renderer;
-                                item.col = &box;
-                            }};
+    engine::Template prefab{"SourceCoolDownBooster",
+                            [](engine::GameObject& root) { ItemBody::Add<SourceCoolDownBooster>(root); }};
     return ItemTemplate{game::ItemType::SourceCoolDownBooster, std::move(prefab)};
 }
 

@@ -62,26 +62,13 @@ protected:
 
     /// A new game session (the ad caps as given) and a board entry with record in the middle.
     void Enter(const std::string& record, bool capsOn = false, int adsLeft = 0) {
-        s.session.reset();
-        s.store = std::make_shared<testing::WatchedStore>();
-        engine::Prefs::Use(s.store);
-        s.session = std::make_unique<testing::WalletSession>();
-        // A new world clears the game clock's synchronisation: 08:00 UTC at device time 0.
-        CustomTime::startTime = engine::DateTime(2024, 3, 10, 8, 0, 0, 0, engine::DateTimeKind::Utc);
-        CustomTime::startTick = 0;
-        engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
-        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
-        const std::vector<int> rows = {3, 3, 3, 3, 3};
-        s.content = testing::MakeContent(rows, testing::StartingBoard(rows, {{1 + kRow, record}}));
-        s.content.sources = testing::SourceSet();
-        s.content.stackedSources = BoardItemsDataSO::Load(
-            engine::ContentFile::FromText("Items/StackedSources", testing::kStackedSources));
-        s.content.specials =
-            BoardItemsDataSO::Load(engine::ContentFile::FromText("Items/SpecialSources", kAutomatic));
-        s.content.specialItems =
-            SpecialItemDataSO::LoadSet(engine::ContentFile::FromText("Items/SpecialItems", kChests));
-        engine::Instantiate(BoardBuilder::Make(s.content));
-        BoardEntry::InitializeBoard();
+        s.EnterWith({3, 3, 3, 3, 3}, {{1 + kRow, record}}, [](BoardContent& content) {
+            content.sources = testing::SourceSet();
+            content.specials =
+                BoardItemsDataSO::Load(engine::ContentFile::FromText("Items/SpecialSources", kAutomatic));
+            content.specialItems =
+                SpecialItemDataSO::LoadSet(engine::ContentFile::FromText("Items/SpecialItems", kChests));
+        });
         AdController::IsActive = capsOn;  // after the new world, which clears them
         AdController::SetRemainingAdCount(AdLocation::SourceCooldown, adsLeft);
         s.RunFrames(1);

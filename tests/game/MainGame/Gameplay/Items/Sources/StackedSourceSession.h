@@ -4,6 +4,7 @@
 // Pass(s) lets s seconds go by on the board, Away(s) lets them go by with the
 // game closed (the game clock moves, no frame runs).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,8 +70,10 @@ public:
     ~StackedSourceSession() { engine::Clock::Use(nullptr); }
 
     /// A new game session over an empty store and a board of `rows` holding
-    /// the given records (a saved board would win over them).
-    void EnterWith(const std::vector<int>& rows, const std::map<int, std::string>& items) {
+    /// the given records (a saved board would win over them); `more` adds to
+    /// the board's content before the board is built.
+    void EnterWith(const std::vector<int>& rows, const std::map<int, std::string>& items,
+                   const std::function<void(BoardContent&)>& more = {}) {
         session.reset();
         store = std::make_shared<WatchedStore>();
         engine::Prefs::Use(store);
@@ -81,6 +84,7 @@ public:
         content = MakeContent(rows, StartingBoard(rows, items));
         content.stackedSources =
             BoardItemsDataSO::Load(engine::ContentFile::FromText("Items/StackedSources", kStackedSources));
+        if (more) more(content);
         engine::Instantiate(BoardBuilder::Make(content));
         BoardEntry::InitializeBoard();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -68,12 +69,21 @@ FillOrigin OriginOf(const Image& image) {
     return FillOrigin::Left;
 }
 
+// What an image without a sprite is drawn with when it fills: a plain white square,
+// so the fill's shape shows in the image's colour.
+const Sprite& PlainSquare() {
+    static SpritePtr square =
+        Sprite::FromPixels("PlainImage", 4, 4, std::vector<Color32>(16, Color32{255, 255, 255, 255}));
+    return *square;
+}
+
 void DrawImage(const Image& image, const Placement& at, Color colour, Painter& painter) {
-    const SpritePtr& sprite = image.sprite();
-    if (sprite == nullptr) {
+    const SpritePtr& own = image.sprite();
+    if (own == nullptr && image.type != Image::Type::Filled) {
         painter.FillRect(at.dest, colour);
         return;
     }
+    const Sprite* sprite = own != nullptr ? own.get() : &PlainSquare();
     SpriteDrawOptions options;
     options.colour = colour;
     options.rotationDegrees = at.rotation;
@@ -81,7 +91,7 @@ void DrawImage(const Image& image, const Placement& at, Color colour, Painter& p
     RectF dest = at.dest;
     switch (image.type) {
         case Image::Type::Simple:
-            if (image.preserveAspect && sprite->Width() > 0 && sprite->Height() > 0) {
+            if (image.preserveAspect && own != nullptr && sprite->Width() > 0 && sprite->Height() > 0) {
                 float scale = std::min(dest.w / sprite->Width(), dest.h / sprite->Height());
                 float w = sprite->Width() * scale;
                 float h = sprite->Height() * scale;

@@ -36,8 +36,8 @@ constexpr const char* kBack = "CoreGameplay/BoardCanvas/GameplayView/BackButton"
 constexpr const char* kCells = "CoreGameplay/BoardParent/Board/";
 constexpr const char* kCards = "CoreGameplay/Canvas/GameOrdersView/Cards";
 constexpr const char* kXpCounter = "TopBarCanvas/TopBar/Xp";
-constexpr const char* kClaim = "GameplayCanvas/XpLevelProgressView/Claim";
-constexpr const char* kLevelUpCollect = "GameplayCanvas/XpLevelCompleteView/Collect";
+constexpr const char* kClaim = "GameplayCanvas/XpLevelProgressView/Panel/Claim";
+constexpr const char* kLevelUpCollect = "GameplayCanvas/XpLevelCompleteView/Panel/Collect";
 
 /// The whole game, headless, on the default content, from an empty data
 /// folder; a test may start it again on the same folder as a new process would.
@@ -231,6 +231,7 @@ TEST_F(FirstRoadE2ETest, HomeBoardSpawnMergeServeNextLevelLevelUpAndHomeAgain) {
     ASSERT_TRUE(RunUntil([&] { return Active(kXpCounter) && OnBoard(); }, 10.0));
     Tap(kXpCounter);
     ASSERT_TRUE(RunUntil([&] { return Active(kClaim); }, 5.0));
+    harness->RunGameSeconds(0.5);  // popups take taps once they have opened
     int energy = game::DataManager::Instance()->GetRewardValue("Energy");
     Tap(kClaim);
     ASSERT_TRUE(RunUntil([&] { return game::DataManager::ExperienceLevel() == 2; }, 5.0));
@@ -238,6 +239,7 @@ TEST_F(FirstRoadE2ETest, HomeBoardSpawnMergeServeNextLevelLevelUpAndHomeAgain) {
     EXPECT_EQ(game::DataManager::Coin(), coins + 21 + 30);
     EXPECT_GE(game::DataManager::Instance()->GetRewardValue("Energy"), energy + 20);
     ASSERT_TRUE(RunUntil([&] { return Active(kLevelUpCollect); }, 5.0));
+    harness->RunGameSeconds(0.5);
     Tap(kLevelUpCollect);
     ASSERT_TRUE(RunUntil([&] { return !Active("GameplayCanvas/XpLevelCompleteView"); }, 5.0));
 

@@ -7,8 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/files/TempFolder.h"
@@ -20,6 +23,9 @@
 /// The whole game, headless at the runner's size, started from an empty data
 /// folder with the shipped content and offline settings (local clock, no
 /// checks). A fixture base for the end-to-end tests; one game per test.
+///
+/// A run must log no error: every error line fails the test, unless the test
+/// said it expects a line holding that text (ExpectError) before the end.
 class GameRun : public ::testing::Test {
 protected:
     GameRun() {
@@ -40,6 +46,19 @@ protected:
         engine::SceneManager::ClearRegistry();
     }
 
+    void TearDown() override {
+        for (const engine::LogEntry& entry : log.Entries()) {
+            if (entry.level != engine::LogLevel::Error) continue;
+            bool expected = false;
+            for (const std::string& part : expectedErrors)
+                expected = expected || entry.text.find(part) != std::string::npos;
+            if (!expected) ADD_FAILURE() << "unexpected error line: " << entry.text;
+        }
+    }
+
+    /// Error lines holding part are part of what the test plays through.
+    void ExpectError(std::string part) { expectedErrors.push_back(std::move(part)); }
+
     bool Active(const std::string& path) {
         engine::GameObject* object = harness->world().FindByPath(path);
         return object != nullptr && object->activeInHierarchy();
@@ -53,6 +72,8 @@ protected:
         return pred();
     }
 
+    engine::LogCapture log;  // first: it hears the whole run, start-up included
+    std::vector<std::string> expectedErrors;
     engine::TempFolder data;
     engine::RunnerOptions options;
     std::unique_ptr<engine::Harness> harness;

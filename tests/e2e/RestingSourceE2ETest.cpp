@@ -108,8 +108,10 @@ TEST(RestingSourceScriptTest, TheScriptRestsTwoSourcesAndWritesItsScreenshots) {
     ScriptRun run = RunScript("resting-sources.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
     ASSERT_EQ(run.status, 0) << run.log;
     // The can rested, an ad cut its rest, the skip ended it; then the caddy rested.
-    EXPECT_NE(run.log.find("Source_Cooldown_Ad_Success Source L1_WateringCan"), std::string::npos) << run.log;
-    EXPECT_NE(run.log.find("Item_Cooldown_End_Gem L1_WateringCan"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Source_Cooldown_Ad_Success ItemType=Source ItemId=L1_WateringCan"),
+              std::string::npos)
+        << run.log;
+    EXPECT_NE(run.log.find("Item_Cooldown_End_Gem ItemId=L1_WateringCan"), std::string::npos) << run.log;
     for (const char* shot :
          {"rest-stacked.png", "rest-stacked-ad.png", "rest-stacked-skipped.png", "rest-static.png"}) {
         SCOPED_TRACE(shot);

@@ -165,20 +165,21 @@ TEST_F(SystemPopupsE2ETest, SettingsSwitchesMuteTheBusesAndSurviveARestartAndThe
 }
 
 TEST_F(SystemPopupsE2ETest, BackKeyAtTheHomeOpensTheQuitPopupAndASecondClosesIt) {
-    ASSERT_TRUE(harness->Run({R"({"op":"key","name":"Escape"})", R"({"op":"frames","count":2})"}).ok);
+    ASSERT_TRUE(harness->Run({R"({"op":"key","name":"Escape"})", R"({"op":"wait","seconds":0.6})"}).ok);
     EXPECT_TRUE(Active("Canvas/QuitGameView"));
     EXPECT_EQ(Text("Canvas/QuitGameView/Panel/Title"), "Quit Bloomvale?");
-    ASSERT_TRUE(harness->Run({R"({"op":"key","name":"Escape"})", R"({"op":"frames","count":2})"}).ok);
+    ASSERT_TRUE(harness->Run({R"({"op":"key","name":"Escape"})", R"({"op":"wait","seconds":0.6})"}).ok);
     EXPECT_FALSE(Active("Canvas/QuitGameView"));
 
     // Over the settings the back key closes them first; then it asks to quit, and yes quits.
+    // Popups animate in and out, and take taps once they have opened.
     ASSERT_TRUE(harness
-                    ->Run({R"({"op":"tap","path":"Canvas/SettingsButton"})",
-                           R"({"op":"key","name":"Escape"})", R"({"op":"frames","count":2})"})
+                    ->Run({R"({"op":"tap","path":"Canvas/SettingsButton"})", R"({"op":"wait","seconds":0.6})",
+                           R"({"op":"key","name":"Escape"})", R"({"op":"wait","seconds":0.6})"})
                     .ok);
     EXPECT_FALSE(Active("Canvas/SettingView"));
     EXPECT_FALSE(Active("Canvas/QuitGameView"));
-    harness->Run({R"({"op":"key","name":"Escape"})", R"({"op":"frames","count":2})",
+    harness->Run({R"({"op":"key","name":"Escape"})", R"({"op":"wait","seconds":0.6})",
                   R"({"op":"tap","path":"Canvas/QuitGameView/Panel/YesButton"})"});
     EXPECT_TRUE(harness->QuitRequested());
 }

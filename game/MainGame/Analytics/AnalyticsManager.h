@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/MainGame/Managers/Manager.h"
 
@@ -16,9 +18,19 @@ class AnalyticsManager final : public Manager<AnalyticsManager> {
 public:
     bool isEnable = false;  // the analytics switch; set by the scene builder
 
+    using Parameters = std::vector<std::pair<std::string, std::string>>;  // name, value; in order
+
     /// An event with one text parameter.
     void NamedParameterValueEvent(const std::string& eventName, const std::string& parameterName,
                                   const std::string& value);
+    /// An event with its text parameters, for the first analytics service.
+    void ParametersEvent(const std::string& eventName, const Parameters& parameters);
+    /// A design event for the second service: its id is the name and the values joined by ":".
+    void DesignEvent(const std::string& eventId);
+
+    /// Sends through the running manager; nothing when there is none.
+    static void Send(const std::string& eventName, const Parameters& parameters);
+    static void SendDesign(const std::string& eventId);
 
     /// Where switched-on events are appended.
     static std::filesystem::path EventsFile();

@@ -11,4 +11,8 @@ void FTUEAnalyticsHandler::FTUEEvent(const std::string& eventName) {
         analytics->NamedParameterValueEvent(eventName, "type", "FTUE");
 }
 
+void FTUEAnalyticsHandler::OrderServed(int count) {
+    FTUEEvent("Order served_" + std::to_string(count));
+}
+
 }  // namespace game

@@ -11,6 +11,8 @@ class FTUEAnalyticsHandler final {
 public:
     /// Sends `eventName` as a first-time-user step; nothing when there is no analytics manager.
     static void FTUEEvent(const std::string& eventName);
+    /// A served-orders milestone: the event "Order served_{count}".
+    static void OrderServed(int count);
 };
 
 }  // namespace game

@@ -6,13 +6,10 @@
 
 #include "engine/content/ContentFolder.h"
 #include "engine/input/EventSystem.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2DRaycaster.h"
 #include "game/MainGame/Analytics/AnalyticsDataHandler.h"
@@ -52,6 +49,8 @@
 #include "game/MainGame/InternetCheck/InternetChecker.h"
 #include "game/MainGame/InternetCheck/InternetManager.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
 #include "game/MainGame/Managers/ApplicationUpdateManager.h"
 #include "game/MainGame/Managers/CameraRefHolder.h"
@@ -69,6 +68,9 @@
 #include "game/MainGame/RemoteConfig/ApplicationUpdateConfig.h"
 #include "game/MainGame/RemoteConfig/BubbleConfig.h"
 #include "game/MainGame/RemoteConfig/CollectableItemConfig.h"
+#include "game/MainGame/RemoteConfig/DogRescueConfig.h"
+#include "game/MainGame/RemoteConfig/EnergyConfig.h"
+#include "game/MainGame/RemoteConfig/RemoteConfigSet.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/CharacterDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/CurrencyDataHandler.h"
@@ -81,7 +83,9 @@
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/SoundHandling/SoundSO.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
+#include "game/MainGame/Systems/Discovery/SourceDiscoveryView.h"
 #include "game/MainGame/Systems/Energy/EnergyDataSO.h"
+#include "game/MainGame/Systems/Energy/EnergyPurchaseView.h"
 #include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
 #include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
@@ -89,6 +93,7 @@
 #include "game/MainGame/Systems/Orders/OrderStripBuilder.h"
 #include "game/MainGame/Systems/Orders/OrdersContent.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
+#include "game/MainGame/Systems/Storage/StorageUnlockView.h"
 #include "game/MainGame/TimerUtility/ServerDateTimeHandler.h"
 #include "game/MainGame/TimerUtility/TimeHandler.h"
 #include "game/MainGame/Tutorial/TipsDataSO.h"
@@ -116,73 +121,21 @@
 #include "game/MainGame/UI/TopBar/TopBar.h"
 #include "game/MainGame/UI/TopBar/TopBarTemplate.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
-#include "game/MainGame/UI/Widgets/UIPerfectFill.h"
-#include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/UIManagement/GlobalUIManager.h"
 #include "game/MainGame/UIManagement/QueueHandler.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
+#include "game/MainGame/UnlockFeature/ShowViewUnlockAction.h"
+#include "game/MainGame/UnlockFeature/UnlockFeature.h"
 
 namespace game {
 namespace {
 
-const engine::Color kInk(0.08f, 0.08f, 0.10f, 1.0f);
-const engine::Color kCream(0.98f, 0.95f, 0.88f, 1.0f);
 constexpr float kCanvasWidth = 540.0f;
 
-engine::RectTransform& AddRect(const std::string& name, engine::GameObject& parent, engine::Vector2 anchorMin,
-                               engine::Vector2 anchorMax) {
-    engine::GameObject& object = engine::GameObject::Create(name, &parent);
-    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    return rect;
-}
-
-engine::GameObject& AddPanel(const std::string& name, engine::GameObject& parent, engine::Vector2 anchorMin,
-                             engine::Vector2 anchorMax, engine::Color colour) {
-    engine::GameObject& object = AddRect(name, parent, anchorMin, anchorMax).gameObject();
-    object.AddComponent<engine::Image>().color = colour;
-    return object;
-}
-
-engine::Text& AddLabel(const std::string& name, engine::GameObject& parent, engine::Vector2 anchorMin,
-                       engine::Vector2 anchorMax, const std::string& text, float size,
-                       engine::Color colour = kInk) {
-    engine::Text& label =
-        AddRect(name, parent, anchorMin, anchorMax).gameObject().AddComponent<engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.alignment = engine::TextAnchor::MiddleCenter;
-    label.color = colour;
-    label.raycastTarget = false;  // the button under it takes the press
-    if (size >= 34.0f) UISkin::Title(label);
-    return label;
-}
-
-// A popup's plate: the skin's rounded panel in the given colour.
-engine::GameObject& AddPopupPanel(const std::string& name, engine::GameObject& parent,
-                                  engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-                                  engine::Color colour) {
-    engine::GameObject& object = AddPanel(name, parent, anchorMin, anchorMax, colour);
-    UISkin::Panel(*object.GetComponent<engine::Image>());
-    return object;
-}
-
-engine::Button& AddTextButton(const std::string& name, engine::GameObject& parent, engine::Vector2 anchorMin,
-                              engine::Vector2 anchorMax, const std::string& text, engine::Color colour) {
-    engine::GameObject& object = AddPanel(name, parent, anchorMin, anchorMax, colour);
-    UISkin::Button(*object.GetComponent<engine::Image>());
-    engine::Button& button = object.AddComponent<engine::Button>();
-    engine::Text& label = AddLabel("Label", object, {0, 0}, {1, 1}, text, 30.0f, engine::Color::White());
-    label.bold = true;
-    UISkin::Title(label);
-    return button;
-}
-
-constexpr int kTopBarSortingOrder = 30;  // over the home (10) and the board (20) canvases
+constexpr int kTopBarSortingOrder = 30;   // over the home (10) and the board (20) canvases
+constexpr int kGlobalSortingOrder = 100;  // the loading, transition and network screens
 
 engine::GameObject& AddCanvas(const std::string& name, engine::GameObject* parent, engine::Scene* scene,
                               int sortingOrder) {
@@ -267,54 +220,23 @@ engine::GameObject& AddCamera(const std::string& name, engine::Scene& scene, flo
 
 /// The loading, transition, network-error and waiting screens, over everything else.
 std::vector<engine::Weak<BaseView>> BuildGlobalViews(engine::Scene& scene) {
-    engine::GameObject& canvas = AddCanvas("GlobalCanvas", nullptr, &scene, 100);
+    engine::GameObject& canvas = AddCanvas("GlobalCanvas", nullptr, &scene, kGlobalSortingOrder);
+    return {&LoadingView::Template(canvas), &TransitionView::Template(canvas),
+            &NetworkErrorView::Template(canvas), &InGameLoadingView::Template(canvas),
+            &SaveProblemView::Template(canvas)};
+}
 
-    engine::GameObject& loadingObject =
-        AddPanel("LoadingView", canvas, {0, 0}, {1, 1}, {0.33f, 0.62f, 0.47f, 1});
-    LoadingView& loading = loadingObject.AddComponent<LoadingView>();
-    AddLabel("Title", loadingObject, {0.05f, 0.62f}, {0.95f, 0.74f}, "Bloomvale", 64.0f, kCream).bold = true;
-    AddPanel("BarBack", loadingObject, {0.1f, 0.2f}, {0.9f, 0.24f}, {0.18f, 0.36f, 0.27f, 1});
-    engine::GameObject& barObject =
-        AddPanel("Bar", loadingObject, {0.1f, 0.2f}, {0.9f, 0.24f}, {0.97f, 0.8f, 0.3f, 1});
-    UIPerfectFill& bar = barObject.AddComponent<UIPerfectFill>();
-    bar._rectTransform = barObject.GetComponent<engine::RectTransform>();
-    bar.totalWidth = kCanvasWidth * 0.8f;  // the bar's width: empty at 0
-    loading._fillBar = &bar;
-    loading._tipsDataSO = std::make_shared<TipsDataSO>(
-        TipsDataSO::Load(engine::ContentFolder::Default().Open(TipsDataSO::kContentFile)));
-    loading.tipsText = &AddLabel("Tip", loadingObject, {0.05f, 0.3f}, {0.95f, 0.4f}, "", 24.0f, kCream);
-    loading.loadingText = &AddLabel("Loading", loadingObject, {0.1f, 0.25f}, {0.9f, 0.3f}, "", 28.0f, kCream);
-    loading.versionText = &AddLabel("Version", loadingObject, {0.7f, 0.0f}, {1.0f, 0.05f}, "", 18.0f, kCream);
-
-    engine::GameObject& transitionObject =
-        AddPanel("TransitionView", canvas, {0, 0}, {1, 1}, {0.16f, 0.22f, 0.2f, 1});
-    TransitionView& transition = transitionObject.AddComponent<TransitionView>();
-    transitionObject.SetActive(false);
-
-    engine::GameObject& networkObject =
-        AddPopupPanel("NetworkErrorView", canvas, {0.1f, 0.4f}, {0.9f, 0.6f}, kCream);
-    NetworkErrorView& network = networkObject.AddComponent<NetworkErrorView>();
-    AddLabel("Title", networkObject, {0, 0.5f}, {1, 1}, "No Internet Connection", 30.0f);
-    network._retryButton =
-        &AddTextButton("Retry", networkObject, {0.3f, 0.1f}, {0.7f, 0.4f}, "Retry", {0.3f, 0.6f, 0.9f, 1});
-    networkObject.SetActive(false);
-
-    engine::GameObject& problemObject =
-        AddPanel("SaveProblemView", canvas, {0.06f, 0.36f}, {0.94f, 0.64f}, kCream);
-    SaveProblemView& problem = problemObject.AddComponent<SaveProblemView>();
-    problem._titleText = &AddLabel("Title", problemObject, {0.04f, 0.72f}, {0.96f, 0.96f}, "", 30.0f);
-    problem._messageText = &AddLabel("Message", problemObject, {0.06f, 0.3f}, {0.94f, 0.72f}, "", 22.0f);
-    problem._okButton =
-        &AddTextButton("OK", problemObject, {0.35f, 0.06f}, {0.65f, 0.26f}, "OK", {0.3f, 0.6f, 0.9f, 1});
-    problemObject.SetActive(false);
-
-    engine::GameObject& waitingObject =
-        AddPanel("InGameLoadingView", canvas, {0, 0}, {1, 1}, {0, 0, 0, 0.6f});
-    InGameLoadingView& waiting = waitingObject.AddComponent<InGameLoadingView>();
-    waiting._loadingText = &AddLabel("Text", waitingObject, {0.1f, 0.45f}, {0.9f, 0.55f}, "", 30.0f, kCream);
-    waitingObject.SetActive(false);
-
-    return {&loading, &transition, &network, &waiting, &problem};
+/// The storage's feature gate: once the level opens the storage, its popup
+/// announces it, once per install. An empty object of the board root.
+void AddStorageGate(engine::GameObject& root, CoreGameplayManager& core) {
+    engine::GameObject& gate = engine::GameObject::Create("StorageUnlockGate", &root);
+    UnlockFeature& feature = gate.AddComponent<UnlockFeature>();
+    feature._featureUnlockType = UNLOCK_TYPE::STORAGE;
+    ShowViewUnlockAction& action = gate.AddComponent<ShowViewUnlockAction>();
+    if (GameplayUIManager* views = GameplayUIManager::Instance())
+        action.baseView = views->TryGet<StorageUnlockView>();
+    feature.unlockAction = &action;
+    core.unlockFeatures.emplace_back(&feature);
 }
 
 /// The merge board's definitions and orders of the content, checked against each other.
@@ -425,6 +347,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
                                 std::shared_ptr<const BoardContent> content) {
     engine::GameObject::CreateInScene("CoroutineRunner", scene).AddComponent<CoroutineRunner>();
     AssetManagerAddressed::AddTo(scene);  // story content: reads the pack catalog as it wakes
+    ScenarioReaders::Register();          // how the scenario documents become records
     engine::GameObject::CreateInScene("EventSystem", scene).AddComponent<engine::EventSystem>();
     // The story world is not built yet: the home camera only clears the screen.
     engine::GameObject& metaCamera = AddCamera("Meta Camera", scene, 0.0f);
@@ -446,6 +369,8 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     engine::GameObject& remoteConfig = engine::GameObject::CreateInScene("RemoteConfig", scene);
     ApplicationUpdateConfig& updateConfig = remoteConfig.AddComponent<ApplicationUpdateConfig>();
     AddContentConfigs(remoteConfig, content.get());
+    EnergyConfig& energyConfig = remoteConfig.AddComponent<EnergyConfig>();
+    RemoteConfigSet::AddFeatureRecords(remoteConfig);
 
     std::vector<engine::Weak<ManagerInstanceLoader>> list;
     AddManagerObject("GlobalDataSavingManager", scene, LoadingType::Auto, list)
@@ -496,17 +421,26 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     levels.experienceLevels = ExperienceLevelManager::LoadExperienceLevels(
         engine::ContentFolder::Default().Open(ExperienceLevelManager::kContentFile));
     BuildFeatureManagers(scene, list);
+    // The event reads the asset its remote record writes.
+    if (engine::GameObject* features = scene.FindRoot("FeatureManagers"))
+        if (DogRescueEventHandler* dogs = features->GetComponent<DogRescueEventHandler>())
+            dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
     AddManagerObject("SceneManager", scene, LoadingType::Manual, list).AddComponent<SceneManager>();
     AddManagerObject("ApplicationUpdateManager", scene, LoadingType::Manual, list)
         .AddComponent<ApplicationUpdateManager>()
         .config = &updateConfig;
+    // The story manager's object; for now it holds the story save, read as it starts.
+    AddManagerObject("LumaroManager", scene, LoadingType::Auto, list).AddComponent<LumaroPlayerDataHandler>();
 
     engine::GameObject& gameObject = engine::GameObject::CreateInScene("GameManager", scene);
     gameObject.SetActive(false);
     GameManager& manager = gameObject.AddComponent<GameManager>();
-    // The energy refill starts with the game flow, once the wallet has loaded.
-    gameObject.AddComponent<GameEnergyHandler>().energyDataSO =
+    // The energy refill starts with the game flow, once the wallet has loaded
+    // and its remote record has had its say over the content's values.
+    GameEnergyHandler& energy = gameObject.AddComponent<GameEnergyHandler>();
+    energy.energyDataSO =
         EnergyDataSO::Load(engine::ContentFolder::Default().Open(EnergyDataSO::kContentFile));
+    energyConfig._energyData = &energy;
     manager._coreGamePlayManager = BoardTemplate(std::move(board));
     manager.topBarInit = [] {
         if (TopBar* bar = GameplayUIManager::GetView<TopBar>()) bar->Init();
@@ -546,31 +480,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     engine::GameObject& canvas = AddCanvas("GameplayCanvas", nullptr, &scene, 10);
 
     HomePanel& home = HomePanel::Template(canvas);
-    engine::GameObject& updateObject =
-        AddPopupPanel("ApplicationUpdateView", canvas, {0.08f, 0.35f}, {0.92f, 0.65f}, kCream);
-    ApplicationUpdateView& update = updateObject.AddComponent<ApplicationUpdateView>();
-    AddLabel("Title", updateObject, {0.05f, 0.6f}, {0.95f, 0.95f}, "A new version is available", 30.0f);
-    update._updateNowButton = &AddTextButton("UpdateNow", updateObject, {0.1f, 0.1f}, {0.45f, 0.4f}, "Update",
-                                             {0.36f, 0.66f, 0.4f, 1});
-    update._updateLaterButton = &AddTextButton("UpdateLater", updateObject, {0.55f, 0.1f}, {0.9f, 0.4f},
-                                               "Later", {0.8f, 0.8f, 0.8f, 1});
-    update.updateLater = &update._updateLaterButton.Get()->gameObject();
-    updateObject.SetActive(false);
-
-    engine::GameObject& bufferingObject =
-        AddPanel("BufferingScreen", canvas, {0, 0}, {1, 1}, {0, 0, 0, 0.5f});
-    BufferingScreen& buffering = bufferingObject.AddComponent<BufferingScreen>();
-    bufferingObject.SetActive(false);
-
-    engine::GameObject& levelUpObject =
-        AddPopupPanel("XpLevelCompleteView", canvas, {0.1f, 0.3f}, {0.9f, 0.7f}, kCream);
-    XpLevelCompleteView& levelUp = levelUpObject.AddComponent<XpLevelCompleteView>();
-    AddLabel("Title", levelUpObject, {0, 0.6f}, {1, 0.95f}, "Level up!", 34.0f);
-    levelUp.levelText = &AddLabel("Level", levelUpObject, {0, 0.35f}, {1, 0.6f}, "", 40.0f);
-    levelUp._collectButton = &AddTextButton("Collect", levelUpObject, {0.25f, 0.08f}, {0.75f, 0.3f},
-                                            "Collect", {0.36f, 0.66f, 0.4f, 1});
-    levelUpObject.SetActive(false);
-
+    BufferingScreen& buffering = BufferingScreen::Template(canvas);
+    XpLevelCompleteView& levelUp = XpLevelCompleteView::Template(canvas);
     // Rewards already paid by a feature, shown over the board before they fly to their counters.
     CommonRewardView& commonRewards = CommonRewardViewBuilder::Make(canvas);
     // The system popups, over the home and the main popups above.
@@ -582,31 +493,26 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     NoAdAvailableView& noAd = NoAdAvailableView::Template(canvas);
     QuitGameView& quit = QuitGameView::Template(canvas);
     // Opened from the XP counter: the points towards the next level and its claim.
-    engine::GameObject& progressObject =
-        AddPopupPanel("XpLevelProgressView", canvas, {0.1f, 0.3f}, {0.9f, 0.7f}, kCream);
-    XpLevelProgressView& progress = progressObject.AddComponent<XpLevelProgressView>();
-    AddLabel("Title", progressObject, {0, 0.75f}, {1, 0.95f}, "Experience", 34.0f);
-    progress._levelNumber = &AddLabel("Level", progressObject, {0, 0.55f}, {1, 0.75f}, "", 40.0f);
-    progress._xpProgressText = &AddLabel("Points", progressObject, {0, 0.35f}, {1, 0.55f}, "", 30.0f);
-    engine::Button& claim = AddTextButton("Claim", progressObject, {0.08f, 0.08f}, {0.48f, 0.3f}, "Claim",
-                                          {0.36f, 0.66f, 0.4f, 1});
-    progress._collectButton = &claim;
-    progress._collectButtonText = claim.gameObject().GetComponentInChildren<engine::Text>();
-    engine::Button& close = AddTextButton("Close", progressObject, {0.52f, 0.08f}, {0.92f, 0.3f}, "Close",
-                                          {0.58f, 0.47f, 0.36f, 1});
-    close.onClick.AddListener(&progress, [weak = engine::Weak<XpLevelProgressView>(&progress)] {
-        if (XpLevelProgressView* view = weak.Get()) view->OnCloseClicked();
-    });
-    progressObject.SetActive(false);
+    XpLevelProgressView& progress = XpLevelProgressView::Template(canvas);
+    // Opened by a tap on a source without energy, the energy "+" and a failed energy payment.
+    EnergyPurchaseView& energy = EnergyPurchaseView::Template(canvas);
+    // The first sight of a new source, and the storage's opening at its level.
+    SourceDiscoveryView& discovery = SourceDiscoveryView::Template(canvas);
+    StorageUnlockView& storageUnlock = StorageUnlockView::Template(canvas);
 
     // The wallet strip stands over the home and the board alike, below the popups.
     engine::GameObject& topBarCanvas = AddCanvas("TopBarCanvas", nullptr, &scene, kTopBarSortingOrder);
     TopBar* topBar = engine::Instantiate(TopBarTemplate::Make(), &topBarCanvas).GetComponent<TopBar>();
 
+    // The start-up's update check opens this while the loading screen still stands: above it.
+    engine::GameObject& updateCanvas = AddCanvas("UpdateCanvas", nullptr, &scene, kGlobalSortingOrder + 10);
+    ApplicationUpdateView& update = ApplicationUpdateView::Template(updateCanvas);
+
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
     registry.AddComponent<GameplayUIManager>().views = {
-        &home,  &update,   &buffering, &levelUp,      &progress, topBar, &commonRewards,
-        &tasks, &settings, &rateUs,    &confirmation, &credits,  &noAd,  &quit};
+        &home,          &update, &buffering, &levelUp,   &progress,     topBar,
+        &commonRewards, &tasks,  &settings,  &rateUs,    &confirmation, &credits,
+        &noAd,          &quit,   &energy,    &discovery, &storageUnlock};
 }
 
 void StartupScene::BuildRestart(engine::Scene& scene) {
@@ -629,6 +535,7 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             GameplayLayoutHandler::Attach(root, screenObject);
             core.affectedTransforms = {&screenObject};
 
+            AddStorageGate(root, core);
             if (board) board(root, core);
             // One board view registry: the board's own when it brings one.
             CoreUIManager* registry = root.GetComponentInChildren<CoreUIManager>(true);

@@ -28,7 +28,8 @@ struct BoardContent;
 ///   GlobalCanvas/LoadingView, GlobalCanvas/TransitionView, GlobalCanvas/NetworkErrorView
 ///   GameplayCanvas/HomePanel, GameplayCanvas/HomePanel/PlayButton (also SettingsButton, ShopButton,
 ///   TaskButton) GameplayCanvas/QuitGameView, GameplayCanvas/SettingView, GameplayCanvas/TaskView
-///   GameplayCanvas/ApplicationUpdateView/UpdateNow, .../UpdateLater
+///   UpdateCanvas/ApplicationUpdateView/Panel/UpdateNow, .../UpdateLater (above the loading screen)
+///   GameplayCanvas/XpLevelProgressView/Panel/{Claim,Close}, GameplayCanvas/XpLevelCompleteView/Panel/Collect
 ///   CoreGameplay (the board root), CoreGameplay/BoardCanvas/GameplayView/BackButton
 ///   CoreGameplay/BoardCanvas/GameplayView/Places/{OrdersPlace,StoragePlace,InfoBarPlace,SideStrip}
 class StartupScene final {

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/Analytics/AnalyticsCurrencyRangeFinder.h"
 #include "game/MainGame/Analytics/AnalyticsManager.h"
+#include "game/MainGame/Analytics/LevelAnalytics.h"
+#include "game/MainGame/Analytics/TimeBasedAnalyticsHandler.h"
 #include "game/MainGame/Progression/XpLevelCompleteView.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
@@ -69,9 +72,11 @@ void ExperienceLevelManager::OnLevelUpAvailable(std::function<void()> onComplete
 
 void ExperienceLevelManager::XpLevelCompleteAnalyticsEvent() {
     // The day count and the currency ranges join this event with the analytics services.
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-        analytics->NamedParameterValueEvent("XP_Level_Complete", "XP_Level",
-                                            std::to_string(DataManager::ExperienceLevel()));
+    TimeBasedAnalyticsHandler* days = TimeBasedAnalyticsHandler::Instance();
+    LevelAnalytics::XPLevelComplete(
+        DataManager::ExperienceLevel(), days == nullptr ? 0 : days->PlayerDayCount(),
+        AnalyticsCurrencyRangeFinder::GetRangeOfCurrency(CurrencyConstants::COIN, DataManager::Coin()),
+        AnalyticsCurrencyRangeFinder::GetRangeOfCurrency(CurrencyConstants::GEM, DataManager::Gem()));
 }
 
 void ExperienceLevelManager::OnLevelUp() {

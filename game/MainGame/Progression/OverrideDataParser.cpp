@@ -24,7 +24,8 @@ void OverrideDataParser::ParseDataForOldUsers() {
     } else {
         int xpLevel = DataManager::ExperienceLevel();
         for (const ForceRewardBind& bind : forceRewardBinds)
-            if (bind.level <= xpLevel) wallet->AddRewardValue(bind.itemId.stringId, 1, false);
+            if (bind.level <= xpLevel)
+                wallet->AddRewardValue(bind.itemId.stringId, 1, true);  // counters follow
     }
     SetHasParsed(true);
 }

@@ -41,6 +41,11 @@ public:
     const std::vector<RewardData>& Rewards() const { return _rewards; }
     int LevelReached() const { return levelReached_; }
 
+    static constexpr int kSlotCount = 4;
+    /// The inactive popup over a dark backdrop that takes every tap: title,
+    /// the level, kSlotCount reward slots (Slots/Slot0..) and Collect.
+    static XpLevelCompleteView& Template(engine::GameObject& canvas);
+
 protected:
     void OnDestroy() override { collectClick_ = {}; }
 

@@ -10,6 +10,7 @@ enum class TutorialType {
     MetaIntroduction = 7,
     Storage = 8,
     MetaVisit = 9,
+    FreeEnergy = 12,
     AfterOrderServe = 16,
     SecondSourceUpgrade = 22,
     BreakableSourceOne = 24,

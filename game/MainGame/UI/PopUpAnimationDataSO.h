@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
+
+#include "engine/content/ContentFile.h"
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Gradient.h"
@@ -27,6 +30,15 @@ struct PopUpAnimationDataSO {
     /// Throws engine::ContentError naming the asset and the field when a
     /// speed is not above 0.
     void Validate(const std::string& assetName) const;
+
+    static constexpr const char* kContentFile = "UI/PopUpAnimationDataSO";
+    /// Vectors as arrays of numbers, a curve as its keys [time, value, inTangent,
+    /// outTangent], the gradient as colour keys [r, g, b, time] and alpha keys
+    /// [alpha, time]; absent members keep their defaults. Validated.
+    static PopUpAnimationDataSO Load(const engine::ContentFile& file);
+    /// The popups' animation of the default content, read once; none when
+    /// that content has no such file.
+    static std::shared_ptr<const PopUpAnimationDataSO> Shared();
 };
 
 }  // namespace game

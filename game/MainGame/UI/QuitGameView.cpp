@@ -19,6 +19,7 @@ void QuitGameView::OnNoClick() {
 QuitGameView& QuitGameView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::Root("QuitGameView", canvas);
     QuitGameView& view = root.AddComponent<QuitGameView>();
+    PopupBuilder::Animate(root, view);
     engine::Weak<QuitGameView> weak(&view);
     engine::GameObject& panel = PopupBuilder::Panel(root, {440.0f, 300.0f});
     PopupBuilder::Label(panel, "Title", kTitle, {0.0f, 90.0f}, {400.0f, 60.0f}, 36.0f).bold = true;

@@ -59,6 +59,11 @@ void BaseView::RegisterOnHideComplete(std::function<void()> callback) {
     if (callback) onHideComplete.push_back(std::move(callback));
 }
 
+bool BaseView::IsPopup() const {
+    return dynamic_cast<const IStackElement*>(this) != nullptr ||
+           dynamic_cast<const IQueueElement*>(this) != nullptr;
+}
+
 bool BaseView::IsActive() const {
     return gameObject().activeInHierarchy();
 }

@@ -44,6 +44,10 @@ public:
     /// True while the view's object is active: from the activation in
     /// ShowView until the deactivation at the end of closing.
     virtual bool IsActive() const;
+    /// A popup stands over a screen and keeps the top bar from taking taps
+    /// while it is open: by default every view the back key or the popup
+    /// queue knows. Screens that are stack elements say no.
+    virtual bool IsPopup() const;
     /// Starts the layout refresher's routine, when the view has one.
     void RefreshLayout();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -10,10 +11,15 @@
 
 namespace game {
 
+/// The error of a registry asked for a view it does not hold, naming both.
+void LogMissingView(const std::string& registry, std::type_index view);
+
 /// A registry of views by their exact class, with show, hide and get; T is the
 /// concrete registry (GlobalUIManager, CoreUIManager, GameplayUIManager).
 /// The views are listed by the scene builder; the map is rebuilt when the
-/// registry wakes, the first view of a class winning.
+/// registry wakes, the first view of a class winning. Asking a registry for a
+/// view it does not hold logs an error naming the view: every view a scene
+/// opens must be built by that scene.
 template <class T>
 class UIManager : public Manager<T> {
 public:
@@ -25,6 +31,14 @@ public:
     template <class TView>
     TView* Get() const {
         return dynamic_cast<TView*>(Find(std::type_index(typeid(TView))));
+    }
+
+    /// The view registered under exactly TView, or none, without a word: for
+    /// the few callers to whom a missing view is no fault.
+    template <class TView>
+    TView* TryGet() const {
+        auto found = mapViews.find(std::type_index(typeid(TView)));
+        return found == mapViews.end() ? nullptr : dynamic_cast<TView*>(found->second.Get());
     }
 
     /// Get of the registered registry, or none when there is none.
@@ -74,7 +88,9 @@ protected:
 private:
     BaseView* Find(std::type_index type) const {
         auto found = mapViews.find(type);
-        return found == mapViews.end() ? nullptr : found->second.Get();
+        BaseView* view = found == mapViews.end() ? nullptr : found->second.Get();
+        if (view == nullptr) LogMissingView(engine::ShortTypeNameOf(*this), type);
+        return view;
     }
 };
 

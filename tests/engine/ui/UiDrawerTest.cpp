@@ -79,3 +79,34 @@ TEST_F(UiDrawerTest, TextOnAScaledCanvasStaysInsideItsRect) {
     }
     EXPECT_GT(inside, 100);
 }
+
+TEST_F(UiDrawerTest, AnImageWithoutASpriteDrawsOnlyItsFilledPart) {
+    struct Case {
+        engine::Image::FillMethod method;
+        float amount;
+        float litShare;  // of the 100 x 100 square
+    } cases[] = {
+        {engine::Image::FillMethod::Radial360, 0.25f, 0.25f},
+        {engine::Image::FillMethod::Radial360, 1.0f, 1.0f},
+        {engine::Image::FillMethod::Horizontal, 0.5f, 0.5f},
+        {engine::Image::FillMethod::Radial360, 0.0f, 0.0f},
+    };
+    engine::Image& ring = AddRect("Ring").gameObject().AddComponent<engine::Image>();
+    ring.color = engine::Color::White();
+    ring.type = engine::Image::Type::Filled;
+    Refresh();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        ring.fillMethod = c.method;
+        ring.SetFillAmount(c.amount);
+        engine::OffscreenPainter painter(540, 960);
+        painter.BeginFrame(540, 960, engine::Color::Black());
+        engine::UiDrawer::DrawAll(painter);
+        painter.EndFrame();
+        int lit = 0;
+        for (int y = 430; y < 530; ++y)
+            for (int x = 220; x < 320; ++x)
+                if (painter.ReadPixel(x, y).r >= 128) ++lit;
+        EXPECT_NEAR(lit / 10000.0f, c.litShare, 0.03f);
+    }
+}

@@ -6,6 +6,8 @@
 #include "engine/world/BoxCollider2D.h"
 #include "game/MainGame/Ad/AdController.h"
 #include "game/MainGame/Ad/AdManager.h"
+#include "game/MainGame/Analytics/CurrencyAnalyticsHandler.h"
+#include "game/MainGame/Analytics/ItemAnalytics.h"
 #include "game/MainGame/DragAndDrop/BoardItemMover.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/FX/CoreAnimationBuilder.h"
@@ -83,11 +85,9 @@ void BubbleItem::Init(std::shared_ptr<const game::BaseItemDataSO> definition) {
     StartAutoDestroyCoroutine(DESTROY_TIME);
     SetSprite();
     if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
-    engine::Log::Info("analytics: Bubble_Spawned " +
-                      std::string(_baseItemDataSO != nullptr && _baseItemDataSO->itemType == ItemType::Simple
-                                      ? "Simple"
-                                      : "Item") +
-                      " " + ItemId());
+    ItemAnalytics::BubbleSpawned(
+        _baseItemDataSO != nullptr && _baseItemDataSO->itemType == ItemType::Simple ? "Simple" : "Item",
+        ItemId());
 }
 
 void BubbleItem::LoadItem(const std::string& data, std::shared_ptr<const game::BaseItemDataSO> definition) {
@@ -194,12 +194,12 @@ void BubbleItem::UnlockBubble() {
     wallet->SubtractRewardValue(CurrencyConstants::GEM, gems, true, [weak](bool paid) {
         if (BubbleItem* bubble = weak.Get()) bubble->OnItemPurchaseByCurrency(paid);
     });
-    engine::Log::Info("analytics: GemSpent BubbleOpen " + std::to_string(gems));
+    CurrencyAnalyticsHandler::GemSpent("BubbleOpen", DataManager::ExperienceLevel());
 }
 
 void BubbleItem::OnItemPurchaseByCurrency(bool isPurchased) {
     if (!isPurchased) return;
-    engine::Log::Info("analytics: Bubble_Burst_Gem");
+    ItemAnalytics::BubbleBurstWithGem();
     OnPurchaseItem();
 }
 
@@ -219,7 +219,7 @@ void BubbleItem::AdButtonClick() {
         if (bubble == nullptr) return;
         bubble->_remainingTimeToDestroyBubble = 0.0f;
         bubble->isAdComplete = true;
-        engine::Log::Info("analytics: Bubble_Burst_Ad");
+        ItemAnalytics::BubbleBurstWithAd();
         AdController::OnAdWatched(AdLocation::Bubble);
         bubble->OnPurchaseItem();
     };

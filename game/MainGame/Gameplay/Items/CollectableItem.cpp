@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/world/BoxCollider2D.h"
+#include "game/MainGame/Analytics/ItemAnalytics.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
@@ -73,8 +74,7 @@ void CollectableItem::CollectItem() {
     if (_itemDataSO == nullptr) return;
     if (DataManager* wallet = DataManager::Instance())
         wallet->AddRewardValue(CategoryId(), _itemDataSO->quantity, false);
-    engine::Log::Info("CollectableItemClaimed " + CategoryId() + " " + ItemId() + " level " +
-                      std::to_string(CurrentOrderLevel()));
+    ItemAnalytics::CollectableItemClaimed(CategoryId(), ItemId(), CurrentOrderLevel());
 }
 
 void CollectableItem::OnPointerSecondClick() {

@@ -4,6 +4,7 @@
 #include "game/MainGame/Ad/AdController.h"
 #include "game/MainGame/Ad/AdManager.h"
 #include "game/MainGame/Ad/RewardAdData.h"
+#include "game/MainGame/Analytics/CurrencyAnalyticsHandler.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
@@ -74,7 +75,7 @@ void SkipAdOffer::Pay(const RewardData& price, std::function<void(bool)> answer,
     if (DataManager* wallet = DataManager::Instance())
         wallet->SubtractRewardValue(price.Id(), price.quantity, true, std::move(answer));
     if (!gemSpentReport.empty() && price.Id() == CurrencyConstants::GEM)
-        engine::Log::Info(gemSpentReport + " xp " + std::to_string(DataManager::ExperienceLevel()));
+        CurrencyAnalyticsHandler::GemSpent(gemSpentReport, DataManager::ExperienceLevel());
 }
 
 void SkipAdOffer::PaySourceSkip(const RewardData& price, std::function<void()> onPaid) {
@@ -83,7 +84,7 @@ void SkipAdOffer::PaySourceSkip(const RewardData& price, std::function<void()> o
         [onPaid = std::move(onPaid)](bool paid) {
             if (paid && onPaid) onPaid();
         },
-        "GemSpent CooldownSkipSource");
+        "CooldownSkipSource");
 }
 
 void SkipAdOffer::RequestSourceAd(std::function<void()> onWatched, bool withoutLocation) {

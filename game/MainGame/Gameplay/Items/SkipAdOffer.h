@@ -45,8 +45,9 @@ public:
     static void RefreshPrice(const BaseItem& item, const RewardData& price);
 
     /// Asks the wallet for price (the counters follow) and hands its answer
-    /// on. A gem price is reported as gemSpentReport and the XP level, after
-    /// the request whatever its answer; an empty report sends none.
+    /// on. A gem price sends the gem-spent event with gemSpentReport as its
+    /// location and the XP level, after the request whatever its answer; an
+    /// empty location sends none.
     static void Pay(const RewardData& price, std::function<void(bool)> answer,
                     const std::string& gemSpentReport);
     /// A source's skip: price paid through the wallet, the gem spend reported

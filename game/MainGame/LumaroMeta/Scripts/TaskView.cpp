@@ -18,6 +18,7 @@ void TaskView::OnBackClick() {
 TaskView& TaskView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::Root("TaskView", canvas);
     TaskView& view = root.AddComponent<TaskView>();
+    PopupBuilder::Animate(root, view);
     engine::Weak<TaskView> weak(&view);
     engine::GameObject& panel = PopupBuilder::Panel(root, {460.0f, 300.0f});
     PopupBuilder::Label(panel, "Title", kTitle, {0.0f, 90.0f}, {420.0f, 60.0f}, 36.0f).bold = true;

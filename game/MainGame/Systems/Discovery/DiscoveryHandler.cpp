@@ -1,11 +1,15 @@
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
 
 #include "engine/core/Log.h"
+#include "game/MainGame/Analytics/DiscoveryAnalyticsHandler.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/OrderLevel.h"
+#include "game/MainGame/Managers/CoreGameplayManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/ScriptableObjects/Items/BaseItemDataSO.h"
+#include "game/MainGame/Systems/Discovery/SourceDiscoveryView.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
 
@@ -45,8 +49,7 @@ void DiscoveryHandler::OnItemInstantiate(const BaseItem& item) {
     const std::string categoryId = item.CategoryId();
     if (IsItemAlreadyDiscovered(itemId, categoryId)) return;
     SetData(itemId, categoryId, ItemState::Discovered);
-    engine::Log::Info("DiscoveryAvailable " + categoryId + " " + itemId + " xp " +
-                      std::to_string(DataManager::ExperienceLevel()));
+    DiscoveryAnalyticsHandler::DiscoveryAvailable(categoryId, itemId, DataManager::ExperienceLevel());
 }
 
 bool DiscoveryHandler::IsItemAlreadyDiscovered(const std::string& itemId,
@@ -61,7 +64,7 @@ void DiscoveryHandler::SetData(const std::string& itemId, const std::string& cat
 
 void DiscoveryHandler::OnDiscoveryRewardClaim(const std::string& itemId, const std::string& categoryId) {
     SetData(itemId, categoryId, ItemState::Unlocked);
-    engine::Log::Info("DiscoveryCollected " + categoryId + " " + itemId);
+    DiscoveryAnalyticsHandler::DiscoveryCollected(categoryId, itemId);
     _onRewardClaim.Invoke();
 }
 
@@ -91,10 +94,17 @@ void DiscoveryHandler::ShowNewSourceDiscoverPopup(const IDiscoverableSource& sou
                                                   std::function<void()> onHide) {
     const BaseItemDataSO& definition = source.Definition();
     if (IsItemAlreadyDiscovered(definition.ItemId(), definition.CategoryId())) return;
-    // The popup view belongs to the UI shell; until it exists the announcement is logged and closes at once.
+    // The sources the board is built with are no news: the book takes them
+    // (OnItemInstantiate) without a popup over the board the player just entered.
+    CoreGameplayManager* board = CoreGameplayManager::Instance();
+    if (board != nullptr && board->IsInitializing()) return;
     newSourcePopups_ += 1;
     engine::Log::Info("[Discovery] new source " + definition.itemName);
-    if (onHide) onHide();
+    if (SourceDiscoveryView* popup = GameplayUIManager::GetView<SourceDiscoveryView>()) {
+        popup->SetView(source, std::move(onHide));
+        return;
+    }
+    if (onHide) onHide();  // a board played without the game scene: nothing to wait for
 }
 
 bool DiscoveryHandler::TryShowNewItemDiscoveredTutorial() const {

@@ -56,8 +56,11 @@ public:
     bool IsAnyRewardUnclaimedByCategory(const std::string& categoryId) const;
     const DiscoveryCategoryDataSO* GetDiscoveryCategoryDataSO(const std::string& categoryId) const;
     const DiscoveryCategoryPlayerData* GetDiscoveryCategoryPlayerData(const std::string& categoryId) const;
-    /// Announces a source whose own id is not in the book yet; otherwise
-    /// nothing happens and onHide is not run. Called before OnItemInstantiate.
+    /// Announces a source whose own id is not in the book yet with the
+    /// gameplay registry's SourceDiscoveryView (onHide runs when it closes);
+    /// otherwise, and for the sources the board is built with while it
+    /// initialises, nothing happens and onHide is not run. Called before
+    /// OnItemInstantiate.
     void ShowNewSourceDiscoverPopup(const IDiscoverableSource& source, std::function<void()> onHide);
     /// Whether the order level has reached the discovery tutorial's level.
     bool TryShowNewItemDiscoveredTutorial() const;

@@ -13,6 +13,8 @@
 namespace game {
 
 void EnergyBar::Init() {
+    TopBarElement::Init();
+    if (id.stringId.empty() || id.stringId == "None") id = ComponentId(rewardId);
     _defaultPosition = transform().position();
     if (DataManager* wallet = DataManager::Instance()) OnChangeValue(wallet->GetRewardValue(rewardId));
     engine::Weak<EnergyBar> weak(this);

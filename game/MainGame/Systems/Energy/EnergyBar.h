@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Weak.h"
 #include "engine/math/Vector.h"
+#include "game/MainGame/UI/TopBar/TopBarElement.h"
 
 namespace engine {
 class Button;
@@ -18,7 +19,7 @@ namespace game {
 /// plus button that opens the purchase popup. Lives on the top bar's energy
 /// object for the whole run; the top bar calls Init once, GameEnergyHandler
 /// drives the countdown.
-class EnergyBar final : public engine::Behaviour {
+class EnergyBar final : public TopBarElement {
 public:
     std::string rewardId = "Energy";               // the wallet id it shows
     engine::Weak<engine::Button> addButton;        // the plus button; set by the scene builder
@@ -28,18 +29,24 @@ public:
 
     /// Remembers the position, shows the wallet's amount and follows its
     /// screen updates; binds the plus button.
-    void Init();
+    void Init() override;
     /// The countdown text, "01m : 50s".
     void RemainingTimeForNextEnergy(int seconds);
     void SetTimerActive(bool state);
     bool IsTimerActive() const { return timerActive_; }
     /// Raised above the popups (true) or back in its place.
-    void ChangeView(bool isActive) { highlighted_ = isActive; }
+    void ChangeView(bool isActive) {
+        highlighted_ = isActive;
+        SetHighlight(isActive);
+    }
     bool IsHighlighted() const { return highlighted_; }
     void OnChangeValue(int newValue);
     void OnEnergyPlusButtonClick();
 
     engine::Vector3 DefaultPosition() const { return _defaultPosition; }
+
+    /// Not copied with its object: the top bar is built by its template, never cloned.
+    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 
 protected:
     void OnDestroy() override;

@@ -2,9 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/Ad/AdManager.h"
+#include "game/MainGame/Analytics/CurrencyAnalyticsHandler.h"
+#include "game/MainGame/Analytics/EnergySystemAnalyticsHandler.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
@@ -12,7 +17,10 @@
 #include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
 #include "game/MainGame/TimerUtility/TimeHandler.h"
+#include "game/MainGame/UI/Popups/PopupBuilder.h"
+#include "game/MainGame/UI/TopBar/TopBar.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
 namespace {
@@ -21,10 +29,17 @@ void SetText(const engine::Weak<engine::Text>& text, const std::string& value) {
     if (engine::Text* target = text.Get()) target->SetText(value);
 }
 
-void HighlightEnergyBar(bool raised) {
+/// The energy counter above the popup and the plus buttons hidden while it is open.
+void RaiseEnergyBar(bool raised) {
+    if (TopBar* bar = GameplayUIManager::GetView<TopBar>()) {
+        bar->SetTopBarButtons(false, raised, false, false, false);
+        bar->SetTopBarAddButtons(!raised, !raised, !raised);
+        return;
+    }
+    // A board built without the top bar still has the energy handler's counter.
     GameEnergyHandler* energy = GameEnergyHandler::Instance();
     if (energy == nullptr) return;
-    if (EnergyBar* bar = energy->energyBar.Get()) bar->ChangeView(raised);
+    if (EnergyBar* counter = energy->energyBar.Get()) counter->ChangeView(raised);
 }
 
 }  // namespace
@@ -38,13 +53,13 @@ void EnergyPurchaseView::ShowView() {
     BaseView::ShowView();
     OnShowPopupChangeValue();
     if (CanStartResetTimer() && !resetTimer_.Running()) resetTimer_ = StartCoroutine(ResetTimer());
-    HighlightEnergyBar(true);
+    RaiseEnergyBar(true);
     if (engine::Button* button = _adButton.Get()) button->gameObject().SetActive(true);
 }
 
 void EnergyPurchaseView::HideView(std::function<void()> onHidden) {
     PlayClick();
-    HighlightEnergyBar(false);
+    RaiseEnergyBar(false);
     StopCoroutine(resetTimer_);
     BaseView::HideView(std::move(onHidden));
 }
@@ -113,6 +128,7 @@ void EnergyPurchaseView::OnAdFailed() {
 void EnergyPurchaseView::OnAdCompleted() {
     GameEnergyHandler* energy = GameEnergyHandler::Instance();
     if (energy == nullptr) return;
+    EnergySystemAnalyticsHandler::EnergyPurchasedWithAd(DataManager::ExperienceLevel());
     int amount = energyDataSO.GetLatestAdsEnergyData(energy->AdWatchedCount()).energyCount;
     GrantEnergy(amount);
     energy->SetAdWatchedCount(energy->AdWatchedCount() + 1);
@@ -129,12 +145,14 @@ void EnergyPurchaseView::OnGemsClicked() {
     wallet->SubtractRewardValue(CurrencyConstants::GEM, energy->GetGemCost(), true, [weak](bool paid) {
         if (EnergyPurchaseView* view = weak.Get()) view->OnBuyEnergy(paid);
     });
+    CurrencyAnalyticsHandler::GemSpent(kAdLocation, DataManager::ExperienceLevel());
     PlayClick();
 }
 
 void EnergyPurchaseView::OnBuyEnergy(bool paid) {
     GameEnergyHandler* energy = GameEnergyHandler::Instance();
     if (!paid || energy == nullptr) return;  // too few gems: the wallet opened the gem shop
+    EnergySystemAnalyticsHandler::EnergyPurchasedWithGem(DataManager::ExperienceLevel());
     int amount = energyDataSO.GetLatestGemEnergyData(energy->GemEnergyPurchaseCount()).energyCount;
     GrantEnergy(amount);
     energy->SetGemEnergyPurchaseCount(energy->GemEnergyPurchaseCount() + 1);
@@ -164,6 +182,56 @@ engine::Routine EnergyPurchaseView::ResetTimer() {
     co_await engine::WaitSeconds(60.0f);
     if (GameEnergyHandler* energy = GameEnergyHandler::Instance()) energy->CheckForResetGemCost();
     OnShowPopupChangeValue();
+}
+
+EnergyPurchaseView& EnergyPurchaseView::Template(engine::GameObject& canvas) {
+    engine::GameObject& root = PopupBuilder::Root("EnergyPurchaseView", canvas);
+    EnergyPurchaseView& view = root.AddComponent<EnergyPurchaseView>();
+    PopupBuilder::Animate(root, view);
+    engine::Weak<EnergyPurchaseView> weak(&view);
+    engine::GameObject& panel = PopupBuilder::Panel(root, {460.0f, 480.0f});
+    PopupBuilder::Label(panel, "Title", "Out of energy?", {0.0f, 195.0f}, {400.0f, 60.0f}, 38.0f).bold = true;
+    PopupBuilder::Label(panel, "Message", "Get more energy and keep merging!", {0.0f, 140.0f},
+                        {420.0f, 40.0f}, 24.0f);
+
+    // Two offers side by side: energy for gems, energy for an ad.
+    auto offer = [&panel](const char* name, float x,
+                          engine::Weak<engine::Text>& amount) -> engine::GameObject& {
+        engine::GameObject& card = engine::GameObject::Create(name, &panel);
+        engine::RectTransform& rect = card.AddComponent<engine::RectTransform>();
+        rect.SetPointAnchors({0.5f, 0.5f}, {190.0f, 230.0f});
+        rect.SetAnchoredPosition({x, -10.0f});
+        card.AddComponent<engine::Image>().color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
+        engine::GameObject& icon = engine::GameObject::Create("Icon", &card);
+        engine::RectTransform& iconRect = icon.AddComponent<engine::RectTransform>();
+        iconRect.SetPointAnchors({0.5f, 0.5f}, {72.0f, 72.0f});
+        iconRect.SetAnchoredPosition({0.0f, 60.0f});
+        engine::Image& image = icon.AddComponent<engine::Image>();
+        image.SetSprite(engine::SpriteLibrary::Get(CurrencyConstants::ENERGY));
+        image.raycastTarget = false;
+        amount = &PopupBuilder::Label(card, "Amount", "", {0.0f, 5.0f}, {180.0f, 40.0f}, 30.0f);
+        return card;
+    };
+    engine::GameObject& gemCard = offer("GemOffer", -105.0f, view._energyByGemText);
+    engine::Button& gems = PopupBuilder::LabelledButton(gemCard, "GemsButton", "", {0.0f, -70.0f},
+                                                        {160.0f, 64.0f}, PopupBuilder::kButtonColour, [weak] {
+                                                            if (EnergyPurchaseView* target = weak.Get())
+                                                                target->OnGemsClicked();
+                                                        });
+    view._gemsButtonText = gems.gameObject().GetComponentInChildren<engine::Text>(true);
+    engine::GameObject& adCard = offer("AdOffer", 105.0f, view._energyByAdsText);
+    view._adButton = &PopupBuilder::LabelledButton(adCard, "AdButton", "Watch ad", {0.0f, -70.0f},
+                                                   {160.0f, 64.0f}, PopupBuilder::kButtonColour, [weak] {
+                                                       if (EnergyPurchaseView* target = weak.Get())
+                                                           target->OnAdClicked();
+                                                   });
+    view._adWatchedText =
+        &PopupBuilder::Label(adCard, "RemainingAds", "", {0.0f, -128.0f}, {190.0f, 30.0f}, 20.0f);
+    PopupBuilder::LabelledButton(panel, "CloseButton", "Close", {0.0f, -195.0f}, {200.0f, 64.0f},
+                                 PopupBuilder::kQuietButtonColour, [weak] {
+                                     if (EnergyPurchaseView* target = weak.Get()) target->OnCloseClick();
+                                 });
+    return view;
 }
 
 }  // namespace game

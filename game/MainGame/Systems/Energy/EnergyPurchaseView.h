@@ -50,6 +50,10 @@ public:
     static bool CanStartResetTimer();
     int CurrentCoreGameLevel() const;
 
+    /// The inactive popup over a dark backdrop that takes every tap: the gem
+    /// offer (GemOffer/GemsButton), the ad offer (AdOffer/AdButton) and Close.
+    static EnergyPurchaseView& Template(engine::GameObject& canvas);
+
 private:
     void OnShowPopupChangeValue();
     void UpdateEnergyValues();

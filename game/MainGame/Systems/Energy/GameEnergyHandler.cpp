@@ -13,6 +13,8 @@
 #include "game/MainGame/TimerUtility/CustomTime.h"
 #include "game/MainGame/TimerUtility/TimeExtensions.h"
 #include "game/MainGame/TimerUtility/TimeHandler.h"
+#include "game/MainGame/Tutorial/TutorialManager.h"
+#include "game/MainGame/UI/TopBar/TopBar.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
@@ -28,6 +30,10 @@ void GameEnergyHandler::Start() {
 void GameEnergyHandler::Init() {
     if (TimeHandler* clock = TimeHandler::Instance()) _isDayChange = clock->IsDayChanged();
     if (!PersistantVariable<int>::HasKey(timer._key)) timer.SetValue(NowMoment());
+
+    if (energyBar.Get() == nullptr)
+        if (TopBar* bar = GameplayUIManager::GetView<TopBar>())
+            energyBar = dynamic_cast<EnergyBar*>(bar->energyBar.Get());
 
     _energyHandler = std::make_unique<EnergyHandler>();
     engine::Weak<GameEnergyHandler> weak(this);
@@ -119,6 +125,12 @@ bool GameEnergyHandler::HaveEnoughEnergy() const {
 }
 
 void GameEnergyHandler::OnEnoughEnergyNotAvailable() {
+    // The free-energy tutorial comes first; the super-charge offer is not built yet.
+    TutorialManager* tutorials = TutorialManager::Instance();
+    if (tutorials != nullptr && !tutorials->IsTutorialCompleted(TutorialType::FreeEnergy)) {
+        tutorials->ActivateTutorial(TutorialType::FreeEnergy);
+        return;
+    }
     if (GameplayUIManager* views = GameplayUIManager::Instance()) views->ShowView<EnergyPurchaseView>();
 }
 

@@ -4,6 +4,10 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/Analytics/AnalyticsCurrencyRangeFinder.h"
+#include "game/MainGame/Analytics/FTUEAnalyticsHandler.h"
+#include "game/MainGame/Analytics/LevelAnalytics.h"
+#include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Systems/Orders/CustomerOrder.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
@@ -106,6 +110,11 @@ void CoreLevelManager::OnLevelComplete() {
     if (level == nullptr) return;
     engine::Log::Info("CoreLevelManager: order level " + std::to_string(_levelPlayerData.levelNo) +
                       " completed");
+    LevelAnalytics::LevelCompleted(_levelPlayerData.levelNo);
+    LevelAnalytics::GameplayLevelCompleteByCurrency(
+        AnalyticsCurrencyRangeFinder::GetRangeOfCurrency(CurrencyConstants::COIN, DataManager::Coin()),
+        AnalyticsCurrencyRangeFinder::GetRangeOfCurrency(CurrencyConstants::GEM, DataManager::Gem()),
+        _levelPlayerData.levelNo);
     CompleteLevelData();
     RefreshForNewLevel();
 }
@@ -161,8 +170,7 @@ void CoreLevelManager::LogFTUEOrderEvent() const {
         for (int i = 0; i < currentLevelNo_ - 1 && i < static_cast<int>(_allLevelDataSo->levels.size()); ++i)
             total += static_cast<int>(_allLevelDataSo->levels[i].orders.size());
     }
-    if (total <= 10 || (total <= 100 && total % 10 == 0))
-        engine::Log::Info("analytics: order served " + std::to_string(total));
+    if (total <= 10 || (total <= 100 && total % 10 == 0)) FTUEAnalyticsHandler::OrderServed(total);
 }
 
 int CoreLevelManager::LevelNoOf(const LevelPlayerData& record) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/Analytics/CurrencyAnalyticsHandler.h"
+#include "game/MainGame/Analytics/StorageSystemAnalyticsHandler.h"
 #include "engine/world/Camera.h"
 #include "game/MainGame/DragAndDrop/BoardItemMover.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
@@ -11,6 +13,7 @@
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/IStorageItem.h"
 #include "game/MainGame/Handler/ItemsFactory.h"
+#include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
@@ -19,6 +22,8 @@
 
 namespace game {
 namespace {
+
+constexpr const char* kStorageSlotGem = "StorageSlotGem";  // where the slot's gems went, for analytics
 
 void PlaySound(SoundType type) {
     if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(type);
@@ -306,16 +311,20 @@ void GameStorageHandler::AddSingleSlot() {
     RewardData price =
         storagePurchaseDataSO->singleSlotCostDataSO.GetSingleSlotData(_storagePlayerData.SingleSlotCostIndex);
     engine::Weak<GameStorageHandler> weak(this);
-    wallet->SubtractRewardValue(price.Id(), price.quantity, true, [weak](bool paid) {
+    const int level = DataManager::ExperienceLevel();
+    const int before = _storageHandler.GetSlotCount();
+    wallet->SubtractRewardValue(price.Id(), price.quantity, true, [weak, level, before](bool paid) {
         GameStorageHandler* storage = weak.Get();
         if (!paid || storage == nullptr) return;
         storage->AddNewSlot();
+        StorageSystemAnalyticsHandler::StoragePurchaseSuccess(level, before + 1);
         storage->_storagePlayerData.CurrentSlotCount += 1;
         storage->_storagePlayerData.SingleSlotCostIndex += 1;
         storage->UpdateSingleSlotPurchaseUI();
         storage->UpdateMultiSlotPurchaseUI();
         storage->SaveData();
     });
+    if (price.Id() == CurrencyConstants::GEM) CurrencyAnalyticsHandler::GemSpent(kStorageSlotGem, level);
 }
 
 void GameStorageHandler::AddMultiSlot() {
@@ -326,12 +335,16 @@ void GameStorageHandler::AddMultiSlot() {
     RewardData price = pack.costData;
     int slots = pack.noOfSlot;
     engine::Weak<GameStorageHandler> weak(this);
-    wallet->SubtractRewardValue(price.Id(), price.quantity, true, [weak, slots](bool paid) {
+    const int level = DataManager::ExperienceLevel();
+    const int before = _storageHandler.GetSlotCount();
+    wallet->SubtractRewardValue(price.Id(), price.quantity, true, [weak, slots, level, before](bool paid) {
         GameStorageHandler* storage = weak.Get();
         if (!paid || storage == nullptr) return;
         StoragePlayerData& record = storage->_storagePlayerData;
-        for (int i = 0; i < slots; ++i)
+        for (int i = 0; i < slots; ++i) {
             storage->AddNewSlot();
+            StorageSystemAnalyticsHandler::StoragePurchaseSuccess(level, before + 1 + i);
+        }
         record.CurrentSlotCount += std::max(slots, 0);
         int capacity = storage->storagePurchaseDataSO->Capacity();
         record.SingleSlotCostIndex =
@@ -343,6 +356,7 @@ void GameStorageHandler::AddMultiSlot() {
         storage->UpdateMultiSlotPurchaseUI();
         storage->SaveData();
     });
+    if (price.Id() == CurrencyConstants::GEM) CurrencyAnalyticsHandler::GemSpent(kStorageSlotGem, level);
 }
 
 bool GameStorageHandler::CanBuyPack() const {

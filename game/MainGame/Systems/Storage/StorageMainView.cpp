@@ -8,7 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/MainGame/Analytics/StorageSystemAnalyticsHandler.h"
 #include "game/MainGame/DragAndDrop/MainStorageViewItemMover.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/ItemStorageOutAnimation.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
@@ -18,6 +20,7 @@
 namespace game {
 
 void StorageMainView::ShowView() {
+    StorageSystemAnalyticsHandler::StorageVisit(DataManager::ExperienceLevel());
     // Items taken out while the popup is open show their mark once it has hidden.
     RegisterOnHideComplete([] {
         if (ItemStorageOutAnimation* storageOut = CoreAnimationManager::StorageOut())
@@ -88,6 +91,7 @@ StorageMainView& StorageMainView::Template(engine::GameObject& canvas) {
     layer.sortingOrder = 30;
     root.AddComponent<engine::GraphicRaycaster>();
     StorageMainView& view = root.AddComponent<StorageMainView>();
+    PopupBuilder::Animate(root, view);
     view._prefabStorageSlotView = MainStorageSlotView::MakeTemplate();
     engine::Weak<StorageMainView> weak(&view);
     engine::GameObject& panel = PopupBuilder::Panel(root, {500.0f, 760.0f});

@@ -41,8 +41,9 @@ public:
     void ToggleBackButton(bool on);
     /// Switches the back button on kBackButtonDelaySeconds from now; one pending wait at a time.
     void WaitAndEnableBackButton();
-    void OnBackClick() override;  // the back key: leaves without the task view
-    void OnMetaVisitClick();      // the back button: leaves with the task view
+    void OnBackClick() override;                     // the back key: leaves without the task view
+    bool IsPopup() const override { return false; }  // the board screen itself
+    void OnMetaVisitClick();                         // the back button: leaves with the task view
     void OnShopButtonClicked();
 
     bool IsBackButtonOn() const;

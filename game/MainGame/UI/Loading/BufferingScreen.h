@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "game/MainGame/UIManagement/BaseView.h"
 
 namespace game {
@@ -14,6 +15,9 @@ public:
     void ShowView() override;
     /// onHidden is dropped: the ad flows go on by themselves.
     void HideView(std::function<void()> onHidden = {}) override;
+
+    /// The inactive dimmed overlay over the whole canvas.
+    static BufferingScreen& Template(engine::GameObject& canvas);
 };
 
 }  // namespace game

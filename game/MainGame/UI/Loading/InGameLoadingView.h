@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/UIManagement/BaseView.h"
@@ -16,6 +17,9 @@ public:
 
     /// Writes the message and opens the overlay.
     void Show(const std::string& message);
+
+    /// The inactive overlay with its message text.
+    static InGameLoadingView& Template(engine::GameObject& canvas);
 };
 
 }  // namespace game

@@ -4,13 +4,16 @@
 #include <cmath>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/MainGame/Analytics/DesignAnalyticsManager.h"
 #include "game/MainGame/Analytics/FTUEAnalyticsHandler.h"
 #include "game/MainGame/Managers/ManagerLoader.h"
 #include "game/MainGame/UI/Loading/TransitionView.h"
+#include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UIManagement/GlobalUIManager.h"
 
 namespace game {
@@ -92,6 +95,31 @@ void LoadingView::OnLoadingComplete() {
         FirstStartEvent("Transition_complete");
         DesignAnalyticsManager::SetFTUEInitializationDone(true);
     });
+}
+
+LoadingView& LoadingView::Template(engine::GameObject& canvas) {
+    const engine::Color cream(0.98f, 0.95f, 0.88f, 1.0f);
+    engine::GameObject& root =
+        PopupBuilder::AnchoredPanel(canvas, "LoadingView", {0, 0}, {1, 1}, {0.33f, 0.62f, 0.47f, 1});
+    LoadingView& loading = root.AddComponent<LoadingView>();
+    PopupBuilder::AnchoredLabel(root, "Title", "Bloomvale", {0.05f, 0.62f}, {0.95f, 0.74f}, 64.0f, cream)
+        .bold = true;
+    PopupBuilder::AnchoredPanel(root, "BarBack", {0.1f, 0.2f}, {0.9f, 0.24f}, {0.18f, 0.36f, 0.27f, 1});
+    engine::GameObject& barObject =
+        PopupBuilder::AnchoredPanel(root, "Bar", {0.1f, 0.2f}, {0.9f, 0.24f}, {0.97f, 0.8f, 0.3f, 1});
+    UIPerfectFill& bar = barObject.AddComponent<UIPerfectFill>();
+    bar._rectTransform = barObject.GetComponent<engine::RectTransform>();
+    bar.totalWidth = 540.0f * 0.8f;  // the bar's width on the portrait canvas: empty at 0
+    loading._fillBar = &bar;
+    loading._tipsDataSO = std::make_shared<TipsDataSO>(
+        TipsDataSO::Load(engine::ContentFolder::Default().Open(TipsDataSO::kContentFile)));
+    loading.tipsText =
+        &PopupBuilder::AnchoredLabel(root, "Tip", "", {0.05f, 0.3f}, {0.95f, 0.4f}, 24.0f, cream);
+    loading.loadingText =
+        &PopupBuilder::AnchoredLabel(root, "Loading", "", {0.1f, 0.25f}, {0.9f, 0.3f}, 28.0f, cream);
+    loading.versionText =
+        &PopupBuilder::AnchoredLabel(root, "Version", "", {0.7f, 0.0f}, {1.0f, 0.05f}, 18.0f, cream);
+    return loading;
 }
 
 }  // namespace game

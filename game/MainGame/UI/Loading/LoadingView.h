@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Text.h"
@@ -39,6 +40,10 @@ public:
     void SetLoadingProgress(float value);
 
     float FillValue() const { return _fillValue; }
+
+    /// The screen filling the canvas: title, bar, tip, "Loading" and version;
+    /// active, it shows itself on its first frame.
+    static LoadingView& Template(engine::GameObject& canvas);
 
 protected:
     void Start() override;  // ShowView, once

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Weak.h"
+#include "game/MainGame/UI/Popups/PopupBuilder.h"
 
 namespace game {
 
@@ -58,6 +59,14 @@ void TransitionView::HideView(std::function<void()> onHidden) {
         if (TransitionView* view = weak.Get()) view->state_ = State::Hidden;
     });
     BaseView::HideView(std::move(onHidden));
+}
+
+TransitionView& TransitionView::Template(engine::GameObject& canvas) {
+    engine::GameObject& root =
+        PopupBuilder::AnchoredPanel(canvas, "TransitionView", {0, 0}, {1, 1}, {0.16f, 0.22f, 0.2f, 1});
+    TransitionView& view = root.AddComponent<TransitionView>();
+    root.SetActive(false);
+    return view;
 }
 
 }  // namespace game

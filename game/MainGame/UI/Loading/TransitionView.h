@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "game/MainGame/UIManagement/BaseView.h"
 
 namespace game {
@@ -21,6 +22,9 @@ public:
 
     /// Open and done opening: a SetView now completes inside the call.
     bool IsFullyShown() const { return IsActive() && state_ == State::Shown; }
+
+    /// An inactive full-canvas cover.
+    static TransitionView& Template(engine::GameObject& canvas);
 
 private:
     enum class State { Hidden, Opening, Shown, Closing };

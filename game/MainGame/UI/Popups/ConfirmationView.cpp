@@ -40,6 +40,7 @@ void ConfirmationView::OnCancelButtonClick() {
 ConfirmationView& ConfirmationView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::Root("ConfirmationView", canvas);
     ConfirmationView& view = root.AddComponent<ConfirmationView>();
+    PopupBuilder::Animate(root, view);
     engine::Weak<ConfirmationView> weak(&view);
     engine::GameObject& panel = PopupBuilder::Panel(root, {460.0f, 380.0f});
     engine::Text& title = PopupBuilder::Label(panel, "Title", "", {0.0f, 130.0f}, {420.0f, 60.0f}, 36.0f);

@@ -46,6 +46,7 @@ engine::Routine CreditsView::Roll() {
 CreditsView& CreditsView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::Root("CreditsView", canvas);
     CreditsView& view = root.AddComponent<CreditsView>();
+    PopupBuilder::Animate(root, view);
     engine::Weak<CreditsView> weak(&view);
     engine::GameObject& panel = PopupBuilder::Panel(root, {460.0f, 680.0f});
     PopupBuilder::Label(panel, "Title", "Credits", {0.0f, 290.0f}, {400.0f, 60.0f}, 40.0f).bold = true;

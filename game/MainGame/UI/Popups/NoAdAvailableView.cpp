@@ -24,6 +24,7 @@ void NoAdAvailableView::OnOkClick() {
 NoAdAvailableView& NoAdAvailableView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::Root("NoAdAvailableView", canvas);
     NoAdAvailableView& view = root.AddComponent<NoAdAvailableView>();
+    PopupBuilder::Animate(root, view);
     engine::Weak<NoAdAvailableView> weak(&view);
     engine::GameObject& panel = PopupBuilder::Panel(root, {460.0f, 340.0f});
     PopupBuilder::Label(panel, "Title", kTitle, {0.0f, 110.0f}, {380.0f, 60.0f}, 36.0f).bold = true;

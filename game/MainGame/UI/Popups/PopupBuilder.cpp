@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/MainGame/UI/PopUpInOutAnimation.h"
 #include "game/MainGame/UI/Widgets/ToggleButton.h"
 #include "game/MainGame/UI/Widgets/UISkin.h"
+#include "game/MainGame/UIManagement/BaseView.h"
 
 namespace game {
 namespace {
@@ -59,12 +62,29 @@ engine::GameObject& PopupBuilder::Root(const std::string& name, engine::GameObje
     return root;
 }
 
+void PopupBuilder::Animate(engine::GameObject& root, BaseView& view) {
+    std::shared_ptr<const PopUpAnimationDataSO> data = PopUpAnimationDataSO::Shared();
+    if (data == nullptr) return;
+    PopUpInOutAnimation& animation = root.AddComponent<PopUpInOutAnimation>();
+    animation._popUpAnimationDataSO = std::move(data);
+    animation._popUpCanvasGroup = &root.AddComponent<engine::CanvasGroup>();
+    animation._blackBase = root.GetComponent<engine::Image>();
+    for (engine::GameObject* child : root.Children())
+        if (child->name() == "Panel")
+            if (engine::RectTransform* rect = child->GetComponent<engine::RectTransform>())
+                animation._objects.emplace_back(rect);
+    view.popUpInOutAnimation = &animation;
+}
+
 engine::GameObject& PopupBuilder::Panel(engine::GameObject& root, engine::Vector2 size) {
     engine::GameObject& panel = engine::GameObject::Create("Panel", &root);
     Place(panel, {0.0f, 0.0f}, size);
     engine::Image& image = panel.AddComponent<engine::Image>();
     image.color = kPanelColour;
     UISkin::Panel(image);
+    // A popup animated before its panel was made scales this one too.
+    if (PopUpInOutAnimation* animation = root.GetComponent<PopUpInOutAnimation>())
+        animation->_objects.emplace_back(panel.GetComponent<engine::RectTransform>());
     return panel;
 }
 
@@ -94,6 +114,45 @@ engine::Button& PopupBuilder::LabelledButton(engine::GameObject& parent, const s
     caption.bold = true;
     UISkin::Title(caption);
     if (onClick) button.onClick.AddListener(&button, std::move(onClick));
+    return button;
+}
+
+engine::GameObject& PopupBuilder::AnchoredPanel(engine::GameObject& parent, const std::string& name,
+                                                engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                                                engine::Color colour) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    object.AddComponent<engine::Image>().color = colour;
+    return object;
+}
+
+engine::Text& PopupBuilder::AnchoredLabel(engine::GameObject& parent, const std::string& name,
+                                          const std::string& text, engine::Vector2 anchorMin,
+                                          engine::Vector2 anchorMax, float fontSize, engine::Color colour) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    engine::Text& label = CentredText(object, text, fontSize, colour);
+    if (fontSize >= kTitleSize) UISkin::Title(label);
+    return label;
+}
+
+engine::Button& PopupBuilder::AnchoredButton(engine::GameObject& parent, const std::string& name,
+                                             const std::string& label, engine::Vector2 anchorMin,
+                                             engine::Vector2 anchorMax, engine::Color colour) {
+    engine::GameObject& object = AnchoredPanel(parent, name, anchorMin, anchorMax, colour);
+    UISkin::Button(*object.GetComponent<engine::Image>());
+    engine::Button& button = object.AddComponent<engine::Button>();
+    engine::GameObject& text = engine::GameObject::Create("Label", &object);
+    text.AddComponent<engine::RectTransform>().SetStretch();
+    engine::Text& caption = CentredText(text, label, 28.0f, engine::Color::White());
+    caption.bold = true;
+    UISkin::Title(caption);
     return button;
 }
 

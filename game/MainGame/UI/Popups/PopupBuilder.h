@@ -13,13 +13,15 @@ class Text;
 
 namespace game {
 
+class BaseView;
 class ToggleButton;
 
 /// The parts the system popups are built from in code: a full-screen root
 /// that dims and blocks what lies under it, a centred panel, labels, labelled
 /// buttons and on/off rows, all sized for the portrait screen (540×960
-/// logical pixels). Positions are offsets from the centre of the parent, y up.
-/// Only the popups' template functions use it.
+/// logical pixels). Positions are offsets from the centre of the parent, y up;
+/// the Anchored forms place a part between two anchor corners of its parent
+/// instead (0..1 of the parent's size). Only the views' template functions use it.
 class PopupBuilder final {
 public:
     static inline const engine::Color kPanelColour{0.98f, 0.93f, 0.80f, 1.0f};
@@ -27,9 +29,14 @@ public:
     static inline const engine::Color kButtonColour{0.36f, 0.66f, 0.42f, 1.0f};
     static inline const engine::Color kQuietButtonColour{0.58f, 0.47f, 0.36f, 1.0f};
 
-    /// An inactive object filling the parent, with a dark see-through backdrop.
+    /// An inactive object filling the parent, with a dark see-through backdrop
+    /// that takes every tap, and the popups' in/out animation: the backdrop
+    /// fades in while the root's panels scale in. Add the view first, then call
+    /// Root's Animate with it (every popup but the plain overlays does).
     static engine::GameObject& Root(const std::string& name, engine::GameObject& parent);
-    /// A panel of this size in the middle of the root.
+    /// Gives the view on root the shared in/out animation over root's panels.
+    static void Animate(engine::GameObject& root, BaseView& view);
+    /// A panel of this size in the middle of the root, scaled in and out with it.
     static engine::GameObject& Panel(engine::GameObject& root, engine::Vector2 size);
     static engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
                                engine::Vector2 position, engine::Vector2 size, float fontSize);
@@ -38,6 +45,19 @@ public:
                                           const std::string& label, engine::Vector2 position,
                                           engine::Vector2 size, engine::Color colour,
                                           std::function<void()> onClick);
+    /// A coloured image spanning the parent between the anchors.
+    static engine::GameObject& AnchoredPanel(engine::GameObject& parent, const std::string& name,
+                                             engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                                             engine::Color colour);
+    /// A centred text between the anchors; it lets taps through to what is under it.
+    static engine::Text& AnchoredLabel(engine::GameObject& parent, const std::string& name,
+                                       const std::string& text, engine::Vector2 anchorMin,
+                                       engine::Vector2 anchorMax, float fontSize,
+                                       engine::Color colour = kInkColour);
+    /// A coloured button between the anchors with a centred label child named "Label".
+    static engine::Button& AnchoredButton(engine::GameObject& parent, const std::string& name,
+                                          const std::string& label, engine::Vector2 anchorMin,
+                                          engine::Vector2 anchorMax, engine::Color colour);
     /// A row with its caption on the left and an on/off switch on the right,
     /// the switch's "On" object under its "Off" one; a click flips it.
     static ToggleButton& ToggleRow(engine::GameObject& parent, const std::string& name,

@@ -60,6 +60,7 @@ void RateUsView::OnCloseButtonClick() {
 RateUsView& RateUsView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::Root("RateUsView", canvas);
     RateUsView& view = root.AddComponent<RateUsView>();
+    PopupBuilder::Animate(root, view);
     engine::Weak<RateUsView> weak(&view);
     auto on = [weak](void (RateUsView::*click)()) {
         return [weak, click] {

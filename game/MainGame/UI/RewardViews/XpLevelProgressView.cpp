@@ -5,9 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/RectTransform.h"
 #include "game/MainGame/Progression/ExperienceLevelManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
+#include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UI/TopBar/TopBar.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
@@ -77,6 +79,58 @@ void XpLevelProgressView::OnCollectButtonClick() {
     if (TopBar* bar = GameplayUIManager::GetView<TopBar>())
         if (XpBar* xp = bar->xpBar.Get()) xp->OnXpLevelUpdate();
     HideView();
+}
+
+XpLevelProgressView& XpLevelProgressView::Template(engine::GameObject& canvas) {
+    engine::GameObject& root = PopupBuilder::Root("XpLevelProgressView", canvas);
+    XpLevelProgressView& view = root.AddComponent<XpLevelProgressView>();
+    PopupBuilder::Animate(root, view);
+    engine::GameObject& panel = PopupBuilder::Panel(root, {460.0f, 520.0f});
+    PopupBuilder::Label(panel, "Title", "Experience", {0.0f, 215.0f}, {400.0f, 60.0f}, 38.0f).bold = true;
+    view._levelNumber = &PopupBuilder::Label(panel, "Level", "", {0.0f, 150.0f}, {400.0f, 70.0f}, 52.0f);
+
+    constexpr float kBarWidth = 380.0f;
+    engine::GameObject& bar = engine::GameObject::Create("ProgressBar", &panel);
+    engine::RectTransform& barRect = bar.AddComponent<engine::RectTransform>();
+    barRect.SetPointAnchors({0.5f, 0.5f}, {kBarWidth, 36.0f});
+    barRect.SetAnchoredPosition({0.0f, 80.0f});
+    bar.AddComponent<engine::Image>().color = engine::Color(0.45f, 0.36f, 0.28f, 1.0f);
+    engine::GameObject& fillObject =
+        PopupBuilder::AnchoredPanel(bar, "Fill", {0, 0}, {1, 1}, engine::Color(0.97f, 0.76f, 0.25f, 1.0f));
+    fillObject.GetComponent<engine::Image>()->raycastTarget = false;
+    UIPerfectFill& fill = fillObject.AddComponent<UIPerfectFill>();
+    fill._rectTransform = fillObject.GetComponent<engine::RectTransform>();
+    fill.totalWidth = kBarWidth;
+    view._xpProgressFill = &fill;
+    view._xpProgressText = &PopupBuilder::Label(bar, "Points", "", {0.0f, 0.0f}, {kBarWidth, 36.0f}, 26.0f);
+
+    PopupBuilder::Label(panel, "RewardsTitle", "Next level brings", {0.0f, 25.0f}, {400.0f, 40.0f}, 26.0f);
+    engine::GameObject& rewards = engine::GameObject::Create("Rewards", &panel);
+    engine::RectTransform& rewardsRect = rewards.AddComponent<engine::RectTransform>();
+    rewardsRect.SetPointAnchors({0.5f, 0.5f}, {420.0f, 110.0f});
+    rewardsRect.SetAnchoredPosition({0.0f, -55.0f});
+    for (int i = 0; i < kRewardCellCount; ++i) {
+        engine::GameObject& cell = engine::GameObject::Create("Reward" + std::to_string(i), &rewards);
+        engine::RectTransform& rect = cell.AddComponent<engine::RectTransform>();
+        rect.SetPointAnchors({0.5f, 0.5f}, {96.0f, 106.0f});
+        rect.SetAnchoredPosition({-157.5f + 105.0f * static_cast<float>(i), 0.0f});
+        // The picture's object carries the count: hiding the picture hides the whole cell.
+        engine::Image& image = cell.AddComponent<engine::Image>();
+        image.raycastTarget = false;
+        engine::Text& count = PopupBuilder::Label(cell, "Count", "", {0.0f, -42.0f}, {96.0f, 28.0f}, 24.0f);
+        view._rewardItems.push_back({&image, &count});
+    }
+
+    engine::Button& claim = PopupBuilder::LabelledButton(panel, "Claim", "Claim", {-105.0f, -200.0f},
+                                                         {180.0f, 80.0f}, PopupBuilder::kButtonColour, {});
+    view._collectButton = &claim;
+    view._collectButtonText = claim.gameObject().GetComponentInChildren<engine::Text>(true);
+    engine::Weak<XpLevelProgressView> weak(&view);
+    PopupBuilder::LabelledButton(panel, "Close", "Close", {105.0f, -200.0f}, {180.0f, 80.0f},
+                                 PopupBuilder::kQuietButtonColour, [weak] {
+                                     if (XpLevelProgressView* target = weak.Get()) target->OnCloseClicked();
+                                 });
+    return view;
 }
 
 }  // namespace game

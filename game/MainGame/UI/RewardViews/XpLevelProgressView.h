@@ -47,6 +47,12 @@ public:
     void OnCollectButtonClick();
     void OnCloseClicked() { HideView(); }
 
+    static constexpr int kRewardCellCount = 4;
+    /// The inactive popup over a dark backdrop that takes every tap: title,
+    /// level, the progress bar (ProgressBar/Fill) and its text, the rewards
+    /// of the level (Rewards/Reward0..), Claim and Close.
+    static XpLevelProgressView& Template(engine::GameObject& canvas);
+
 protected:
     void OnDestroy() override;
 

@@ -172,6 +172,7 @@ void SettingView::SetLoginText(const std::string& text) {
 SettingView& SettingView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::Root("SettingView", canvas);
     SettingView& view = root.AddComponent<SettingView>();
+    PopupBuilder::Animate(root, view);
     engine::Weak<SettingView> weak(&view);
     auto on = [weak](void (SettingView::*click)()) -> std::function<void()> {
         return [weak, click] {

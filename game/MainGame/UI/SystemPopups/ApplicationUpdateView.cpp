@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "game/MainGame/Constants/Constants.h"
+#include "game/MainGame/UI/Popups/PopupBuilder.h"
 
 namespace game {
 
@@ -50,6 +51,22 @@ void ApplicationUpdateView::OnUpdateLaterClick() {
 void ApplicationUpdateView::OnBackClick() {
     // A forced update keeps the prompt: the back key does nothing.
     if (_canUpdateLater) OnUpdateLaterClick();
+}
+
+ApplicationUpdateView& ApplicationUpdateView::Template(engine::GameObject& canvas) {
+    engine::GameObject& root = PopupBuilder::Root("ApplicationUpdateView", canvas);
+    ApplicationUpdateView& view = root.AddComponent<ApplicationUpdateView>();
+    PopupBuilder::Animate(root, view);
+    engine::GameObject& panel = PopupBuilder::Panel(root, {460.0f, 300.0f});
+    PopupBuilder::Label(panel, "Title", "A new version is available", {0.0f, 70.0f}, {420.0f, 80.0f}, 30.0f);
+    view._updateNowButton = &PopupBuilder::LabelledButton(panel, "UpdateNow", "Update", {-105.0f, -70.0f},
+                                                          {180.0f, 80.0f}, PopupBuilder::kButtonColour, {});
+    engine::Button& later =
+        PopupBuilder::LabelledButton(panel, "UpdateLater", "Later", {105.0f, -70.0f}, {180.0f, 80.0f},
+                                     PopupBuilder::kQuietButtonColour, {});
+    view._updateLaterButton = &later;
+    view.updateLater = &later.gameObject();
+    return view;
 }
 
 }  // namespace game

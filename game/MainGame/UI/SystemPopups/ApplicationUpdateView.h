@@ -31,6 +31,9 @@ public:
 
     bool CanUpdateLater() const { return _canUpdateLater; }
 
+    /// The inactive prompt over a dark backdrop: its title, UpdateNow and UpdateLater.
+    static ApplicationUpdateView& Template(engine::GameObject& canvas);
+
 protected:
     void OnEnable() override;  // binds the buttons
     void OnDisable() override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Button.h"
@@ -31,6 +32,9 @@ public:
 
     bool IsRetrying() const { return retryRoutine_.Running(); }
     const std::shared_ptr<InternetCheckHandle>& Handle() const { return _internetCheckHandle; }
+
+    /// The inactive popup: its title and the Retry button.
+    static NetworkErrorView& Template(engine::GameObject& canvas);
 
 protected:
     void OnEnable() override;  // binds the retry button

@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/MainGame/UI/Popups/PopupBuilder.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/GlobalUIManager.h"
 
 namespace game {
@@ -76,6 +78,20 @@ void SaveProblemView::OnEnable() {
 
 void SaveProblemView::OnDisable() {
     okClick_ = engine::Subscription();
+}
+
+SaveProblemView& SaveProblemView::Template(engine::GameObject& canvas) {
+    engine::GameObject& root = PopupBuilder::AnchoredPanel(canvas, "SaveProblemView", {0.06f, 0.36f},
+                                                           {0.94f, 0.64f}, PopupBuilder::kPanelColour);
+    UISkin::Panel(*root.GetComponent<engine::Image>());
+    SaveProblemView& view = root.AddComponent<SaveProblemView>();
+    view._titleText = &PopupBuilder::AnchoredLabel(root, "Title", "", {0.04f, 0.72f}, {0.96f, 0.96f}, 30.0f);
+    view._messageText =
+        &PopupBuilder::AnchoredLabel(root, "Message", "", {0.06f, 0.3f}, {0.94f, 0.72f}, 22.0f);
+    view._okButton = &PopupBuilder::AnchoredButton(root, "OK", "OK", {0.35f, 0.06f}, {0.65f, 0.26f},
+                                                   {0.3f, 0.6f, 0.9f, 1});
+    root.SetActive(false);
+    return view;
 }
 
 }  // namespace game

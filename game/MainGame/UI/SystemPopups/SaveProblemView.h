@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,9 @@ public:
 
     void Show(const std::string& title, const std::string& message);
     void OnOkClicked() { HideView(); }
+
+    /// The inactive notice: its title, message and OK.
+    static SaveProblemView& Template(engine::GameObject& canvas);
 
 protected:
     void OnEnable() override;  // binds the button

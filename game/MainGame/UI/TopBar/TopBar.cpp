@@ -5,6 +5,9 @@
 #include "engine/core/Log.h"
 #include "game/MainGame/Progression/ExperienceLevelManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/Systems/Energy/EnergyBar.h"
+#include "game/MainGame/UIManagement/CoreUIManager.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
 
@@ -54,7 +57,10 @@ bool TopBar::IsAnimating() const {
 
 void TopBar::SetTopBarButtons(bool xp, bool energy, bool coin, bool gem, bool note) {
     if (XpBar* bar = xpBar.Get()) bar->ChangeView(xp);
-    if (TopBarElement* bar = energyBar.Get()) bar->SetHighlight(energy);
+    if (EnergyBar* bar = dynamic_cast<EnergyBar*>(energyBar.Get()))
+        bar->ChangeView(energy);
+    else if (TopBarElement* element = energyBar.Get())
+        element->SetHighlight(energy);
     if (CurrencyBar* bar = coinBar.Get()) bar->ChangeView(coin);
     if (CurrencyBar* bar = gemBar.Get()) bar->ChangeView(gem);
     if (CurrencyBar* bar = noteBar.Get()) bar->ChangeView(note);
@@ -73,7 +79,38 @@ void TopBar::SetCanvasLayer(int order, bool canInteract) {
 }
 
 void TopBar::SetInteraction(bool flag) {
-    if (engine::GraphicRaycaster* input = graphicRaycaster.Get()) input->SetEnabled(flag);
+    interactable_ = flag;
+    ApplyInput();
+}
+
+void TopBar::LateUpdate() {
+    bool blocked = AnyPopupOpen();
+    if (blocked == blockedByPopup_) return;
+    blockedByPopup_ = blocked;
+    ApplyInput();
+}
+
+void TopBar::ApplyInput() {
+    bool on = interactable_ && !blockedByPopup_;
+    if (engine::GraphicRaycaster* input = graphicRaycaster.Get()) input->SetEnabled(on);
+    // Each counter has a canvas of its own, so it takes taps through its own receiver.
+    for (engine::GraphicRaycaster* input :
+         gameObject().GetComponentsInChildren<engine::GraphicRaycaster>(true))
+        input->SetEnabled(on);
+}
+
+bool TopBar::AnyPopupOpen() {
+    auto open = [](const std::vector<engine::Weak<BaseView>>& views) {
+        for (const engine::Weak<BaseView>& entry : views) {
+            const BaseView* view = entry.Get();
+            if (view != nullptr && view->IsPopup() && view->IsActive()) return true;
+        }
+        return false;
+    };
+    if (GameplayUIManager* home = GameplayUIManager::Instance(); home != nullptr && open(home->views))
+        return true;
+    CoreUIManager* board = CoreUIManager::Instance();
+    return board != nullptr && open(board->views);
 }
 
 void TopBar::OnLevelChange(int level) {

@@ -47,12 +47,25 @@ public:
     void SetInteraction(bool flag);
     void OnLevelChange(int level);
 
+    /// While a popup of the home or the board is open the bar takes no taps:
+    /// it draws over those popups, and a tap on a counter must not open a
+    /// second popup over the first.
+    bool IsBlockedByPopup() const { return blockedByPopup_; }
+
+protected:
+    void LateUpdate() override;  // follows whether a popup is open
+
 private:
+    void ApplyInput();
+    static bool AnyPopupOpen();
+
     engine::Routine HideWhenCounted(std::function<void()> onHidden);
     AddButton* GemAddButton() const;
     AddButton* NoteAddButton() const;
 
     engine::Subscription levelChange_;
+    bool interactable_ = true;  // SetInteraction's last word
+    bool blockedByPopup_ = false;
 };
 
 }  // namespace game

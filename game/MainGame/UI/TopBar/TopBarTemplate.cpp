@@ -12,10 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
-#include "game/MainGame/Systems/Energy/EnergyPurchaseView.h"
+#include "game/MainGame/Systems/Energy/EnergyBar.h"
+#include "game/MainGame/Systems/Energy/InfiniteEnergyView.h"
 #include "game/MainGame/UI/TopBar/TopBar.h"
 #include "game/MainGame/UI/Widgets/UISkin.h"
-#include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
 
@@ -138,6 +138,52 @@ XpBar& Experience(engine::GameObject& bar, int slot) {
     return counter;
 }
 
+/// The energy counter: the amount, the refill countdown under it while energy
+/// is below the maximum, and the plus button that opens the energy purchase.
+/// In the same place, hidden, the infinite-energy element that replaces it
+/// while an unlimited window runs.
+EnergyBar& Energy(engine::GameObject& root, TopBar& bar, int slot) {
+    const engine::Color colour(0.30f, 0.65f, 0.35f, 1.0f);
+    engine::GameObject& object = Element(root, "Energy", slot, colour);
+    Icon(object, CurrencyConstants::ENERGY);
+    EnergyBar& energy = object.AddComponent<EnergyBar>();
+    energy.id = ComponentId(CurrencyConstants::ENERGY);
+    energy.rewardId = CurrencyConstants::ENERGY;
+    energy.canvas = object.GetComponent<engine::Canvas>();
+    engine::Text& amount = Label(object, "Amount", 24.0f);
+    Rect(amount.gameObject()).SetStretch({34.0f, 0.0f}, {0.0f, 0.0f});
+    amount.SetText("0");
+    energy._amountText = &amount;
+
+    engine::GameObject& timer = engine::GameObject::Create("Timer", &object);
+    engine::RectTransform& timerRect = Rect(timer);
+    timerRect.SetPointAnchors({0.5f, 0.0f}, {kElementWidth, 22.0f});
+    timerRect.SetAnchoredPosition({0.0f, -10.0f});
+    engine::Image& timerPlate = timer.AddComponent<engine::Image>();
+    timerPlate.color = engine::Color(0.10f, 0.30f, 0.15f, 0.95f);
+    timerPlate.raycastTarget = false;
+    energy.timerText = &Label(timer, "Text", 16.0f);
+    energy.timerObject = &timer;
+    timer.SetActive(false);
+
+    AddButton& plus = Plus(object, UNLOCK_TYPE::ENERGY_VIEW);
+    energy.addButton = plus._button;
+    bar.energyAddButton = &plus;
+
+    engine::GameObject& infinite = Element(root, "InfiniteEnergy", slot, colour);
+    Icon(infinite, CurrencyConstants::ENERGY);
+    InfiniteEnergyView& window = infinite.AddComponent<InfiniteEnergyView>();
+    window.id = ComponentId(CurrencyConstants::ENERGY);
+    window.canvas = infinite.GetComponent<engine::Canvas>();
+    engine::Text& countdown = Label(infinite, "Timer", 18.0f);
+    Rect(countdown.gameObject()).SetStretch({34.0f, 0.0f}, {0.0f, 0.0f});
+    window.timerText = &countdown;
+    window._normalEnergyView = &object;
+    infinite.SetActive(false);
+    bar.infiniteEnergyView = &window;
+    return energy;
+}
+
 void Build(engine::GameObject& root) {
     engine::RectTransform& rect = Rect(root);
     rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
@@ -158,16 +204,7 @@ void Build(engine::GameObject& root) {
     bar.graphicRaycaster = &input;
     bar.xpBar = &Experience(root, 0);
 
-    // The energy counter shows and follows the wallet like a currency; its
-    // plus button opens the energy purchase instead of the shop.
-    CurrencyBar& energy =
-        Currency(root, "Energy", 1, engine::Color(0.30f, 0.65f, 0.35f, 1.0f), CurrencyConstants::ENERGY);
-    AddButton& energyPlus = Plus(energy.gameObject(), UNLOCK_TYPE::ENERGY_VIEW);
-    energyPlus._button.Get()->onClick.AddListener(&energyPlus, [] {
-        if (GameplayUIManager* views = GameplayUIManager::Instance()) views->ShowView<EnergyPurchaseView>();
-    });
-    bar.energyBar = &energy;
-    bar.energyAddButton = &energyPlus;
+    bar.energyBar = &Energy(root, bar, 1);
 
     bar.coinBar =
         &Currency(root, "Coin", 2, engine::Color(0.85f, 0.65f, 0.15f, 1.0f), CurrencyConstants::COIN);

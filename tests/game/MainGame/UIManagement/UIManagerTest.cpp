@@ -4,6 +4,8 @@
 
 #include <typeindex>
 
+#include "engine/core/Log.h"
+
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/UIManagement/GlobalUIManager.h"
 #include "tests/support/EngineWorld.h"
@@ -86,11 +88,21 @@ TEST_F(UIManagerTest, HideByTypeParameterSkipsAHiddenViewButHideByClassValueDoes
     EXPECT_FALSE(shop.IsActive());
 }
 
-TEST_F(UIManagerTest, UnknownClassDoesNothing) {
+TEST_F(UIManagerTest, AViewTheRegistryDoesNotHoldIsAnErrorNamingIt) {
     GameplayUIManager& registry = Registry<GameplayUIManager>({});
+    engine::LogCapture log;
     EXPECT_EQ(registry.Get<ShopView>(), nullptr);
     registry.ShowView<ShopView>();
+    registry.HideView<GemShopView>();
     registry.HideView(std::type_index(typeid(ShopView)));
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 4);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "GameplayUIManager: no view game::(anonymous namespace)::ShopView"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GemShopView"));
+    // A caller to whom the view is optional asks without a word.
+    log.Clear();
+    EXPECT_EQ(registry.TryGet<ShopView>(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

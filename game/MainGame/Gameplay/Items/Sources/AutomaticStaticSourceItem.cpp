@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/world/BoxCollider2D.h"
 #include "game/MainGame/Ad/RewardAdPlaceType.h"
+#include "game/MainGame/Analytics/ItemAnalytics.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
@@ -83,8 +84,7 @@ void AutomaticStaticSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO>
     SetInitialPlayerData();
     SetSprite();
     ItemBody::Register(*this);
-    engine::Log::Info("Source_Generated " + ItemId() + " xp " +
-                      std::to_string(DataManager::ExperienceLevel()));
+    ItemAnalytics::SourceGenerated(ItemId(), DataManager::ExperienceLevel());
 }
 
 void AutomaticStaticSourceItem::LoadItem(const std::string& data,

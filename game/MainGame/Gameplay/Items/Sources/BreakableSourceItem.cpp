@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/Analytics/ItemAnalytics.h"
 #include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
@@ -188,8 +189,7 @@ void BreakableSourceItem::SpawnItem() {
     BreakableSourcePlayerData& record = _breakableSourcePlayerData;
     record.ReduceCurrentStackRemain();
     if (!record.IsItemInCurrentStack() && !record.IsLastStack()) {
-        engine::Log::Info("Item_Cooldown_Start Breakable " + ItemId() + " xp " +
-                          std::to_string(DataManager::ExperienceLevel()));
+        ItemAnalytics::ItemCooldownStart("Breakable", ItemId(), DataManager::ExperienceLevel());
         _itemSpawnInterval = GetIntervalForGenerateNextItem();
         ShowTimer();
         record.lastItemSpawnTime = RestClock::NowMoment();
@@ -224,13 +224,12 @@ RewardData BreakableSourceItem::GetSkipCost() const {
 void BreakableSourceItem::OnSkipButtonClick() {
     if (rest_.Left() <= 0.0f) return;  // nothing left to skip
     SkipAdOffer::Pay(GetSkipCost(), ItemAnswer(*this, &BreakableSourceItem::RechargeItem),
-                     "GemSpent CooldownSkipSource");
+                     "CooldownSkipSource");
 }
 
 void BreakableSourceItem::RechargeItem(bool success) {
     if (!success) return;
-    engine::Log::Info("Item_Cooldown_End_Gem " + ItemId() + " xp " +
-                      std::to_string(DataManager::ExperienceLevel()));
+    ItemAnalytics::ItemCooldownEndWithGem(ItemId(), DataManager::ExperienceLevel());
     // The countdown stops here, so the stack advances once: by the skip, not again at the countdown's end.
     rest_.SetLeft(0.0f);
     _breakableSourcePlayerData.IncreaseCurrentStackIndex();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/MainGame/Ad/RewardAdPlaceType.h"
+#include "game/MainGame/Analytics/ItemAnalytics.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/CooldownPrice.h"
@@ -72,7 +73,7 @@ void NewSimpleSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> defin
     SetSprite();
     InitTimer();
     ItemBody::Register(*this, _newSimpleSourceItemDataSO);
-    engine::Log::Info("Source_Generated " + ItemId() + " level " + std::to_string(CurrentOrderLevel()));
+    ItemAnalytics::SourceGenerated(ItemId(), CurrentOrderLevel());
     ShowClock(false);
     PlayIdleAnim();
 }
@@ -182,8 +183,7 @@ void NewSimpleSourceItem::OnStartTime(int seconds) {
 }
 
 void NewSimpleSourceItem::ShowTimer() {
-    engine::Log::Info("Item_Cooldown_Start " + ItemId() + " xp " +
-                      std::to_string(DataManager::ExperienceLevel()));
+    ItemAnalytics::ItemCooldownStart("Source", ItemId(), DataManager::ExperienceLevel());
     SetCanSpawn(false);
     rest_.SetLeft(static_cast<float>(_itemSpawnInterval));
     clockFill_ = 1.0f;
@@ -261,14 +261,13 @@ RewardData NewSimpleSourceItem::GetSkipCost() const {
 void NewSimpleSourceItem::RechargeItem(bool success) {
     if (!success) return;
     StopTimer();
-    engine::Log::Info("Item_Cooldown_End_Gem " + ItemId() + " xp " +
-                      std::to_string(DataManager::ExperienceLevel()));
+    ItemAnalytics::ItemCooldownEndWithGem(ItemId(), DataManager::ExperienceLevel());
 }
 
 void NewSimpleSourceItem::OnSkipButtonClick() {
     engine::Weak<NewSimpleSourceItem> weak(this);
     SkipAdOffer::Pay(GetSkipCost(), ItemAnswer(*this, &NewSimpleSourceItem::RechargeItem),
-                     "GemSpent CooldownSkipSource");
+                     "CooldownSkipSource");
     if (weak.Get() == nullptr) return;
     SetInfoView();
     SaveItemAndBoard();
@@ -280,8 +279,7 @@ void NewSimpleSourceItem::OnAdButtonClick() {
 
 void NewSimpleSourceItem::AdCompleted() {
     background_.AdWatched();
-    engine::Log::Info("Item_Cooldown_End_Ad " + ItemId() + " xp " +
-                      std::to_string(DataManager::ExperienceLevel()));
+    ItemAnalytics::ItemCooldownEndWithAd(ItemId(), DataManager::ExperienceLevel());
     rest_.Cut(CooldownPrice::AdCut(_simpleSourceTimer->RunningCoolDownTime(),
                                    _newSimpleSourceItemDataSO->rechargePercentageForAd,
                                    CooldownPrice::AdCutKind::Exact));

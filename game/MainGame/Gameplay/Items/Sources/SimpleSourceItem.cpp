@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/MainGame/Ad/RewardAdPlaceType.h"
+#include "game/MainGame/Analytics/ItemAnalytics.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/CooldownPrice.h"
 #include "game/MainGame/Gameplay/Items/ItemAction.h"
@@ -178,7 +179,7 @@ void SimpleSourceItem::ResetStackDataIfNeeded() {
 // ---- the rest ----
 
 void SimpleSourceItem::ShowCooldownUI() {
-    engine::Log::Info("Source_Cooldown_Gem_Spent Source " + ItemId());
+    ItemAnalytics::Source_Cooldown_Gem_Spent("Source", ItemId());
     _sourcePlayerData.lastCooldownStartTime = RestClock::NowMoment();
     StartCooldownTimer(static_cast<float>(CurrentStack().cooldownTime));
     if (IsSelected()) SetInfoView();
@@ -202,7 +203,7 @@ void SimpleSourceItem::EndCooldown() {
 
 void SimpleSourceItem::CheckForHideTimer() {
     if (_sourcePlayerData.remainingSpawnItemCount < StackUnits() || !clockShown_) return;
-    engine::Log::Info("Source_Cooldown_End Source " + ItemId());
+    ItemAnalytics::Source_Cooldown_End("Source", ItemId());
     rest_.SetLeft(0.0f);
     ShowClock(false);
     _sourcePlayerData.canSpawn = true;
@@ -273,8 +274,7 @@ void SimpleSourceItem::OnSkipButtonClick() {
 
 void SimpleSourceItem::SkipPaid(bool paid) {
     if (!paid) return;
-    engine::Log::Info("Item_Cooldown_End_Gem " + ItemId() + " xp " +
-                      std::to_string(DataManager::ExperienceLevel()));
+    ItemAnalytics::ItemCooldownEndWithGem(ItemId(), DataManager::ExperienceLevel());
     OnItemRecharge();
 }
 
@@ -289,14 +289,14 @@ void SimpleSourceItem::OnItemRecharge() {
 }
 
 void SimpleSourceItem::OnAdButtonClick() {
-    engine::Log::Info("Source_Cooldown_Ad_Attempt Source " + ItemId());
+    ItemAnalytics::Source_Cooldown_Ad_Attempt("Source", ItemId());
     SkipAdOffer::RequestSourceAd(ItemAction(*this, &SimpleSourceItem::AdCompleted), true);
 }
 
 void SimpleSourceItem::AdCompleted() {
     ResetStackDataIfNeeded();
     background_.AdWatched();
-    engine::Log::Info("Source_Cooldown_Ad_Success Source " + ItemId());
+    ItemAnalytics::Source_Cooldown_Ad_Success("Source", ItemId());
     const int cut = static_cast<int>(CooldownPrice::AdCut(CurrentStack().cooldownTime,
                                                           _sourceItemsDataSO->rechargePercentageForAd,
                                                           CooldownPrice::AdCutKind::WholeSeconds));

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/MainGame/Ad/RewardAdPlaceType.h"
+#include "game/MainGame/Analytics/ItemAnalytics.h"
 #include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
@@ -72,8 +73,7 @@ void StaticSimpleSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> de
     SetSprite();
     ShowClock(false);
     ItemBody::Register(*this);
-    engine::Log::Info("Source_Generated " + ItemId() + " xp " +
-                      std::to_string(DataManager::ExperienceLevel()));
+    ItemAnalytics::SourceGenerated(ItemId(), DataManager::ExperienceLevel());
 }
 
 void StaticSimpleSourceItem::LoadItem(const std::string& data,

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/Analytics/ItemAnalytics.h"
 #include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
@@ -19,14 +20,7 @@
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
-namespace {
-
-std::string Analytics(const char* event, const std::string& itemId) {
-    return std::string("analytics: ") + event + " xp " + std::to_string(DataManager::ExperienceLevel()) +
-           " " + itemId;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ItemTemplate SpecialItem::MakeTemplate() {
     engine::Template prefab{
@@ -110,7 +104,7 @@ void SpecialItem::LoadTimer() {
 
 void SpecialItem::StartTimerCoroutine() {
     if (unlock_.Running() || !IsTimerItem() || _specialItemPlayerData.clickedTime != 0.0) return;
-    engine::Log::Info(Analytics("SpecialItem_Open", ItemId()));
+    ItemAnalytics::SpecialItem_Open(DataManager::ExperienceLevel(), ItemId());
     _specialItemPlayerData.clickedTime = RestClock::NowMoment();
     SaveItemAndBoard();
     StartCountdown(data_->CoolDownTime);
@@ -123,7 +117,7 @@ void SpecialItem::StartCountdown(int seconds) {
 }
 
 void SpecialItem::FinishCountdown() {
-    engine::Log::Info(Analytics("SpecialItem_Timeout", ItemId()));
+    ItemAnalytics::SpecialItem_Timeout(DataManager::ExperienceLevel(), ItemId());
     if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>()) bar->SetTutorialFreeButton(nullptr);
     HideTimer();
 }
@@ -162,7 +156,7 @@ void SpecialItem::UnlockSpecialItem() {
         [weak, itemId](bool paid) {
             if (!paid) return;
             if (SpecialItem* self = weak.Get()) self->OnPurchaseItem();
-            engine::Log::Info(Analytics("SpecialItem_Gem_Spent", itemId));
+            ItemAnalytics::SpecialItem_Gem_Spent(DataManager::ExperienceLevel(), itemId);
         },
         "");
 }
@@ -222,7 +216,7 @@ void SpecialItem::SpawnItem() {
         effects->PlayItemDegradationEffect(transform());
     ResetCell();
     SaveBoardData();
-    engine::Log::Info(Analytics("SpecialItem_Empty", ItemId()));
+    ItemAnalytics::SpecialItem_Empty(ItemId(), DataManager::ExperienceLevel());
     if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) renderer->SetEnabled(false);
     if (engine::Collider2D* collider = Collider()) collider->SetEnabled(false);
     if (engine::GameObject* marker = _maxTick.Get()) marker->SetActive(false);

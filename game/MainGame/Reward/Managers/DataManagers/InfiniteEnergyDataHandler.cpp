@@ -6,6 +6,8 @@
 #include "game/MainGame/Systems/Energy/InfiniteEnergyView.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
 #include "game/MainGame/TimerUtility/TimeExtensions.h"
+#include "game/MainGame/UI/TopBar/TopBar.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
 
@@ -65,6 +67,9 @@ engine::Routine InfiniteEnergyDataHandler::InfiniteEnergyRoutine() {
     engine::Log::Info("infinite energy: window of " + std::to_string(_infiniteEnergyRemainingTime) + " s");
     // The load that starts this routine may come before the top bar exists.
     co_await engine::NextFrame();
+    if (infiniteEnergyView.Get() == nullptr)
+        if (TopBar* bar = GameplayUIManager::GetView<TopBar>())
+            infiniteEnergyView = dynamic_cast<InfiniteEnergyView*>(bar->infiniteEnergyView.Get());
     if (InfiniteEnergyView* view = infiniteEnergyView.Get()) view->ShowElement();
     while (_infiniteEnergyRemainingTime > 0) {
         if (InfiniteEnergyView* view = infiniteEnergyView.Get())

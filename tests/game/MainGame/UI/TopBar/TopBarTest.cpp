@@ -160,5 +160,31 @@ TEST_F(TopBarTest, MovingTheWholeBarLogsTheOrderAndSwitchesItsInput) {
     EXPECT_TRUE(bar().graphicRaycaster.Get()->enabled());
 }
 
+TEST_F(TopBarTest, TakesNoTapsWhileAPopupIsOpenAndAllAgainOnceItCloses) {
+    auto receivers = [&] {
+        int on = 0;
+        for (engine::GraphicRaycaster* input :
+             bar().gameObject().GetComponentsInChildren<engine::GraphicRaycaster>(true))
+            on += input->enabled() ? 1 : 0;
+        return on;
+    };
+    const int all = receivers();
+    ASSERT_GT(all, 1);  // the bar's own and one per counter
+    session.progress->ShowView();
+    RunFrames(1);
+    EXPECT_TRUE(bar().IsBlockedByPopup());
+    EXPECT_EQ(receivers(), 0);
+    session.progress->HideView();
+    RunFrames(1);
+    EXPECT_EQ(receivers(), all);
+    // A bar switched off by a popup's own layer rule stays off after the popup.
+    bar().SetInteraction(false);
+    session.progress->ShowView();
+    RunFrames(1);
+    session.progress->HideView();
+    RunFrames(1);
+    EXPECT_EQ(receivers(), 0);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -1,0 +1,19 @@
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioEntitySO.h"
+
+#include <stdexcept>
+
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioEntity.h"
+
+namespace game {
+
+ScenarioEntity* ScenarioEntitySO::GetInstantiatedItem() const {
+    if (ScenarioEntity* entity = InstantiatedItem.Get()) return entity;
+    if (scenarioEntityPrefab == nullptr) throw std::logic_error("Prefab not assigned at " + name);
+    engine::GameObject& made = engine::Instantiate(*scenarioEntityPrefab);
+    ScenarioEntity* entity = made.GetComponent<ScenarioEntity>();
+    if (entity == nullptr) entity = &made.AddComponent<ScenarioEntity>();
+    InstantiatedItem = entity;
+    return entity;
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/MainGame/RemoteConfig/RemoteConfigSet.h"
+
+#include <memory>
+
+#include "game/MainGame/RemoteConfig/AdControllerConfig.h"
+#include "game/MainGame/RemoteConfig/BalloonRiseConfig.h"
+#include "game/MainGame/RemoteConfig/BonusBankConfig.h"
+#include "game/MainGame/RemoteConfig/ChristmasOfferConfig.h"
+#include "game/MainGame/RemoteConfig/ConsentConfig.h"
+#include "game/MainGame/RemoteConfig/DailyRewardConfig.h"
+#include "game/MainGame/RemoteConfig/DailyTaskConfig.h"
+#include "game/MainGame/RemoteConfig/DogRescueConfig.h"
+#include "game/MainGame/RemoteConfig/EnergyOfferConfig.h"
+#include "game/MainGame/RemoteConfig/FoodTruckConfig.h"
+#include "game/MainGame/RemoteConfig/HalloweenConfig.h"
+#include "game/MainGame/RemoteConfig/HotPlateConfig.h"
+#include "game/MainGame/RemoteConfig/IAPOfferConfig.h"
+#include "game/MainGame/RemoteConfig/LiveUtilityConfig.h"
+#include "game/MainGame/RemoteConfig/MergeManiaConfig.h"
+#include "game/MainGame/RemoteConfig/RewardAdConfig.h"
+#include "game/MainGame/RemoteConfig/SuperChargeOfferConfig.h"
+#include "game/MainGame/RemoteConfig/TreasureHuntConfig.h"
+
+namespace game {
+
+void RemoteConfigSet::AddFeatureRecords(engine::GameObject& records) {
+    records.AddComponent<AdControllerConfig>();
+    records.AddComponent<BalloonRiseConfig>()._balloonRiseEventDataSO = std::make_shared<BalloonRiseSO>();
+    records.AddComponent<BonusBankConfig>()._bonusBankDataSO = std::make_shared<BonusBankDataSO>();
+    records.AddComponent<ChristmasOfferConfig>();
+    records.AddComponent<ConsentConfig>();
+    records.AddComponent<DailyRewardConfig>()._dailyRewardDataSO = std::make_shared<DailyRewardDataSO>();
+    records.AddComponent<DailyTaskConfig>().dailyTaskDataSO = std::make_shared<DailyTaskDataSO>();
+    records.AddComponent<DogRescueConfig>()._dogRescueEventDataSO = std::make_shared<DogRescueEventDataSO>();
+    // The offer's view comes with the offers; until then switching it off removes nothing.
+    records.AddComponent<EnergyOfferConfig>();
+    records.AddComponent<FoodTruckConfig>()._foodTruckEventDataSO = std::make_shared<FoodTruckEventSO>();
+    records.AddComponent<HalloweenConfig>().dataContainer = std::make_shared<HalloweenDataContainer>();
+    records.AddComponent<HotPlateConfig>()._hotPlateDataSO = std::make_shared<HotPlateDataSO>();
+    records.AddComponent<IAPOfferConfig>();
+    records.AddComponent<LiveUtilityConfig>();
+    records.AddComponent<MergeManiaConfig>()._mergeManiaEventDataSO =
+        std::make_shared<MergeManiaEventDataSO>();
+    records.AddComponent<RewardAdConfig>();
+    records.AddComponent<SuperChargeOfferConfig>();
+    records.AddComponent<TreasureHuntConfig>()._treasureHuntAllSetSO =
+        std::make_shared<TreasureHuntAllSetSO>();
+}
+
+}  // namespace game

@@ -14,6 +14,7 @@
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Reward/SpriteConstants.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
+#include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Systems/Energy/EnergyBar.h"
 #include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
@@ -28,6 +29,12 @@ namespace {
 
 void SetText(const engine::Weak<engine::Text>& text, const std::string& value) {
     if (engine::Text* target = text.Get()) target->SetText(value);
+}
+
+// A canvas object's world position is its screen point; none: the screen's middle.
+engine::Vector3 PositionOf(const engine::Component* component) {
+    if (component == nullptr) return {270.0f, 480.0f, 0.0f};
+    return component->transform().position();
 }
 
 /// The energy counter above the popup and the plus buttons hidden while it is open.
@@ -131,7 +138,7 @@ void EnergyPurchaseView::OnAdCompleted() {
     if (energy == nullptr) return;
     EnergySystemAnalyticsHandler::EnergyPurchasedWithAd(DataManager::ExperienceLevel());
     int amount = energyDataSO.GetLatestAdsEnergyData(energy->AdWatchedCount()).energyCount;
-    GrantEnergy(amount);
+    GrantEnergy(amount, PositionOf(_gemsButtonText.Get()));
     energy->SetAdWatchedCount(energy->AdWatchedCount() + 1);
     HideView();
     SetAdButton();
@@ -155,24 +162,27 @@ void EnergyPurchaseView::OnBuyEnergy(bool paid) {
     if (!paid || energy == nullptr) return;  // too few gems: the wallet opened the gem shop
     EnergySystemAnalyticsHandler::EnergyPurchasedWithGem(DataManager::ExperienceLevel());
     int amount = energyDataSO.GetLatestGemEnergyData(energy->GemEnergyPurchaseCount()).energyCount;
-    GrantEnergy(amount);
+    GrantEnergy(amount, PositionOf(_gemsButtonText.Get()));
     energy->SetGemEnergyPurchaseCount(energy->GemEnergyPurchaseCount() + 1);
     HideView();
 }
 
 void EnergyPurchaseView::OnTutorialFreeButtonClick() {
-    GrantEnergy(kTutorialFreeEnergy);
+    GrantEnergy(kTutorialFreeEnergy, PositionOf(_adButton.Get()));
     PlayClick();
     HideView();
 }
 
-void EnergyPurchaseView::GrantEnergy(int amount) {
+void EnergyPurchaseView::GrantEnergy(int amount, engine::Vector3 from) {
     DataManager* wallet = DataManager::Instance();
     if (wallet == nullptr) return;
     wallet->AddRewardValue(CurrencyConstants::ENERGY, amount, false);
-    if (UIRewardUpdater* counters = UIRewardUpdater::Instance())
+    if (FxItemFactory* flights = FxItemFactory::Instance()) {
+        flights->PlayRewardCollectionEffect(RewardData(ComponentId(CurrencyConstants::ENERGY), amount), from, {});
+    } else if (UIRewardUpdater* counters = UIRewardUpdater::Instance()) {
         counters->RaiseOnRewardChangeAction(CurrencyConstants::ENERGY,
                                             wallet->GetRewardValue(CurrencyConstants::ENERGY));
+    }
 }
 
 void EnergyPurchaseView::PlayClick() {

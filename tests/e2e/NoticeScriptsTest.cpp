@@ -28,13 +28,19 @@ protected:
         return fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts" / name;
     }
     /// Runs the script in the temp folder; the exit status, the log in `log`.
-    int Run(const char* script, const std::string& extra = "") {
-        std::string command =
-            "cd '" + folder.Path().string() + "' && '" + BLOOMVALE_BINARY + "' --headless --script '" +
-            ScriptFile(script).string() + "' --data-dir '" + data.string() +
-            "' --seed 5 --clock 2024-05-01T08:00:00Z " +
-            (extra.empty() ? "--settings '" + WriteNoTutorialSettings(folder.Path()) + "'" : extra) +
-            " > run.log 2>&1";
+    /// Without settings of its own, a run keeps the terms step out of the way:
+    /// these notices are what the scripts look at.
+    int Run(const char* script, std::string extra = "") {
+        if (extra.empty()) {
+            std::ofstream(folder / "remote.json") << R"({"consentconfig": {"canShowConsent": false}})";
+            std::ofstream(folder / "no-terms.json")
+                << engine::json::Dump({{"remoteConfigSource", (folder / "remote.json").string()}, {"tutorials", false}});
+            extra = "--settings '" + (folder / "no-terms.json").string() + "'";
+        }
+        std::string command = "cd '" + folder.Path().string() + "' && '" + BLOOMVALE_BINARY +
+                              "' --headless --script '" + ScriptFile(script).string() + "' --data-dir '" +
+                              data.string() + "' --seed 5 --clock 2024-05-01T08:00:00Z " + extra +
+                              " > run.log 2>&1";
         int status = std::system(command.c_str());
         log = engine::Files::ReadAll(folder / "run.log").value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -37,6 +37,15 @@ TutorialPlayerData Filled<TutorialPlayerData>(const char*) {
     return {TutorialType::Storage, TutorialState::Running, 2, 1};
 }
 
+// The analytics record has its own fields: the day start stands in for the marker.
+template <>
+AnalyticsDataSaveConfig Filled<AnalyticsDataSaveConfig>(const char* marker) {
+    AnalyticsDataSaveConfig record;
+    record.gameStartTime = marker;
+    record.playerSessionCount = 3;
+    return record;
+}
+
 // One session of the game over a store that outlives it: a world with the
 // manager up, as after the start-up loading.
 class Session {

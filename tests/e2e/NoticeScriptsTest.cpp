@@ -33,8 +33,8 @@ protected:
     int Run(const char* script, std::string extra = "") {
         if (extra.empty()) {
             std::ofstream(folder / "remote.json") << R"({"consentconfig": {"canShowConsent": false}})";
-            std::ofstream(folder / "no-terms.json")
-                << engine::json::Dump({{"remoteConfigSource", (folder / "remote.json").string()}, {"tutorials", false}});
+            std::ofstream(folder / "no-terms.json") << engine::json::Dump(
+                {{"remoteConfigSource", (folder / "remote.json").string()}, {"tutorials", false}});
             extra = "--settings '" + (folder / "no-terms.json").string() + "'";
         }
         std::string command = "cd '" + folder.Path().string() + "' && '" + BLOOMVALE_BINARY +

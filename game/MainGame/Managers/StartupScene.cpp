@@ -519,10 +519,9 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
     registry.AddComponent<GameplayUIManager>().views = {
-        &home,          &update, &buffering, &levelUp,   &progress,      topBar,
-        &commonRewards, &tasks,  &settings,  &rateUs,    &confirmation,  &credits,
-        &noAd,          &quit,   &energy,    &discovery, &storageUnlock, &terms,
-        &howToProduce};
+        &home,   &update,    &buffering,     &levelUp,      &progress,    topBar, &commonRewards,
+        &tasks,  &settings,  &rateUs,        &confirmation, &credits,     &noAd,  &quit,
+        &energy, &discovery, &storageUnlock, &terms,        &howToProduce};
 
     BuildTutorials(scene);
 }

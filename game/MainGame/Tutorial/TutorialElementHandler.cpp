@@ -71,7 +71,7 @@ void BuildMessages(engine::GameObject& stage, TutorialElementHandler& handler) {
     face.AddComponent<engine::RectTransform>().SetPointAnchors({0.0f, 0.5f}, {110.0f, 110.0f});
     face.GetComponent<engine::RectTransform>()->SetAnchoredPosition({70.0f, 0.0f});
     engine::Image& picture = face.AddComponent<engine::Image>();
-    picture.SetSprite(engine::SpriteLibrary::Get("TutorialGuide"));
+    picture.SetSprite(engine::SpriteLibrary::Get("Tutorial/Guide"));
     picture.raycastTarget = false;
     engine::Text& line = PopupBuilder::Label(chat, "Text", "", {60.0f, 0.0f}, {350.0f, 130.0f}, 22.0f);
     TutorialChatView& chatView = chat.AddComponent<TutorialChatView>();

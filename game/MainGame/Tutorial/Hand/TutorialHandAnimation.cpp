@@ -31,8 +31,8 @@ TutorialHandAnimation& TutorialHandAnimation::Template(engine::GameObject& stage
     TutorialHandAnimation& animation = object.AddComponent<TutorialHandAnimation>();
     animation.handTransform = &picture;
     animation.hand = &image;
-    animation.hands = {engine::SpriteLibrary::Get("TutorialHand"),
-                       engine::SpriteLibrary::Get("TutorialHandPressed")};
+    animation.hands = {engine::SpriteLibrary::Get("Tutorial/Hand"),
+                       engine::SpriteLibrary::Get("Tutorial/HandPressed")};
     image.SetSprite(animation.hands[0]);
     return animation;
 }

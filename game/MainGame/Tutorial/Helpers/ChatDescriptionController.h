@@ -18,7 +18,7 @@ public:
     TutorialChatLocationType _chatLocationType = TutorialChatLocationType::TOP;
     std::string description;
     std::string charName;
-    std::string chatCharacterImage = "TutorialGuide";  // sprite name
+    std::string chatCharacterImage = "Tutorial/Guide";  // sprite name
 
     void ActivateChatView();
     void DeactivateChatView();

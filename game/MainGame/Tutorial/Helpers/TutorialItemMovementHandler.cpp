@@ -83,7 +83,8 @@ void TutorialItemMovementHandler::OnPointerDown(engine::PointerEventData& eventD
 void TutorialItemMovementHandler::OnBeginDrag(engine::PointerEventData& eventData) {
     isDragging = true;
     if (BoardItemMover* mover = _boardItemMover.Get()) mover->OnBeginDrag(eventData);
-    itemOldPosition = eventData.position;
+    // Where the finger went down: by the time a drag is told apart from a tap it may be over the next cell.
+    itemOldPosition = eventData.pressPosition;
 }
 
 void TutorialItemMovementHandler::OnDrag(engine::PointerEventData& eventData) {

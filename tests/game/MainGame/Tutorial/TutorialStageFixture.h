@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialItemMovementHandler.h"
 #include "game/MainGame/Tutorial/Tutorial.h"
 #include "game/MainGame/Tutorial/TutorialBuilder.h"
 #include "game/MainGame/Tutorial/TutorialElementHandler.h"
@@ -32,6 +33,8 @@ protected:
         canvas.AddComponent<engine::Canvas>();
         stage = &TutorialElementHandler::Template(canvas);
         shared["stage"] = {engine::Weak<engine::Component>(stage), stage};
+        if (auto* overlay = canvas.GetComponentInChildren<TutorialItemMovementHandler>(true))
+            shared["overlay"] = {engine::Weak<engine::Component>(overlay), overlay};
     }
     ~TutorialStageFixture() override { engine::Prefs::Use(nullptr); }
 

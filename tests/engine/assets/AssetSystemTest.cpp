@@ -45,7 +45,7 @@ struct PackFolder {
 
 std::string BadgePng() {
     return Files::ReadAll(fs::path(BLOOMVALE_SOURCE_DIR) /
-                          "content/Story/story_common/Sprites/Story/Badge.png")
+                          "content/Story/story_common/Sprites/Story/Edit.png")
         .value_or("");
 }
 

@@ -86,6 +86,22 @@ void CheckOperations(const TaskList& list) {
     }
 }
 
+// A done task with choices gets an edit button that reopens them; no other task has one.
+void CheckEditButtons(const TaskList& list) {
+    for (std::size_t i = 0; i < list.tasks->tasks.size(); ++i) {
+        const TaskDataSO& task = *list.tasks->tasks[i];
+        const bool choices = !task.operationGroupData.IsCommandGroup() &&
+                             (task.OperationType() == OPERATION_TYPE::UPDATE ||
+                              task.OperationType() == OPERATION_TYPE::ADD_WITH_CHOICE);
+        if (choices && task.editButtonData == nullptr)
+            throw ContentError(list.asset, list.Task(i) + ".editButtonData",
+                               "is missing: a task with choices reopens them from its edit button");
+        if (!choices && task.editButtonData != nullptr)
+            throw ContentError(list.asset, list.Task(i) + ".editButtonData",
+                               "is set, but the task offers no choices to reopen");
+    }
+}
+
 // Every task is offered by exactly one group.
 void CheckGroups(const TaskList& list) {
     const std::vector<GroupTaskData>& groups = list.tasks->groupTaskDatas;
@@ -259,6 +275,7 @@ void ScenarioContentCheck::Check(const ScenarioContent& scenario,
                                "is empty: scripts/make-packs writes it");
         CheckOperations(list);
         CheckGroups(list);
+        CheckEditButtons(list);
     }
     CheckTaskIndexes(lists);
     CheckCommonTasks(lists[2],

@@ -28,6 +28,7 @@ struct ScenarioContent {
 /// they agree. Entity tasks only add, remove and change looks; the common
 /// tasks (the reveal and the step to the next scenario) sit in the last
 /// group; every task is in a group and its index is the scenario's only one;
+/// exactly the tasks with choices have an edit button;
 /// every dialogue a task, a segment or the opening of the scenario plays
 /// exists; every clip is an animation of the character's skeleton, which
 /// has the two idle clips; every reward is a wallet id with a picture; the

@@ -205,6 +205,13 @@ TEST_F(ScenarioContentCheckTest, EachKindOfFaultNamesThePackAssetAndTheField) {
          },
          "char1: field 'tasksDataSO.tasks[0].operationGroupData.taskOperationsData[0].operationItems' needs "
          "the look"},
+        {"room2", [](Value& v) { v["tasksDataSO"]["tasks"][2].erase("editButtonData"); },
+         "room2: field 'tasksDataSO.tasks[2].editButtonData' is missing: a task with choices"},
+        {"room1",
+         [](Value& v) {
+             v["tasksDataSO"]["tasks"][0]["editButtonData"] = v["tasksDataSO"]["tasks"][1]["editButtonData"];
+         },
+         "room1: field 'tasksDataSO.tasks[0].editButtonData' is set, but the task offers no choices"},
         {"room1", [](Value& v) { v["tasksDataSO"]["tasks"][1]["dialogueTriggers"][1] = 9; },
          "room1: field 'tasksDataSO.tasks[1].dialogueTriggers' names tree 'T_9', which dialogue1 lacks"},
         {"dialogue2", [](Value& v) { v["dialogueContainers"][0]["treeId"] = "Opening"; },

@@ -102,7 +102,7 @@ TEST_F(AssetSystemTest, EmbeddedPacksAreOnTheDeviceAndLoadsShareThemUntilTheLast
 
     SpritePtr badge = SpriteLibrary::Get("Story/Badge");
     EXPECT_FALSE(badge->IsPlaceholder());
-    EXPECT_EQ(badge->Width(), 16);
+    EXPECT_EQ(badge->Width(), 128);  // the shipped edit-button picture
     EXPECT_EQ(badge->PixelsPerUnit(), 50.0f);
     first.reset();
     EXPECT_EQ(SpriteLibrary::Get("Story/Badge"), badge);

@@ -157,15 +157,11 @@ def plate(style, side, palette):
     return vertical_shade(shape, 1.06, 0.88)
 
 
-def rgb_to_hsv_image(image):
-    return image.convert("RGB").convert("HSV")
-
-
 def turn_hue(image, hue):
     """The picture with the hues inside the band turned by the shift (degrees)."""
     shift = round(hue["shift"] * 256 / 360) % 256
     lo, hi = (round(v * 256 / 360) % 256 for v in hue.get("band", [0, 360]))
-    h, s, v = rgb_to_hsv_image(image).split()
+    h, s, v = image.convert("RGB").convert("HSV").split()
     def turned(value):
         inside = lo <= value <= hi if lo <= hi else (value >= lo or value <= hi)
         return (value + shift) % 256 if inside else value

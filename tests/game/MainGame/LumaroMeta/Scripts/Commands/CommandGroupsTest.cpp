@@ -52,7 +52,7 @@ struct Members {
     std::vector<std::shared_ptr<BaseCommand>> Make(int count) {
         std::vector<std::shared_ptr<BaseCommand>> made;
         for (int i = 0; i < count; ++i) {
-            held.push_back(std::make_shared<HeldCommand>("m" + std::to_string(i), &journal));
+            held.push_back(std::make_shared<HeldCommand>("m" + std::to_string(held.size()), &journal));
             made.push_back(held.back());
         }
         return made;

@@ -22,6 +22,11 @@ float Age01(const ParticleSystem::Particle& particle) {
     return Clamp01(1.0f - particle.remainingLifetime / particle.startLifetime);
 }
 
+std::vector<Weak<ParticleSystem>>& Enabled() {
+    static std::vector<Weak<ParticleSystem>> systems;
+    return systems;
+}
+
 }  // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
@@ -35,11 +40,26 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
 
 // ---- lifecycle ----
 
+std::vector<ParticleSystem*> ParticleSystem::AllEnabled() {
+    std::vector<Weak<ParticleSystem>>& enabled = Enabled();
+    std::erase_if(enabled, [](const Weak<ParticleSystem>& weak) { return weak.Get() == nullptr; });
+    std::vector<ParticleSystem*> systems;
+    systems.reserve(enabled.size());
+    for (const Weak<ParticleSystem>& weak : enabled) {
+        if (weak.Get()->isActiveAndEnabled()) systems.push_back(weak.Get());
+    }
+    return systems;
+}
+
 void ParticleSystem::OnEnable() {
+    Enabled().emplace_back(this);
     playOnEnable_ = true;
 }
 
 void ParticleSystem::OnDisable() {
+    std::erase_if(Enabled(), [this](const Weak<ParticleSystem>& weak) {
+        return weak.Get() == nullptr || weak.Is(this);
+    });
     // A hidden effect is not resumed half-way when its object shows again.
     playing_ = false;
     emitting_ = false;

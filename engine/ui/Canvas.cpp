@@ -7,6 +7,48 @@
 
 namespace engine {
 
+namespace {
+
+std::vector<Weak<Canvas>>& Enabled() {
+    static std::vector<Weak<Canvas>> canvases;
+    return canvases;
+}
+
+}  // namespace
+
+std::vector<Canvas*> Canvas::AllEnabled() {
+    std::vector<Weak<Canvas>>& enabled = Enabled();
+    std::erase_if(enabled, [](const Weak<Canvas>& weak) { return weak.Get() == nullptr; });
+    std::vector<Canvas*> canvases;
+    canvases.reserve(enabled.size());
+    for (const Weak<Canvas>& weak : enabled) {
+        if (weak.Get()->isActiveAndEnabled()) canvases.push_back(weak.Get());
+    }
+    return canvases;
+}
+
+void Canvas::OnEnable() {
+    Enabled().emplace_back(this);
+    fitted_.reset();
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(Enabled(), [this](const Weak<Canvas>& weak) { return weak.Get() == nullptr || weak.Is(this); });
+}
+
+void Canvas::KeepFitted(float screenWidth, float screenHeight) {
+    if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) {
+        // Fitted afresh should it become a screen root again: its parent may have moved it.
+        fitted_.reset();
+        return;
+    }
+    FitKey key{screenWidth, screenHeight, scaleFactor(), renderMode};
+    bool followsCamera = renderMode == RenderMode::ScreenSpaceCamera && worldCamera.Get() != nullptr;
+    if (!followsCamera && fitted_ == key) return;
+    FitToScreen(screenWidth, screenHeight);
+    fitted_ = key;
+}
+
 void Canvas::Awake() {
     if (GetComponent<RectTransform>() == nullptr) gameObject().AddComponent<RectTransform>();
     Vector2 screen = UiSystem::Get().screenSize();

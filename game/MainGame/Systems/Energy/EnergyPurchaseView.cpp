@@ -12,6 +12,7 @@
 #include "game/MainGame/Analytics/EnergySystemAnalyticsHandler.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/Reward/SpriteConstants.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Systems/Energy/EnergyBar.h"
@@ -82,7 +83,7 @@ void EnergyPurchaseView::UpdateEnergyValues() {
     if (energy == nullptr) return;
     GemEnergyData gems = energy->GetCurrentGemEnergyData();
     SetText(_energyByGemText, "x" + std::to_string(gems.energyCount));
-    SetText(_gemsButtonText, std::to_string(gems.gemCount));
+    SetText(_gemsButtonText, std::to_string(gems.gemCount) + " " + SpriteConstants::GemIcon);
     AdsEnergyData ads = energy->GetCurrentAdsEnergyData();
     SetText(_energyByAdsText, "x" + std::to_string(ads.energyCount));
 }
@@ -229,6 +230,9 @@ EnergyPurchaseView& EnergyPurchaseView::Template(engine::GameObject& canvas) {
                                                                 target->OnGemsClicked();
                                                         });
     view._gemsButtonText = gems.gameObject().GetComponentInChildren<engine::Text>(true);
+    // The price shows the gem as an inline icon.
+    if (engine::Text* price = view._gemsButtonText.Get())
+        price->spriteSet = engine::SpriteLibrary::GetSet(SpriteConstants::kCurrencySet);
     engine::GameObject& adCard = offer("AdOffer", 105.0f, view._energyByAdsText);
     view._adButton = &PopupBuilder::LabelledButton(adCard, "AdButton", "Watch ad", {0.0f, -70.0f},
                                                    {160.0f, 64.0f}, PopupBuilder::kButtonColour, [weak] {

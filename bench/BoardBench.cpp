@@ -67,7 +67,8 @@ void BM_FrameFullBoard(benchmark::State& state) {
         repainted += painter.LastRepaintPixels();
         benchmark::DoNotOptimize(painter.ReadPixel(270, 480));
     }
-    state.counters["repainted_px"] = benchmark::Counter(static_cast<double>(repainted), benchmark::Counter::kAvgIterations);
+    state.counters["repainted_px"] =
+        benchmark::Counter(static_cast<double>(repainted), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrameFullBoard)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -96,7 +97,8 @@ void BM_FrameNothingChanged(benchmark::State& state) {
         repainted += painter.LastRepaintPixels();
         benchmark::DoNotOptimize(painter.ReadPixel(270, 480));
     }
-    state.counters["repainted_px"] = benchmark::Counter(static_cast<double>(repainted), benchmark::Counter::kAvgIterations);
+    state.counters["repainted_px"] =
+        benchmark::Counter(static_cast<double>(repainted), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrameNothingChanged)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -9,9 +9,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kTurnMargin = 2;    // pixels around a turned or triangle draw's box
-constexpr int kMergeMargin = 8;   // rectangles this close are repainted as one
-constexpr int kMaxRects = 48;     // more than this: repaint the whole frame
+constexpr int kTurnMargin = 2;   // pixels around a turned or triangle draw's box
+constexpr int kMergeMargin = 8;  // rectangles this close are repainted as one
+constexpr int kMaxRects = 48;    // more than this: repaint the whole frame
 constexpr int kMaxGrowPasses = 16;
 constexpr double kFullShare = 0.5;  // dirty area above this share of the image: repaint it whole
 
@@ -68,8 +68,8 @@ SDL_Rect TurnedBox(const SDL_FRect& r, SDL_FPoint centre, double degrees) {
             reachY = std::max(reachY, std::fabs(dx) * s + std::fabs(dy) * c);
         }
     }
-    return BoxOf(static_cast<float>(px - reachX), static_cast<float>(py - reachY), static_cast<float>(px + reachX),
-                 static_cast<float>(py + reachY), kTurnMargin);
+    return BoxOf(static_cast<float>(px - reachX), static_cast<float>(py - reachY),
+                 static_cast<float>(px + reachX), static_cast<float>(py + reachY), kTurnMargin);
 }
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {

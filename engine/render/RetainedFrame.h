@@ -18,15 +18,15 @@ struct PaintOp {
     SDL_Color colour{0, 0, 0, 0};              // Fill: the colour; else the texture's colour and alpha mod
     SDL_Texture* texture = nullptr;            // not owned: the painter's cache keeps it for the frame
     std::uint64_t textureId = 0;
-    SDL_Rect src{0, 0, 0, 0};        // Copy, CopyEx
-    SDL_Rect dst{0, 0, 0, 0};        // Fill, Copy
-    SDL_FRect dstF{0, 0, 0, 0};      // CopyEx
-    SDL_FPoint centre{0, 0};         // CopyEx, from dstF's corner
-    double angle = 0.0;              // CopyEx
-    int flip = 0;                    // CopyEx
+    SDL_Rect src{0, 0, 0, 0};          // Copy, CopyEx
+    SDL_Rect dst{0, 0, 0, 0};          // Fill, Copy
+    SDL_FRect dstF{0, 0, 0, 0};        // CopyEx
+    SDL_FPoint centre{0, 0};           // CopyEx, from dstF's corner
+    double angle = 0.0;                // CopyEx
+    int flip = 0;                      // CopyEx
     std::vector<SDL_Vertex> vertices;  // Geometry
-    SDL_Rect clip{0, 0, 0, 0};       // the clip it was drawn under
-    bool clipped = false;            // false: no clip, the whole target
+    SDL_Rect clip{0, 0, 0, 0};         // the clip it was drawn under
+    bool clipped = false;              // false: no clip, the whole target
 
     SDL_Rect bounds{0, 0, 0, 0};  // every pixel it may touch, within the target and its clip
     SDL_Rect reach{0, 0, 0, 0};   // inexact ops: every pixel it may touch, clip or not
@@ -78,7 +78,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     SDL_Color clear_{0, 0, 0, 0};
-    bool valid_ = false;  // last_ is what the image holds
+    bool valid_ = false;      // last_ is what the image holds
     bool sameFrame_ = false;  // this frame's size and clear match the last
 };
 

@@ -79,7 +79,7 @@ struct SdlPainter::Impl {
     /// Set when the painter keeps its last image and repaints only what changed;
     /// then a frame's draws are recorded and painted at its end.
     std::unique_ptr<RetainedFrame> retained;
-    bool recording = false;  // a kept frame is open
+    bool recording = false;     // a kept frame is open
     long long lastRepaint = 0;  // pixels repainted by the last kept frame
     std::uint64_t nextTextureId = 1;
 

@@ -134,8 +134,8 @@ bool CanScaleAhead(const SdlPainter::Impl& impl, const SDL_Rect& src, const SDL_
     return impl.clips.empty() || Contains(impl.clips.back(), dst);
 }
 
-void DrawPiece(SdlPainter::Impl& impl, const SdlPainter::Impl::CachedTexture& cached, const SpritePiece& piece,
-               const Placement& at) {
+void DrawPiece(SdlPainter::Impl& impl, const SdlPainter::Impl::CachedTexture& cached,
+               const SpritePiece& piece, const Placement& at) {
     SDL_Texture* texture = cached.texture;
     RectF d = piece.dest;
     if (at.flipX) d.x = 2 * at.dest.x + at.dest.w - d.x - d.w;
@@ -262,7 +262,8 @@ const SdlPainter::Impl::CachedTexture* SdlPainter::Impl::ScaledCopy(SDL_Texture*
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    bool made = SDL_SetRenderTarget(renderer, copy) == 0 && SDL_RenderCopy(renderer, source, &from, nullptr) == 0;
+    bool made =
+        SDL_SetRenderTarget(renderer, copy) == 0 && SDL_RenderCopy(renderer, source, &from, nullptr) == 0;
     SDL_SetRenderTarget(renderer, previousTarget);
     SDL_SetTextureColorMod(source, r, g, b);
     SDL_SetTextureAlphaMod(source, a);
@@ -319,7 +320,8 @@ void SdlPainter::OnBeginFrame(int width, int height, const Color& clearColour) {
     impl.clips.clear();
     if (impl.window != nullptr) SDL_RenderSetLogicalSize(impl.renderer, width, height);
     SDL_RenderSetClipRect(impl.renderer, nullptr);
-    SDL_Color clear{Channel(clearColour.r), Channel(clearColour.g), Channel(clearColour.b), Channel(clearColour.a)};
+    SDL_Color clear{Channel(clearColour.r), Channel(clearColour.g), Channel(clearColour.b),
+                    Channel(clearColour.a)};
     impl.pendingClear = clear;
     // A window's clear also paints the bars beside the logical size: keep it as it is.
     if (impl.window != nullptr) impl.ClearNow();

@@ -33,7 +33,8 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    std::erase_if(Enabled(), [this](const Weak<Canvas>& weak) { return weak.Get() == nullptr || weak.Is(this); });
+    std::erase_if(Enabled(),
+                  [this](const Weak<Canvas>& weak) { return weak.Get() == nullptr || weak.Is(this); });
 }
 
 void Canvas::KeepFitted(float screenWidth, float screenHeight) {

@@ -19,9 +19,9 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 /// scaled by its CanvasScaler) when it wakes, is enabled, becomes a root, or
 /// the screen, its scale or its mode changes; one that follows a camera is
 /// refitted each frame, as the camera may move. A world-space canvas keeps the
-/// rect it is given. Enabled canvases register themselves with the module. Canvases are drawn and hit in sorting order, highest on
-/// top; a nested canvas shares its parent's order unless overrideSorting.
-/// Lives on the canvas's root object, which needs a RectTransform.
+/// rect it is given. Enabled canvases register themselves with the module. Canvases are drawn and hit in
+/// sorting order, highest on top; a nested canvas shares its parent's order unless overrideSorting. Lives on
+/// the canvas's root object, which needs a RectTransform.
 class Canvas final : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

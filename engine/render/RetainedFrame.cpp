@@ -184,22 +184,22 @@ bool RetainedFrame::Measure(PaintOp& op, int width, int height) {
 }
 
 void RetainedFrame::Begin(int width, int height, SDL_Color clear) {
-    sameFrame_ = valid_ && width == width_ && height == height_;
+    sameSize_ = valid_ && width == width_ && height == height_;
     width_ = width;
     height_ = height;
-    SetClear(clear);
+    clear_ = clear;
     ops_.clear();
 }
 
 void RetainedFrame::SetClear(SDL_Color clear) {
-    if (clear.r != clear_.r || clear.g != clear_.g || clear.b != clear_.b || clear.a != clear_.a)
-        sameFrame_ = false;
     clear_ = clear;
 }
 
 RetainedFrame::Damage RetainedFrame::Diff() const {
     Damage damage;
-    if (!valid_ || !sameFrame_) {
+    bool sameClear = clear_.r == lastClear_.r && clear_.g == lastClear_.g && clear_.b == lastClear_.b &&
+                     clear_.a == lastClear_.a;
+    if (!valid_ || !sameSize_ || !sameClear) {
         damage.full = true;
         return damage;
     }
@@ -274,6 +274,7 @@ RetainedFrame::Damage RetainedFrame::Diff() const {
 void RetainedFrame::End() {
     last_ = std::move(ops_);
     ops_.clear();
+    lastClear_ = clear_;
     valid_ = true;
 }
 

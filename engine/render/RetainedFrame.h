@@ -50,8 +50,8 @@ public:
     /// touches no pixel (then it need not be kept).
     static bool Measure(PaintOp& op, int width, int height);
 
-    /// Starts a frame of this size and clear colour; a different size or colour
-    /// than the last frame's forces a full repaint.
+    /// Starts a frame of this size and clear colour; a different size or final
+    /// clear colour than the last frame's forces a full repaint.
     void Begin(int width, int height, SDL_Color clear);
     /// The frame's clear colour, when a clear replaces it before the first draw.
     void SetClear(SDL_Color clear);
@@ -77,9 +77,10 @@ private:
     std::vector<PaintOp> last_;
     int width_ = 0;
     int height_ = 0;
-    SDL_Color clear_{0, 0, 0, 0};
-    bool valid_ = false;      // last_ is what the image holds
-    bool sameFrame_ = false;  // this frame's size and clear match the last
+    SDL_Color clear_{0, 0, 0, 0};      // this frame's, once its first draw fixed it
+    SDL_Color lastClear_{0, 0, 0, 0};  // the last frame's
+    bool valid_ = false;               // last_ is what the image holds
+    bool sameSize_ = false;            // this frame's size is the last one's
 };
 
 }  // namespace engine

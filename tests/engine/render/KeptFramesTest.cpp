@@ -65,7 +65,7 @@ TEST(KeptFramesTest, RepaintedFramesMatchWholeFramesPixelForPixel) {
              SpriteDrawOptions turn;
              turn.rotationDegrees = 7.0f * f;
              turn.flipX = f % 2 == 0;
-             p.DrawSprite(*glass, {50, 30, 40 + f, 30}, turn);
+             p.DrawSprite(*glass, {50, 30, 40.0f + f, 30}, turn);
              p.DrawSprite(*glass, {100, 60, 24, 24});
          }},
         {"two overlapping sprites swapping order, one fading",
@@ -99,6 +99,16 @@ TEST(KeptFramesTest, RepaintedFramesMatchWholeFramesPixelForPixel) {
              p.PopClip();
              p.DrawText(f % 3 ? "12:0" + std::to_string(f % 10) : "Ready", {95, 70, 60, 30},
                         TextStyle{14.0f, Color::White()});
+         }},
+        {"a small sprite moving over a turned and a cut scaled draw",
+         [&](Painter& p, int f) {
+             SpriteDrawOptions turn;
+             turn.rotationDegrees = 33.0f;
+             p.DrawSprite(*solid, {10, 10, 70, 90}, turn);
+             p.PushClip({90, 5, 60, 100});
+             p.DrawSprite(*solid, {85.3f, 0, 77, 113});
+             p.PopClip();
+             p.DrawSprite(*glass, {static_cast<float>(5 + 11 * f), 47, 9, 9});
          }},
         {"an opaque clear before any draw, changing colour",
          [&](Painter& p, int f) {

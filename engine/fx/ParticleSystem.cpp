@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -22,9 +23,9 @@ float Age01(const ParticleSystem::Particle& particle) {
     return Clamp01(1.0f - particle.remainingLifetime / particle.startLifetime);
 }
 
-std::vector<Weak<ParticleSystem>>& Enabled() {
-    static std::vector<Weak<ParticleSystem>> systems;
-    return systems;
+EnabledRegistry<ParticleSystem>& Enabled() {
+    static EnabledRegistry<ParticleSystem> registry;
+    return registry;
 }
 
 }  // namespace
@@ -41,25 +42,16 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
 // ---- lifecycle ----
 
 std::vector<ParticleSystem*> ParticleSystem::AllEnabled() {
-    std::vector<Weak<ParticleSystem>>& enabled = Enabled();
-    std::erase_if(enabled, [](const Weak<ParticleSystem>& weak) { return weak.Get() == nullptr; });
-    std::vector<ParticleSystem*> systems;
-    systems.reserve(enabled.size());
-    for (const Weak<ParticleSystem>& weak : enabled) {
-        if (weak.Get()->isActiveAndEnabled()) systems.push_back(weak.Get());
-    }
-    return systems;
+    return Enabled().ActiveAndEnabled();
 }
 
 void ParticleSystem::OnEnable() {
-    Enabled().emplace_back(this);
+    Enabled().Add(*this);
     playOnEnable_ = true;
 }
 
 void ParticleSystem::OnDisable() {
-    std::erase_if(Enabled(), [this](const Weak<ParticleSystem>& weak) {
-        return weak.Get() == nullptr || weak.Is(this);
-    });
+    Enabled().Remove(*this);
     // A hidden effect is not resumed half-way when its object shows again.
     playing_ = false;
     emitting_ = false;

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -9,32 +10,24 @@ namespace engine {
 
 namespace {
 
-std::vector<Weak<Canvas>>& Enabled() {
-    static std::vector<Weak<Canvas>> canvases;
-    return canvases;
+EnabledRegistry<Canvas>& Enabled() {
+    static EnabledRegistry<Canvas> registry;
+    return registry;
 }
 
 }  // namespace
 
 std::vector<Canvas*> Canvas::AllEnabled() {
-    std::vector<Weak<Canvas>>& enabled = Enabled();
-    std::erase_if(enabled, [](const Weak<Canvas>& weak) { return weak.Get() == nullptr; });
-    std::vector<Canvas*> canvases;
-    canvases.reserve(enabled.size());
-    for (const Weak<Canvas>& weak : enabled) {
-        if (weak.Get()->isActiveAndEnabled()) canvases.push_back(weak.Get());
-    }
-    return canvases;
+    return Enabled().ActiveAndEnabled();
 }
 
 void Canvas::OnEnable() {
-    Enabled().emplace_back(this);
+    Enabled().Add(*this);
     fitted_.reset();
 }
 
 void Canvas::OnDisable() {
-    std::erase_if(Enabled(),
-                  [this](const Weak<Canvas>& weak) { return weak.Get() == nullptr || weak.Is(this); });
+    Enabled().Remove(*this);
 }
 
 void Canvas::KeepFitted(float screenWidth, float screenHeight) {

@@ -64,6 +64,9 @@ int main(int argc, char** argv) {
         // Said first: every content error after it would only be a symptom.
         return Fail(options, "the content folder '" + options.contentDir + "' does not exist");
     }
+    // The game is laid out for a portrait phone: a wider --size letterboxes it.
+    options.keepAspectWidth = 540;
+    options.keepAspectHeight = 960;
 
     try {
         if (!options.settingsFile.empty())

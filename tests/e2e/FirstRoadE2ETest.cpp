@@ -16,6 +16,7 @@
 #include "engine/json/Json.h"
 #include "engine/runner/Harness.h"
 #include "game/MainGame/Constants/GameSettings.h"
+#include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
@@ -243,8 +244,8 @@ TEST_F(FirstRoadE2ETest, HomeBoardSpawnMergeServeNextLevelLevelUpAndHomeAgain) {
     Tap(kLevelUpCollect);
     ASSERT_TRUE(RunUntil([&] { return !Active("GameplayCanvas/XpLevelCompleteView"); }, 5.0));
 
-    // Home again.
-    ASSERT_TRUE(RunUntil([&] { return OnBoard(); }, 10.0));
+    // Home again, once the rewards have landed: a flight blocks taps while it runs.
+    ASSERT_TRUE(RunUntil([&] { return OnBoard() && game::FxItemFactory::RunningCount() == 0; }, 10.0));
     Tap(kBack);
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 5.0));
     EXPECT_FALSE(InTree(kBack));

@@ -32,6 +32,9 @@ protected:
         options.headless = true;
         options.dataDir = (data / "save").string();
         options.contentDir = BLOOMVALE_SOURCE_CONTENT;
+        options.keepAspectWidth =
+            540;  // the portrait layout, letterboxed at wider sizes, as the program does
+        options.keepAspectHeight = 960;
         game::GameSettings::Use({});
         engine::SceneManager::ClearRegistry();
         game::StartupScene::Register();

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/MainGame/Constants/GameSettings.h"
+#include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Managers/BoardEntry.h"
@@ -23,7 +24,6 @@
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
-#include "game/MainGame/Systems/Orders/OrderRewardFlight.h"
 #include "game/MainGame/Systems/Orders/OrderView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
@@ -212,7 +212,7 @@ TEST_F(LongStripE2ETest, TheLongStripScrollsServingFliesItemsAndRewardsAndFindLe
     int flying = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
-            flying = std::max(flying, game::OrderRewardFlight::RunningCount());
+            flying = std::max(flying, game::FxItemFactory::RunningCount());
             return game::GameOrderHandler::Instance()->RunningAnimationCount == 0;
         },
         10.0));

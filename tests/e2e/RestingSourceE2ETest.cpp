@@ -81,7 +81,7 @@ TEST_F(RestingSourceE2ETest, EveryRestingSourceOffersItsCountdownAndSkipOnTheBar
         EXPECT_TRUE(Active(std::string(kBar) + "Timer"));
         EXPECT_NE(Label(std::string(kBar) + "Timer"), "00 : 00");
         ASSERT_TRUE(Active(std::string(kBar) + "Cost"));
-        EXPECT_NE(Label(std::string(kBar) + "Cost").find("Gem"), std::string::npos);
+        EXPECT_NE(Label(std::string(kBar) + "Cost").find("<sprite=2>"), std::string::npos);  // the gem icon
         EXPECT_EQ(Active(std::string(kBar) + "Ad"), c.ad);
         EXPECT_EQ(Label(std::string(kBar) + "Description"), "Wait While Source is Recharging...");
 

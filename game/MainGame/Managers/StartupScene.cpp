@@ -368,7 +368,8 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     toasts.AddComponent<engine::RectTransform>();
     toasts.AddComponent<engine::Canvas>().sortingOrder = 50;
     toasts.AddComponent<engine::CanvasScaler>().referenceResolution = {kCanvasWidth, 960.0f};
-    toasts.AddComponent<ToastMessageHandler>();
+    toasts.AddComponent<ToastMessageHandler>()._animationInfos =
+        ToastSpriteMap::LoadAll(engine::ContentFolder::Default().Open(ToastSpriteMap::kContentFile));
     engine::GameObject& remoteConfig = engine::GameObject::CreateInScene("RemoteConfig", scene);
     ApplicationUpdateConfig& updateConfig = remoteConfig.AddComponent<ApplicationUpdateConfig>();
     AddContentConfigs(remoteConfig, content.get());
@@ -424,7 +425,8 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     AddManagerObject("RateUsManager", scene, LoadingType::Auto, list).AddComponent<RateUsManager>();
 
     BuildWallet(scene, list);
-    AddManagerObject("FxItemFactory", scene, LoadingType::Auto, list).AddComponent<FxItemFactory>();
+    AddManagerObject("FxItemFactory", scene, LoadingType::Auto, list).AddComponent<FxItemFactory>().content =
+        FlightContent::Load(engine::ContentFolder::Default().Open(FlightContent::kContentFile));
     AddManagerObject("DiscoveryHandler", scene, LoadingType::Auto, list).AddComponent<DiscoveryHandler>();
     AddManagerObject("MainDataManager", scene, LoadingType::Manual, list).AddComponent<MainDataManager>();
     ExperienceLevelManager& levels =

@@ -141,6 +141,11 @@ void OrderView::MakeCustomer() {
         if (engine::Text* label = name->GetComponent<engine::Text>())
             label->SetText(customerOrder->CustomerType);
     }
+    // The customer's portrait: the art table's picture of the figure of that name.
+    if (engine::GameObject* portrait = parent->Find("Portrait")) {
+        if (engine::Image* image = portrait->GetComponent<engine::Image>())
+            image->SetSprite(engine::SpriteLibrary::Get("Rig/" + customerOrder->CustomerType));
+    }
     std::shared_ptr<const engine::SkeletonData> rig = strip->GetCharacterRig(customerOrder->CustomerType);
     if (rig == nullptr) return;
     engine::GameObject& figure = engine::GameObject::Create("Customer", parent);

@@ -44,6 +44,7 @@
 #include "game/MainGame/UIManagement/GlobalUIManager.h"
 #include "game/MainGame/UIManagement/QueueHandler.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
+#include "tests/game/MainGame/FX/ToastPictures.h"
 #include "tests/game/MainGame/SoundHandling/SoundSession.h"
 #include "tests/support/EngineWorld.h"
 
@@ -88,6 +89,7 @@ public:
         overlay = &overlayObject.AddComponent<InGameLoadingView>();
         overlay->_loadingText = &overlayObject.AddComponent<engine::Text>();
         toasts = &canvas.AddComponent<ToastMessageHandler>();
+        game::testing::GiveToastPictures(*toasts);
 
         managers.AddComponent<GameplayUIManager>().views = {settings,     rateUsView, quit,
                                                             confirmation, credits,    noAd};

@@ -108,7 +108,7 @@ TEST_F(XpLevelProgressViewTest, AClaimRaisesTheLevelOnceShowsTheLevelReachedPays
 
     session.game.popup->OnCollectButtonClick();
     EXPECT_FALSE(session.game.popup->IsActive());
-    session.game.save.engine.Advance(1.1);
+    session.game.save.engine.Advance(3.0);  // the coins fly, land and count up
     EXPECT_EQ(session.CoinText(), std::to_string(kCoins + 5));
 }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 
+#include "game/MainGame/FX/ToastMessageAnimation.h"
 #include "tests/game/MainGame/UI/Popups/PopupTestSupport.h"
 
 namespace game::popup_test {
@@ -61,7 +62,7 @@ TEST_F(SettingViewTest, MusicAndEffectsSwitchesMuteTheirBusesWithToastsAndSurviv
     EXPECT_FALSE(run->sound->musicBus().GetMute());
     EXPECT_FALSE(run->sound->sfxBus().GetMute());
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"Background music enabled", "Sound effects enabled"}));
-    Advance(run->toasts->animationTime + 0.1);
+    Advance(ToastMessageAnimation().animationTime + 0.1);
     EXPECT_TRUE(Toasts().empty());  // each toast removes itself when it ends
 }
 
@@ -118,7 +119,7 @@ TEST_F(SettingViewTest, AccountButtonSignsInThroughThePlatformAndTheBackendOrSay
         EXPECT_EQ(TextAt(view, "Panel/AccountButton"), c.buttonText);
         EXPECT_EQ(BackendManager::IsLoggedIn(), std::string(c.buttonText) == "Logout");
         EXPECT_TRUE(backendService->failNext.empty());
-        Advance(run->toasts->animationTime + 0.1);
+        Advance(ToastMessageAnimation().animationTime + 0.1);
     }
 
     // Signed in, the same button logs out through the backend.

@@ -58,26 +58,24 @@ void LocalBackend::LoginWithPlatform(PlatformLoginRequest request, BackendLoginC
     BackendError error;
     if (TakeFailure(error))
         return Answer(BackendAnswer<BackendLoginResult>::Failure(error), std::move(onDone), false);
-    BackendAnswer<BackendSession> session =
-        Store().LoginWithPlatform(request.titleId, request.serverCode, request.createAccount);
-    if (session.ok) ticket_ = session.value.ticket;
-    BackendAnswer<BackendLoginResult> answer =
-        session.ok ? BackendAnswer<BackendLoginResult>::Success(session.value.result)
-                   : BackendAnswer<BackendLoginResult>::Failure(session.error);
-    Answer(std::move(answer), std::move(onDone), true);
+    AnswerLogin(Store().LoginWithPlatform(request.titleId, request.serverCode, request.createAccount),
+                std::move(onDone));
 }
 
 void LocalBackend::LoginWithCustomId(CustomIdLoginRequest request, BackendLoginCallback onDone) {
     BackendError error;
     if (TakeFailure(error))
         return Answer(BackendAnswer<BackendLoginResult>::Failure(error), std::move(onDone), false);
-    BackendAnswer<BackendSession> session =
-        Store().LoginWithCustomId(request.titleId, request.customId, request.secret, request.createAccount);
+    AnswerLogin(
+        Store().LoginWithCustomId(request.titleId, request.customId, request.secret, request.createAccount),
+        std::move(onDone));
+}
+
+void LocalBackend::AnswerLogin(BackendAnswer<BackendSession> session, BackendLoginCallback onDone) {
     if (session.ok) ticket_ = session.value.ticket;
-    BackendAnswer<BackendLoginResult> answer =
-        session.ok ? BackendAnswer<BackendLoginResult>::Success(session.value.result)
-                   : BackendAnswer<BackendLoginResult>::Failure(session.error);
-    Answer(std::move(answer), std::move(onDone), true);
+    Answer(session.ok ? BackendAnswer<BackendLoginResult>::Success(std::move(session.value.result))
+                      : BackendAnswer<BackendLoginResult>::Failure(std::move(session.error)),
+           std::move(onDone), true);
 }
 
 void LocalBackend::UpdateUserData(UserDataUpdate update, BackendUpdateCallback onDone) {

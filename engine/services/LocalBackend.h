@@ -38,6 +38,8 @@ private:
     BackendStore& Store();
     /// The injected failure for this request, if any.
     bool TakeFailure(BackendError& error);
+    /// Keeps the session's ticket and answers the login.
+    void AnswerLogin(BackendAnswer<BackendSession> session, BackendLoginCallback onDone);
     template <class T>
     void Answer(BackendAnswer<T> answer, std::function<void(const BackendAnswer<T>&)> onDone, bool applied);
 

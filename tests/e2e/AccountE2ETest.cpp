@@ -15,6 +15,7 @@
 #include "engine/json/Json.h"
 #include "engine/net/Http.h"
 #include "engine/net/NetHttpClient.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/runner/Harness.h"
 #include "engine/services/BackendService.h"
 #include "engine/services/PlatformSignInService.h"
@@ -24,6 +25,7 @@
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
+#include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
 #include "game/MainGame/UI/Loading/InGameLoadingView.h"
 #include "game/MainGame/UI/Settings/SettingView.h"
@@ -91,7 +93,10 @@ protected:
         options.headless = true;
         options.dataDir = dataDir.string();
         options.contentDir = BLOOMVALE_SOURCE_CONTENT;
+        options.keepAspectWidth = 540;
+        options.keepAspectHeight = 960;
         harness = std::make_unique<engine::Harness>(options);
+        engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);  // the terms were agreed to before
         harness->Start(game::SceneManager::kStartUpScene);
         ASSERT_TRUE(RunUntil([] {
             game::HomePanel* home = game::GameplayUIManager::GetView<game::HomePanel>();

@@ -10,6 +10,7 @@
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "tests/e2e/BackendProcess.h"
 
 namespace {
@@ -28,6 +29,7 @@ protected:
         engine::json::Value synced = {
             {"Currency", R"({"Coin":{"value":120},"XP Level":{"value":3},"XP Point":{"value":0}})"}};
         store.SetString("CurrencyDataManager", engine::json::Dump(synced));
+        store.SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);  // the terms were agreed to before
         engine::Files::WriteAtomically(folder / "settings.json",
                                        engine::json::Dump({{"backendUrl", server.Url()}}));
     }

@@ -195,7 +195,8 @@ protected:
 
     std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
     engine::TempFolder data;
-    std::shared_ptr<engine::LocalBackend> backendService = std::make_shared<engine::LocalBackend>("bloomvale");
+    std::shared_ptr<engine::LocalBackend> backendService =
+        std::make_shared<engine::LocalBackend>("bloomvale");
     AnalyticsRecorder analytics;
     std::vector<std::string> urls;
     std::unique_ptr<PopupRun> run;

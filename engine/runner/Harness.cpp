@@ -272,6 +272,7 @@ ObjectView Harness::Inspect(GameObject& object) const {
         probe(object, found);
         if (!view.rect && found.rect) view.rect = found.rect;
         if (!view.text && found.text) view.text = found.text;
+        if (!view.figure && found.figure) view.figure = found.figure;
     }
     return view;
 }
@@ -321,6 +322,7 @@ json::Value Harness::DumpTree() const {
                                 {"height", view.rect->height}};
             }
             if (view.text) item["text"] = *view.text;
+            if (view.figure) item["figure"] = *view.figure;
         }
         objects.push_back(std::move(item));
         if (!object.activeInHierarchy()) return;

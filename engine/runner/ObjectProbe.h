@@ -14,6 +14,7 @@ class GameObject;
 struct ObjectView {
     std::optional<ScreenRect> rect;
     std::optional<std::string> text;
+    std::optional<std::string> figure;  // a skeletal figure: "<skeleton>: <its animations>"
 };
 
 /// Looks at one object and fills in what it knows of it, leaving the rest

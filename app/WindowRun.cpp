@@ -34,11 +34,11 @@ std::string KeyName(SDL_Keycode key) {
     }
 }
 
-Letterbox CurrentLetterbox(SDL_Window* window, const engine::RunnerOptions& options) {
+Letterbox CurrentLetterbox(SDL_Window* window, const engine::Harness& harness) {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    return Letterbox(options.width, options.height, w, h);
+    return Letterbox(harness.logicalWidth(), harness.logicalHeight(), w, h);
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ int WindowRun::Run(engine::Harness& harness) {
     Uint64 last = SDL_GetPerformanceCounter();
     bool running = true;
     while (running && !harness.QuitRequested()) {
-        Letterbox box = CurrentLetterbox(window, options);
+        Letterbox box = CurrentLetterbox(window, harness);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             switch (event.type) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/SdlDetail.h"
@@ -19,8 +20,11 @@ class FaceCache {
 public:
     ~FaceCache() { Close(); }
 
-    TTF_Font* Get(int pixels, bool bold, bool italic) {
+    TTF_Font* Get(int pixels, bool bold, bool italic, bool title) {
         if (missing_) return nullptr;
+        if (title && !italic) {
+            if (TTF_Font* face = Title(pixels, bold)) return face;
+        }
         auto key = std::make_tuple(pixels, bold, italic);
         auto found = faces_.find(key);
         if (found != faces_.end()) return found->second;
@@ -67,17 +71,46 @@ public:
         missing_ = false;
     }
 
+    void SetTitleFolder(const std::string& folder) {
+        Close();
+        titleFolder_ = folder;
+    }
+
+    bool HasTitle() {
+        namespace fs = std::filesystem;
+        return fs::exists(fs::path(titleFolder_) / "Quicksand-Bold.ttf");
+    }
+
 private:
+    // The title face, or null where it is not installed (the caller falls back to the body face).
+    TTF_Font* Title(int pixels, bool bold) {
+        auto key = std::make_pair(pixels, bold);
+        auto found = titles_.find(key);
+        if (found != titles_.end()) return found->second;
+        if (!initialised_ && Get(pixels, bold, false, false) == nullptr) return nullptr;
+        namespace fs = std::filesystem;
+        fs::path file = fs::path(titleFolder_) / (bold ? "Quicksand-Bold.ttf" : "Quicksand-Medium.ttf");
+        TTF_Font* face = fs::exists(file) ? TTF_OpenFont(file.c_str(), pixels) : nullptr;
+        if (face != nullptr) TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+        titles_[key] = face;  // a missing file is remembered as null, so it is looked for once
+        return face;
+    }
+
     void Close() {
         for (auto& [key, face] : faces_)
             TTF_CloseFont(face);
         faces_.clear();
+        for (auto& [key, face] : titles_)
+            if (face != nullptr) TTF_CloseFont(face);
+        titles_.clear();
         if (initialised_) TTF_Quit();
         initialised_ = false;
     }
 
     std::map<std::tuple<int, bool, bool>, TTF_Font*> faces_;
+    std::map<std::pair<int, bool>, TTF_Font*> titles_;
     std::string folder_ = "/usr/share/fonts/truetype/dejavu";
+    std::string titleFolder_ = "/usr/share/fonts/truetype/quicksand";
     bool initialised_ = false;
     bool missing_ = false;  // logged once; from then on text is boxes
 };
@@ -93,12 +126,12 @@ int sdl::FontPixelSize(float size) {
     return std::clamp(static_cast<int>(std::lround(size)), 1, 512);
 }
 
-TTF_Font* sdl::FontFace(float size, bool bold, bool italic) {
-    return Faces().Get(FontPixelSize(size), bold, italic);
+TTF_Font* sdl::FontFace(float size, bool bold, bool italic, bool title) {
+    return Faces().Get(FontPixelSize(size), bold, italic, title);
 }
 
-TextSize Font::MeasureText(std::string_view text, float size, bool bold, bool italic) {
-    TTF_Font* face = sdl::FontFace(size, bold, italic);
+TextSize Font::MeasureText(std::string_view text, float size, bool bold, bool italic, bool title) {
+    TTF_Font* face = sdl::FontFace(size, bold, italic, title);
     if (face == nullptr) {
         float px = static_cast<float>(sdl::FontPixelSize(size));
         return {0.6f * px * Utf8::Length(text), std::ceil(1.2f * px)};
@@ -112,14 +145,14 @@ TextSize Font::MeasureText(std::string_view text, float size, bool bold, bool it
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-float Font::LineHeight(float size, bool bold) {
-    TTF_Font* face = sdl::FontFace(size, bold, false);
+float Font::LineHeight(float size, bool bold, bool title) {
+    TTF_Font* face = sdl::FontFace(size, bold, false, title);
     if (face == nullptr) return std::ceil(1.2f * sdl::FontPixelSize(size));
     return static_cast<float>(std::max(TTF_FontLineSkip(face), TTF_FontHeight(face)));
 }
 
-float Font::Ascent(float size, bool bold) {
-    TTF_Font* face = sdl::FontFace(size, bold, false);
+float Font::Ascent(float size, bool bold, bool title) {
+    TTF_Font* face = sdl::FontFace(size, bold, false, title);
     if (face == nullptr) return std::ceil(0.95f * sdl::FontPixelSize(size));
     return static_cast<float>(TTF_FontAscent(face));
 }
@@ -130,6 +163,14 @@ bool Font::IsAvailable() {
 
 void Font::SetFolder(const std::string& folder) {
     Faces().SetFolder(folder);
+}
+
+void Font::SetTitleFolder(const std::string& folder) {
+    Faces().SetTitleFolder(folder);
+}
+
+bool Font::HasTitleFace() {
+    return Faces().HasTitle();
 }
 
 }  // namespace engine

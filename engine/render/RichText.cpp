@@ -112,6 +112,7 @@ public:
         TextRun run;
         run.bold = base_.bold || state_.bold > 0;
         run.italic = base_.italic || state_.italic > 0;
+        run.title = base_.title;
         run.colour = state_.colours.empty() ? base_.colour : state_.colours.back();
         run.size = state_.sizes.empty() ? base_.size : state_.sizes.back();
         return run;
@@ -176,7 +177,8 @@ private:
 };
 
 bool SameLook(const TextRun& a, const TextRun& b) {
-    return a.bold == b.bold && a.italic == b.italic && a.colour == b.colour && a.size == b.size;
+    return a.bold == b.bold && a.italic == b.italic && a.title == b.title && a.colour == b.colour &&
+           a.size == b.size;
 }
 
 }  // namespace
@@ -203,6 +205,7 @@ std::vector<TextRun> RichText::Plain(std::string_view text, const TextStyle& bas
     run.text = std::string(text);
     run.bold = base.bold;
     run.italic = base.italic;
+    run.title = base.title;
     run.colour = base.colour;
     run.size = base.size;
     return {run};

@@ -13,6 +13,7 @@ struct TextStyle {
     Color colour = Color::White();
     bool bold = false;
     bool italic = false;
+    bool title = false;  // the round title face in place of the body face
 };
 
 /// A stretch of text with one look, or one inline sprite.
@@ -20,6 +21,7 @@ struct TextRun {
     std::string text;  // UTF-8 with no tags; may hold '\n'; empty for a sprite
     bool bold = false;
     bool italic = false;
+    bool title = false;
     Color colour = Color::White();
     float size = 24.0f;    // pixels
     int spriteIndex = -1;  // >= 0: this run is sprite N of the text's sprite set

@@ -22,7 +22,7 @@ struct Sprite::Impl {
 namespace sdl {
 
 /// Opens SDL_ttf on first use; null when the font file is missing.
-TTF_Font* FontFace(float size, bool bold, bool italic);
+TTF_Font* FontFace(float size, bool bold, bool italic, bool title = false);
 int FontPixelSize(float size);  // the integer size a face is opened at
 
 /// A new RGBA32 surface, cleared to transparent; throws std::bad_alloc on failure.

@@ -308,7 +308,7 @@ void SdlPainter::OnDrawText(const TextLayout& layout, const RectF& rect, const C
         if (placed.run.text.empty()) continue;
         Color colour = placed.run.colour * tint;
         if (colour.a <= 0.0f) continue;
-        TTF_Font* face = sdl::FontFace(placed.run.size, placed.run.bold, placed.run.italic);
+        TTF_Font* face = sdl::FontFace(placed.run.size, placed.run.bold, placed.run.italic, placed.run.title);
         if (face == nullptr) {
             // No font: one box per character keeps the text's extent visible.
             float step = at.w / std::max(1, Utf8::Length(placed.run.text));
@@ -323,6 +323,7 @@ void SdlPainter::OnDrawText(const TextLayout& layout, const RectF& rect, const C
         key += std::to_string(sdl::FontPixelSize(placed.run.size));
         key += placed.run.bold ? 'b' : '-';
         key += placed.run.italic ? 'i' : '-';
+        key += placed.run.title ? 't' : '-';
         Impl::CachedTexture& cached = impl.texts[key];
         if (cached.texture == nullptr) {
             SDL_Surface* surface =

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@ struct Library {
     std::string root = "content";
     std::map<std::string, SpritePtr, std::less<>> sprites;
     std::map<int, std::shared_ptr<const SpriteSet>> sets;
+    std::set<std::string, std::less<>> placeholders;
     int placeholderWidth = 128;
     int placeholderHeight = 128;
 };
@@ -160,6 +162,7 @@ SpritePtr SpriteLibrary::Get(std::string_view requested) {
             sprite = Sprite::Placeholder(name, w, h, sidecar.info);
         }
     }
+    if (sprite->IsPlaceholder()) library.placeholders.insert(name);
     library.sprites.emplace(name, sprite);
     return sprite;
 }
@@ -202,6 +205,14 @@ void SpriteLibrary::AddSet(int id, const std::vector<std::string>& names) {
     State().sets[id] = std::move(set);
 }
 
+std::vector<std::string> SpriteLibrary::PlaceholderNames() {
+    return {State().placeholders.begin(), State().placeholders.end()};
+}
+
+void SpriteLibrary::NotePlaceholder(std::string_view name) {
+    State().placeholders.emplace(name);
+}
+
 void SpriteLibrary::SetPlaceholderSize(int width, int height) {
     State().placeholderWidth = std::max(1, width);
     State().placeholderHeight = std::max(1, height);
@@ -210,6 +221,7 @@ void SpriteLibrary::SetPlaceholderSize(int width, int height) {
 void SpriteLibrary::Clear() {
     State().sprites.clear();
     State().sets.clear();
+    State().placeholders.clear();
 }
 
 }  // namespace engine

@@ -51,6 +51,11 @@ public:
     static std::shared_ptr<const SpriteSet> GetSet(int id);  // null when there is no such set
     static void AddSet(int id, const std::vector<std::string>& names);
 
+    /// Names drawn as placeholders since the last SetRoot or Clear, sorted: the
+    /// art still missing. Drawers that make their own stand-ins report them here.
+    static std::vector<std::string> PlaceholderNames();
+    static void NotePlaceholder(std::string_view name);
+
     static void SetPlaceholderSize(int width, int height);  // default 128 x 128
     static void Clear();                                    // drops the cache, keeps the root
 };

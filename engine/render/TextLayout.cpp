@@ -30,7 +30,7 @@ public:
     float Width(const Segment& s) const {
         const TextRun& run = runs_[s.run];
         if (run.IsSprite()) return SpriteWidth(run);
-        return Font::MeasureText(s.text, run.size, run.bold, run.italic).width;
+        return Font::MeasureText(s.text, run.size, run.bold, run.italic, run.title).width;
     }
 
     float Width(const std::vector<Segment>& parts) const {
@@ -233,12 +233,12 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, float width, floa
         float lineHeight = 0;
         for (const Segment& s : merged) {
             const TextRun& run = runs[s.run];
-            ascent = std::max(ascent, Font::Ascent(run.size, run.bold));
-            lineHeight = std::max(lineHeight, Font::LineHeight(run.size, run.bold));
+            ascent = std::max(ascent, Font::Ascent(run.size, run.bold, run.title));
+            lineHeight = std::max(lineHeight, Font::LineHeight(run.size, run.bold, run.title));
         }
         if (merged.empty()) {
-            ascent = Font::Ascent(runs[lastRun].size, runs[lastRun].bold);
-            lineHeight = Font::LineHeight(runs[lastRun].size, runs[lastRun].bold);
+            ascent = Font::Ascent(runs[lastRun].size, runs[lastRun].bold, runs[lastRun].title);
+            lineHeight = Font::LineHeight(runs[lastRun].size, runs[lastRun].bold, runs[lastRun].title);
         }
         Line line;
         float x = 0;
@@ -254,9 +254,9 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, float width, floa
                 x += w;
             } else {
                 placed.run.text = s.text;
-                float w = Font::MeasureText(s.text, run.size, run.bold, run.italic).width;
-                placed.rect = {x, ascent - Font::Ascent(run.size, run.bold), w,
-                               Font::LineHeight(run.size, run.bold)};
+                float w = Font::MeasureText(s.text, run.size, run.bold, run.italic, run.title).width;
+                placed.rect = {x, ascent - Font::Ascent(run.size, run.bold, run.title), w,
+                               Font::LineHeight(run.size, run.bold, run.title)};
                 x += w;
                 line.text += s.text;
             }

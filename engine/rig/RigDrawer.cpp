@@ -12,6 +12,7 @@
 #include "engine/core/StaticResets.h"
 #include "engine/material/ImageFilters.h"
 #include "engine/material/MaterialEffects.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/rig/SkeletonComponent.h"
 #include "engine/rig/SkinnedPart.h"
 
@@ -38,9 +39,25 @@ std::map<std::string, SpritePtr>& SpriteCache() {
 }
 
 SpritePtr PlaceholderSprite(const std::string& name, int width, int height) {
+    SpriteLibrary::NotePlaceholder("Rig/" + name);
     SpritePtr& sprite = SpriteCache()[name + "#" + std::to_string(width) + "x" + std::to_string(height)];
     if (sprite == nullptr) sprite = Sprite::Placeholder(name, width, height);
     return sprite;
+}
+
+// The picture drawn for a figure or an attachment of this name: "Rig/<name>"
+// from the sprite library where the art exists, null where it does not.
+SpritePtr Artwork(const std::string& name) {
+    std::string sprite = "Rig/" + name;
+    return SpriteLibrary::HasArtwork(sprite) ? SpriteLibrary::Get(sprite) : nullptr;
+}
+
+// Fits a sprite inside a rect at its own aspect, centred on the bottom edge.
+RectF Standing(const Sprite& sprite, RectF box) {
+    float scale = std::min(box.w / std::max(1, sprite.Width()), box.h / std::max(1, sprite.Height()));
+    float w = sprite.Width() * scale;
+    float h = sprite.Height() * scale;
+    return {box.x + (box.w - w) / 2.0f, box.Bottom() - h, w, h};
 }
 
 // A round face with two eyes, white so the tint colours it.
@@ -167,7 +184,14 @@ void RigDrawer::Draw(Painter& painter, const Skeleton& skeleton, const Animation
     float headSize = figureH * 0.3f;
     RectF body{cx - figureW * 0.4f, top + headSize * 0.9f + figureH * pose.squash, figureW * 0.8f,
                figureH - headSize * 0.9f - figureH * pose.squash};
-    if (options.body) {
+    SpritePtr portrait = options.body ? Artwork(skeleton.Data().name()) : nullptr;
+    if (portrait != nullptr) {
+        // A picture of the whole figure: it keeps its aspect and replaces body and face.
+        RectF figure{cx - figureH * 0.5f, top + figureH * pose.squash, figureH,
+                     figureH * (1.0f - pose.squash)};
+        look.pivot = {0.5f, 1.0f};
+        MaterialEffects::DrawSprite(painter, portrait, Standing(*portrait, figure), look, plan);
+    } else if (options.body) {
         SpritePtr bodySprite = PlaceholderSprite(skeleton.Data().name(), 160, 240);
         look.pivot = {0.5f, 1.0f};
         MaterialEffects::DrawSprite(painter, bodySprite, body, look, plan);
@@ -183,7 +207,8 @@ void RigDrawer::Draw(Painter& painter, const Skeleton& skeleton, const Animation
         painter.FillRect(mouth, Color(0.45f, 0.1f, 0.12f, plan.tint.a));
     }
 
-    // Visible slots of the drawn range, as labelled tags stacked over the body.
+    // Visible slots of the drawn range: pictures where the art exists, carried
+    // at the figure's lower right; labelled tags stacked over the body otherwise.
     const std::vector<int>& order = skeleton.DrawOrder();
     int last = options.lastSlot == -1 ? static_cast<int>(order.size()) - 1 : options.lastSlot;
     std::vector<const Slot*> shown;
@@ -191,6 +216,22 @@ void RigDrawer::Draw(Painter& painter, const Skeleton& skeleton, const Animation
         const Slot& slot = skeleton.Slots()[order[i]];
         if (slot.attachment) shown.push_back(&slot);
     }
+    std::vector<const Slot*> tagged;
+    float carried = 0.0f;
+    for (const Slot* slot : shown) {
+        SpritePtr art = Artwork(slot->attachment->name);
+        if (art == nullptr) {
+            tagged.push_back(slot);
+            continue;
+        }
+        float side = figureH * 0.34f;
+        RectF at{cx + figureH * 0.12f, top + figureH - side - carried, side, side};
+        SpriteDrawOptions artLook;
+        artLook.colour = slot->color;
+        MaterialEffects::DrawSprite(painter, art, Standing(*art, at), artLook, plan);
+        carried += side * 0.8f;
+    }
+    shown = std::move(tagged);
     if (!shown.empty()) {
         int columns = shown.size() > 6 ? 2 : 1;
         int rows = static_cast<int>((shown.size() + columns - 1) / columns);

@@ -84,6 +84,7 @@ Harness::Harness(RunnerOptions options, std::shared_ptr<AudioBackend> audioBacke
 
     world_ = std::make_unique<World>();
     world_->time().timeScale = options_.timeScale;
+    FitLogical();
     SyncScreen();
     StandardProbes::Install(*this);
     Application::SetFocused(true);
@@ -106,6 +107,8 @@ Harness::Harness(RunnerOptions options, std::shared_ptr<AudioBackend> audioBacke
 }
 
 Harness::~Harness() {
+    // The game hears the quit while its saved data can still be written.
+    if (world_) world_->SendApplicationQuit();
     AudioSystem::Shutdown();
     offscreen_.reset();
     world_.reset();
@@ -168,15 +171,28 @@ void Harness::Resize(int width, int height) {
     options_.width = width;
     options_.height = height;
     offscreen_.reset();  // made again at the new size by the next screenshot
+    FitLogical();
     SyncScreen();
+}
+
+void Harness::FitLogical() {
+    logicalWidth_ = options_.width;
+    logicalHeight_ = options_.height;
+    int aw = options_.keepAspectWidth;
+    int ah = options_.keepAspectHeight;
+    if (aw <= 0 || ah <= 0) return;
+    // Wider than the aspect: full height, narrower width. Taller screens keep
+    // their own size: a tall phone shows more of the same layout.
+    if (static_cast<long long>(options_.width) * ah > static_cast<long long>(options_.height) * aw)
+        logicalWidth_ = std::max(1, static_cast<int>(static_cast<long long>(options_.height) * aw / ah));
 }
 
 void Harness::SyncScreen() {
     // The logical screen is the one truth: a canvas fits it, a camera's aspect
     // follows it, and input arrives in its pixels.
-    if (Screen::width() != options_.width || Screen::height() != options_.height)
-        Screen::SetSize(options_.width, options_.height);
-    UiSystem::Get().SetScreenSize(static_cast<float>(options_.width), static_cast<float>(options_.height));
+    if (Screen::width() != logicalWidth_ || Screen::height() != logicalHeight_)
+        Screen::SetSize(logicalWidth_, logicalHeight_);
+    UiSystem::Get().SetScreenSize(static_cast<float>(logicalWidth_), static_cast<float>(logicalHeight_));
 }
 
 void Harness::AdvanceClock() {
@@ -251,7 +267,7 @@ bool Harness::Locate(const std::string& path, ScreenRect& rect, std::string& why
         return false;
     }
     Vector2 centre = view.rect->Centre();
-    ScreenRect screen{0, 0, static_cast<float>(options_.width), static_cast<float>(options_.height)};
+    ScreenRect screen{0, 0, static_cast<float>(logicalWidth_), static_cast<float>(logicalHeight_)};
     if (!screen.Contains(centre)) {
         why = "object '" + path + "' is off screen (centre at " + std::to_string(centre.x) + ", " +
               std::to_string(centre.y) + ")";
@@ -273,6 +289,7 @@ ObjectView Harness::Inspect(GameObject& object) const {
         if (!view.rect && found.rect) view.rect = found.rect;
         if (!view.text && found.text) view.text = found.text;
         if (!view.figure && found.figure) view.figure = found.figure;
+        if (!view.fits && found.fits) view.fits = found.fits;
     }
     return view;
 }
@@ -285,18 +302,29 @@ void Harness::AddDrawer(int order, std::function<void(Painter&)> draw) {
 }
 
 void Harness::DrawFrame(Painter& painter) {
-    painter.BeginFrame(options_.width, options_.height, clearColour);
+    painter.BeginFrame(logicalWidth_, logicalHeight_, clearColour);
     for (const Drawer& drawer : drawers_)
         drawer.draw(painter);
     painter.EndFrame();
 }
 
 bool Harness::Screenshot(const std::filesystem::path& file) {
-    if (!offscreen_) offscreen_ = std::make_unique<OffscreenPainter>(options_.width, options_.height);
+    if (!offscreen_) offscreen_ = std::make_unique<OffscreenPainter>(logicalWidth_, logicalHeight_);
     DrawFrame(*offscreen_);
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-    return offscreen_->SavePng(file.string());
+    if (logicalWidth_ == options_.width && logicalHeight_ == options_.height)
+        return offscreen_->SavePng(file.string());
+    // The logical screen in the middle of the output, bars of the clear colour
+    // beside it, as the window shows them.
+    OffscreenPainter framed(options_.width, options_.height);
+    framed.BeginFrame(options_.width, options_.height, clearColour);
+    RectF where{(options_.width - logicalWidth_) / 2.0f, (options_.height - logicalHeight_) / 2.0f,
+                static_cast<float>(logicalWidth_), static_cast<float>(logicalHeight_)};
+    SpritePtr frame = offscreen_->Snapshot("Screenshot");
+    framed.DrawSprite(*frame, where);
+    framed.EndFrame();
+    return framed.SavePng(file.string());
 }
 
 json::Value Harness::DumpPrefs() const {
@@ -323,6 +351,7 @@ json::Value Harness::DumpTree() const {
             }
             if (view.text) item["text"] = *view.text;
             if (view.figure) item["figure"] = *view.figure;
+            if (view.fits) item["fits"] = *view.fits;
         }
         objects.push_back(std::move(item));
         if (!object.activeInHierarchy()) return;
@@ -338,7 +367,7 @@ json::Value Harness::DumpTree() const {
     visitScene(world_->DontDestroyScene());
 
     json::Value tree = json::Value::object();
-    tree["screen"] = {{"width", options_.width}, {"height", options_.height}};
+    tree["screen"] = {{"width", logicalWidth_}, {"height", logicalHeight_}};
     tree["frame"] = world_->time().frameCount;
     tree["objects"] = std::move(objects);
     return tree;

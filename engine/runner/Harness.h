@@ -62,10 +62,15 @@ public:
     /// One frame that lasted `realSeconds` (the window measures it).
     void Step(double realSeconds);
     void RunFrames(int count);
-    /// Changes the logical screen (--size): engine::Screen, the canvases and
-    /// later screenshots follow. The window keeps its logical size and
-    /// letterboxes, so only a caller that wants another layout calls this.
+    /// Changes the output size (--size) and with it the logical screen:
+    /// engine::Screen, the canvases and later screenshots follow. The window
+    /// keeps its logical size and letterboxes, so only a caller that wants
+    /// another layout calls this.
     void Resize(int width, int height);
+    /// The screen the game lays itself out on: --size, or the largest rect of
+    /// the kept aspect inside it (see RunnerOptions::keepAspectWidth).
+    int logicalWidth() const { return logicalWidth_; }
+    int logicalHeight() const { return logicalHeight_; }
     /// Runs fixed-step frames until `gameSeconds` of game (scaled) time passed.
     /// False, running nothing, when game time is paused (time scale 0).
     bool RunGameSeconds(double gameSeconds);
@@ -92,15 +97,17 @@ public:
     Color clearColour = Color(0.12f, 0.14f, 0.18f, 1.0f);
 
     // ---- outputs ----
-    /// The current frame drawn off screen at the logical size, as PNG. False,
-    /// with a logged error, when the file cannot be written.
+    /// The current frame drawn off screen at --size, as PNG: the logical screen
+    /// centred, with bars where it keeps its aspect. False, with a logged
+    /// error, when the file cannot be written.
     bool Screenshot(const std::filesystem::path& file);
     /// Every key of the preference store to its value: numbers as numbers,
     /// texts as strings; keys sorted.
     json::Value DumpPrefs() const;
     /// {"screen":{"width","height"},"frame":N,"objects":[{"path","active",
-    /// "rect":{"x","y","width","height"},"text"}...]}: every object whose
-    /// parent is active, depth first; rect and text only where known.
+    /// "rect":{"x","y","width","height"},"text","fits"}...]}: every object whose
+    /// parent is active, depth first; rect, text and fits only where known
+    /// ("fits": false for a text cut, broken inside a word or running out of its rect).
     json::Value DumpTree() const;
 
     // ---- scripts ----
@@ -113,8 +120,11 @@ private:
     void AdvanceClock();
     void PaceWhileRequestsAreOut();
     void SyncScreen();  // engine::Screen and the canvas system to the logical size
+    void FitLogical();  // the logical size from --size and the kept aspect
 
     RunnerOptions options_;
+    int logicalWidth_ = 0;
+    int logicalHeight_ = 0;
     std::unique_ptr<World> world_;
     std::shared_ptr<PreferenceStore> prefs_;
     std::shared_ptr<RecordingBackend> recorder_;

@@ -15,6 +15,7 @@ struct ObjectView {
     std::optional<ScreenRect> rect;
     std::optional<std::string> text;
     std::optional<std::string> figure;  // a skeletal figure: "<skeleton>: <its animations>"
+    std::optional<bool> fits;  // for a text: its laid-out lines stay inside its rectangle, no word broken
 };
 
 /// Looks at one object and fills in what it knows of it, leaving the rest

@@ -19,8 +19,12 @@ struct RunnerOptions {
     std::string clock;                  // --clock ISO 8601; empty = the device's clock
     double stepSeconds = 1.0 / 60.0;    // --step; the fixed frame step of headless runs, > 0
     float timeScale = 1.0f;             // --time-scale; >= 0
-    int width = 540;                    // --size WxH; the logical screen, pixels
+    int width = 540;                    // --size WxH; the window or screenshot, pixels
     int height = 960;
+    // > 0: the logical screen keeps this aspect inside --size, centred with bars
+    // on the sides it does not fill (a portrait game at a landscape size); 0: it is --size
+    int keepAspectWidth = 0;
+    int keepAspectHeight = 0;
     bool help = false;     // --help: print Usage and exit 0
     bool version = false;  // --version: print the version and exit 0
 

@@ -52,6 +52,30 @@ std::optional<ScreenRect> FromBounds(const Camera& camera, const Bounds& bounds)
 
 }  // namespace
 
+bool StandardProbes::TextFits(const Text& text, const std::string& shown, Vector2 size) {
+    if (shown.empty()) return true;
+    const TextLayout& layout = text.Layout();
+    if (layout.truncated) return false;
+    // A line box is taller than the letters in it: a text may reach past its
+    // rect by part of the font's leading before a letter is cut.
+    float slack = 0.3f * text.fontSize();
+    if (layout.contentWidth > size.x + 1.0f || layout.contentHeight > size.y + slack) return false;
+    // Wrapping breaks a word too long for its line: "Gardener" over two lines is cut, not fitted.
+    std::string joined;
+    for (const std::string& line : layout.lines)
+        joined += line + '\n';
+    std::size_t start = 0;
+    while (start < shown.size()) {
+        std::size_t end = shown.find_first_of(" \n\t", start);
+        if (end == std::string::npos) end = shown.size();
+        if (end > start) {
+            if (joined.find(shown.substr(start, end - start)) == std::string::npos) return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 void StandardProbes::Install(Harness& harness) {
     harness.AddProbe(ProbeCanvas);
     harness.AddProbe(ProbeWorld);
@@ -63,8 +87,10 @@ void StandardProbes::Install(Harness& harness) {
 void StandardProbes::ProbeCanvas(GameObject& object, ObjectView& view) {
     RectTransform* rect = object.GetComponent<RectTransform>();
     if (rect == nullptr) return;
-    if (Text* text = object.GetComponent<Text>(); text != nullptr && text->isActiveAndEnabled())
+    if (Text* text = object.GetComponent<Text>(); text != nullptr && text->isActiveAndEnabled()) {
         view.text = text->richText() ? RichText::StripTags(text->ShownText()) : text->ShownText();
+        view.fits = TextFits(*text, *view.text, rect->size());
+    }
 
     // What shows of it: a row scrolled out of its viewport is not on screen,
     // a row half in is placed by its visible part, so a tap lands on it.

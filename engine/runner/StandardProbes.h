@@ -1,10 +1,14 @@
 #pragma once
+#include <string>
+
+#include "engine/math/Vector.h"
 #include "engine/runner/ObjectProbe.h"
 
 namespace engine {
 
 class Harness;
 class Painter;
+class Text;
 
 /// What the runner knows of the engine's own drawables: a probe that places
 /// canvas objects by their RectTransform's screen rect (cut by the RectMask2D
@@ -21,6 +25,10 @@ public:
     static void Install(Harness& harness);
 
     static void ProbeCanvas(GameObject& object, ObjectView& view);
+    /// Whether a text's layout in a rect of this size shows all of `shown`
+    /// (its visible text): no line dropped, nothing past the edges, no word
+    /// broken across lines.
+    static bool TextFits(const Text& text, const std::string& shown, Vector2 size);
     static void ProbeWorld(GameObject& object, ObjectView& view);
     static void ProbeFigure(GameObject& object, ObjectView& view);
     static void DrawWorld(Painter& painter);

@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 bool SameStyle(const TextStyle& a, const TextStyle& b) {
-    return a.size == b.size && a.colour == b.colour && a.bold == b.bold && a.italic == b.italic;
+    return a.size == b.size && a.colour == b.colour && a.bold == b.bold && a.italic == b.italic &&
+           a.title == b.title;
 }
 
 bool SameOptions(const TextOptions& a, const TextOptions& b) {
@@ -60,6 +61,7 @@ TextStyle Text::Style() const {
     style.colour = Color::White();  // the graphic's colour tints the whole layout when drawn
     style.bold = bold;
     style.italic = italic;
+    style.title = title;
     return style;
 }
 

@@ -23,6 +23,7 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool bold = false;
     bool italic = false;
+    bool title = false;  // titles, buttons and counters: the round title face
     HorizontalWrap horizontalOverflow = HorizontalWrap::Wrap;
     VerticalWrap verticalOverflow = VerticalWrap::Overflow;
     float lineSpacing = 1.0f;

@@ -6,9 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/material/MaterialEffects.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Painter.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/rig/RigDrawer.h"
 #include "engine/rig/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
@@ -178,6 +180,9 @@ public:
                 DrawFigure(*figure, Place(*rect, camera_, screenHeight_), alpha, painter_);
         }
         if (cutoutOn) return;  // the holes are shapes, not drawn
+        // Particles draw over their own object's graphics and under its children.
+        for (ParticleSystem* particles : object.GetComponents<ParticleSystem>())
+            if (particles->enabled()) DrawParticles(*particles, alpha);
         bool clips = rect != nullptr && (maskOn || (object.GetComponent<RectMask2D>() != nullptr &&
                                                     object.GetComponent<RectMask2D>()->enabled()));
         if (clips) painter_.PushClip(ToPainter(rect->ScreenRect(), screenHeight_));
@@ -222,6 +227,32 @@ private:
             } else {
                 painter_.DrawText(Scaled(text->Layout(), scale), at.dest, colour);
             }
+        }
+    }
+
+    void DrawParticles(const ParticleSystem& system, float alpha) {
+        if (system.Particles().empty()) return;
+        SpritePtr named =
+            system.renderer.spriteName.empty() ? nullptr : SpriteLibrary::Get(system.renderer.spriteName);
+        for (const ParticleSystem::Particle& particle : system.Particles()) {
+            Vector3 world = system.WorldPosition(particle);
+            float size = system.CurrentSize(particle);
+            Vector2 at = RectTransformUtility::WorldToScreenPoint(camera_, world);
+            Vector2 edge =
+                RectTransformUtility::WorldToScreenPoint(camera_, world + Vector3(size, 0.0f, 0.0f));
+            float side = Vector2::Distance(at, edge);
+            if (side <= 0.0f) continue;
+            Color colour = system.CurrentColor(particle);
+            colour.a *= alpha;
+            RectF dest{at.x - side * 0.5f, screenHeight_ - at.y - side * 0.5f, side, side};
+            if (named == nullptr) {
+                painter_.FillRect(dest, colour);
+                continue;
+            }
+            SpriteDrawOptions options;
+            options.colour = colour;
+            options.rotationDegrees = -particle.rotation.z;
+            painter_.DrawSprite(*named, dest, options);
         }
     }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/files/TempFolder.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/runner/Harness.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
@@ -68,7 +69,13 @@ TEST_F(BoardE2ETest, TheStartingBoardIsDrawnAndATapSelectsAnItem) {
     engine::Vector2 emptyCell = Centre(std::string(kCells) + "Cell_0_2");
     engine::Color32 pixel =
         image->ReadPixel(static_cast<int>(emptyCell.x), image->Height() - 1 - static_cast<int>(emptyCell.y));
-    EXPECT_EQ(pixel, engine::Color32(engine::Color(0.93f, 0.89f, 0.78f, 1.0f)));  // an open, empty cell
+    // An open, empty cell shows the cell art's middle.
+    engine::SpritePtr cellArt = engine::SpriteLibrary::Get("Board/Cell");
+    ASSERT_FALSE(cellArt->IsPlaceholder());
+    engine::Color32 art = cellArt->ReadPixel(cellArt->Width() / 2, cellArt->Height() / 2);
+    EXPECT_NEAR(pixel.r, art.r, 4);
+    EXPECT_NEAR(pixel.g, art.g, 4);
+    EXPECT_NEAR(pixel.b, art.b, 4);
 
     harness->Tap(Centre(std::string(kCells) + "Cell_0_0"));
     ASSERT_NE(game::ItemFrameHandler::Instance(), nullptr);

@@ -14,13 +14,16 @@
 #include "engine/files/TempFolder.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/runner/Harness.h"
 #include "game/MainGame/Constants/GameSettings.h"
+#include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
+#include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Systems/Orders/CustomerOrder.h"
@@ -57,6 +60,7 @@ protected:
         engine::SceneManager::ClearRegistry();
         game::StartupScene::Register();
         harness = std::make_unique<engine::Harness>(options);
+        engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);  // agreed to the terms
         harness->Start(game::SceneManager::kStartUpScene);
     }
     void Stop() {
@@ -243,8 +247,8 @@ TEST_F(FirstRoadE2ETest, HomeBoardSpawnMergeServeNextLevelLevelUpAndHomeAgain) {
     Tap(kLevelUpCollect);
     ASSERT_TRUE(RunUntil([&] { return !Active("GameplayCanvas/XpLevelCompleteView"); }, 5.0));
 
-    // Home again.
-    ASSERT_TRUE(RunUntil([&] { return OnBoard(); }, 10.0));
+    // Home again, once the rewards have landed: a flight blocks taps while it runs.
+    ASSERT_TRUE(RunUntil([&] { return OnBoard() && game::FxItemFactory::RunningCount() == 0; }, 10.0));
     Tap(kBack);
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 5.0));
     EXPECT_FALSE(InTree(kBack));

@@ -12,6 +12,7 @@
 #include "engine/files/TempFolder.h"
 #include "engine/runner/Harness.h"
 #include "game/MainGame/Constants/GameSettings.h"
+#include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
@@ -62,6 +63,8 @@ TEST_F(GiftsE2ETest, PaidRewardsShowAndFlyOnClaimThenAGiftWonMeanwhileIsPlacedFr
     ASSERT_TRUE(RunUntil([&] { return done; }, 2.0));
     EXPECT_EQ(game::DataManager::Coin(), coins);  // shown, not paid twice
     EXPECT_EQ(Gifts().GetGiftCount(), 1);
+    // The flights hold taps until they have landed.
+    ASSERT_TRUE(RunUntil([] { return game::FxItemFactory::RunningCount() == 0; }, 5.0));
 
     ASSERT_TRUE(harness->Run({R"({"op":"tap","path":"GameplayCanvas/HomePanel/PlayButton"})"}).ok);
     ASSERT_TRUE(RunUntil([&] { return Active(kBox); }, 5.0));

@@ -11,19 +11,21 @@
 #include "engine/core/World.h"
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/runner/Harness.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/MainGame/Constants/GameSettings.h"
+#include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Managers/BoardEntry.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
+#include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
-#include "game/MainGame/Systems/Orders/OrderRewardFlight.h"
 #include "game/MainGame/Systems/Orders/OrderView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
@@ -113,6 +115,7 @@ protected:
         engine::SceneManager::ClearRegistry();
         game::StartupScene::Register();
         harness = std::make_unique<engine::Harness>(options);
+        engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);  // agreed to the terms
         harness->Start(game::SceneManager::kStartUpScene);
     }
     ~LongStripE2ETest() override {
@@ -212,7 +215,7 @@ TEST_F(LongStripE2ETest, TheLongStripScrollsServingFliesItemsAndRewardsAndFindLe
     int flying = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
-            flying = std::max(flying, game::OrderRewardFlight::RunningCount());
+            flying = std::max(flying, game::FxItemFactory::RunningCount());
             return game::GameOrderHandler::Instance()->RunningAnimationCount == 0;
         },
         10.0));

@@ -120,13 +120,15 @@ protected:
     }
 
     /// A shot's pixel near the lower right corner of an object's rect, clear of its icon and number.
-    engine::Color32 CornerOf(const std::string& shot, const std::string& path) {
+    // A point of the counter's plate clear of its icon, amount and plus: the
+    // round right end, a little above the middle.
+    engine::Color32 PlateOf(const std::string& shot, const std::string& path) {
         engine::ScreenRect rect;
         std::string why;
         EXPECT_TRUE(harness->Locate(path, rect, why)) << why;
         engine::SpritePtr image = engine::Sprite::LoadPng(shot, shot);
-        int x = static_cast<int>(rect.x + rect.width - 6);
-        int y = static_cast<int>(rect.y + 6);
+        int x = static_cast<int>(rect.x + rect.width - 8);
+        int y = static_cast<int>(rect.y + rect.height / 2 + 4);
         return image->ReadPixel(x, image->Height() - 1 - y);
     }
 
@@ -149,10 +151,10 @@ TEST_F(TopBarE2ETest, TheHomesTopBarShowsTheWalletAndFollowsItsChanges) {
     EXPECT_EQ(TextOf("Home/TopBar/Energy/Amount"), "42");
     EXPECT_EQ(TextOf("Home/TopBar/Xp/Level"), "3");
     std::string home = Shot("home.png");
-    engine::Color32 coin = CornerOf(home, "Home/TopBar/Coin");
-    EXPECT_NEAR(coin.r, 217, 3);
-    EXPECT_NEAR(coin.g, 166, 3);
-    EXPECT_NEAR(coin.b, 38, 3);
+    engine::Color32 coin = PlateOf(home, "Home/TopBar/Coin");
+    EXPECT_NEAR(coin.r, 217, 16);  // the plate's colour, shaded by the skin
+    EXPECT_NEAR(coin.g, 166, 16);
+    EXPECT_NEAR(coin.b, 38, 16);
 
     game::DataManager::Instance()->AddRewardValue("Coin", 60, true);
     ASSERT_TRUE(harness->Run({R"({"op":"wait","seconds":0.5})"}).ok);
@@ -174,14 +176,14 @@ TEST_F(TopBarE2ETest, AHighlightedCounterDrawsAboveAPopupAndGoesBackUnderIt) {
     harness->RunFrames(1);
     std::string back = Shot("back.png");
 
-    engine::Color32 coin = CornerOf(lifted, "Home/TopBar/Coin");
-    EXPECT_NEAR(coin.r, 217, 3);
-    EXPECT_NEAR(coin.g, 166, 3);
-    engine::Color32 covered = CornerOf(back, "Home/TopBar/Coin");
+    engine::Color32 coin = PlateOf(lifted, "Home/TopBar/Coin");
+    EXPECT_NEAR(coin.r, 217, 16);
+    EXPECT_NEAR(coin.g, 166, 16);
+    engine::Color32 covered = PlateOf(back, "Home/TopBar/Coin");
     EXPECT_NEAR(covered.r, 26, 3);
     EXPECT_NEAR(covered.b, 230, 3);
     // The gem counter was never lifted: under the popup in both.
-    EXPECT_NEAR(CornerOf(lifted, "Home/TopBar/Gem").b, 230, 3);
+    EXPECT_NEAR(PlateOf(lifted, "Home/TopBar/Gem").b, 230, 3);
 }
 
 }  // namespace

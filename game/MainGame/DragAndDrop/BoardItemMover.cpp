@@ -7,6 +7,7 @@
 #include "game/MainGame/DragAndDrop/RuleManager.h"
 #include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/CoreItemMergingAnimation.h"
+#include "game/MainGame/FX/ScreenPoint.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
@@ -251,12 +252,11 @@ void BoardItemMover::OnStorageDrop(bool stored) {
     Select(*item);
     ToastMessageHandler* toasts = ToastMessageHandler::Instance();
     if (toasts == nullptr) return;
-    engine::Vector3 at = item->transform().position();
-    // The picture toasts of each refusal come with the toast's sprites; their words stand in.
+    engine::Vector3 at = ScreenPointOfBoard(item->transform().position());
     if (item->ItemType() == ItemType::Bubble) {
-        toasts->PlayImageToastMessageAnimation(at, nullptr, "Bubbles can't be stored");
+        toasts->PlayImageToastMessageAnimation(MessageType::BubbleNotStoreInStorage, at);
     } else if (dynamic_cast<IStorageItem*>(item) != nullptr) {
-        toasts->PlayImageToastMessageAnimation(at, nullptr, "Storage is full");
+        toasts->PlayImageToastMessageAnimation(MessageType::StorageFull, at);
     } else {
         toasts->PlayImageToastMessageAnimation(at, nullptr, "Not Valid Item");
     }

@@ -6,7 +6,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Systems/Orders/OrderItemView.h"
-#include "game/MainGame/Systems/Orders/OrderRewardFlight.h"
 
 namespace game {
 
@@ -33,15 +32,10 @@ engine::Routine OrderCompleteAnimation::Main(std::vector<engine::Weak<OrderItemV
     }
     engine::GameObject* star = _starGO.Get();
     engine::Vector3 from = star != nullptr ? star->transform().position() : transform().position();
-    // The icons fly on objects of their own under the canvas: the card may go first.
-    engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>();
-    for (const RewardData& reward : rewards) {
-        if (canvas != nullptr) {
-            OrderRewardFlight::Launch(reward, from, canvas->gameObject());
-        } else if (FxItemFactory* fx = FxItemFactory::Instance()) {
+    // The flights live on the factory's canvas: the card may go first.
+    if (FxItemFactory* fx = FxItemFactory::Instance())
+        for (const RewardData& reward : rewards)
             fx->PlayRewardCollectionEffect(reward, from, {});
-        }
-    }
     co_await engine::NextFrame();
     if (engine::GameObject* shown = _starGO.Get()) shown->SetActive(false);
     co_await engine::WaitSeconds(_delay);

@@ -1,20 +1,20 @@
 #include "game/MainGame/FX/ToastMessageHandler.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/MainGame/FX/ToastMessageAnimation.h"
+#include "game/MainGame/Gameplay/BoardManager.h"
 
 namespace game {
 namespace {
 
 const engine::Color kBackground(0.10f, 0.10f, 0.12f, 0.85f);
-
-void SetOpacity(engine::GameObject& toast, float alpha) {
-    if (engine::Image* image = toast.GetComponent<engine::Image>()) image->SetAlpha(alpha * kBackground.a);
-    if (engine::Text* text = toast.GetComponentInChildren<engine::Text>(true)) text->SetAlpha(alpha);
-}
+constexpr float kWidth = 440.0f, kHeight = 64.0f, kIcon = 48.0f;
 
 }  // namespace
 
@@ -23,42 +23,67 @@ void ToastMessageHandler::Awake() {
     OnLoadingDone();
 }
 
-void ToastMessageHandler::PlayImageToastMessageAnimation(engine::Vector3 worldStartPosition,
-                                                         engine::SpritePtr /*sprite*/,
-                                                         const std::string& message) {
+ToastMessageAnimation& ToastMessageHandler::_imageToastMessageAnimation() {
     engine::GameObject* holder = toastHolder.Get();
     if (holder == nullptr) holder = &gameObject();
     engine::GameObject& toast = engine::GameObject::Create("Toast", holder);
-    engine::RectTransform& rect = toast.AddComponent<engine::RectTransform>();
-    rect.SetSizeDelta({440.0f, 64.0f});
-    toast.AddComponent<engine::Image>().color = kBackground;
+    toast.AddComponent<engine::RectTransform>().SetSizeDelta({kWidth, kHeight});
+    engine::Image& panel = toast.AddComponent<engine::Image>();
+    panel.color = kBackground;
+    panel.raycastTarget = false;
+    engine::GameObject& iconObject = engine::GameObject::Create("Icon", &toast);
+    engine::RectTransform& iconRect = iconObject.AddComponent<engine::RectTransform>();
+    iconRect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    iconRect.SetSizeDelta({kIcon, kIcon});
+    iconRect.SetAnchoredPosition({16.0f + kIcon * 0.5f, 0.0f});
+    engine::Image& icon = iconObject.AddComponent<engine::Image>();
+    icon.raycastTarget = false;
+    icon.preserveAspect = true;
+    iconObject.SetActive(false);
+    // Beside the icon; a toast without one centres this box on the toast.
     engine::GameObject& label = engine::GameObject::Create("Message", &toast);
-    label.AddComponent<engine::RectTransform>().SetStretch();
+    engine::RectTransform& box = label.AddComponent<engine::RectTransform>();
+    box.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    box.SetPivot({0.0f, 0.5f});
+    box.SetSizeDelta({kWidth - kIcon - 40.0f, kHeight});
+    box.SetAnchoredPosition({kIcon + 28.0f, 0.0f});
     engine::Text& text = label.AddComponent<engine::Text>();
-    text.SetText(message);
     text.SetFontSize(26.0f);
-    text.alignment = engine::TextAnchor::MiddleCenter;
     text.color = engine::Color::White();
-    toast.transform().SetPosition(worldStartPosition);
-    SetOpacity(toast, alphaCurve.Evaluate(0.0f));
-    engine::Log::Info("[Toast] " + message);
-    StartCoroutine(Animate(engine::Weak<engine::GameObject>(&toast), worldStartPosition));
+    ToastMessageAnimation& animation = toast.AddComponent<ToastMessageAnimation>();
+    animation.objectToAnimate = &toast;
+    animation.rewardImage = &icon;
+    animation.message = &text;
+    animation.messageRectTransform = &box;
+    animation.panel_ = &panel;
+    return animation;
 }
 
-engine::Routine ToastMessageHandler::Animate(engine::Weak<engine::GameObject> toast, engine::Vector3 start) {
-    const engine::Vector3 end = start + _positionOffset;
-    const float rate = animationTime > 0.0f ? 1.0f / animationTime : 1e6f;
-    float t = 0.0f;
-    while (t < 1.0f) {
-        t += engine::Time::DeltaTime() * rate;
-        engine::GameObject* object = toast.Get();
-        if (object == nullptr) co_return;
-        float move = moveCurve.Evaluate(t);
-        object->transform().SetPosition(start + (end - start) * move);
-        SetOpacity(*object, alphaCurve.Evaluate(t));
-        co_await engine::NextFrame();
-    }
-    if (engine::GameObject* object = toast.Get()) engine::Destroy(*object);
+void ToastMessageHandler::PlayImageToastMessageAnimation(engine::Vector3 worldStartPosition,
+                                                         engine::SpritePtr sprite,
+                                                         const std::string& message) {
+    ToastMessageAnimation& toast = _imageToastMessageAnimation();
+    engine::Weak<engine::GameObject> object(&toast.gameObject());
+    engine::Log::Info("[Toast] " + message);
+    toast.PlayToastMessageAnimation(worldStartPosition, std::move(sprite), message, [object] {
+        if (engine::GameObject* shown = object.Get()) engine::Destroy(*shown);
+    });
+}
+
+void ToastMessageHandler::PlayImageToastMessageAnimation(MessageType type,
+                                                         engine::Vector3 worldStartPosition) {
+    auto found = std::find_if(_animationInfos.begin(), _animationInfos.end(),
+                              [type](const ToastSpriteMap& map) { return map.messageType == type; });
+    if (found == _animationInfos.end() || found->messageSprite == nullptr)
+        throw std::runtime_error("Toast message sprite missing!!" + MessageTypeName(type));
+    ToastMessageAnimation& toast = _imageToastMessageAnimation();
+    engine::Weak<engine::GameObject> object(&toast.gameObject());
+    engine::Log::Info("[Toast] " + MessageTypeName(type));
+    toast.PlayToastMessageAnimation(worldStartPosition, found->messageSprite, [object] {
+        if (engine::GameObject* shown = object.Get()) engine::Destroy(*shown);
+    });
+    if (type == MessageType::GridFull)
+        if (BoardManager* board = BoardManager::Instance()) board->ShowBoardFullShakeAnimation();
 }
 
 }  // namespace game

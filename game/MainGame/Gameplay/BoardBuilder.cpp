@@ -53,6 +53,7 @@
 #include "game/MainGame/Handler/SpriteHandler.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
 #include "game/MainGame/ItemMergeIndicator/TwoMergableItemFinder.h"
+#include "game/MainGame/Reward/SpriteConstants.h"
 #include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
 #include "game/MainGame/Systems/Gifts/CharacterGiftViewBuilder.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
@@ -64,6 +65,7 @@
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UI/RewardSelection/RewardSelectionView.h"
 #include "game/MainGame/UI/Timer.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
@@ -77,6 +79,7 @@ constexpr int kCellOrder = 0, kGreenOrder = 1, kItemOrder = 10, kTickOrder = 11,
 
 /// A square tile of one colour, optionally only its outline.
 engine::SpritePtr Tile(const std::string& name, engine::Color colour, bool outline = false) {
+    if (engine::SpriteLibrary::HasArtwork(name)) return engine::SpriteLibrary::Get(name);
     constexpr int kSize = 32;
     std::vector<engine::Color32> pixels(kSize * kSize);
     engine::Color32 fill = engine::Color32(colour);
@@ -138,11 +141,15 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, e
                           engine::Vector2 max, engine::Color colour, const std::string& label,
                           engine::Text** labelOut = nullptr) {
     engine::RectTransform& rect = AddRect(name, parent, min, max);
-    rect.gameObject().AddComponent<engine::Image>().color = colour;
+    engine::Image& image = rect.gameObject().AddComponent<engine::Image>();
+    image.color = colour;
+    UISkin::Button(image);
     engine::Button& button = rect.gameObject().AddComponent<engine::Button>();
     engine::Text& text =
         AddText(rect.gameObject(), "Label", {0, 0}, {1, 1}, 22.0f, engine::TextAnchor::MiddleCenter);
     text.SetText(label);
+    text.bold = true;
+    UISkin::Title(text);
     if (labelOut != nullptr) *labelOut = &text;
     rect.gameObject().SetActive(false);
     return button;
@@ -278,7 +285,9 @@ void BuildCanvas(engine::GameObject& root, CoreUIManager& views) {
     canvas.AddComponent<engine::GraphicRaycaster>();
 
     engine::RectTransform& bar = AddRect("InfoBar", canvas, {0.22f, 0.02f}, {0.97f, 0.17f});
-    bar.gameObject().AddComponent<engine::Image>().color = engine::Color(0.98f, 0.95f, 0.88f, 1.0f);
+    engine::Image& barImage = bar.gameObject().AddComponent<engine::Image>();
+    barImage.color = engine::Color(0.98f, 0.95f, 0.88f, 1.0f);
+    UISkin::Panel(barImage);
     MiniInfoView& info = bar.gameObject().AddComponent<MiniInfoView>();
     info.headingText = &AddText(bar.gameObject(), "Heading", {0.04f, 0.55f}, {0.70f, 0.95f}, 26.0f,
                                 engine::TextAnchor::MiddleLeft);
@@ -310,8 +319,12 @@ void BuildCanvas(engine::GameObject& root, CoreUIManager& views) {
     info.collectButton = &AddButton(bar.gameObject(), "Collect", {0.72f, 0.25f}, {0.97f, 0.75f},
                                     engine::Color(0.45f, 0.80f, 0.45f, 1.0f), "Collect", &collectLabel);
     info.collectButtonText = collectLabel;
+    // Prices show their currency as an inline icon.
+    for (engine::Text* label : {sellLabel, costLabel, collectLabel})
+        label->spriteSet = engine::SpriteLibrary::GetSet(SpriteConstants::kCurrencySet);
 
-    engine::RectTransform& orders = AddRect("GameOrdersView", canvas, {0.03f, 0.86f}, {0.97f, 0.97f});
+    // The strip starts right of the Home button, so no card lies under it.
+    engine::RectTransform& orders = AddRect("GameOrdersView", canvas, {0.23f, 0.84f}, {0.99f, 0.99f});
     GameOrdersView& ordersView = orders.gameObject().AddComponent<GameOrdersView>();
 
     // The gift box beside the board and the pick-one popup.

@@ -84,14 +84,16 @@ void BoardEntry::BuildScene(engine::Scene& scene, std::shared_ptr<const BoardCon
         wallet, true, {{"Coin", 100}, {"Gem", 20}, {"Note", 0}, {"XP Point", 0}, {"XP Level", 1}});
     AddHandler<EnergyDataHandler>(wallet, false, {{"Energy", 100}});
     engine::GameObject::Create("GamePlayDataManager", &managers).AddComponent<PlayerGameDataManager>();
-    engine::GameObject::Create("FxItemFactory", &managers).AddComponent<FxItemFactory>();
+    engine::GameObject::Create("FxItemFactory", &managers).AddComponent<FxItemFactory>().content =
+        FlightContent::Load(engine::ContentFolder::Default().Open(FlightContent::kContentFile));
     engine::GameObject::Create("DiscoveryHandler", &managers).AddComponent<DiscoveryHandler>();
     // Toasts of the whole run rise on a canvas of their own, above the board's.
     engine::GameObject& toasts = engine::GameObject::Create("ToastCanvas", &root);
     toasts.AddComponent<engine::RectTransform>();
     toasts.AddComponent<engine::Canvas>().sortingOrder = 50;
     toasts.AddComponent<engine::CanvasScaler>().referenceResolution = {540.0f, 960.0f};
-    toasts.AddComponent<ToastMessageHandler>();
+    toasts.AddComponent<ToastMessageHandler>()._animationInfos =
+        ToastSpriteMap::LoadAll(engine::ContentFolder::Default().Open(ToastSpriteMap::kContentFile));
     // The coordinator wakes last: it loads every data manager made before it.
     engine::GameObject::Create("MainDataManager", &managers).AddComponent<MainDataManager>();
 

@@ -6,9 +6,22 @@
 #include "game/MainGame/Ad/AdController.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
+#include "game/MainGame/Reward/SpriteConstants.h"
 
 namespace game {
+
 namespace {
+
+// A currency as its inline icon (the labels' sprite set is the currency set),
+// or by its id where it has no icon.
+std::string Icon(const std::string& currencyId) {
+    std::string tag = SpriteConstants::GetSpriteTag(currencyId);
+    return tag.empty() ? currencyId : tag;
+}
+
+std::string Price(int amount, const std::string& currencyId) {
+    return std::to_string(amount) + " " + Icon(currencyId);
+}
 
 void ShowButton(const engine::Weak<engine::Button>& button, bool shown) {
     if (engine::Button* widget = button.Get()) widget->gameObject().SetActive(shown);
@@ -111,8 +124,7 @@ void MiniInfoView::SetSellButton(const std::string& rewardId, int amount, std::f
     };
     sellShown_ = true;
     ShowButton(sellButton, true);
-    if (engine::Text* text = sellButtonText.Get())
-        text->SetText("Sell " + std::to_string(amount) + " " + rewardId);
+    if (engine::Text* text = sellButtonText.Get()) text->SetText("Sell " + Price(amount, rewardId));
 }
 
 void MiniInfoView::SetDeleteButton(std::function<void()> onDelete) {
@@ -156,7 +168,7 @@ void MiniInfoView::SetCollectButton(const std::string& rewardId, std::function<v
     onCollect_ = std::move(onCollect);
     collectShown_ = true;
     ShowButton(collectButton, true);
-    if (engine::Text* text = collectButtonText.Get()) text->SetText("Collect " + rewardId);
+    if (engine::Text* text = collectButtonText.Get()) text->SetText("Collect " + Icon(rewardId));
 }
 
 void MiniInfoView::PressCollect() {
@@ -212,7 +224,7 @@ void MiniInfoView::ShowTimerText(bool shown) {
 void MiniInfoView::ShowCost(const std::string& currencyId, int amount, std::function<void()> onClick,
                             bool repeat) {
     cost_ = Action{std::move(onClick), true, repeat};
-    costLabel_ = std::to_string(amount) + " " + currencyId;
+    costLabel_ = Price(amount, currencyId);
     ShowButton(costButton, true);
     if (engine::Text* text = costButtonText.Get()) text->SetText(costLabel_);
 }

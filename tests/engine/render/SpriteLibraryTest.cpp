@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenPainter.h"
@@ -95,6 +97,8 @@ TEST_F(SpriteLibraryTest, SidecarGivesPivotScaleBordersAndPlaceholderSize) {
 
     SpritePtr later = SpriteLibrary::Get("Items/Later");
     EXPECT_TRUE(later->IsPlaceholder());
+    // Only the stand-in is reported as art still missing; Clear forgets it.
+    EXPECT_EQ(SpriteLibrary::PlaceholderNames(), std::vector<std::string>{"Items/Later"});
     EXPECT_EQ(later->Width(), 64);
     EXPECT_EQ(later->Height(), 32);
     EXPECT_FLOAT_EQ(later->Pivot().x, 0.5f);  // defaults

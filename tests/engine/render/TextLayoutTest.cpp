@@ -92,5 +92,22 @@ TEST(TextLayoutTest, MixedSizesShareOneBaseline) {
     EXPECT_NEAR(layout.contentHeight, Font::LineHeight(40), 0.01f);
 }
 
+TEST(TextLayoutTest, TitleTextIsSetInTheTitleFaceWhereItIsInstalled) {
+    TextStyle body;
+    body.size = 30.0f;
+    body.bold = true;
+    TextStyle title = body;
+    title.title = true;
+    TextLayout plain = TextLayout::Build("Bloomvale 1000", body, 500, 100, {});
+    TextLayout round = TextLayout::Build("Bloomvale 1000", title, 500, 100, {});
+    ASSERT_FALSE(round.runs.empty());
+    EXPECT_TRUE(round.runs[0].run.title);
+    if (Font::HasTitleFace()) {
+        EXPECT_NE(round.contentWidth, plain.contentWidth);  // another face, other widths
+    } else {
+        EXPECT_EQ(round.contentWidth, plain.contentWidth);  // the body face stands in
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "engine/files/TempFolder.h"
 #include "engine/material/Graphics.h"
 #include "engine/material/ImageFilters.h"
 #include "engine/material/MaterialEffects.h"
+#include "engine/render/NullPainter.h"
 #include "engine/render/OffscreenPainter.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace {
 
@@ -115,4 +121,50 @@ TEST(RigDrawerTest, FrameWithShineBlurAndFigureDiffersFromAPlainFrame) {
               centrePlain.r + centrePlain.g + centrePlain.b + 60);
     EXPECT_EQ(DifferentPixels(plain, effects, engine::RectF{32, 102, 6, 6}), 0);  // bottom-left, off the band
     EXPECT_GT(DifferentPixels(plain, effects, kFigure), 2000);
+}
+
+namespace {
+
+void WritePng(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    engine::OffscreenPainter painter(16, 16);
+    painter.BeginFrame(16, 16, engine::Color(0.9f, 0.5f, 0.2f, 1.0f));
+    painter.EndFrame();
+    ASSERT_TRUE(painter.SavePng(file.string()));
+}
+
+}  // namespace
+
+TEST(RigDrawerTest, FigureAndAttachmentsAreDrawnAsTheirArtWhereItExists) {
+    engine::TempFolder content;
+    engine::SpriteLibrary::SetRoot(content.Path().string());
+    std::shared_ptr<const engine::SkeletonData> figure =
+        engine::SkeletonData::Load(engine::ContentFile::FromText("Gardener", R"({"bones": [{"name": "root"}],
+          "slots": [{"name": "hat", "bone": "root", "attachment": "hat_straw"},
+                    {"name": "apron", "bone": "root", "attachment": "apron_green"}],
+          "animations": [{"name": "Happy", "duration": 1.0}]})"));
+    engine::AnimationState state(figure);
+    engine::Skeleton skeleton(figure);
+
+    // No art yet: the labelled stand-ins, reported as missing art.
+    engine::NullPainter bare;
+    bare.BeginFrame(kWidth, kHeight, engine::Color::White());
+    engine::RigDrawer::Draw(bare, skeleton, state, kFigure);
+    EXPECT_FALSE(bare.DrewSprite("Rig/Gardener"));
+    std::vector<std::string> missing = engine::SpriteLibrary::PlaceholderNames();
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "Rig/Gardener"), missing.end());
+
+    // The figure's portrait and the hat have art; the apron still does not.
+    WritePng(content / "Sprites/Rig/Gardener.png");
+    WritePng(content / "Sprites/Rig/hat_straw.png");
+    engine::SpriteLibrary::SetRoot(content.Path().string());
+    engine::NullPainter painter;
+    painter.BeginFrame(kWidth, kHeight, engine::Color::White());
+    engine::RigDrawer::Draw(painter, skeleton, state, kFigure);
+    EXPECT_TRUE(painter.DrewSprite("Rig/Gardener"));
+    EXPECT_TRUE(painter.DrewSprite("Rig/hat_straw"));
+    EXPECT_FALSE(painter.DrewSprite("RigHead"));  // the portrait has its own face
+    missing = engine::SpriteLibrary::PlaceholderNames();
+    EXPECT_EQ(missing, std::vector<std::string>{"Rig/apron_green"});
+    engine::SpriteLibrary::SetRoot("content");
 }

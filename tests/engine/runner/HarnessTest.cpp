@@ -227,6 +227,33 @@ TEST_F(HarnessTest, ScreenshotIsAPngOfTheLogicalSize) {
     EXPECT_NE(shot->ReadPixel(10, 10), shot->ReadPixel(150, 80));
 }
 
+TEST_F(HarnessTest, KeptAspectLetterboxesAWideSizeAndLeavesATallOneAlone) {
+    options.keepAspectWidth = 9;
+    options.keepAspectHeight = 16;
+    options.width = 320;
+    options.height = 180;
+    Make();
+    EXPECT_EQ(harness->logicalWidth(), 101);  // 180 * 9 / 16, the full height
+    EXPECT_EQ(harness->logicalHeight(), 180);
+    EXPECT_EQ(harness->DumpTree()["screen"]["width"], 101);
+    harness->AddDrawer(0, [](engine::Painter& painter) {
+        painter.FillRect(engine::RectF{0, 0, 500, 500}, engine::Color(1, 0, 0, 1));
+    });
+    std::string file = (data / "wide.png").string();
+    ASSERT_TRUE(Run({R"({"op":"screenshot","file":")" + file + R"("})"}).ok);
+    engine::SpritePtr shot = engine::Sprite::LoadPng(file, "wide");
+    EXPECT_EQ(shot->Width(), 320);
+    EXPECT_EQ(shot->Height(), 180);
+    EXPECT_EQ(shot->ReadPixel(160, 90), engine::Color32(255, 0, 0, 255));  // the game in the middle
+    engine::Color32 bar(harness->clearColour);  // a bar on each side, as the window draws them
+    EXPECT_EQ(shot->ReadPixel(20, 90), bar);
+    EXPECT_EQ(shot->ReadPixel(300, 90), bar);
+
+    harness->Resize(180, 400);  // taller than the aspect: all of it is the game's
+    EXPECT_EQ(harness->logicalWidth(), 180);
+    EXPECT_EQ(harness->logicalHeight(), 400);
+}
+
 TEST_F(HarnessTest, BadSettingsFileIsAnError) {
     std::ofstream(data / "settings.json") << "{broken";
     options.settingsFile = (data / "settings.json").string();

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
+#include "tests/support/EngineWorld.h"
 
 namespace {
 
@@ -104,6 +105,63 @@ TEST_F(StandardProbesTest, CanvasObjectShowsOnlyWhatItsMaskLetsThroughAndItsPlai
     engine::ObjectView gone = Inspect("Root/Canvas/View/Gone");
     EXPECT_FALSE(gone.rect);
     EXPECT_EQ(gone.text, "Hi there");  // not on screen, yet its text is known
+}
+
+class TextFitsTest : public EngineWorldTest {};
+
+TEST_F(TextFitsTest, ATextFitsWhenNothingIsCutBrokenOrSpilled) {
+    struct Case {
+        const char* text;
+        engine::Vector2 size;
+        engine::Text::HorizontalWrap wrap;
+        engine::Text::VerticalWrap vertical;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"Baker", {200, 40}, engine::Text::HorizontalWrap::Wrap, engine::Text::VerticalWrap::Overflow, true},
+        {"", {10, 10}, engine::Text::HorizontalWrap::Wrap, engine::Text::VerticalWrap::Overflow, true},
+        // A word too long for its line is broken in two: cut, though every letter shows.
+        {"Gardener",
+         {40, 200},
+         engine::Text::HorizontalWrap::Wrap,
+         engine::Text::VerticalWrap::Overflow,
+         false},
+        // Wrapped at spaces into lines that fit the height: fine.
+        {"Tap to serve",
+         {70, 200},
+         engine::Text::HorizontalWrap::Wrap,
+         engine::Text::VerticalWrap::Overflow,
+         true},
+        // Too many lines for the height: spilling out, or dropped by truncation.
+        {"one two three four",
+         {60, 30},
+         engine::Text::HorizontalWrap::Wrap,
+         engine::Text::VerticalWrap::Overflow,
+         false},
+        {"one two three four",
+         {60, 30},
+         engine::Text::HorizontalWrap::Wrap,
+         engine::Text::VerticalWrap::Truncate,
+         false},
+        // Never wrapped and wider than its rect.
+        {"1000000",
+         {30, 40},
+         engine::Text::HorizontalWrap::Overflow,
+         engine::Text::VerticalWrap::Overflow,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::GameObject& object = engine::GameObject::Create("Label");
+        object.AddComponent<engine::RectTransform>().SetSizeDelta(c.size);
+        engine::Text& text = object.AddComponent<engine::Text>();
+        text.SetFontSize(20.0f);
+        text.horizontalOverflow = c.wrap;
+        text.verticalOverflow = c.vertical;
+        text.SetText(c.text);
+        EXPECT_EQ(engine::StandardProbes::TextFits(text, c.text, c.size), c.fits);
+        engine::DestroyImmediate(object);
+    }
 }
 
 }  // namespace

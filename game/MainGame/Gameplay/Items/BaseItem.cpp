@@ -7,6 +7,7 @@
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/ItemInAnimation.h"
+#include "game/MainGame/FX/ScreenPoint.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/FX/WobbleAnimation.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
@@ -153,7 +154,12 @@ bool BaseItem::IsSelected() const {
 
 void BaseItem::Toast(const char* text) {
     if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
-        toasts->PlayImageToastMessageAnimation(transform().position(), nullptr, text);
+        toasts->PlayImageToastMessageAnimation(ScreenPointOfBoard(transform().position()), nullptr, text);
+}
+
+void BaseItem::Toast(MessageType type) {
+    if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
+        toasts->PlayImageToastMessageAnimation(type, ScreenPointOfBoard(transform().position()));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Weak.h"
 #include "engine/world/Collider2D.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/MainGame/FX/MessageType.h"
 #include "game/MainGame/Gameplay/Items/IPointerDown.h"
 #include "game/MainGame/Gameplay/Items/ItemType.h"
 #include "game/MainGame/ScriptableObjects/Items/BaseItemDataSO.h"
@@ -73,6 +74,7 @@ protected:
     void SaveItemAndBoard();       // its record and the board, while it stands on a cell
     bool IsSelected() const;       // the frame is on it
     void Toast(const char* text);  // a text toast at its position
+    void Toast(MessageType type);  // the picture toast of a refusal at its position
 
     engine::Weak<Cell> _cell;
 };

@@ -80,7 +80,7 @@ void CollectableItem::CollectItem() {
 void CollectableItem::OnPointerSecondClick() {
     if (_itemDataSO == nullptr) return;
     const RewardData reward(CategoryId(), _itemDataSO->quantity);
-    const engine::Vector3 from = transform().position();
+    const engine::Vector3 from = FxItemFactory::FromBoard(transform().position());
     CollectItem();
     ResetCell();
     if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->ResetSelectedFrame();

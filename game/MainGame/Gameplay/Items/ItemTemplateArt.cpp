@@ -3,9 +3,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/SpriteLibrary.h"
+
 namespace game {
 
 engine::SpritePtr ItemTemplateArt::Tile(const std::string& name, engine::Color colour, bool ring) {
+    if (engine::SpriteLibrary::HasArtwork(name)) return engine::SpriteLibrary::Get(name);
     constexpr int kSize = 32;
     std::vector<engine::Color32> pixels(kSize * kSize);
     engine::Color32 fill = engine::Color32(colour);

@@ -8,8 +8,9 @@
 
 namespace game {
 
-/// Drawn stand-ins for the item kinds that have no artwork (boxes, the
-/// wrapping, bubbles) and the renderer set-up every item template shares.
+/// The board pieces of the item kinds (boxes, the wrapping, bubbles, marks):
+/// the content's art where a PNG exists, a drawn stand-in otherwise; and the
+/// renderer set-up every item template shares.
 /// Plain static helpers for the templates' build functions.
 class ItemTemplateArt final {
 public:

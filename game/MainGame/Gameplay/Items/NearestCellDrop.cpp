@@ -1,6 +1,7 @@
 #include "game/MainGame/Gameplay/Items/NearestCellDrop.h"
 
 #include "engine/core/Log.h"
+#include "game/MainGame/FX/ScreenPoint.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/SpawnItemByEnergyTriggerData.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
@@ -20,9 +21,10 @@ constexpr const char* kEnergy = "Energy";
 bool NearestCellDrop::HasRoom(BaseItem& item) {
     BoardManager* board = BoardManager::Instance();
     if (board != nullptr && board->IsEmptyCellAvailable()) return true;
+    // The board-full picture shakes the board as well.
     if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
-        toasts->PlayImageToastMessageAnimation(item.transform().position(), nullptr, GRID_FULL_TEXT);
-    if (board != nullptr) board->ShowBoardFullShakeAnimation();
+        toasts->PlayImageToastMessageAnimation(MessageType::GridFull,
+                                               ScreenPointOfBoard(item.transform().position()));
     return false;
 }
 

@@ -17,7 +17,6 @@ class Cell;
 /// freed cell. Stateless.
 class NearestCellDrop final {
 public:
-    static constexpr const char* GRID_FULL_TEXT = "Board is full!";
 
     /// True when the board has a free cell; else the toast and the shake.
     static bool HasRoom(BaseItem& item);

@@ -63,9 +63,7 @@ void PackageItem::OnPointerSecondClick() {
         SpawnItem();
         return;
     }
-    if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
-        toasts->PlayImageToastMessageAnimation(transform().position(), nullptr, GRID_FULL_TEXT);
-    if (board != nullptr) board->ShowBoardFullShakeAnimation();
+    Toast(MessageType::GridFull);  // shakes the board too
 }
 
 void PackageItem::SpawnItem() {

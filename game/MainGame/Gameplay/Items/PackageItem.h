@@ -22,7 +22,6 @@ class PackageItem final : public BaseItem,
                           public IDraggable,
                           public IPointerSecondClick {
 public:
-    static constexpr const char* GRID_FULL_TEXT = "Board is full!";
 
     static ItemTemplate MakeTemplate();
 

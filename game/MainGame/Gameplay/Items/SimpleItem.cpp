@@ -175,10 +175,12 @@ void SimpleItem::OnSellItem() {
     if (cell == nullptr) return;  // only an item on the board is offered for sale
     StopHintAndSpawns();
     if (BoardManager* board = BoardManager::Instance()) board->SetRemoveItemCellData(*cell);
-    if (FxItemFactory* fx = FxItemFactory::Instance())
-        fx->PlayRewardCollectionEffect(sellRewardData, cell->transform().position(), {});
+    // The wallet first: the landing coins show its amount.
     if (DataManager* wallet = DataManager::Instance())
         wallet->AddRewardValue(CurrencyConstants::COIN, sellRewardData.quantity, true);
+    if (FxItemFactory* fx = FxItemFactory::Instance())
+        fx->PlayRewardCollectionEffect(sellRewardData, FxItemFactory::FromBoard(cell->transform().position()),
+                                       {});
     if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->HideFrame();
     cell->SetGreenBG(false);
     ResetCell();

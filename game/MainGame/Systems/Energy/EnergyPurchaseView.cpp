@@ -12,7 +12,9 @@
 #include "game/MainGame/Analytics/EnergySystemAnalyticsHandler.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/Reward/SpriteConstants.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
+#include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Systems/Energy/EnergyBar.h"
 #include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
@@ -27,6 +29,12 @@ namespace {
 
 void SetText(const engine::Weak<engine::Text>& text, const std::string& value) {
     if (engine::Text* target = text.Get()) target->SetText(value);
+}
+
+// A canvas object's world position is its screen point; none: the screen's middle.
+engine::Vector3 PositionOf(const engine::Component* component) {
+    if (component == nullptr) return {270.0f, 480.0f, 0.0f};
+    return component->transform().position();
 }
 
 /// The energy counter above the popup and the plus buttons hidden while it is open.
@@ -75,7 +83,7 @@ void EnergyPurchaseView::UpdateEnergyValues() {
     if (energy == nullptr) return;
     GemEnergyData gems = energy->GetCurrentGemEnergyData();
     SetText(_energyByGemText, "x" + std::to_string(gems.energyCount));
-    SetText(_gemsButtonText, std::to_string(gems.gemCount));
+    SetText(_gemsButtonText, std::to_string(gems.gemCount) + " " + SpriteConstants::GemIcon);
     AdsEnergyData ads = energy->GetCurrentAdsEnergyData();
     SetText(_energyByAdsText, "x" + std::to_string(ads.energyCount));
 }
@@ -130,7 +138,7 @@ void EnergyPurchaseView::OnAdCompleted() {
     if (energy == nullptr) return;
     EnergySystemAnalyticsHandler::EnergyPurchasedWithAd(DataManager::ExperienceLevel());
     int amount = energyDataSO.GetLatestAdsEnergyData(energy->AdWatchedCount()).energyCount;
-    GrantEnergy(amount);
+    GrantEnergy(amount, PositionOf(_gemsButtonText.Get()));
     energy->SetAdWatchedCount(energy->AdWatchedCount() + 1);
     HideView();
     SetAdButton();
@@ -154,24 +162,27 @@ void EnergyPurchaseView::OnBuyEnergy(bool paid) {
     if (!paid || energy == nullptr) return;  // too few gems: the wallet opened the gem shop
     EnergySystemAnalyticsHandler::EnergyPurchasedWithGem(DataManager::ExperienceLevel());
     int amount = energyDataSO.GetLatestGemEnergyData(energy->GemEnergyPurchaseCount()).energyCount;
-    GrantEnergy(amount);
+    GrantEnergy(amount, PositionOf(_gemsButtonText.Get()));
     energy->SetGemEnergyPurchaseCount(energy->GemEnergyPurchaseCount() + 1);
     HideView();
 }
 
 void EnergyPurchaseView::OnTutorialFreeButtonClick() {
-    GrantEnergy(kTutorialFreeEnergy);
+    GrantEnergy(kTutorialFreeEnergy, PositionOf(_adButton.Get()));
     PlayClick();
     HideView();
 }
 
-void EnergyPurchaseView::GrantEnergy(int amount) {
+void EnergyPurchaseView::GrantEnergy(int amount, engine::Vector3 from) {
     DataManager* wallet = DataManager::Instance();
     if (wallet == nullptr) return;
     wallet->AddRewardValue(CurrencyConstants::ENERGY, amount, false);
-    if (UIRewardUpdater* counters = UIRewardUpdater::Instance())
+    if (FxItemFactory* flights = FxItemFactory::Instance()) {
+        flights->PlayRewardCollectionEffect(RewardData(ComponentId(CurrencyConstants::ENERGY), amount), from, {});
+    } else if (UIRewardUpdater* counters = UIRewardUpdater::Instance()) {
         counters->RaiseOnRewardChangeAction(CurrencyConstants::ENERGY,
                                             wallet->GetRewardValue(CurrencyConstants::ENERGY));
+    }
 }
 
 void EnergyPurchaseView::PlayClick() {
@@ -219,6 +230,9 @@ EnergyPurchaseView& EnergyPurchaseView::Template(engine::GameObject& canvas) {
                                                                 target->OnGemsClicked();
                                                         });
     view._gemsButtonText = gems.gameObject().GetComponentInChildren<engine::Text>(true);
+    // The price shows the gem as an inline icon.
+    if (engine::Text* price = view._gemsButtonText.Get())
+        price->spriteSet = engine::SpriteLibrary::GetSet(SpriteConstants::kCurrencySet);
     engine::GameObject& adCard = offer("AdOffer", 105.0f, view._energyByAdsText);
     view._adButton = &PopupBuilder::LabelledButton(adCard, "AdButton", "Watch ad", {0.0f, -70.0f},
                                                    {160.0f, 64.0f}, PopupBuilder::kButtonColour, [weak] {

@@ -64,7 +64,8 @@ private:
     void OnBuyEnergy(bool paid);
     /// Credits energy that the popup hands out and shows the new amount at
     /// once (the reward flight that would show it on arrival is not built).
-    static void GrantEnergy(int amount);
+    /// Credits the energy, then flies it from a screen point to the energy counter.
+    static void GrantEnergy(int amount, engine::Vector3 from);
     static void PlayClick();
     engine::Routine ResetTimer();
 

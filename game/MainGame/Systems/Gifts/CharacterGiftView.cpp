@@ -148,9 +148,9 @@ void CharacterGiftView::BoardItemAddResponse(bool canAddItemToBoard) {
     if (!canAddItemToBoard) {
         engine::Vector3 at =
             FirstCard() != nullptr ? FirstCard()->transform().position() : transform().position();
+        // The board-full picture shakes the board as well.
         if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
-            toasts->PlayImageToastMessageAnimation(at, nullptr, kGridFullText);
-        if (BoardManager* board = BoardManager::Instance()) board->ShowBoardFullShakeAnimation();
+            toasts->PlayImageToastMessageAnimation(MessageType::GridFull, at);
         return;
     }
     gifts->RemoveGiftReward();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -26,12 +27,15 @@
 #include "game/MainGame/Systems/Orders/OrderView.h"
 #include "game/MainGame/Systems/Orders/OrderViewBlocker.h"
 #include "game/MainGame/Systems/Orders/ProgressController.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
 namespace {
 
 const engine::Color kInk(0.10f, 0.10f, 0.12f, 1.0f);
+constexpr float kCardWidth = 230.0f;
+constexpr float kCardHeight = 140.0f;
 
 engine::RectTransform& Rect(const std::string& name, engine::GameObject& parent, engine::Vector2 min,
                             engine::Vector2 max) {
@@ -69,17 +73,27 @@ engine::GameObject& Marker(engine::GameObject& parent, const std::string& name, 
     return rect.gameObject();
 }
 
+// Gives a marker its picture, drawn untinted at its own aspect.
+void Picture(engine::GameObject& marker, const char* sprite) {
+    engine::Image* image = marker.GetComponent<engine::Image>();
+    if (image == nullptr || !engine::SpriteLibrary::HasArtwork(sprite)) return;
+    image->SetSprite(engine::SpriteLibrary::Get(sprite));
+    image->color = engine::Color::White();
+    image->preserveAspect = true;
+}
+
 }  // namespace
 
 engine::Template OrderStripBuilder::CardTemplate() {
     return engine::Template{
         "Order", [](engine::GameObject& root) {
             engine::RectTransform& rect = root.AddComponent<engine::RectTransform>();
-            rect.SetSizeDelta({170.0f, 100.0f});
+            rect.SetSizeDelta({kCardWidth, kCardHeight});
             engine::LayoutElement& size = root.AddComponent<engine::LayoutElement>();
-            size.SetPreferredWidth(170.0f);
-            size.SetPreferredHeight(100.0f);
+            size.SetPreferredWidth(kCardWidth);
+            size.SetPreferredHeight(kCardHeight);
             engine::Image& background = root.AddComponent<engine::Image>();
+            UISkin::Card(background);
             engine::CanvasGroup& group = root.AddComponent<engine::CanvasGroup>();
             OrderView& view = root.AddComponent<OrderView>();
             OrderCompleteAnimation& farewell = root.AddComponent<OrderCompleteAnimation>();
@@ -88,17 +102,20 @@ engine::Template OrderStripBuilder::CardTemplate() {
             farewell._orderCanvasGroup = &group;
             farewell._orderRectTransform = &rect;
 
-            engine::RectTransform& customer = Rect("Customer", root, {0.0f, 0.0f}, {0.32f, 1.0f});
+            engine::RectTransform& customer = Rect("Customer", root, {0.0f, 0.0f}, {0.36f, 1.0f});
             view._customerParent = &customer.gameObject();
-            Label(customer.gameObject(), "Name", {0.0f, 0.0f}, {1.0f, 0.24f}, 13.0f, "");
+            engine::RectTransform& portrait =
+                Rect("Portrait", customer.gameObject(), {0.08f, 0.26f}, {0.96f, 0.96f});
+            Fill(portrait, engine::Color::White()).preserveAspect = true;
+            Label(customer.gameObject(), "Name", {0.0f, 0.03f}, {1.0f, 0.25f}, 14.0f, "").bold = true;
 
-            engine::RectTransform& items = Rect("Items", root, {0.34f, 0.42f}, {0.98f, 0.96f});
+            engine::RectTransform& items = Rect("Items", root, {0.37f, 0.46f}, {0.97f, 0.95f});
             engine::HorizontalLayoutGroup& row =
                 items.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
             row.SetSpacing(4.0f);
             row.SetChildForceExpandWidth(false);
             engine::RectTransform& item = Rect("Item", items.gameObject(), {0, 0}, {1, 1});
-            item.gameObject().AddComponent<engine::LayoutElement>().SetPreferredWidth(48.0f);
+            item.gameObject().AddComponent<engine::LayoutElement>().SetPreferredWidth(64.0f);
             OrderItemView& itemView = item.gameObject().AddComponent<OrderItemView>();
             itemView.orderItemBackground = &Fill(item, itemView.defaultBG, true);
             itemView.orderButton = &item.gameObject().AddComponent<engine::Button>();
@@ -110,7 +127,7 @@ engine::Template OrderStripBuilder::CardTemplate() {
                                                       engine::Color(0.2f, 0.7f, 0.3f, 1.0f));
             view._orderItemViewList = {&itemView};
 
-            engine::RectTransform& rewards = Rect("Rewards", root, {0.34f, 0.04f}, {0.70f, 0.42f});
+            engine::RectTransform& rewards = Rect("Rewards", root, {0.37f, 0.05f}, {0.66f, 0.44f});
             view._rewardContainer = &rewards.gameObject();
             farewell._starGO = &rewards.gameObject();
             for (int i = 0; i < 2; ++i) {
@@ -119,29 +136,34 @@ engine::Template OrderStripBuilder::CardTemplate() {
                     Rect("Reward" + std::to_string(i), rewards.gameObject(), {0, top - 0.5f}, {1, top});
                 Fill(Rect("Icon", row.gameObject(), {0.0f, 0.05f}, {0.36f, 0.95f}), engine::Color::White());
                 view._rewardTexts.emplace_back(
-                    &Label(row.gameObject(), "Amount", {0.38f, 0.0f}, {1.0f, 1.0f}, 17.0f, ""));
+                    &Label(row.gameObject(), "Amount", {0.38f, 0.0f}, {1.0f, 1.0f}, 19.0f, ""));
             }
             view._eventRewardText = &Label(root, "EventReward", {0.34f, 0.0f}, {0.98f, 0.14f}, 11.0f, "");
             view._eventRewardText.Get()->gameObject().SetActive(false);
 
-            engine::RectTransform& serve = Rect("Serve", root, {0.70f, 0.02f}, {0.98f, 0.40f});
-            Fill(serve, engine::Color(0.30f, 0.70f, 0.35f, 1.0f), true);
+            engine::RectTransform& serve = Rect("Serve", root, {0.67f, 0.05f}, {0.97f, 0.40f});
+            UISkin::Button(Fill(serve, engine::Color(0.30f, 0.70f, 0.35f, 1.0f), true));
             view.completeButton = &serve.gameObject().AddComponent<engine::Button>();
-            Label(serve.gameObject(), "Label", {0, 0}, {1, 1}, 16.0f, "Serve");
+            engine::Text& serveLabel = Label(serve.gameObject(), "Label", {0, 0}, {1, 1}, 16.0f, "Serve");
+            serveLabel.color = engine::Color::White();
+            serveLabel.bold = true;
+            UISkin::Title(serveLabel);
             serve.gameObject().SetActive(false);
 
             engine::GameObject& find =
-                Marker(root, "Find", {0.72f, 0.04f}, {0.98f, 0.38f}, engine::Color(0.95f, 0.80f, 0.45f, 1));
+                Marker(root, "Find", {0.67f, 0.05f}, {0.97f, 0.40f}, engine::Color(0.95f, 0.80f, 0.45f, 1));
             find.GetComponent<engine::Image>()->raycastTarget = true;
+            UISkin::Button(*find.GetComponent<engine::Image>());
             find.AddComponent<engine::Button>();
-            Label(find, "Label", {0, 0}, {1, 1}, 15.0f, "Find");
+            UISkin::Title(Label(find, "Label", {0, 0}, {1, 1}, 15.0f, "Find"));
             view.searchObject = &find;
             view.findItemEffect = &root.AddComponent<FindItemEffect>();
             view.rightObject =
                 &Marker(root, "Ready", {0.0f, 0.8f}, {0.12f, 1.0f}, engine::Color(0.2f, 0.7f, 0.3f, 1));
+            Picture(*view.rightObject.Get(), "Board/Tick");
             // The serve-ready glow turns and pulses behind the serve button, which bounces.
             engine::GameObject& glow =
-                Marker(root, "Glow", {0.70f, 0.02f}, {0.98f, 0.40f}, engine::Color(0.6f, 0.95f, 0.5f, 0.0f));
+                Marker(root, "Glow", {0.67f, 0.05f}, {0.97f, 0.40f}, engine::Color(0.6f, 0.95f, 0.5f, 0.0f));
             glow.transform().SetSiblingIndex(serve.gameObject().transform().GetSiblingIndex());
             engine::GameObject& glowImage = Marker(glow, "GlowImage", {0.05f, -0.45f}, {0.95f, 1.45f},
                                                    engine::Color(1.0f, 0.93f, 0.35f, 0.95f));
@@ -150,17 +172,19 @@ engine::Template OrderStripBuilder::CardTemplate() {
             view.orderGlow = &glow;
             view.feedbackParticle =
                 &Marker(root, "Particles", {0.9f, 0.8f}, {1.0f, 1.0f}, engine::Color(1.0f, 0.95f, 0.5f, 1));
+            Picture(*view.feedbackParticle.Get(), "Board/Ready");
         }};
 }
 
 engine::Template OrderStripBuilder::BlockerTemplate() {
     return engine::Template{
         "Blocker", [](engine::GameObject& root) {
-            root.AddComponent<engine::RectTransform>().SetSizeDelta({170.0f, 100.0f});
+            root.AddComponent<engine::RectTransform>().SetSizeDelta({kCardWidth, kCardHeight});
             engine::LayoutElement& size = root.AddComponent<engine::LayoutElement>();
-            size.SetPreferredWidth(170.0f);
-            size.SetPreferredHeight(100.0f);
+            size.SetPreferredWidth(kCardWidth);
+            size.SetPreferredHeight(kCardHeight);
             engine::Image& background = root.AddComponent<engine::Image>();
+            UISkin::Card(background);
             background.color = engine::Color(0.85f, 0.82f, 0.90f, 1.0f);
             background.raycastTarget = true;
             root.AddComponent<OrderViewBlocker>();

@@ -141,16 +141,23 @@ void OrderView::MakeCustomer() {
         if (engine::Text* label = name->GetComponent<engine::Text>())
             label->SetText(customerOrder->CustomerType);
     }
+    // The customer's portrait: the art table's picture of the figure of that name.
+    engine::GameObject* portrait = parent->Find("Portrait");
+    if (portrait != nullptr) {
+        if (engine::Image* image = portrait->GetComponent<engine::Image>())
+            image->SetSprite(engine::SpriteLibrary::Get("Rig/" + customerOrder->CustomerType));
+    }
     const engine::Template* rig = strip->GetCharacterRig(customerOrder->CustomerType);
     if (rig == nullptr) return;
     engine::GameObject& figure = engine::Instantiate(*rig, parent);
-    // The figure stands above the customer's name.
+    // The animated figure (drawn with the same picture) takes the still portrait's place above the name.
     if (engine::RectTransform* rect = figure.GetComponent<engine::RectTransform>()) {
-        rect->SetAnchorMin({0.0f, 0.24f});
-        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetAnchorMin({0.08f, 0.26f});
+        rect->SetAnchorMax({0.96f, 0.96f});
         rect->SetSizeDelta({0.0f, 0.0f});
         rect->SetAnchoredPosition({0.0f, 0.0f});
     }
+    if (portrait != nullptr) portrait->SetActive(false);
     CharacterSkeletonAnimation* character = figure.GetComponent<CharacterSkeletonAnimation>();
     if (character == nullptr) return;
     _characterRigAnimation = character;

@@ -190,9 +190,9 @@ BaseItem* GameStorageHandler::RemoveItemFromSlot(int slotIndex) {
 }
 
 void GameStorageHandler::PlaceFailed(engine::Vector3 at) {
+    // The board-full picture shakes the board as well.
     if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
-        toasts->PlayImageToastMessageAnimation(at, nullptr, "Board is full");
-    if (BoardManager* board = BoardManager::Instance()) board->ShowBoardFullShakeAnimation();
+        toasts->PlayImageToastMessageAnimation(MessageType::GridFull, at);
 }
 
 void GameStorageHandler::MoveItemMainStorageToBoard(int slotIndex) {

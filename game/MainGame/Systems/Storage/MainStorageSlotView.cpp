@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 
 namespace game {
 namespace {
@@ -32,7 +33,9 @@ engine::Template MainStorageSlotView::MakeTemplate() {
     return engine::Template{
         "StorageSlot", [](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>().SetSizeDelta({80.0f, 80.0f});
-            root.AddComponent<engine::Image>().color = engine::Color(0.90f, 0.84f, 0.70f, 1.0f);
+            engine::Image& plate = root.AddComponent<engine::Image>();
+            plate.color = engine::Color(0.90f, 0.84f, 0.70f, 1.0f);
+            UISkin::Card(plate);
             MainStorageSlotView& slot = root.AddComponent<MainStorageSlotView>();
             engine::GameObject& item = engine::GameObject::Create("Item", &root);
             item.AddComponent<engine::RectTransform>().SetStretch();

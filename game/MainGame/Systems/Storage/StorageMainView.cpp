@@ -1,10 +1,12 @@
 #include "game/MainGame/Systems/Storage/StorageMainView.h"
 
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/Analytics/StorageSystemAnalyticsHandler.h"
 #include "game/MainGame/DragAndDrop/MainStorageViewItemMover.h"
@@ -58,6 +60,29 @@ MainStorageSlotView* StorageMainView::GenerateSlot(int slotIndex) {
     return slot;
 }
 
+namespace {
+
+// A purchase button's price: the gem icon on its left, the amount beside it.
+// Slots are bought with gems.
+void PriceWithIcon(engine::Button& button) {
+    engine::GameObject& object = button.gameObject();
+    engine::GameObject& icon = engine::GameObject::Create("Icon", &object);
+    engine::RectTransform& iconRect = icon.AddComponent<engine::RectTransform>();
+    iconRect.SetAnchors({0.06f, 0.2f}, {0.44f, 0.8f});
+    iconRect.SetSizeDelta({0.0f, 0.0f});
+    engine::Image& image = icon.AddComponent<engine::Image>();
+    image.SetSprite(engine::SpriteLibrary::Get("Gem"));
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    if (engine::GameObject* label = object.Find("Label")) {
+        engine::RectTransform* rect = label->GetComponent<engine::RectTransform>();
+        rect->SetAnchors({0.42f, 0.0f}, {0.96f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+    }
+}
+
+}  // namespace
+
 StorageMainView& StorageMainView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::Root("StorageMainView", canvas);
     // Over the board's screen buttons (home, gifts), under the toasts.
@@ -92,6 +117,7 @@ StorageMainView& StorageMainView::Template(engine::GameObject& canvas) {
 
     engine::Button& single = PopupBuilder::LabelledButton(content, "SlotPurchaseView", "0", {0.0f, 0.0f},
                                                           {84.0f, 84.0f}, PopupBuilder::kButtonColour, {});
+    PriceWithIcon(single);
     game::SlotPurchaseView& singleView = single.gameObject().AddComponent<game::SlotPurchaseView>();
     singleView.priceText = single.gameObject().Find("Label")->GetComponent<engine::Text>();
     engine::Weak<game::SlotPurchaseView> weakSingle(&singleView);
@@ -104,6 +130,7 @@ StorageMainView& StorageMainView::Template(engine::GameObject& canvas) {
     engine::Button& pack =
         PopupBuilder::LabelledButton(panel, "MultiSlotPurchaseView", "0", {110.0f, -300.0f}, {180.0f, 70.0f},
                                      PopupBuilder::kButtonColour, {});
+    PriceWithIcon(pack);
     game::MultiSlotPurchaseView& packView = pack.gameObject().AddComponent<game::MultiSlotPurchaseView>();
     packView.priceText = pack.gameObject().Find("Label")->GetComponent<engine::Text>();
     engine::Weak<game::MultiSlotPurchaseView> weakPack(&packView);

@@ -9,6 +9,7 @@
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 #include "game/MainGame/Systems/Storage/StorageMainView.h"
 #include "game/MainGame/Systems/Storage/StorageViewHandler.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
@@ -77,7 +78,9 @@ StorageMiniView& StorageMiniView::Template(engine::GameObject& canvas) {
     rect.SetAnchors({0.03f, 0.02f}, {0.20f, 0.17f});
     rect.SetSizeDelta({0.0f, 0.0f});
     rect.SetAnchoredPosition({0.0f, 0.0f});
-    root.AddComponent<engine::Image>().color = engine::Color(0.62f, 0.48f, 0.34f, 1.0f);
+    engine::Image& box = root.AddComponent<engine::Image>();
+    box.color = engine::Color(0.62f, 0.48f, 0.34f, 1.0f);
+    UISkin::Button(box);
     engine::Button& button = root.AddComponent<engine::Button>();
     StorageMiniView& view = root.AddComponent<StorageMiniView>();
     engine::Weak<StorageMiniView> weak(&view);
@@ -97,6 +100,8 @@ StorageMiniView& StorageMiniView::Template(engine::GameObject& canvas) {
     label.AddComponent<engine::RectTransform>().SetStretch();
     engine::Text& text = label.AddComponent<engine::Text>();
     text.SetFontSize(22.0f);
+    text.bold = true;
+    UISkin::Title(text);
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.color = engine::Color::White();
     text.raycastTarget = false;

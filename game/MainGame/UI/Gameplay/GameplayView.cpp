@@ -12,6 +12,7 @@
 #include "game/MainGame/UI/Gameplay/ButtonPulse.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
 
@@ -150,11 +151,11 @@ GameplayView& GameplayView::Template(engine::GameObject& canvas) {
     engine::Weak<GameplayView> weak(&view);
     engine::Button& back =
         PopupBuilder::LabelledButton(root, "BackButton", "Home", {0.0f, 0.0f}, {92.0f, 68.0f},
-                                     engine::Color(0.97f, 0.8f, 0.3f, 1.0f), [weak] {
+                                     engine::Color(0.80f, 0.42f, 0.12f, 1.0f), [weak] {
                                          if (GameplayView* target = weak.Get()) target->OnMetaVisitClick();
                                      });
     engine::RectTransform* backRect = back.gameObject().GetComponent<engine::RectTransform>();
-    backRect->SetAnchors({0.02f, 0.85f}, {0.19f, 0.92f});
+    backRect->SetAnchors({0.015f, 0.85f}, {0.175f, 0.935f});
     backRect->SetOffsetMin({0.0f, 0.0f});
     backRect->SetOffsetMax({0.0f, 0.0f});
     engine::GameObject& glow = engine::GameObject::Create("Glow", &back.gameObject());
@@ -163,6 +164,7 @@ GameplayView& GameplayView::Template(engine::GameObject& canvas) {
     engine::Image& glowImage = glow.AddComponent<engine::Image>();
     glowImage.color = engine::Color(1.0f, 0.95f, 0.55f, 0.8f);
     glowImage.raycastTarget = false;
+    UISkin::Halo(glowImage);  // a rim: the glow lies over the button, its label must show
     glow.SetActive(false);
     view._effect = &glow;
     ButtonPulse& pulse = back.gameObject().AddComponent<ButtonPulse>();

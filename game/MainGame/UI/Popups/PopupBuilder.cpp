@@ -9,12 +9,14 @@
 #include "engine/ui/Text.h"
 #include "game/MainGame/UI/PopUpInOutAnimation.h"
 #include "game/MainGame/UI/Widgets/ToggleButton.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/BaseView.h"
 
 namespace game {
 namespace {
 
 const engine::Vector2 kCentre{0.5f, 0.5f};
+constexpr float kTitleSize = 32.0f;  // labels this large are titles
 
 engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 position, engine::Vector2 size) {
     engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
@@ -41,9 +43,12 @@ engine::GameObject& Plate(engine::GameObject& parent, const std::string& name, c
     engine::Image& image = plate.AddComponent<engine::Image>();
     image.color = colour;
     image.raycastTarget = false;
+    UISkin::Button(image);
     engine::GameObject& text = engine::GameObject::Create("Label", &plate);
     text.AddComponent<engine::RectTransform>().SetStretch();
-    CentredText(text, label, 26.0f, engine::Color::White()).bold = true;
+    engine::Text& caption = CentredText(text, label, 26.0f, engine::Color::White());
+    caption.bold = true;
+    UISkin::Title(caption);
     return plate;
 }
 
@@ -74,7 +79,9 @@ void PopupBuilder::Animate(engine::GameObject& root, BaseView& view) {
 engine::GameObject& PopupBuilder::Panel(engine::GameObject& root, engine::Vector2 size) {
     engine::GameObject& panel = engine::GameObject::Create("Panel", &root);
     Place(panel, {0.0f, 0.0f}, size);
-    panel.AddComponent<engine::Image>().color = kPanelColour;
+    engine::Image& image = panel.AddComponent<engine::Image>();
+    image.color = kPanelColour;
+    UISkin::Panel(image);
     // A popup animated before its panel was made scales this one too.
     if (PopUpInOutAnimation* animation = root.GetComponent<PopUpInOutAnimation>())
         animation->_objects.emplace_back(panel.GetComponent<engine::RectTransform>());
@@ -86,7 +93,9 @@ engine::Text& PopupBuilder::Label(engine::GameObject& parent, const std::string&
                                   float fontSize) {
     engine::GameObject& object = engine::GameObject::Create(name, &parent);
     Place(object, position, size);
-    return CentredText(object, text, fontSize, kInkColour);
+    engine::Text& label = CentredText(object, text, fontSize, kInkColour);
+    if (fontSize >= kTitleSize) UISkin::Title(label);
+    return label;
 }
 
 engine::Button& PopupBuilder::LabelledButton(engine::GameObject& parent, const std::string& name,
@@ -95,11 +104,15 @@ engine::Button& PopupBuilder::LabelledButton(engine::GameObject& parent, const s
                                              std::function<void()> onClick) {
     engine::GameObject& object = engine::GameObject::Create(name, &parent);
     Place(object, position, size);
-    object.AddComponent<engine::Image>().color = colour;
+    engine::Image& image = object.AddComponent<engine::Image>();
+    image.color = colour;
+    UISkin::Button(image);
     engine::Button& button = object.AddComponent<engine::Button>();
     engine::GameObject& text = engine::GameObject::Create("Label", &object);
     text.AddComponent<engine::RectTransform>().SetStretch();
-    CentredText(text, label, 28.0f, engine::Color::White()).bold = true;
+    engine::Text& caption = CentredText(text, label, 28.0f, engine::Color::White());
+    caption.bold = true;
+    UISkin::Title(caption);
     if (onClick) button.onClick.AddListener(&button, std::move(onClick));
     return button;
 }
@@ -124,17 +137,22 @@ engine::Text& PopupBuilder::AnchoredLabel(engine::GameObject& parent, const std:
     rect.SetAnchors(anchorMin, anchorMax);
     rect.SetSizeDelta({0.0f, 0.0f});
     rect.SetAnchoredPosition({0.0f, 0.0f});
-    return CentredText(object, text, fontSize, colour);
+    engine::Text& label = CentredText(object, text, fontSize, colour);
+    if (fontSize >= kTitleSize) UISkin::Title(label);
+    return label;
 }
 
 engine::Button& PopupBuilder::AnchoredButton(engine::GameObject& parent, const std::string& name,
                                              const std::string& label, engine::Vector2 anchorMin,
                                              engine::Vector2 anchorMax, engine::Color colour) {
     engine::GameObject& object = AnchoredPanel(parent, name, anchorMin, anchorMax, colour);
+    UISkin::Button(*object.GetComponent<engine::Image>());
     engine::Button& button = object.AddComponent<engine::Button>();
     engine::GameObject& text = engine::GameObject::Create("Label", &object);
     text.AddComponent<engine::RectTransform>().SetStretch();
-    CentredText(text, label, 28.0f, engine::Color::White()).bold = true;
+    engine::Text& caption = CentredText(text, label, 28.0f, engine::Color::White());
+    caption.bold = true;
+    UISkin::Title(caption);
     return button;
 }
 

@@ -27,7 +27,7 @@ public:
     static inline const engine::Color kPanelColour{0.98f, 0.93f, 0.80f, 1.0f};
     static inline const engine::Color kInkColour{0.20f, 0.14f, 0.10f, 1.0f};
     static inline const engine::Color kButtonColour{0.36f, 0.66f, 0.42f, 1.0f};
-    static inline const engine::Color kQuietButtonColour{0.72f, 0.62f, 0.50f, 1.0f};
+    static inline const engine::Color kQuietButtonColour{0.58f, 0.47f, 0.36f, 1.0f};
 
     /// An inactive object filling the parent, with a dark see-through backdrop
     /// that takes every tap, and the popups' in/out animation: the backdrop

@@ -112,12 +112,14 @@ XpLevelProgressView& XpLevelProgressView::Template(engine::GameObject& canvas) {
     for (int i = 0; i < kRewardCellCount; ++i) {
         engine::GameObject& cell = engine::GameObject::Create("Reward" + std::to_string(i), &rewards);
         engine::RectTransform& rect = cell.AddComponent<engine::RectTransform>();
-        rect.SetPointAnchors({0.5f, 0.5f}, {96.0f, 106.0f});
-        rect.SetAnchoredPosition({-157.5f + 105.0f * static_cast<float>(i), 0.0f});
+        rect.SetPointAnchors({0.5f, 0.5f}, {80.0f, 80.0f});
+        rect.SetAnchoredPosition({-157.5f + 105.0f * static_cast<float>(i), 8.0f});
         // The picture's object carries the count: hiding the picture hides the whole cell.
+        // The count sits under the picture, clear of it.
         engine::Image& image = cell.AddComponent<engine::Image>();
         image.raycastTarget = false;
-        engine::Text& count = PopupBuilder::Label(cell, "Count", "", {0.0f, -42.0f}, {96.0f, 28.0f}, 24.0f);
+        image.preserveAspect = true;
+        engine::Text& count = PopupBuilder::Label(cell, "Count", "", {0.0f, -54.0f}, {96.0f, 28.0f}, 24.0f);
         view._rewardItems.push_back({&image, &count});
     }
 

@@ -6,6 +6,7 @@
 #include "game/MainGame/Analytics/MiscellaneousAnalyticsHandler.h"
 #include "game/MainGame/InternetCheck/InternetChecker.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 
 namespace game {
 
@@ -79,6 +80,7 @@ engine::Routine NetworkErrorView::RetryRoutine() {
 NetworkErrorView& NetworkErrorView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::AnchoredPanel(canvas, "NetworkErrorView", {0.1f, 0.4f},
                                                            {0.9f, 0.6f}, PopupBuilder::kPanelColour);
+    UISkin::Panel(*root.GetComponent<engine::Image>());
     NetworkErrorView& view = root.AddComponent<NetworkErrorView>();
     PopupBuilder::AnchoredLabel(root, "Title", "No Internet Connection", {0, 0.5f}, {1, 1}, 30.0f);
     view._retryButton = &PopupBuilder::AnchoredButton(root, "Retry", "Retry", {0.3f, 0.1f}, {0.7f, 0.4f},

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/GlobalUIManager.h"
 
 namespace game {
@@ -82,6 +83,7 @@ void SaveProblemView::OnDisable() {
 SaveProblemView& SaveProblemView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::AnchoredPanel(canvas, "SaveProblemView", {0.06f, 0.36f},
                                                            {0.94f, 0.64f}, PopupBuilder::kPanelColour);
+    UISkin::Panel(*root.GetComponent<engine::Image>());
     SaveProblemView& view = root.AddComponent<SaveProblemView>();
     view._titleText = &PopupBuilder::AnchoredLabel(root, "Title", "", {0.04f, 0.72f}, {0.96f, 0.96f}, 30.0f);
     view._messageText =

@@ -15,6 +15,7 @@
 #include "game/MainGame/Systems/Energy/EnergyBar.h"
 #include "game/MainGame/Systems/Energy/InfiniteEnergyView.h"
 #include "game/MainGame/UI/TopBar/TopBar.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 
 namespace game {
 
@@ -38,6 +39,8 @@ engine::Text& Label(engine::GameObject& parent, const char* name, float size) {
     text.SetFontSize(size);
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.horizontalOverflow = engine::Text::HorizontalWrap::Overflow;
+    text.bold = true;
+    UISkin::Title(text);
     text.color = kLabel;
     text.raycastTarget = false;
     return text;
@@ -54,15 +57,17 @@ engine::GameObject& Element(engine::GameObject& bar, const char* name, int slot,
     canvas.overrideSorting = true;
     canvas.sortingOrder = TopBarTemplate::kSortingOrder;
     object.AddComponent<engine::GraphicRaycaster>();
-    object.AddComponent<engine::Image>().color = colour;
+    engine::Image& plate = object.AddComponent<engine::Image>();
+    plate.color = colour;
+    UISkin::Plate(plate);
     return object;
 }
 
 void Icon(engine::GameObject& element, const std::string& sprite) {
     engine::GameObject& icon = engine::GameObject::Create("Icon", &element);
     engine::RectTransform& rect = Rect(icon);
-    rect.SetPointAnchors({0.0f, 0.5f}, {30.0f, 30.0f});
-    rect.SetAnchoredPosition({20.0f, 0.0f});
+    rect.SetPointAnchors({0.0f, 0.5f}, {32.0f, 32.0f});
+    rect.SetAnchoredPosition({22.0f, 0.0f});
     engine::Image& image = icon.AddComponent<engine::Image>();
     image.SetSprite(engine::SpriteLibrary::Get(sprite));
     image.raycastTarget = false;
@@ -73,7 +78,9 @@ AddButton& Plus(engine::GameObject& element, UNLOCK_TYPE unlock) {
     engine::RectTransform& rect = Rect(object);
     rect.SetPointAnchors({1.0f, 0.0f}, {26.0f, 26.0f});
     rect.SetAnchoredPosition({-4.0f, 4.0f});
-    object.AddComponent<engine::Image>().color = engine::Color(0.30f, 0.80f, 0.30f, 1.0f);
+    engine::Image& image = object.AddComponent<engine::Image>();
+    image.color = engine::Color(0.30f, 0.80f, 0.30f, 1.0f);
+    UISkin::Badge(image);
     engine::Button& button = object.AddComponent<engine::Button>();
     Label(object, "Label", 20.0f).SetText("+");
     AddButton& plus = object.AddComponent<AddButton>();
@@ -89,8 +96,9 @@ CurrencyBar& Currency(engine::GameObject& bar, const char* name, int slot, engin
     CurrencyBar& counter = object.AddComponent<CurrencyBar>();
     counter.id = ComponentId(rewardId);
     counter.canvas = object.GetComponent<engine::Canvas>();
-    engine::Text& amount = Label(object, "Amount", 24.0f);
-    Rect(amount.gameObject()).SetStretch({34.0f, 0.0f}, {0.0f, 0.0f});
+    // Right of the icon with a gap, so four digits never touch it.
+    engine::Text& amount = Label(object, "Amount", 22.0f);
+    Rect(amount.gameObject()).SetStretch({42.0f, 0.0f}, {-6.0f, 0.0f});
     amount.SetText("0");
     counter._amountText = &amount;
     return counter;
@@ -113,6 +121,12 @@ XpBar& Experience(engine::GameObject& bar, int slot) {
     fill.fillOrigin = engine::Image::Origin360Top;
     fill.color = engine::Color(0.55f, 0.95f, 0.45f, 1.0f);
     fill.raycastTarget = false;
+    if (engine::SpriteLibrary::HasArtwork("UI/Ring")) fill.SetSprite(engine::SpriteLibrary::Get("UI/Ring"));
+    Icon(ring, CurrencyConstants::XP_LEVEL);
+    if (engine::GameObject* star = ring.Find("Icon")) {
+        Rect(*star).SetPointAnchors({0.5f, 0.5f}, {28.0f, 28.0f});
+        Rect(*star).SetAnchoredPosition({0.0f, 0.0f});
+    }
     CircularFillBar& fillBar = ring.AddComponent<CircularFillBar>();
     fillBar.fillImage = &fill;
     counter.xpFillImage = &fillBar;

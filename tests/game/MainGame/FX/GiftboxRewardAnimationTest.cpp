@@ -67,8 +67,11 @@ TEST_F(GiftboxRewardAnimationTest, FewerRewardsHideTheRestAndSendOneFlightEach) 
     bool ended = false;
     row.PlayRewardCollectionAnimation([&] { ended = true; });
     save.engine.RunFrames(3);
-    EXPECT_EQ(landed, (std::map<std::string, int>{{"Coin", 1}, {"Gem", 1}}));
+    EXPECT_EQ(FxItemFactory::RunningCount(), 2);  // one flight per shown reward
     EXPECT_TRUE(ended);
+    save.engine.Advance(3.0);
+    // Each icon pushes its counter as it lands: five coins, one gem.
+    EXPECT_EQ(landed, (std::map<std::string, int>{{"Coin", 5}, {"Gem", 1}}));
     for (const engine::Weak<GiftboxReward>& slot : row._giftboxRewards)
         EXPECT_FALSE(slot.Get()->IsShown());
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/content/ContentFile.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/Prefs.h"
@@ -23,6 +24,7 @@
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
+#include "tests/game/MainGame/FX/ToastPictures.h"
 #include "tests/game/MainGame/Reward/Managers/DataManagers/WalletSession.h"
 
 namespace game::testing {
@@ -99,7 +101,8 @@ public:
         session.reset();
         session = std::make_unique<WalletSession>();
         engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
-        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
+        game::testing::GiveToastPictures(
+            engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>());
         content = MakeContent(rows, liveBuildData);
         int before = store->writes;
         engine::Instantiate(BoardBuilder::Make(content));

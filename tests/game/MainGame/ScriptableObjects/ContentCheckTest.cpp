@@ -162,6 +162,7 @@ TEST_F(ContentCheckTest, EachKindOfFaultNamesItsAssetAndField) {
 
 TEST_F(ContentCheckTest, AnItemWithoutASpriteIsNamed) {
     fs::remove(root() / "Sprites/Items/L3_Bun.json");
+    fs::remove(root() / "Sprites/Items/L3_Bun.png");
     try {
         ContentCheck::CheckFolder(engine::ContentFolder(root()));
         ADD_FAILURE() << "no error";

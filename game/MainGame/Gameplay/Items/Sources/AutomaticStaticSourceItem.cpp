@@ -202,7 +202,7 @@ bool AutomaticStaticSourceItem::DropOne() {
 void AutomaticStaticSourceItem::OnPointerSecondClick() {
     if (_blockSpawn) return;
     if (!_staticSourcePlayerData.canSpawn || _isInMiniCool) {
-        Toast(RECHARGING_TEXT);
+        Toast(MessageType::Recharging);
         return;
     }
     if (!NearestCellDrop::HasRoom(*this)) return;

@@ -42,8 +42,6 @@ class AutomaticStaticSourceItem final : public BaseItem,
                                         public IDragStart,
                                         public IDragEnd {
 public:
-    static constexpr const char* GRID_FULL_TEXT = "Board is full!";
-    static constexpr const char* RECHARGING_TEXT = "Recharging...";
     static constexpr float kStartBlockSeconds = 1.5f;  // taps ignored after every (re)start of spawning
     static constexpr float kSearchSeconds = 0.1f;      // between looks for a free neighbour
 

@@ -172,7 +172,7 @@ void BreakableSourceItem::OnPointerSecondClick() {
         return;
     }
     if (!_canSpawn) {
-        Toast(RECHARGING_TEXT);
+        Toast(MessageType::Recharging);
         return;
     }
     if (!NearestCellDrop::HasRoom(*this)) return;

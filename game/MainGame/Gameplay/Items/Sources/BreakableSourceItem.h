@@ -40,8 +40,6 @@ class BreakableSourceItem final : public BaseItem,
                                   public IDeleteable {
 public:
     static constexpr const char* RECHARGE_TEXT = "Wait While Source is Recharging...";
-    static constexpr const char* GRID_FULL_TEXT = "Board is full!";
-    static constexpr const char* RECHARGING_TEXT = "Recharging...";
 
     static ItemTemplate MakeTemplate();
 

@@ -134,7 +134,7 @@ void NewSimpleSourceItem::OnPointerSecondClick() {
         return;
     }
     if (!canSpawn) {
-        Toast(RECHARGING_TEXT);
+        Toast(MessageType::Recharging);
         return;
     }
     if (!NearestCellDrop::HasRoom(*this)) return;

@@ -40,8 +40,6 @@ class NewSimpleSourceItem final : public BaseItem,
                                   public IDragEnd {
 public:
     static constexpr const char* RECHARGE_TEXT = "Wait While Source is Recharging...";
-    static constexpr const char* GRID_FULL_TEXT = "Board is full!";
-    static constexpr const char* RECHARGING_TEXT = "Recharging...";
 
     engine::Weak<engine::GameObject> _timer;       // the cooldown clock; set by the template
     engine::Weak<engine::GameObject> readyEffect;  // shown while the source may spawn; set by the template

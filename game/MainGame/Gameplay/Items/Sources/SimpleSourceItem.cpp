@@ -103,7 +103,7 @@ const SourceStackData& SimpleSourceItem::CurrentStack() const {
 
 void SimpleSourceItem::OnPointerSecondClick() {
     if (!_sourcePlayerData.canSpawn) {
-        Toast(RECHARGING_TEXT);
+        Toast(MessageType::Recharging);
         return;
     }
     if (!NearestCellDrop::HasRoom(*this)) return;

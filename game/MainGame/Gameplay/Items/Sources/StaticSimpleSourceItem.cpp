@@ -101,7 +101,7 @@ bool StaticSimpleSourceItem::IsItLastStack() const {
 
 void StaticSimpleSourceItem::OnPointerSecondClick() {
     if (!_staticSourcePlayerData.canSpawn) {
-        Toast(RECHARGING_TEXT);
+        Toast(MessageType::Recharging);
         return;
     }
     if (!NearestCellDrop::HasRoom(*this)) return;

@@ -39,7 +39,6 @@ class SpecialItem final : public BaseItem,
                           public IDragEnd {
 public:
     static constexpr float kDestroyDelay = 0.6f;  // seconds from the last drop to the chest's removal
-    static constexpr const char* GRID_FULL_TEXT = "Board is full!";
 
     static ItemTemplate MakeTemplate();
 

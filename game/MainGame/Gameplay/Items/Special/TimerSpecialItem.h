@@ -37,7 +37,6 @@ class TimerSpecialItem final : public BaseItem,
                                public IMergeableItem {
 public:
     static constexpr float kTapWindow = 1.0f;  // seconds in which a second tap starts the timer
-    static constexpr const char* GRID_FULL_TEXT = "Board is full!";
     static constexpr const char* UNLOCKING_TEXT = "Unlocking";
     static constexpr const char* UNLOCK_FIRST_TEXT = "Unlock First";
     static constexpr const char* ONE_AT_A_TIME_TEXT = "You can only unlock one item at a time";

@@ -91,7 +91,7 @@ TEST_F(PackageItemTest, AFullBoardToastsAndHandsOutNothing) {
     Enter(full);
     engine::LogCapture log;
     Package()->OnPointerSecondClick();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, PackageItem::GRID_FULL_TEXT));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[Toast] GridFull"));
     EXPECT_EQ(Package()->PlayerData().itemList.size(), 4u);
 }
 

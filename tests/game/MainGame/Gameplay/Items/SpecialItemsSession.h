@@ -8,6 +8,7 @@
 
 #include "engine/content/ContentFile.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
+#include "tests/game/MainGame/FX/ToastPictures.h"
 #include "tests/game/MainGame/Gameplay/BoardSession.h"
 
 namespace game::testing {
@@ -39,7 +40,8 @@ inline void EnterWithSpecials(BoardSession& s, const std::vector<int>& rows,
     s.session.reset();
     s.session = std::make_unique<WalletSession>();
     engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
-    engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
+    game::testing::GiveToastPictures(
+        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>());
     s.content = MakeContent(rows, liveBuildData);
     s.content.specials = SpecialSet();
     engine::Instantiate(BoardBuilder::Make(s.content));

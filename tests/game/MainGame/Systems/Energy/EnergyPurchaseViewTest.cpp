@@ -13,6 +13,11 @@ namespace {
 
 using testing::kNow;
 
+// The gem button's label: the price, then the gem's inline icon.
+std::string GemPrice(int gems) {
+    return std::to_string(gems) + " <sprite=2>";
+}
+
 // The popup with its texts and ad button, over a started energy feature
 // holding 10 energy and 100 gems.
 class EnergyPurchaseViewTest : public ::testing::Test {
@@ -48,7 +53,7 @@ TEST_F(EnergyPurchaseViewTest, GemStepsFollowTheDayCounterAndRepeatTheLastStep) 
         session.SetWallet("Gem", 100);
         int before = session.Energy();
         popup.ShowView();
-        EXPECT_EQ(Text(popup._gemsButtonText), std::to_string(step.gemsPaid));
+        EXPECT_EQ(Text(popup._gemsButtonText), GemPrice(step.gemsPaid));
         EXPECT_EQ(Text(popup._energyByGemText), "x" + std::to_string(step.energyGained));
         popup.OnGemsClicked();
         EXPECT_EQ(session.Wallet().GetRewardValue("Gem"), 100 - step.gemsPaid);
@@ -112,11 +117,11 @@ TEST_F(EnergyPurchaseViewTest, OpeningOnANewDayResetsTheCountersAtTheFirstOpenin
     energy.SetAdWatchedCount(2);
     energy._isDayChange = true;
     popup.ShowView();
-    EXPECT_EQ(Text(popup._gemsButtonText), "10");
+    EXPECT_EQ(Text(popup._gemsButtonText), GemPrice(10));
     EXPECT_EQ(Text(popup._adWatchedText), "Remaining Ads: 2");
     popup.OnGemsClicked();
     popup.ShowView();
-    EXPECT_EQ(Text(popup._gemsButtonText), "20");  // the second opening keeps the new count
+    EXPECT_EQ(Text(popup._gemsButtonText), GemPrice(20));  // the second opening keeps the new count
 }
 
 TEST_F(EnergyPurchaseViewTest, OutOfEnergyOpensThePopupWithTheEnergyBarRaised) {

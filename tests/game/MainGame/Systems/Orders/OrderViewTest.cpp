@@ -12,7 +12,6 @@
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/FX/OrderItemServeAnimation.h"
 #include "game/MainGame/Systems/Orders/OrderEventRewards.h"
-#include "game/MainGame/Systems/Orders/OrderRewardFlight.h"
 #include "game/MainGame/UI/TopBar/TopBarElement.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
 #include "tests/game/MainGame/Systems/Orders/OrdersSession.h"
@@ -100,11 +99,12 @@ TEST_F(OrderViewTest, TheRewardsFlyToTheirCountersWhichShowThePaidWalletOnLandin
     int flying = 0;
     for (int frame = 0; frame < 300; ++frame) {
         RunFrames(1);
-        flying = std::max(flying, OrderRewardFlight::RunningCount());
+        flying = std::max(flying, FxItemFactory::RunningCount());
     }
-    EXPECT_EQ(flying, 1);  // the coins fly; the XP point has no counter here and lands at once
-    EXPECT_EQ(OrderRewardFlight::RunningCount(), 0);
-    EXPECT_EQ(shown, std::vector<int>{coins + 9});
+    EXPECT_EQ(flying, 2);  // the coins and the XP point
+    EXPECT_EQ(FxItemFactory::RunningCount(), 0);
+    // Each of the five landing coins shows the paid amount.
+    EXPECT_EQ(shown, std::vector<int>(5, coins + 9));
     EXPECT_EQ(session->wallet->GetRewardValue("Coin"), coins + 9);
     UIRewardUpdater::Instance()->DeregisterOnRewardChangeAction("Coin", this);
 }

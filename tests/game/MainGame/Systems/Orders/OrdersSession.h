@@ -16,6 +16,7 @@
 #include "game/MainGame/Systems/Orders/OrderStripBuilder.h"
 #include "game/MainGame/Systems/Orders/OrderView.h"
 #include "game/MainGame/UI/Gameplay/GameplayView.h"
+#include "tests/game/MainGame/FX/ToastPictures.h"
 #include "tests/game/MainGame/Gameplay/BoardSession.h"
 
 namespace game::testing {
@@ -32,7 +33,8 @@ public:
         session.reset();
         session = std::make_unique<WalletSession>();
         engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
-        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
+        game::testing::GiveToastPictures(
+            engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>());
         if (beforeBoard) beforeBoard();
         content = MakeContent({7, 7}, StartingBoard({7, 7}, items));
         OrdersContent orders;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentFolder.h"
 #include "engine/core/Log.h"
 #include "game/MainGame/DataManagement/CloudStorageDataSaveStrategy.h"
+#include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Handler/ItemHandler.h"
 #include "game/MainGame/Systems/Storage/StorageMainView.h"
 #include "game/MainGame/Systems/Storage/StorageMiniView.h"
 #include "game/MainGame/Systems/Storage/StorageViewHandler.h"
+#include "tests/game/MainGame/FX/ToastPictures.h"
 #include "tests/game/MainGame/Systems/Orders/OrdersSession.h"
 
 namespace game::testing {
@@ -30,7 +33,8 @@ public:
         session.reset();
         session = std::make_unique<WalletSession>();
         engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
-        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
+        game::testing::GiveToastPictures(
+            engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>());
         content = MakeContent({7, 7}, StartingBoard({7, 7}, items));
         content.storage =
             StoragePurchaseDataSO::Load(engine::ContentFile::FromText("Storage/StorageDataSO", prices));

@@ -102,13 +102,13 @@ TEST_F(XpLevelProgressViewTest, AClaimRaisesTheLevelOnceShowsTheLevelReachedPays
     EXPECT_EQ(levelShown.text(), "2");
     int reports = 0;
     for (const engine::LogEntry& entry : log.Entries())
-        if (entry.text.find("XP_Level_Complete XP_Level=") != std::string::npos) ++reports;
+        if (entry.text.find("NAMED_EVENT : XP_Level_Complete{") != std::string::npos) ++reports;
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(session.bar->xpBar.Get()->levelText.Get()->text(), "2");
 
     session.game.popup->OnCollectButtonClick();
     EXPECT_FALSE(session.game.popup->IsActive());
-    session.game.save.engine.Advance(1.1);
+    session.game.save.engine.Advance(3.0);  // the coins fly, land and count up
     EXPECT_EQ(session.CoinText(), std::to_string(kCoins + 5));
 }
 

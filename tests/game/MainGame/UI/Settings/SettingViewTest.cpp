@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/MainGame/FX/ToastMessageAnimation.h"
 #include "tests/game/MainGame/UI/Popups/PopupTestSupport.h"
 
 namespace game::popup_test {
@@ -58,7 +59,7 @@ TEST_F(SettingViewTest, MusicAndEffectsSwitchesMuteTheirBusesWithToastsAndSurviv
     EXPECT_FALSE(run->sound->musicBus().GetMute());
     EXPECT_FALSE(run->sound->sfxBus().GetMute());
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"Background music enabled", "Sound effects enabled"}));
-    Advance(run->toasts->animationTime + 0.1);
+    Advance(ToastMessageAnimation().animationTime + 0.1);
     EXPECT_TRUE(Toasts().empty());  // each toast removes itself when it ends
 }
 

@@ -56,7 +56,9 @@ TEST_F(TopBarTest, AChangeWithoutTheScreenFlagWaitsForItsFlightToLand) {
     Advance(1.1);
     EXPECT_EQ(session.AmountOf("Gem").text(), std::to_string(kGems));
     FxItemFactory::Instance()->PlayRewardCollectionEffect({"Gem", 5}, {}, {});
-    Advance(1.1);
+    Advance(0.5);  // still in the air
+    EXPECT_EQ(session.AmountOf("Gem").text(), std::to_string(kGems));
+    Advance(2.5);
     EXPECT_EQ(session.AmountOf("Gem").text(), std::to_string(kGems + 5));
 }
 

@@ -1,7 +1,10 @@
+#include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/Items/Sources/AutomaticStaticSourceItem.h"
+#include "tests/game/MainGame/FX/ToastPictures.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentFolder.h"
 #include "engine/core/Log.h"
 #include "tests/game/MainGame/Gameplay/Items/Sources/StackedSourceSession.h"
 
@@ -31,7 +34,8 @@ protected:
         CustomTime::startTime = engine::DateTime(2024, 3, 10, 8, 0, 0, 0, engine::DateTimeKind::Utc);
         CustomTime::startTick = 0;
         engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
-        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
+        game::testing::GiveToastPictures(
+            engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>());
         s.content = testing::MakeContent({3, 3, 3, 3, 3}, testing::StartingBoard({3, 3, 3, 3, 3}, items));
         s.content.specials =
             BoardItemsDataSO::Load(engine::ContentFile::FromText("Items/SpecialSources", kAutomatic));
@@ -68,7 +72,7 @@ TEST_F(AutomaticStaticSourceItemTest, TapsWaitOutTheStartAndDropsWaitForAFreeNei
     s.RunFrames(60);
     Hive()->OnPointerSecondClick();
     EXPECT_EQ(Hive()->RemainingSpawnItemCount(), 3);
-    EXPECT_FALSE(log.Contains(engine::LogLevel::Info, AutomaticStaticSourceItem::RECHARGING_TEXT));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "[Toast] Recharging"));
 
     s.RunFrames(60 * 5);  // the ring is full: free cells further away are not used
     EXPECT_FALSE(Hive()->IsSpawnBlocked());
@@ -102,7 +106,7 @@ TEST_F(AutomaticStaticSourceItemTest, AStackDropsByItselfThenRestsThenTheLastSta
     EXPECT_EQ(Hive()->GetSkipCost(), RewardData("Gem", 20));
     engine::LogCapture log;
     Hive()->OnPointerSecondClick();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, AutomaticStaticSourceItem::RECHARGING_TEXT));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[Toast] Recharging"));
 
     s.Pass(300);
     EXPECT_EQ(Hive()->GetSkipCost().quantity, 10);  // about 300 s left: 5 minutes of 10
@@ -135,7 +139,7 @@ TEST_F(AutomaticStaticSourceItemTest, SkipPrices) {
     const int gems = s.session->wallet->GetRewardValue("Gem");
     s.frame().SetSelectedFrame(Hive());  // the info bar offers the skip at its price
     ASSERT_TRUE(s.bar().CostShown());
-    EXPECT_EQ(s.bar().CostLabel(), "1 Gem");
+    EXPECT_EQ(s.bar().CostLabel(), "1 <sprite=2>");
     s.bar().PressCost();
     EXPECT_EQ(s.session->wallet->GetRewardValue("Gem"), gems - 1);
     EXPECT_TRUE(Hive()->CanSpawn());

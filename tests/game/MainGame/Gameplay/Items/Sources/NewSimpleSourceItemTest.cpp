@@ -80,7 +80,7 @@ TEST_F(NewSimpleSourceItemTest, TheThirdTapStartsTheCooldownAndTheFourthToastsRe
     Source().OnPointerSecondClick();
     EXPECT_EQ(Energy(), energy);
     EXPECT_EQ(ItemsOnBoard(), 5);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, NewSimpleSourceItem::RECHARGING_TEXT));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[Toast] Recharging"));
     EXPECT_EQ(Source().GetSkipCost(), RewardData("Gem", 20));
 
     s.RunFrames(60 * 61);  // 61 s: 59 left
@@ -100,12 +100,12 @@ TEST_F(NewSimpleSourceItemTest, AFullBoardToastsWithEnergyAndOffersEnergyWithout
     Enter(full);
     engine::LogCapture log;
     Source().OnPointerSecondClick();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, NewSimpleSourceItem::GRID_FULL_TEXT));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[Toast] GridFull"));
     EXPECT_EQ(Energy(), 50);
     SetEnergy(0);
     engine::LogCapture second;
     Source().OnPointerSecondClick();
-    EXPECT_FALSE(second.Contains(engine::LogLevel::Info, NewSimpleSourceItem::GRID_FULL_TEXT));
+    EXPECT_FALSE(second.Contains(engine::LogLevel::Info, "[Toast] GridFull"));
 }
 
 TEST_F(NewSimpleSourceItemTest, SkippingPaysGemsAndEndsTheCooldown) {

@@ -54,7 +54,7 @@ TEST_F(SimpleSourceItemTest, TenUnitsGiveTenTapsAndTheTenthStartsTheNextStacksRe
 
     engine::LogCapture log;
     Pot().OnPointerSecondClick();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, SimpleSourceItem::RECHARGING_TEXT));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[Toast] Recharging"));
     EXPECT_EQ(Items(), 11);
     EXPECT_EQ(Energy(), testing::kEnergy - 10);
 

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "engine/content/ContentFile.h"
+#include "engine/content/ContentFolder.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
+#include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItemDataSO.h"
+#include "tests/game/MainGame/FX/ToastPictures.h"
 #include "tests/game/MainGame/Gameplay/BoardSession.h"
 
 namespace game::testing {
@@ -34,7 +37,8 @@ inline void EnterWithSources(BoardSession& s, const std::vector<int>& rows, cons
     s.session = std::make_unique<WalletSession>();
     if (withSaves) engine::GameObject::Create("Saves").AddComponent<GlobalDataSavingManager>();
     engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
-    engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
+    game::testing::GiveToastPictures(
+        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>());
     s.content = MakeContent(rows, liveBuildData);
     s.content.sources = SourceSet();
     engine::Instantiate(BoardBuilder::Make(s.content));

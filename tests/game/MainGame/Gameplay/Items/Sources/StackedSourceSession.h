@@ -15,6 +15,7 @@
 #include "engine/content/ContentFile.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
 #include "game/MainGame/TimerUtility/TimeExtensions.h"
+#include "tests/game/MainGame/FX/ToastPictures.h"
 #include "tests/game/MainGame/Gameplay/BoardSession.h"
 
 namespace game::testing {
@@ -80,7 +81,8 @@ public:
         session = std::make_unique<WalletSession>();
         SyncClock();  // a new world clears the game clock's synchronisation
         engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
-        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
+        game::testing::GiveToastPictures(
+            engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>());
         content = MakeContent(rows, StartingBoard(rows, items));
         content.stackedSources =
             BoardItemsDataSO::Load(engine::ContentFile::FromText("Items/StackedSources", kStackedSources));

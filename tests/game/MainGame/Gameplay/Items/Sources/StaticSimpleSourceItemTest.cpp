@@ -44,7 +44,7 @@ TEST_F(StaticSimpleSourceItemTest, AListOfThreeRestsThenTheLastListBreaksItIntoI
     EXPECT_EQ(Source()->RemainingSeconds(), 300.0f);
     engine::LogCapture log;
     Source()->OnPointerSecondClick();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, StaticSimpleSourceItem::RECHARGING_TEXT));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[Toast] Recharging"));
     EXPECT_EQ(s.Count(4, 4, ""), 12);
 
     s.Pass(301);

@@ -14,6 +14,7 @@
 #include "engine/content/ContentFile.h"
 #include "game/MainGame/Gameplay/Items/Special/SpecialItemDataSO.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
+#include "tests/game/MainGame/FX/ToastPictures.h"
 #include "tests/game/MainGame/Gameplay/Items/Sources/SourceSession.h"
 
 namespace game::testing {
@@ -46,7 +47,8 @@ public:
         CustomTime::startTime = engine::DateTime(2024, 3, 10, 8, 0, 0, 0, engine::DateTimeKind::Utc);
         CustomTime::startTick = 0;
         engine::GameObject::Create("Discovery").AddComponent<DiscoveryHandler>();
-        engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>();
+        game::testing::GiveToastPictures(
+            engine::GameObject::Create("Toasts").AddComponent<ToastMessageHandler>());
         s.content = MakeContent({3, 3, 3, 3, 3}, StartingBoard({3, 3, 3, 3, 3}, items));
         if (!itemsText.empty())
             s.content.items =

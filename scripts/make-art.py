@@ -1,0 +1,361 @@
+#!/usr/bin/python3
+"""Renders the game's sprites and UI skin from content/Sprites/ArtTable.json
+into content/Sprites/, each PNG with its sidecar. Pictures come from the
+colour emoji font (fonts-noto-color-emoji), lettering from the title font
+(fonts-quicksand); every colour is a name in the table's palette.
+
+    scripts/make-art.py            write every sprite of the table
+    scripts/make-art.py --check    fail when the committed art differs from
+                                   what the table makes, or when a content id
+                                   (item, customer, currency) has no row
+
+A new content id needs only a row in the table, then a run of this script.
+"""
+
+import argparse
+import glob
+import json
+import os
+import sys
+
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CONTENT = os.path.join(ROOT, "content")
+SPRITES = os.path.join(CONTENT, "Sprites")
+TABLE = os.path.join(SPRITES, "ArtTable.json")
+EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+TITLE_FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
+EMOJI_STRIKE = 109  # the colour font's only bitmap size
+SUPERSAMPLE = 4     # shapes are drawn this much larger, then scaled down smooth
+
+
+# ---- colours and fonts -------------------------------------------------------
+
+class Palette:
+    def __init__(self, colours):
+        self.colours = colours
+
+    def __call__(self, name):
+        if name not in self.colours:
+            raise SystemExit(f"{TABLE}: palette has no colour '{name}'")
+        text = self.colours[name].lstrip("#")
+        if len(text) == 6:
+            text += "FF"
+        return tuple(int(text[i:i + 2], 16) for i in range(0, 8, 2))
+
+
+_fonts = {}
+
+
+def font(path, size):
+    key = (path, size)
+    if key not in _fonts:
+        _fonts[key] = ImageFont.truetype(path, size)
+    return _fonts[key]
+
+
+def emoji(text):
+    """One emoji (ZWJ sequences included) cropped to its pixels."""
+    canvas = Image.new("RGBA", (EMOJI_STRIKE * 3, EMOJI_STRIKE * 2), (0, 0, 0, 0))
+    ImageDraw.Draw(canvas).text((EMOJI_STRIKE // 2, EMOJI_STRIKE // 4), text,
+                                font=font(EMOJI_FONT, EMOJI_STRIKE), embedded_color=True)
+    box = canvas.getbbox()
+    if box is None:
+        raise SystemExit(f"{TABLE}: the emoji font has no picture for {text!r}")
+    return canvas.crop(box)
+
+
+def fit(picture, side):
+    scale = side / max(picture.width, picture.height)
+    size = (max(1, round(picture.width * scale)), max(1, round(picture.height * scale)))
+    return picture.resize(size, Image.LANCZOS)
+
+
+def paste_centred(target, picture, cx, cy):
+    target.alpha_composite(picture, (round(cx - picture.width / 2), round(cy - picture.height / 2)))
+
+
+def soft_shadow(picture, colour, blur):
+    alpha = picture.getchannel("A").point(lambda a: a * colour[3] // 255)
+    shadow = Image.new("RGBA", picture.size, colour[:3] + (0,))
+    shadow.putalpha(alpha)
+    pad = blur * 3
+    padded = Image.new("RGBA", (picture.width + 2 * pad, picture.height + 2 * pad), (0, 0, 0, 0))
+    padded.alpha_composite(shadow, (pad, pad))
+    return padded.filter(ImageFilter.GaussianBlur(blur))
+
+
+# ---- shapes, drawn large and scaled down --------------------------------------
+
+def smooth(size, draw):
+    """Calls draw(ImageDraw, scale) on a supersampled canvas; returns it at size."""
+    w, h = size
+    big = Image.new("RGBA", (w * SUPERSAMPLE, h * SUPERSAMPLE), (0, 0, 0, 0))
+    draw(ImageDraw.Draw(big), SUPERSAMPLE)
+    return big.resize((w, h), Image.LANCZOS)
+
+
+def rounded(size, radius, fill, edge=None, width=0, inset=0):
+    def draw(d, s):
+        box = [inset * s, inset * s, (size[0] - inset) * s - 1, (size[1] - inset) * s - 1]
+        d.rounded_rectangle(box, radius * s, fill=fill, outline=edge, width=round(width * s))
+    return smooth(size, draw)
+
+
+def ellipse(size, fill, edge=None, width=0, inset=0):
+    def draw(d, s):
+        box = [inset * s, inset * s, (size[0] - inset) * s - 1, (size[1] - inset) * s - 1]
+        d.ellipse(box, fill=fill, outline=edge, width=round(width * s))
+    return smooth(size, draw)
+
+
+def vertical_shade(image, top, bottom):
+    """Multiplies the image's colour by a gradient from top to bottom (0..1)."""
+    shade = Image.linear_gradient("L").resize(image.size)
+    lo = round(bottom * 255)
+    hi = round(top * 255)
+    shade = shade.point(lambda v: hi + (lo - hi) * v // 255)
+    rgb = ImageChops.multiply(image.convert("RGB"), Image.merge("RGB", (shade, shade, shade)))
+    out = rgb.convert("RGBA")
+    out.putalpha(image.getchannel("A"))
+    return out
+
+
+def level_mark(tile, level, colour, palette):
+    side = tile.width
+    d = round(side * 0.34)
+    badge = ellipse((d, d), colour, palette("white"), width=d * 0.09)
+    text = str(level)
+    face = font(TITLE_FONT, round(d * 0.66))
+    draw = ImageDraw.Draw(badge)
+    left, top, right, bottom = draw.textbbox((0, 0), text, font=face)
+    draw.text(((d - (right - left)) / 2 - left, (d - (bottom - top)) / 2 - top), text, font=face,
+              fill=palette("white"))
+    tile.alpha_composite(badge, (side - d - 1, side - d - 1))
+
+
+# ---- sprites from emoji --------------------------------------------------------
+
+def plate(style, side, palette):
+    kind = style.get("plate", "none")
+    if kind == "none":
+        return Image.new("RGBA", (side, side), (0, 0, 0, 0))
+    fill, edge = palette(style["fill"]), palette(style["edge"])
+    width = side * 0.05
+    if kind == "circle":
+        shape = ellipse((side, side), fill, edge, width, inset=side * 0.04)
+    elif kind == "roundSquare":
+        shape = rounded((side, side), side * 0.22, fill, edge, width, inset=side * 0.04)
+    else:
+        raise SystemExit(f"{TABLE}: style plate '{kind}' is not one of none, circle, roundSquare")
+    return vertical_shade(shape, 1.06, 0.88)
+
+
+def picture_sprite(row, styles, palette):
+    style = styles.get(row.get("style"))
+    if style is None:
+        raise SystemExit(f"{TABLE}: sprite '{row['id']}' has no known style")
+    side = style["size"]
+    tile = plate(style, side, palette)
+    box = side * style.get("pictureBox", 0.85)
+    layers = row["emoji"]
+    if not 1 <= len(layers) <= 2:
+        raise SystemExit(f"{TABLE}: sprite '{row['id']}' needs one or two emoji")
+    pictures = []
+    if len(layers) == 1:
+        pictures.append((fit(emoji(layers[0]), round(box)), side / 2, side / 2))
+    else:
+        back = fit(emoji(layers[0]), round(box * 0.86))
+        front = fit(emoji(layers[1]), round(box * 0.56))
+        pictures.append((back, side * 0.44, side * 0.44))
+        pictures.append((front, side * 0.68, side * 0.66))
+    for picture, cx, cy in pictures:
+        if style.get("shadow", True):
+            shade = soft_shadow(picture, palette("shadow"), max(1, side // 48))
+            paste_centred(tile, shade, cx + side * 0.015, cy + side * 0.03)
+        paste_centred(tile, picture, cx, cy)
+    if "level" in row:
+        level_mark(tile, row["level"], palette(row.get("mark", "ink")), palette)
+    sidecar = {"size": [side, side]}
+    if "ppu" in style:
+        sidecar["ppu"] = style["ppu"]
+    return tile, sidecar
+
+
+# ---- shapes for the board and the UI skin -------------------------------------
+
+def shape_sprite(row, palette):
+    draw = row["draw"]
+    side = row["size"]
+    size = (row.get("width", side), side)  # pieces are square unless the row gives a width
+    colour = lambda key: palette(row[key])
+    sidecar = {"size": list(size)}
+    if "ppu" in row:
+        sidecar["ppu"] = row["ppu"]
+    if draw == "tile":
+        image = vertical_shade(rounded(size, side * 0.16, colour("fill"), colour("edge"), side * 0.03,
+                                       inset=side * 0.03), 1.04, 0.94)
+    elif draw == "frame":
+        image = rounded(size, side * 0.2, None, colour("edge"), side * 0.09, inset=side * 0.03)
+        if row.get("sliced"):  # a halo around a piece of any size
+            sidecar["border"] = [side // 3] * 4
+    elif draw == "ring":
+        image = ellipse(size, None, colour("edge"), side * row.get("stroke", 0.08), inset=side * 0.05)
+    elif draw == "bubble":
+        fill = colour("fill")[:3] + (110,)
+        image = ellipse(size, fill, colour("edge"), side * 0.04, inset=side * 0.03)
+        shine = ellipse((round(side * 0.28), round(side * 0.18)), (255, 255, 255, 190))
+        image.alpha_composite(shine, (round(side * 0.2), round(side * 0.14)))
+    elif draw == "wrapping":
+        fill = colour("fill")[:3] + (120,)
+        image = rounded(size, side * 0.18, fill, colour("edge"), side * 0.03, inset=side * 0.04)
+        ribbon = Image.new("RGBA", size, (0, 0, 0, 0))
+        d = ImageDraw.Draw(ribbon)
+        band = side * 0.1
+        d.rectangle([side / 2 - band / 2, side * 0.05, side / 2 + band / 2, side * 0.95], fill=(232, 80, 120, 200))
+        d.rectangle([side * 0.05, side / 2 - band / 2, side * 0.95, side / 2 + band / 2], fill=(232, 80, 120, 200))
+        image.alpha_composite(ribbon)
+        bow = fit(emoji("🎀"), round(side * 0.42))
+        paste_centred(image, bow, side / 2, side / 2)
+    elif draw == "number":
+        image = ellipse(size, colour("fill"), colour("edge"), side * 0.07, inset=side * 0.04)
+        face = font(TITLE_FONT, round(side * 0.6))
+        d = ImageDraw.Draw(image)
+        left, top, right, bottom = d.textbbox((0, 0), row["text"], font=face)
+        d.text(((side - (right - left)) / 2 - left, (side - (bottom - top)) / 2 - top), row["text"],
+               font=face, fill=palette("ink"))
+    elif draw in ("panel", "card"):
+        radius = row["radius"]
+        body = rounded(size, radius, colour("fill"), colour("edge"), 3, inset=2)
+        shadow = rounded(size, radius, palette("shadow"), inset=2)
+        image = Image.new("RGBA", size, (0, 0, 0, 0))
+        image.alpha_composite(shadow, (0, 2))
+        image.alpha_composite(body)
+        border = radius + 4
+        sidecar["border"] = [border, border, border, border]
+    elif draw == "button":
+        radius = row["radius"]
+        lip = rounded(size, radius, colour("edge"), inset=2)
+        face = vertical_shade(rounded((side, side - 6), radius, colour("fill"), inset=2), 1.0, 0.86)
+        shine = rounded((side - 20, side // 3), radius // 2, (255, 255, 255, 70))
+        image = Image.new("RGBA", size, (0, 0, 0, 0))
+        image.alpha_composite(lip)
+        image.alpha_composite(face)
+        image.alpha_composite(shine, (10, 6))
+        border = radius + 4
+        sidecar["border"] = [border, border + 4, border, border]
+    elif draw == "pill":
+        # Round ends with a straight middle, so a 9-slice stretch keeps them round.
+        image = vertical_shade(rounded(size, side / 2 - 3, colour("fill"), colour("edge"), 2, inset=1), 1.0, 0.9)
+        border = side // 2 - 2  # a few rows and columns of middle, so a stretch leaves no gap
+        sidecar["border"] = [border, border, border, border]
+    elif draw == "barFill":
+        image = rounded(size, side / 2 - 4, colour("fill"), inset=2)
+        shine = rounded((size[0] - 12, side // 3), side // 6, colour("edge"))
+        image.alpha_composite(shine, (6, 5))
+        border = side // 2 - 2
+        sidecar["border"] = [border, border, border, border]
+    elif draw == "badge":
+        image = vertical_shade(ellipse(size, colour("fill"), colour("edge"), 2, inset=1), 1.0, 0.88)
+    else:
+        raise SystemExit(f"{TABLE}: shape '{row['id']}' has an unknown draw '{draw}'")
+    return image, sidecar
+
+
+# ---- the table, the content ids, writing and checking -------------------------
+
+def content_ids():
+    """Sprite names the default content shows: items, customers, currencies."""
+    ids = set()
+    for path in glob.glob(os.path.join(CONTENT, "Items", "*.json")):
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+        for category in data.get("categoryDataSOs", []):
+            for item in category.get("items", []):
+                ids.add("Items/" + item["itemId"])
+    with open(os.path.join(CONTENT, "Orders", "AllLevelDataSO.json"), encoding="utf-8") as f:
+        levels = json.load(f)["levels"]
+    for level in levels:
+        for order in level["orders"]:
+            ids.add("Rig/" + order["customerId"]["stringId"])
+    for name in ("CurrencyDataHandlerIds", "EnergyDataHandlerIds"):
+        with open(os.path.join(CONTENT, "Reward", name + ".json"), encoding="utf-8") as f:
+            for entry in json.load(f)["rewardIds"]:
+                ids.add(entry["stringId"])
+    return ids
+
+
+def render_all(table):
+    palette = Palette(table["palette"])
+    out = {}
+    for row in table["sprites"]:
+        out[row["id"]] = picture_sprite(row, table["styles"], palette)
+    for row in table["shapes"]:
+        if row["id"] in out:
+            raise SystemExit(f"{TABLE}: '{row['id']}' has two rows")
+        out[row["id"]] = shape_sprite(row, palette)
+    return out
+
+
+def files_of(sprite_id):
+    base = os.path.join(SPRITES, *sprite_id.split("/"))
+    return base + ".png", base + ".json"
+
+
+def sidecar_text(sidecar):
+    return json.dumps(sidecar) + "\n"
+
+
+def differs(made, path):
+    """True when the committed PNG is missing or not the same picture (a few
+    levels of rounding between Pillow builds are allowed)."""
+    if not os.path.exists(path):
+        return True
+    with Image.open(path) as stored:
+        stored = stored.convert("RGBA")
+    if stored.size != made.size:
+        return True
+    diff = ImageChops.difference(stored, made)
+    worst = max(high for _, high in diff.getextrema())
+    mean = sum(diff.convert("L").getdata()) / (made.width * made.height)
+    return worst > 48 or mean > 1.0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="compare, write nothing")
+    args = parser.parse_args()
+    with open(TABLE, encoding="utf-8") as f:
+        table = json.load(f)
+    made = render_all(table)
+    problems = [f"content id '{name}' has no row in {os.path.relpath(TABLE, ROOT)}"
+                for name in sorted(content_ids() - set(made))]
+    for sprite_id, (image, sidecar) in sorted(made.items()):
+        png, side = files_of(sprite_id)
+        if args.check:
+            if differs(image, png):
+                problems.append(f"{os.path.relpath(png, ROOT)} is not what the table makes")
+            if not os.path.exists(side) or open(side, encoding="utf-8").read() != sidecar_text(sidecar):
+                problems.append(f"{os.path.relpath(side, ROOT)} is not what the table makes")
+            continue
+        os.makedirs(os.path.dirname(png), exist_ok=True)
+        image.save(png, optimize=True)
+        with open(side, "w", encoding="utf-8") as f:
+            f.write(sidecar_text(sidecar))
+    if args.check:
+        for problem in problems:
+            print("make-art:", problem, file=sys.stderr)
+        if problems:
+            print("make-art: run scripts/make-art.py and commit content/Sprites", file=sys.stderr)
+            return 1
+        print(f"make-art: {len(made)} sprites match the table")
+        return 0
+    for problem in problems:
+        print("make-art:", problem, file=sys.stderr)
+    print(f"make-art: wrote {len(made)} sprites")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

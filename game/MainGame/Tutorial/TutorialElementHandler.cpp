@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/material/Material.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/CutoutMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiMaterial.h"
 #include "engine/world/Camera.h"
 #include "game/MainGame/Managers/CameraRefHolder.h"
 #include "game/MainGame/Tutorial/Hand/TutorialHandAnimation.h"
@@ -101,7 +101,7 @@ TutorialElementHandler& TutorialElementHandler::Template(engine::GameObject& can
     background.SetActive(false);
     engine::Image& dim = background.AddComponent<engine::Image>();
     dim.color = engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
-    dim.material = std::make_shared<engine::UiMaterial>();
+    dim.material = engine::Material::Create("TutorialBackground");
     background.AddComponent<engine::CutoutMask>();
     background.AddComponent<TutorialBGAnimation>();
     TutorialPointerRelay& backgroundTap = background.AddComponent<TutorialPointerRelay>();

@@ -281,7 +281,9 @@ TEST_F(LocalNotificationManagerTest, DailyTaskRemindersFollowWhatIsLeftOfTheDays
         phone->CancelAll();
         tasks.Send({engine::TimeSpan::FromHours(2.5), c.running, c.unclaimed, c.finalCollected});
         EXPECT_EQ(Titles(), c.titles);
-        if (c.titles.size() == 2) EXPECT_EQ(Delays(), (std::vector<int>{9000, 5400}));
+        if (c.titles.size() == 2) {
+            EXPECT_EQ(Delays(), (std::vector<int>{9000, 5400}));  // the second an hour before the refresh
+        }
     }
 }
 

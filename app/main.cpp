@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/runner/Harness.h"
 #include "engine/runner/RunnerOptions.h"
+#include "engine/services/CrashReporter.h"
 #include "game/MainGame/Constants/GameSettings.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
@@ -20,6 +21,18 @@ namespace {
 std::string DefaultContent() {
     if (std::filesystem::is_directory("content")) return "content";
     return BLOOMVALE_SOURCE_CONTENT;
+}
+
+/// Runs the game's frames; an error that escapes them is reported as a
+/// crash while the data folder is still the run's, then passed on.
+template <class Run>
+int Reported(Run run) {
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        engine::CrashReporter::Current().RecordException(error, true);
+        throw;
+    }
 }
 
 int RunHeadless(engine::Harness& harness) {
@@ -75,8 +88,10 @@ int main(int argc, char** argv) {
             engine::Harness harness(options);
             engine::Application::SetVersion(BLOOMVALE_VERSION);
             game::StartupScene::Register();
-            harness.Start(game::SceneManager::kStartUpScene);
-            return RunHeadless(harness);
+            return Reported([&harness] {
+                harness.Start(game::SceneManager::kStartUpScene);
+                return RunHeadless(harness);
+            });
         }
         if (!app::WindowRun::InitVideo()) return Fail(options, "cannot open a window (no display?)");
         int status = 0;
@@ -84,8 +99,10 @@ int main(int argc, char** argv) {
             engine::Harness harness(options, std::make_shared<engine::SdlMixerBackend>());
             engine::Application::SetVersion(BLOOMVALE_VERSION);
             game::StartupScene::Register();
-            harness.Start(game::SceneManager::kStartUpScene);
-            status = app::WindowRun::Run(harness);
+            status = Reported([&harness] {
+                harness.Start(game::SceneManager::kStartUpScene);
+                return app::WindowRun::Run(harness);
+            });
         }
         app::WindowRun::Shutdown();
         return status;

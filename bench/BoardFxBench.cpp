@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/files/TempFolder.h"
 #include "engine/render/OffscreenPainter.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/runner/Harness.h"
 #include "game/MainGame/Constants/GameSettings.h"
 #include "game/MainGame/FX/CoreAnimationManager.h"
@@ -18,6 +19,7 @@
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
+#include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ void BM_BoardFrameWithFlightsAndBursts(benchmark::State& state) {
     engine::SceneManager::ClearRegistry();
     game::StartupScene::Register();
     auto harness = std::make_unique<engine::Harness>(options);
+    engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);  // agreed to the terms
     harness->Start(game::SceneManager::kStartUpScene);
     engine::ScriptResult entered = harness->Run(
         {R"({"op":"wait","seconds":8})", R"({"op":"tap","path":"GameplayCanvas/HomePanel/PlayButton"})",

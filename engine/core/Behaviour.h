@@ -33,6 +33,7 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}  // the program is closing, before the world goes
 
 private:
     friend class World;

@@ -174,6 +174,10 @@ void World::SendApplicationPause(bool paused) {
     ForEachRunning([paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
+void World::SendApplicationQuit() {
+    ForEachRunning([](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
 void World::QueueDestroy(GameObject& object) {
     if (object.destroyQueued_ || object.destroying_) return;
     object.destroyQueued_ = true;

@@ -47,6 +47,7 @@ public:
 
     void SendApplicationFocus(bool focused);
     void SendApplicationPause(bool paused);
+    void SendApplicationQuit();  // once, by the program that owns the world, before it is torn down
 
     /// Every live component of type T in the loaded scenes, scenes in load
     /// order and objects depth first: a stable order.

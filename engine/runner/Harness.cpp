@@ -112,6 +112,8 @@ Harness::Harness(RunnerOptions options, std::shared_ptr<AudioBackend> audioBacke
 }
 
 Harness::~Harness() {
+    // The game hears the quit while its saved data can still be written.
+    if (world_) world_->SendApplicationQuit();
     AudioSystem::Shutdown();
     offscreen_.reset();
     world_.reset();

@@ -15,20 +15,23 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/files/TempFolder.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/runner/Harness.h"
 #include "game/MainGame/Constants/GameSettings.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
+#include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 
 /// The whole game, headless at the runner's size, started from an empty data
 /// folder with the shipped content and offline settings (local clock, no
-/// checks). A fixture base for the end-to-end tests; one game per test.
+/// checks), on an install that has agreed to the terms unless told otherwise.
+/// A fixture base for the end-to-end tests; one game per test.
 ///
 /// A run must log no error: every error line fails the test, unless the test
 /// said it expects a line holding that text (ExpectError) before the end.
 class GameRun : public ::testing::Test {
 protected:
-    GameRun() {
+    explicit GameRun(bool agreedToTerms = true) {
         options.headless = true;
         options.dataDir = (data / "save").string();
         options.contentDir = BLOOMVALE_SOURCE_CONTENT;
@@ -39,6 +42,7 @@ protected:
         engine::SceneManager::ClearRegistry();
         game::StartupScene::Register();
         harness = std::make_unique<engine::Harness>(options);
+        if (agreedToTerms) engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);
         harness->Start(game::SceneManager::kStartUpScene);
     }
     ~GameRun() override {

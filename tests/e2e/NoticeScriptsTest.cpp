@@ -27,7 +27,15 @@ protected:
         return fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts" / name;
     }
     /// Runs the script in the temp folder; the exit status, the log in `log`.
-    int Run(const char* script, const std::string& extra = "") {
+    /// Without settings of its own, a run keeps the terms step out of the way:
+    /// these notices are what the scripts look at.
+    int Run(const char* script, std::string extra = "") {
+        if (extra.empty()) {
+            std::ofstream(folder / "remote.json") << R"({"consentconfig": {"canShowConsent": false}})";
+            std::ofstream(folder / "no-terms.json")
+                << engine::json::Dump({{"remoteConfigSource", (folder / "remote.json").string()}});
+            extra = "--settings '" + (folder / "no-terms.json").string() + "'";
+        }
         std::string command = "cd '" + folder.Path().string() + "' && '" + BLOOMVALE_BINARY +
                               "' --headless --script '" + ScriptFile(script).string() + "' --data-dir '" +
                               data.string() + "' --seed 5 --clock 2024-05-01T08:00:00Z " + extra +

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/runner/Harness.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -21,6 +22,7 @@
 #include "game/MainGame/Managers/BoardEntry.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
+#include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
@@ -113,6 +115,7 @@ protected:
         engine::SceneManager::ClearRegistry();
         game::StartupScene::Register();
         harness = std::make_unique<engine::Harness>(options);
+        engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);  // agreed to the terms
         harness->Start(game::SceneManager::kStartUpScene);
     }
     ~LongStripE2ETest() override {

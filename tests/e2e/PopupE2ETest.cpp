@@ -23,6 +23,7 @@
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/UIManagement/QueueHandler.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
+#include "tests/support/AnalyticsRecorder.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ protected:
     }
 
     engine::TempFolder data;
+    AnalyticsRecorder analytics;
     engine::RunnerOptions options;
     std::unique_ptr<engine::Harness> harness;
 };
@@ -174,13 +176,13 @@ TEST_F(PopupE2ETest, BackKeyOpensTheQuitPopupOnAnEmptyStackAndTheNextOneClosesIt
     EXPECT_LT(shown->ReadPixel(10, 10).r, gone->ReadPixel(10, 10).r);
     EXPECT_TRUE(gone->ReadPixel(270, 360) == gone->ReadPixel(10, 10));  // nothing left on screen
 
-    std::ifstream events(game::AnalyticsManager::EventsFile());
-    std::string add;
-    std::string remove;
-    std::getline(events, add);
-    std::getline(events, remove);
-    EXPECT_EQ(add, R"({"event":"StackAdd","parameters":{"game::QuitGameView":"0"}})");
-    EXPECT_EQ(remove, R"({"event":"StackRemove","parameters":{"game::QuitGameView":"1"}})");
+    std::vector<engine::json::Value> events = analytics.Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].dump(),
+              R"({"event":"StackAdd","parameters":{"POPUP_NAME":"game::QuitGameView","STACK_COUNT":"0"}})");
+    EXPECT_EQ(
+        events[1].dump(),
+        R"({"event":"StackRemove","parameters":{"POPUP_NAME":"game::QuitGameView","STACK_COUNT":"1"}})");
 }
 
 }  // namespace

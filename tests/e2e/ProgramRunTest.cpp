@@ -53,7 +53,9 @@ protected:
 };
 
 TEST_F(ProgramRunTest, HeadlessScriptRunsToTheEndAndExitsZero) {
-    std::string script = Script(R"({"op":"wait","seconds":6}
+    std::string script = Script(R"({"op":"wait","seconds":3}
+{"op":"tap","path":"GameplayCanvas/TermsAndConditionView/Panel/AgreeButton"}
+{"op":"wait","seconds":6}
 {"op":"tap","path":"GameplayCanvas/HomePanel/PlayButton"}
 {"op":"wait","seconds":1}
 {"op":"prefs","file":"prefs.json"}

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/json/Json.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
@@ -102,16 +105,33 @@ TEST_F(RestingSourceE2ETest, EveryRestingSourceOffersItsCountdownAndSkipOnTheBar
     }
 }
 
+/// Whether the analytics file holds the event with at least these parameters.
+bool Logged(const std::filesystem::path& file, const std::string& event,
+            const std::vector<std::pair<std::string, std::string>>& parameters) {
+    std::ifstream in(file);
+    for (std::string text; std::getline(in, text);) {
+        engine::json::Value line = engine::json::Parse(text);
+        if (line.value("event", "") != event || !line.contains("parameters")) continue;
+        bool all = true;
+        for (const auto& [key, value] : parameters)
+            all = all && line["parameters"].value(key, "") == value;
+        if (all) return true;
+    }
+    return false;
+}
+
 TEST(RestingSourceScriptTest, TheScriptRestsTwoSourcesAndWritesItsScreenshots) {
     namespace fs = std::filesystem;
     engine::TempFolder data;
     ScriptRun run = RunScript("resting-sources.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
     ASSERT_EQ(run.status, 0) << run.log;
     // The can rested, an ad cut its rest, the skip ended it; then the caddy rested.
-    EXPECT_NE(run.log.find("Source_Cooldown_Ad_Success ItemType=Source ItemId=L1_WateringCan"),
-              std::string::npos)
+    EXPECT_TRUE(Logged(data / "save/analytics-events.jsonl", "Source_Cooldown_Ad_Success",
+                       {{"ItemType", "Source"}, {"ItemId", "L1_WateringCan"}}))
         << run.log;
-    EXPECT_NE(run.log.find("Item_Cooldown_End_Gem ItemId=L1_WateringCan"), std::string::npos) << run.log;
+    EXPECT_TRUE(
+        Logged(data / "save/analytics-events.jsonl", "Item_Cooldown_End_Gem", {{"ItemId", "L1_WateringCan"}}))
+        << run.log;
     for (const char* shot :
          {"rest-stacked.png", "rest-stacked-ad.png", "rest-stacked-skipped.png", "rest-static.png"}) {
         SCOPED_TRACE(shot);

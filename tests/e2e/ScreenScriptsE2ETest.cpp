@@ -9,10 +9,12 @@
 
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/runner/Harness.h"
 #include "game/MainGame/Constants/GameSettings.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
+#include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/UIManagement/BaseView.h"
@@ -88,6 +90,7 @@ void PrepareOutOfEnergy(const fs::path& save) {
     game::StartupScene::Register();
     {
         engine::Harness harness(options);
+        engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);  // agreed to the terms
         harness.Start(game::SceneManager::kStartUpScene);
         harness.RunGameSeconds(8.0);
         // The board once: its first entry pays the starting grants.
@@ -114,13 +117,13 @@ TEST_F(ScreenScriptsE2ETest, OutOfEnergyATapOnTheSourceAndTheEnergyPlusOpenThePu
     EXPECT_TRUE(ActiveInTree("energy-plus-tree.json", "GameplayCanvas/EnergyPurchaseView"));
 }
 
-TEST_F(ScreenScriptsE2ETest, AnOptionalUpdateStandsOverTheLoadingScreenAndLaterLeadsHome) {
+TEST_F(ScreenScriptsE2ETest, AnOptionalUpdateStandsOverTheLoadingScreenAndLaterLeadsOnToTheTermsAndHome) {
     std::ofstream(data / "remote.json")
         << R"({"applicationupdateconfig":{"isEnable":true,"latestVersion":99,"minimumRequiredVersion":1}})";
     std::ofstream(data / "settings.json")
         << R"({"remoteConfigSource":")" << (data / "remote.json").string() << R"("})";
     ASSERT_EQ(RunScript("update-later.jsonl", "--settings settings.json"), 0) << Tail();
-    ExpectShots({"update-prompt.png", "update-later-home.png"});
+    ExpectShots({"update-prompt.png", "update-later-terms.png", "update-later-home.png"});
     EXPECT_TRUE(ActiveInTree("update-prompt-tree.json", "UpdateCanvas/ApplicationUpdateView"));
     EXPECT_TRUE(ActiveInTree("update-prompt-tree.json", "GlobalCanvas/LoadingView"));
     EXPECT_TRUE(ActiveInTree("update-later-tree.json", "GameplayCanvas/HomePanel"));

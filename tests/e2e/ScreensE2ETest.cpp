@@ -108,8 +108,8 @@ TEST(ScreensScriptTest, TheScreensScriptRunsAtBothPhoneSizes) {
                               name + " > run.log 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (data / "run.log");
         for (const char* shot :
-             {"screens-home.png", "screens-quit.png", "screens-board.png", "screens-orders.png",
-              "screens-storage.png", "screens-xp.png", "screens-levelup.png"}) {
+             {"screens-terms.png", "screens-home.png", "screens-quit.png", "screens-board.png",
+              "screens-orders.png", "screens-storage.png", "screens-xp.png", "screens-levelup.png"}) {
             SCOPED_TRACE(shot);
             EXPECT_GT(fs::exists(data / shot) ? fs::file_size(data / shot) : 0u, 1000u);
         }

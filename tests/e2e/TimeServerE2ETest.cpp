@@ -12,10 +12,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/files/TempFolder.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/runner/Harness.h"
 #include "game/MainGame/Constants/GameSettings.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
+#include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "tests/support/FreeLoopbackPort.h"
@@ -66,6 +68,7 @@ protected:
         engine::SceneManager::ClearRegistry();
         game::StartupScene::Register();
         harness = std::make_unique<engine::Harness>(options);
+        engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);  // agreed to the terms
         harness->Start(game::SceneManager::kStartUpScene);
     }
     ~TimeServerE2ETest() override {

@@ -1,20 +1,29 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "game/MainGame/Analytics/AnalyticsCurrencyRangeDataSO.h"
+#include "game/MainGame/Managers/Manager.h"
 
 namespace game {
 
-/// Puts a wallet amount into a coarse range for analytics, so events carry
-/// "100" for anything from 100 to 249 coins instead of the exact amount.
-/// One set of bounds for every currency until the ranges are configured per
-/// currency. Program-wide, no state.
-class AnalyticsCurrencyRangeFinder final {
+/// Puts wallet amounts and minutes played into the coarse ranges the
+/// analytics events report instead of exact numbers ("100" for anything from
+/// 100 up to the next minimum). The tables are content, set by the scene
+/// builder. One per run, on the counters' object; the static lookups read it.
+class AnalyticsCurrencyRangeFinder final : public Manager<AnalyticsCurrencyRangeFinder> {
 public:
-    static constexpr const char* kOutOfRangeText = "10000+";
+    std::vector<AnalyticsCurrencyRangeDataSO> _analyticsCurrencyRanges;  // one per currency
+    AnalyticsCurrencyRangeDataSO analyticsTimeRange;                     // minutes played
 
-    /// The lower bound of the amount's range as text; kOutOfRangeText from
-    /// the last bound on; a negative amount counts as 0.
-    static std::string GetRangeOfCurrency(std::string_view currencyId, int amount);
+    /// The range text of an amount; "" (logged) without the finder or a table for the id.
+    static std::string GetRangeOfCurrency(std::string_view currencyId, int currencyValue);
+    static std::string GetRangeOfTimeInMinutes(int minutesValue);
+
+    /// The first table of that id, or none.
+    const AnalyticsCurrencyRangeDataSO* GetScriptableByCategory(std::string_view currencyId) const;
 };
 
 }  // namespace game

@@ -1,20 +1,51 @@
 #include "game/MainGame/Analytics/AnalyticsManager.h"
 
-#include <fstream>
-
 #include "engine/core/Log.h"
-#include "engine/files/DataFolder.h"
+#include "engine/core/StaticResets.h"
 #include "engine/json/Json.h"
+#include "game/MainGame/Analytics/DesignAnalyticsManager.h"
+#include "game/MainGame/Analytics/EventAnalyticsManager.h"
 
 namespace game {
+namespace {
+
+std::string ParametersText(const std::optional<engine::AnalyticsParameters>& parameters) {
+    if (!parameters.has_value()) return "null";
+    engine::json::Value map = engine::json::Value::object();
+    for (const auto& [key, value] : *parameters)
+        map[key] = value;
+    return map.dump();
+}
+
+}  // namespace
 
 void AnalyticsManager::Awake() {
+    static const bool registered = [] {
+        engine::StaticResets::Register([] { canLogEvent = true; });
+        return true;
+    }();
+    (void)registered;
     Manager<AnalyticsManager>::Awake();
+    if (!IsRegisteredInstance()) return;
+    canLogEvent = isEnable;
     OnLoadingDone();
 }
 
-std::filesystem::path AnalyticsManager::EventsFile() {
-    return engine::DataFolder::Path() / "AnalyticsEvents.jsonl";
+void AnalyticsManager::LogNamedEvent(const std::string& eventName,
+                                     const std::optional<engine::AnalyticsParameters>& keyValuePairs) {
+    if (!canLogEvent) {
+        engine::Log::Info("NAMED_EVENT : " + eventName + ParametersText(keyValuePairs));
+        return;
+    }
+    EventAnalyticsManager::Log_Event(eventName, keyValuePairs);
+}
+
+void AnalyticsManager::LogDesignAnalyticsEvent(const std::string& eventData) {
+    if (!canLogEvent) {
+        engine::Log::Info(eventData);
+        return;
+    }
+    DesignAnalyticsManager::LogDesignEvent(eventData);
 }
 
 void AnalyticsManager::NamedParameterValueEvent(const std::string& eventName,
@@ -23,39 +54,7 @@ void AnalyticsManager::NamedParameterValueEvent(const std::string& eventName,
         engine::Log::Info("NAMED_EVENT : " + eventName + parameterName + value);
         return;
     }
-    ParametersEvent(eventName, {{parameterName, value}});
-}
-
-void AnalyticsManager::DesignEvent(const std::string& eventId) {
-    ParametersEvent(eventId, {{"type", "design"}});
-}
-
-void AnalyticsManager::Send(const std::string& eventName, const Parameters& parameters) {
-    if (AnalyticsManager* analytics = Instance()) analytics->ParametersEvent(eventName, parameters);
-}
-
-void AnalyticsManager::SendDesign(const std::string& eventId) {
-    if (AnalyticsManager* analytics = Instance()) analytics->DesignEvent(eventId);
-}
-
-void AnalyticsManager::ParametersEvent(const std::string& eventName, const Parameters& parameters) {
-    if (!isEnable) {
-        std::string text = "NAMED_EVENT : " + eventName;
-        for (const auto& [name, value] : parameters)
-            text += " " + name + "=" + value;
-        engine::Log::Info(text);
-        return;
-    }
-    engine::json::Value fields = engine::json::Value::object();
-    for (const auto& [name, value] : parameters)
-        fields[name] = value;
-    engine::json::Value line = {{"event", eventName}, {"parameters", fields}};
-    std::string text = line.dump();
-    engine::Log::Info("[Analytics] " + text);
-    std::filesystem::path file = EventsFile();
-    std::ofstream out(file, std::ios::app);
-    out << text << '\n';
-    if (!out) engine::Log::Error("[Analytics] cannot append to " + file.string());
+    EventAnalyticsManager::Log_Event(eventName, parameterName, value);
 }
 
 }  // namespace game

@@ -1,42 +1,33 @@
 #pragma once
-#include <filesystem>
+#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "engine/services/EventAnalyticsService.h"
 #include "game/MainGame/Managers/Manager.h"
 
 namespace game {
 
-/// The one switch every analytics event leaves through. Switched off, an
-/// event is only written to the log; switched on, it is also appended as one
-/// JSON line ({"event": name, "parameters": {name: value}}) to
-/// AnalyticsEvents.jsonl in the data folder, where the analytics services
-/// will pick it up. One per run, on the persistent objects; reach it through
-/// AnalyticsManager::Instance().
+/// The one switch every analytics event leaves through. Switched on, a named
+/// event goes to the first analytics service (EventAnalyticsManager) and a
+/// design id to the second (DesignAnalyticsManager); switched off, each is
+/// only written to the log. One per run, on the persistent objects; the
+/// static helpers work without it (the switch then counts as on).
 class AnalyticsManager final : public Manager<AnalyticsManager> {
 public:
-    bool isEnable = false;  // the analytics switch; set by the scene builder
+    bool isEnable = false;                  // the analytics switch; set by the scene builder from content
+    static inline bool canLogEvent = true;  // the switch as the static helpers read it; isEnable from wake on
 
-    using Parameters = std::vector<std::pair<std::string, std::string>>;  // name, value; in order
+    /// keyValuePairs none: the plain event; an empty list is sent as an empty list.
+    static void LogNamedEvent(const std::string& eventName,
+                              const std::optional<engine::AnalyticsParameters>& keyValuePairs);
+    static void LogDesignAnalyticsEvent(const std::string& eventData);
 
-    /// An event with one text parameter.
+    /// A first-service event of the view stack: {"POPUP_NAME": parameterName, "STACK_COUNT": value}.
     void NamedParameterValueEvent(const std::string& eventName, const std::string& parameterName,
                                   const std::string& value);
-    /// An event with its text parameters, for the first analytics service.
-    void ParametersEvent(const std::string& eventName, const Parameters& parameters);
-    /// A design event for the second service: its id is the name and the values joined by ":".
-    void DesignEvent(const std::string& eventId);
-
-    /// Sends through the running manager; nothing when there is none.
-    static void Send(const std::string& eventName, const Parameters& parameters);
-    static void SendDesign(const std::string& eventId);
-
-    /// Where switched-on events are appended.
-    static std::filesystem::path EventsFile();
 
 protected:
-    void Awake() override;  // reports its loading done at once
+    void Awake() override;  // takes the switch, reports its loading done at once
 };
 
 }  // namespace game

@@ -1,13 +1,22 @@
 #include "game/MainGame/Analytics/CurrencyAnalyticsHandler.h"
 
-#include "game/MainGame/Analytics/AnalyticsManager.h"
+#include "game/MainGame/Analytics/AnalyticsEvent.h"
+#include "game/MainGame/Analytics/CommonAnalyticsConstants.h"
 
 namespace game {
 
 void CurrencyAnalyticsHandler::GemSpent(const std::string& location, int levelNo) {
-    const std::string level = std::to_string(levelNo);
-    AnalyticsManager::Send("Gem_Spent", {{"Location", location}, {"Level_No", level}});
-    AnalyticsManager::SendDesign("Gem_Spent:" + location + ":" + level);
+    AnalyticsEvent("Gem_Spent")
+        .Add(CommonAnalyticsConstants::LOCATION, location)
+        .Add(CommonAnalyticsConstants::LEVEL_NO, levelNo)
+        .Send();
+}
+
+void CurrencyAnalyticsHandler::NoteSpent(int taskIndex, const std::string& item) {
+    AnalyticsEvent("Note_Spent")
+        .Add(CommonAnalyticsConstants::TASK_ID, taskIndex)
+        .Add(CommonAnalyticsConstants::ITEM_ID, item)
+        .Send();
 }
 
 }  // namespace game

@@ -1,15 +1,19 @@
 #pragma once
 #include <string>
 
+#include "game/MainGame/Managers/Manager.h"
+
 namespace game {
 
-/// The currency events of the merge side: where gems went. Program-wide, no
-/// state; sent through the AnalyticsManager (only logged while analytics are off).
-class CurrencyAnalyticsHandler final {
+/// The spend events of gems and notes.
+/// One per run, on the analytics
+/// object of the start-up scene; the helpers are static and work without it.
+class CurrencyAnalyticsHandler final : public Manager<CurrencyAnalyticsHandler> {
 public:
-    /// "Gem_Spent" with the location and the level, and the design event
-    /// "Gem_Spent:{location}:{level}". Sent right after a gem payment is asked, whatever its answer.
+    /// location: a CommonAnalyticsConstants::Location name
     static void GemSpent(const std::string& location, int levelNo);
+    /// item: the chosen look's asset id
+    static void NoteSpent(int taskIndex, const std::string& item);
 };
 
 }  // namespace game

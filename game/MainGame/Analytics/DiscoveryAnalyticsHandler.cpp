@@ -1,19 +1,23 @@
 #include "game/MainGame/Analytics/DiscoveryAnalyticsHandler.h"
 
-#include "game/MainGame/Analytics/AnalyticsManager.h"
+#include "game/MainGame/Analytics/AnalyticsEvent.h"
+#include "game/MainGame/Analytics/CommonAnalyticsConstants.h"
 
 namespace game {
 
 void DiscoveryAnalyticsHandler::DiscoveryAvailable(const std::string& categoryId, const std::string& itemId,
                                                    int levelNo) {
-    const std::string level = std::to_string(levelNo);
-    AnalyticsManager::Send("Discovery_Available", {{"ItemId", itemId}, {"Level_No", level}});
-    AnalyticsManager::SendDesign("Discovery_Available:" + categoryId + ":" + itemId + ":" + level);
+    AnalyticsEvent("Discovery_Available")
+        .Add(CommonAnalyticsConstants::ITEM_ID, itemId)
+        .Add(CommonAnalyticsConstants::LEVEL_NO, levelNo)
+        .Send(AnalyticsEvent::Join("Discovery_Available", {categoryId, itemId, std::to_string(levelNo)}));
 }
 
 void DiscoveryAnalyticsHandler::DiscoveryCollected(const std::string& categoryId, const std::string& itemId) {
-    AnalyticsManager::Send("Discovery_Collected", {{"CategoryId", categoryId}, {"ItemId", itemId}});
-    AnalyticsManager::SendDesign("Discovery_Collected:" + categoryId + ":" + itemId);
+    AnalyticsEvent("Discovery_Collected")
+        .Add(CommonAnalyticsConstants::CATEGORY_ID, categoryId)
+        .Add(CommonAnalyticsConstants::ITEM_ID, itemId)
+        .Send();
 }
 
 }  // namespace game

@@ -1,17 +1,17 @@
 #pragma once
 #include <string>
 
+#include "game/MainGame/Managers/Manager.h"
+
 namespace game {
 
-/// The discovery book's events: an item first seen, and its reward collected.
-/// Program-wide, no state; sent through the AnalyticsManager.
-class DiscoveryAnalyticsHandler final {
+/// The discovery book's events: an item first seen, its reward claimed.
+/// One per run, on the analytics
+/// object of the start-up scene; the helpers are static and work without it.
+class DiscoveryAnalyticsHandler final : public Manager<DiscoveryAnalyticsHandler> {
 public:
-    /// "Discovery_Available" with the item and the level, and the design
-    /// event "Discovery_Available:{category}:{item}:{level}".
+    /// the id carries the category, the parameters do not
     static void DiscoveryAvailable(const std::string& categoryId, const std::string& itemId, int levelNo);
-    /// "Discovery_Collected" with the category and the item, and the design
-    /// event "Discovery_Collected:{category}:{item}".
     static void DiscoveryCollected(const std::string& categoryId, const std::string& itemId);
 };
 

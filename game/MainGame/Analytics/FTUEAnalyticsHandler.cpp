@@ -1,18 +1,29 @@
 #include "game/MainGame/Analytics/FTUEAnalyticsHandler.h"
 
-#include "game/MainGame/Analytics/AnalyticsManager.h"
+#include "game/MainGame/Analytics/AnalyticsEvent.h"
+#include "game/MainGame/Analytics/CommonAnalyticsConstants.h"
 
 namespace game {
 
-void FTUEAnalyticsHandler::FTUEEvent(const std::string& eventName) {
-    // The events carry no value of their own; the "type" parameter tells the
-    // funnel steps from the other events in the same file.
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-        analytics->NamedParameterValueEvent(eventName, "type", "FTUE");
+void FTUEAnalyticsHandler::FTUEEvent(const std::string& eventData) {
+    AnalyticsEvent(eventData).Send();
 }
 
 void FTUEAnalyticsHandler::OrderServed(int count) {
+    if (count > 100 || (count > 10 && count % 10 != 0)) return;
     FTUEEvent("Order served_" + std::to_string(count));
+}
+
+void FTUEAnalyticsHandler::UsernameEntered() {
+    AnalyticsEvent("User_Name_Entered").Send();
+}
+
+void FTUEAnalyticsHandler::NotEnoughCoinViewInteracted() {
+    AnalyticsEvent("Not enough coins clicked").Send();
+}
+
+void FTUEAnalyticsHandler::GameOpen() {
+    AnalyticsEvent("FTUE 2.0 - Game open").Send();
 }
 
 }  // namespace game

@@ -1,18 +1,23 @@
 #pragma once
 #include <string>
 
+#include "game/MainGame/Managers/Manager.h"
+
 namespace game {
 
-/// The first-time-user funnel events: one named step each, sent through the
-/// AnalyticsManager. Callers decide whether the player is still in the first
-/// session (DesignAnalyticsManager::IsFTUEInitializationDone). Program-wide,
-/// no state of its own.
-class FTUEAnalyticsHandler final {
+/// The first-time-user markers: loading and transition steps, tutorial steps,
+/// the first orders served and the first story interactions. Each is its
+/// text as a plain event and as a design id.
+/// One per run, on the analytics
+/// object of the start-up scene; the helpers are static and work without it.
+class FTUEAnalyticsHandler final : public Manager<FTUEAnalyticsHandler> {
 public:
-    /// Sends `eventName` as a first-time-user step; nothing when there is no analytics manager.
-    static void FTUEEvent(const std::string& eventName);
-    /// A served-orders milestone: the event "Order served_{count}".
+    static void FTUEEvent(const std::string& eventData);
+    /// "Order served_{count}" while count is at most 10, or at most 100 and a multiple of 10
     static void OrderServed(int count);
+    static void UsernameEntered();
+    static void NotEnoughCoinViewInteracted();
+    static void GameOpen();
 };
 
 }  // namespace game

@@ -1,13 +1,11 @@
 #include "game/MainGame/Analytics/RemoteConfigServiceManager.h"
 
 #include <exception>
-#include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/files/Files.h"
 #include "engine/json/Json.h"
-#include "engine/net/Http.h"
+#include "engine/services/LocalRemoteConfigService.h"
 #include "game/MainGame/Constants/GameSettings.h"
 
 namespace game {
@@ -24,18 +22,22 @@ const char* StyleName(ConfigType type) {
     }
 }
 
-bool IsWebAddress(const std::string& text) {
-    return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
+void MaskKeys(engine::json::Value& value) {
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (it.key() == "accessKey" && it->is_string()) {
+                *it = "***";
+            } else {
+                MaskKeys(*it);
+            }
+        }
+    } else if (value.is_array()) {
+        for (engine::json::Value& entry : value)
+            MaskKeys(entry);
+    }
 }
 
 }  // namespace
-
-struct RemoteConfigServiceManager::Fetch {
-    bool done = false;
-    bool ok = false;     // the source answered; false keeps the defaults
-    std::string text;    // the source's JSON object when ok, else why it failed
-    std::string source;  // for the log
-};
 
 void RemoteConfigServiceManager::Init(std::function<void()> onCompleteInit) {
     if (started_) {
@@ -45,16 +47,33 @@ void RemoteConfigServiceManager::Init(std::function<void()> onCompleteInit) {
     started_ = true;
     _onCompleteInit = std::move(onCompleteInit);
     StartCoroutine(WaitAndCallAction(kReleaseSeconds));
+    std::map<std::string, std::string> defaults;
     try {
-        values_ = GetDefaultValues();
+        defaults = GetDefaultValues();
     } catch (const std::exception& error) {
         // No keys, no fetch: the start-up goes on through the timer alone.
         engine::Log::Error(std::string("remote config: defaults not set: ") + error.what());
         return;
     }
-    engine::Log::Info("remote config: defaults ready");
-    engine::Log::Info(std::string("Fetching remote data from [") + StyleName(configType) + "] config");
-    StartCoroutine(SetData(FetchDataAsync()));
+    engine::RemoteConfigService& service = engine::RemoteConfigService::Current();
+    if (auto* local = dynamic_cast<engine::LocalRemoteConfigService*>(&service))
+        local->SetSource(GameSettings::Current().remoteConfigSource);
+    service.SetDefaultsAsync(std::move(defaults), [weak = engine::Weak<RemoteConfigServiceManager>(this)](
+                                                      engine::ServiceTaskResult) {
+        RemoteConfigServiceManager* self = weak.Get();
+        if (self == nullptr) return;
+        engine::Log::Info("remote config: defaults ready");
+        self->FetchDataAsync();
+    });
+}
+
+void RemoteConfigServiceManager::InitWithDefaults() {
+    if (started_) return;
+    started_ = true;
+    recordsInitialised_ = true;
+    for (const engine::Weak<BaseConfig>& entry : baseConfigList) {
+        if (BaseConfig* config = entry.Get()) config->Init(config->GetDefaultString());
+    }
 }
 
 std::map<std::string, std::string> RemoteConfigServiceManager::GetDefaultValues() const {
@@ -71,84 +90,82 @@ engine::Routine RemoteConfigServiceManager::WaitAndCallAction(float seconds) {
     Release();
 }
 
-std::shared_ptr<RemoteConfigServiceManager::Fetch> RemoteConfigServiceManager::FetchDataAsync() const {
-    auto fetch = std::make_shared<Fetch>();
-    fetch->source = GameSettings::Current().remoteConfigSource;
-    if (fetch->source.empty()) {
-        fetch->done = true;  // nothing to fetch: the defaults are the values
-        fetch->text = "no source set";
-        return fetch;
-    }
-    if (IsWebAddress(fetch->source)) {
-        // The answer may come after this manager is gone: it lands in the shared fetch only.
-        engine::Http::Get(fetch->source, kFetchTimeoutSeconds, [fetch](const engine::HttpResponse& response) {
-            fetch->ok = response.ok;
-            fetch->text = response.ok ? response.body : response.error;
-            fetch->done = true;
+void RemoteConfigServiceManager::FetchDataAsync() {
+    engine::Log::Info(std::string("Fetching remote data from [") + StyleName(configType) + "] config");
+    // Expiry 0: every start asks the source afresh.
+    engine::RemoteConfigService::Current().FetchAsync(
+        0.0, [weak = engine::Weak<RemoteConfigServiceManager>(this)](engine::ServiceTaskResult result) {
+            if (RemoteConfigServiceManager* self = weak.Get()) self->FetchComplete(result);
         });
-        return fetch;
-    }
-    std::optional<std::string> text = engine::Files::ReadAll(fetch->source);
-    fetch->ok = text.has_value();
-    fetch->text = text.has_value() ? *text : "cannot be read";
-    fetch->done = true;
-    return fetch;
 }
 
-void RemoteConfigServiceManager::FetchComplete(const Fetch& fetch) {
-    if (!fetch.ok) {
-        if (!fetch.source.empty())
-            engine::Log::Warning("remote config: fetch from " + fetch.source + " failed (" + fetch.text +
-                                 "); the defaults are used");
-        return;
-    }
-    engine::json::Value overrides;
-    try {
-        overrides = engine::json::Parse(fetch.text);
-    } catch (const std::exception& error) {
-        engine::Log::Error("remote config: " + fetch.source + " is not JSON (" + error.what() +
-                           "); the defaults are used");
-        return;
-    }
-    if (!overrides.is_object()) {
-        engine::Log::Error("remote config: " + fetch.source +
-                           " is not an object of key to text; the defaults are used");
-        return;
-    }
-    engine::Log::Info("remote config: fetched " + std::to_string(overrides.size()) + " values from " +
-                      fetch.source);
-    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
-        // A record text may come as a string or as the object itself.
-        values_[it.key()] = it->is_string() ? it->get<std::string>() : engine::json::Dump(*it);
+void RemoteConfigServiceManager::FetchComplete(engine::ServiceTaskResult result) {
+    engine::Log::Info(std::string("remote config: fetch ") + engine::RemoteConfigService::Name(result));
+    const engine::RemoteConfigInfo info = engine::RemoteConfigService::Current().Info();
+    switch (info.lastFetchStatus) {
+        case engine::LastFetchStatus::Success:
+            StartCoroutine(SetData());
+            break;
+        case engine::LastFetchStatus::Failure:
+            StartCoroutine(SetData());
+            if (info.lastFetchFailureReason == engine::FetchFailureReason::Throttled)
+                engine::Log::Warning("Fetch throttled until " + info.throttledEndTime.ToIso8601());
+            else if (info.lastFetchFailureReason == engine::FetchFailureReason::Error)
+                engine::Log::Warning("Fetch failed for unknown reason");
+            break;
+        case engine::LastFetchStatus::Pending:
+            StartCoroutine(SetData());
+            engine::Log::Warning("Latest Fetch call still pending.");
+            break;
     }
 }
 
-engine::Routine RemoteConfigServiceManager::SetData(std::shared_ptr<Fetch> fetch) {
+engine::Routine RemoteConfigServiceManager::SetData() {
+    auto activation = std::make_shared<std::optional<std::string>>();  // the error text once it answered
+    engine::RemoteConfigService::Current().ActivateAsync(
+        [weak = engine::Weak<RemoteConfigServiceManager>(this), activation](std::string error) {
+            RemoteConfigServiceManager* self = weak.Get();
+            if (self != nullptr) self->FetchAndUpdateData();
+            *activation = std::move(error);
+        });
     // A named wait: g++ 12 destroys a temporary operand of co_await twice.
-    engine::WaitUntil answered([fetch] { return fetch->done; });
+    engine::WaitUntil answered([activation] { return activation->has_value(); });
     co_await answered;
-    FetchComplete(*fetch);
-    FetchAndUpdateData();
     Release();
+    if (!activation->value().empty())
+        engine::Log::Error("remote config: activation failed: " + activation->value());
 }
 
 void RemoteConfigServiceManager::FetchAndUpdateData() {
     if (recordsInitialised_) return;
     recordsInitialised_ = true;
+    const engine::RemoteConfigService& service = engine::RemoteConfigService::Current();
     for (const engine::Weak<BaseConfig>& entry : baseConfigList) {
         BaseConfig* config = entry.Get();
         if (config == nullptr) continue;
         std::string key = config->GetRemoteId(configType);
-        auto found = values_.find(key);
-        const std::string& text = found != values_.end() ? found->second : config->GetDefaultString();
+        std::string text = service.GetValue(key);
+        if (text.empty()) text = config->GetDefaultString();
         // Each record on its own: one that throws must not keep the next from its text.
         try {
             config->Init(text);
         } catch (const std::exception& error) {
             engine::Log::Error("remote config: " + key + " failed to initialise: " + error.what());
         }
-        LogString(key + ": " + text);
+        LogString(key + ": " + Masked(text));
     }
+}
+
+std::string RemoteConfigServiceManager::Masked(const std::string& text) {
+    engine::json::Value value;
+    try {
+        value = engine::json::Parse(text);
+    } catch (const std::exception&) {
+        // Not JSON: nothing can be told apart, so none of it is shown.
+        return text.find("accessKey") == std::string::npos ? text : "***";
+    }
+    MaskKeys(value);
+    return engine::json::Dump(value);
 }
 
 void RemoteConfigServiceManager::LogString(const std::string& text) const {

@@ -1,22 +1,27 @@
 #include "game/MainGame/Analytics/StorageSystemAnalyticsHandler.h"
 
-#include <string>
-
-#include "game/MainGame/Analytics/AnalyticsManager.h"
+#include "game/MainGame/Analytics/AnalyticsEvent.h"
+#include "game/MainGame/Analytics/CommonAnalyticsConstants.h"
 
 namespace game {
 
-void StorageSystemAnalyticsHandler::StoragePurchaseSuccess(int levelNo, int slotNumber) {
-    const std::string level = std::to_string(levelNo);
-    const std::string slot = std::to_string(slotNumber);
-    AnalyticsManager::Send("Storage_Purchase_Success", {{"StorageSlotCount", slot}, {"Level_No", level}});
-    AnalyticsManager::SendDesign("Storage_Purchase_Success:" + level + ":" + slot);
+void StorageSystemAnalyticsHandler::StorageVisit(int levelNo) {
+    AnalyticsEvent("Storage_Visit").Add(CommonAnalyticsConstants::LEVEL_NO, levelNo).Send();
 }
 
-void StorageSystemAnalyticsHandler::StorageVisit(int levelNo) {
-    const std::string level = std::to_string(levelNo);
-    AnalyticsManager::Send("Storage_Visit", {{"Level_No", level}});
-    AnalyticsManager::SendDesign("Storage_Visit:" + level);
+void StorageSystemAnalyticsHandler::StoragePurchaseSuccess(int levelNo, int slotNumber) {
+    AnalyticsEvent("Storage_Purchase_Success")
+        .Add(CommonAnalyticsConstants::STORAGE_SLOT_COUNT, slotNumber)
+        .Add(CommonAnalyticsConstants::LEVEL_NO, levelNo)
+        .Send(AnalyticsEvent::Join("Storage_Purchase_Success",
+                                   {std::to_string(levelNo), std::to_string(slotNumber)}));
+}
+
+void StorageSystemAnalyticsHandler::StoragePurchase_Attempt(const std::string& currencyName, int levelNo,
+                                                            int beforePurchaseSlotCount) {
+    AnalyticsEvent::DesignOnly(AnalyticsEvent::Join(
+        "StoragePurchase_Attempt",
+        {currencyName, std::to_string(levelNo), std::to_string(beforePurchaseSlotCount)}));
 }
 
 }  // namespace game

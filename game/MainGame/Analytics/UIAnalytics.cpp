@@ -1,30 +1,24 @@
 #include "game/MainGame/Analytics/UIAnalytics.h"
 
-#include <string>
-
-#include "game/MainGame/Analytics/AnalyticsManager.h"
+#include "game/MainGame/Analytics/AnalyticsEvent.h"
+#include "game/MainGame/Analytics/CommonAnalyticsConstants.h"
 
 namespace game {
-namespace {
-
-void RateUsEvent(const char* answer) {
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-        analytics->NamedParameterValueEvent(std::string(UIAnalytics::RATE_US_EVENT) + answer, "type",
-                                            "design");
-}
-
-}  // namespace
 
 void UIAnalytics::RateUsShown() {
-    RateUsEvent(":Displayed");
+    AnalyticsEvent("" + std::string(RATE_US_EVENT_NAME) + ":Displayed").Send();
 }
 
 void UIAnalytics::RateUsFiveStar() {
-    RateUsEvent(":FiveStar");
+    AnalyticsEvent("" + std::string(RATE_US_EVENT_NAME) + ":FiveStar").Send();
 }
 
 void UIAnalytics::RateUsComplain() {
-    RateUsEvent(":Feedback");
+    AnalyticsEvent("" + std::string(RATE_US_EVENT_NAME) + ":Feedback").Send();
+}
+
+void UIAnalytics::Shop_Displayed(const std::string& location) {
+    AnalyticsEvent::DesignOnly(AnalyticsEvent::Join("Shop_Displayed", {location}));
 }
 
 }  // namespace game

@@ -12,11 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2DRaycaster.h"
-#include "game/MainGame/Analytics/AnalyticsDataHandler.h"
-#include "game/MainGame/Analytics/AnalyticsManager.h"
-#include "game/MainGame/Analytics/RemoteConfigServiceManager.h"
-#include "game/MainGame/Analytics/ServicesManager.h"
-#include "game/MainGame/Analytics/TimeBasedAnalyticsHandler.h"
+#include "game/MainGame/Analytics/ServicesTemplate.h"
 #include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
 #include "game/MainGame/CloudDataSaveing/BackendManager.h"
 #include "game/MainGame/CloudDataSaveing/LoginManager.h"
@@ -62,6 +58,8 @@
 #include "game/MainGame/Managers/ManagerLoader.h"
 #include "game/MainGame/Managers/RestartManager.h"
 #include "game/MainGame/Managers/SceneManager.h"
+#include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
+#include "game/MainGame/PrivacyPolicy/TermsAndConditionView.h"
 #include "game/MainGame/Progression/ExperienceLevelManager.h"
 #include "game/MainGame/Progression/OverrideDataParser.h"
 #include "game/MainGame/Progression/XpLevelCompleteView.h"
@@ -389,17 +387,10 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     AddManagerObject("ServerDateTimeHandler", scene, LoadingType::Manual, list)
         .AddComponent<ServerDateTimeHandler>();
     AddManagerObject("TimeHandler", scene, LoadingType::Manual, list).AddComponent<TimeHandler>();
-    AddManagerObject("AnalyticsManager", scene, LoadingType::Auto, list).AddComponent<AnalyticsManager>();
+    ServicesTemplate::BuildAnalytics(AddManagerObject("AnalyticsManager", scene, LoadingType::Auto, list));
     // Every record takes its text once per start: the settings' source, else its shipped default.
-    engine::GameObject& services = AddManagerObject("ServicesManager", scene, LoadingType::Manual, list);
-    RemoteConfigServiceManager& remoteConfigs = services.AddComponent<RemoteConfigServiceManager>();
-    for (BaseConfig* config : remoteConfig.GetComponents<BaseConfig>())
-        remoteConfigs.baseConfigList.emplace_back(config);
-    services.AddComponent<ServicesManager>()._remoteConfigServiceManager = &remoteConfigs;
-    engine::GameObject& analytics =
-        AddManagerObject("TimeBasedAnalyticsHandler", scene, LoadingType::Auto, list);
-    analytics.AddComponent<AnalyticsDataHandler>();
-    analytics.AddComponent<TimeBasedAnalyticsHandler>();
+    ServicesTemplate::BuildServices(AddManagerObject("ServicesManager", scene, LoadingType::Manual, list),
+                                    remoteConfig);
     CameraRefHolder& cameras =
         AddManagerObject("CameraRefHolder", scene, LoadingType::Auto, list).AddComponent<CameraRefHolder>();
     cameras.MetaCamera = &metaCamera;
@@ -427,6 +418,9 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
         FlightContent::Load(engine::ContentFolder::Default().Open(FlightContent::kContentFile));
     AddManagerObject("DiscoveryHandler", scene, LoadingType::Auto, list).AddComponent<DiscoveryHandler>();
     AddManagerObject("MainDataManager", scene, LoadingType::Manual, list).AddComponent<MainDataManager>();
+    // The counters listen to the loaded wallet and read the clock's day check.
+    ServicesTemplate::BuildCounters(
+        AddManagerObject("TimeBasedAnalyticsHandler", scene, LoadingType::Auto, list));
     ExperienceLevelManager& levels =
         AddManagerObject("ExperienceLevelManager", scene, LoadingType::Auto, list)
             .AddComponent<ExperienceLevelManager>();
@@ -445,6 +439,9 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     AddManagerObject("ApplicationUpdateManager", scene, LoadingType::Manual, list)
         .AddComponent<ApplicationUpdateManager>()
         .config = &updateConfig;
+    // After the second scene: the terms view lives in its registry.
+    AddManagerObject("PrivacyPolicyManager", scene, LoadingType::Manual, list)
+        .AddComponent<PrivacyPolicyManager>();
     // The story manager's object; for now it holds the story save, read as it starts.
     AddManagerObject("LumaroManager", scene, LoadingType::Auto, list).AddComponent<LumaroPlayerDataHandler>();
 
@@ -511,6 +508,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     CreditsView& credits = CreditsView::Template(canvas);
     NoAdAvailableView& noAd = NoAdAvailableView::Template(canvas);
     QuitGameView& quit = QuitGameView::Template(canvas);
+    TermsAndConditionView& terms = TermsAndConditionView::Template(canvas);
     // Opened from the XP counter: the points towards the next level and its claim.
     XpLevelProgressView& progress = XpLevelProgressView::Template(canvas);
     // Opened by a tap on a source without energy, the energy "+" and a failed energy payment.
@@ -529,9 +527,9 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
     registry.AddComponent<GameplayUIManager>().views = {
-        &home,          &update, &buffering, &levelUp,   &progress,     topBar,
-        &commonRewards, &tasks,  &settings,  &rateUs,    &confirmation, &credits,
-        &noAd,          &quit,   &energy,    &discovery, &storageUnlock};
+        &home,          &update, &buffering, &levelUp,   &progress,      topBar,
+        &commonRewards, &tasks,  &settings,  &rateUs,    &confirmation,  &credits,
+        &noAd,          &quit,   &energy,    &discovery, &storageUnlock, &terms};
 }
 
 void StartupScene::BuildRestart(engine::Scene& scene) {

@@ -44,6 +44,9 @@ protected:
 
 class RemoteConfigServiceManagerTest : public EngineWorldTest {
 protected:
+    // The service answers each step at a frame start: defaults, fetch, activation.
+    static constexpr int kAnswerFrames = 6;
+
     ~RemoteConfigServiceManagerTest() override {
         GameSettings::Use({});
         engine::Http::Use(nullptr);
@@ -89,7 +92,7 @@ protected:
 
 TEST_F(RemoteConfigServiceManagerTest, WithNoSourceTheDefaultsAreHandedOverOnceAndTheStartUpGoesOnAtOnce) {
     RemoteConfigServiceManager& manager = Start();
-    RunFrames(1);
+    RunFrames(kAnswerFrames);
     EXPECT_TRUE(manager.IsFetchDone());
     EXPECT_EQ(releases, 1);
     EXPECT_EQ(counting->inits, 1);
@@ -104,7 +107,7 @@ TEST_F(RemoteConfigServiceManagerTest, WithNoSourceTheDefaultsAreHandedOverOnceA
 
 TEST_F(RemoteConfigServiceManagerTest, AnOverrideFileInTheSettingsChangesTheRecordsAtTheNextStart) {
     Start();
-    RunFrames(1);
+    RunFrames(kAnswerFrames);
     EXPECT_EQ(scene->hotPlate->unlockAtLevel, 9);
     engine::DestroyImmediate(RemoteConfigServiceManager::Instance()->gameObject());
 
@@ -115,7 +118,7 @@ TEST_F(RemoteConfigServiceManagerTest, AnOverrideFileInTheSettingsChangesTheReco
                                            "gemEnergyDatas":[{"gemCount":2,"energyCount":9}]},
                        "hotplateconfig": {"unlockAtLevel": 99}})");
     RemoteConfigServiceManager& manager = Start();
-    RunFrames(1);
+    RunFrames(kAnswerFrames);
     EXPECT_TRUE(manager.IsFetchDone());
     EXPECT_EQ(scene->hotPlate->unlockAtLevel, 2);  // the live-style key is another build's
     EXPECT_EQ(scene->hotPlate->gemRevivePriceList, std::vector<int>{7});
@@ -130,7 +133,7 @@ TEST_F(RemoteConfigServiceManagerTest, AMalformedOverrideForOneRecordLeavesTheOt
                        "qa_TreasureHuntConfig": {"isEnable": false, "unlockAt": 3, "refreshInterval": 6},
                        "qa_CountingConfig": {"value": 5}})");
     RemoteConfigServiceManager& manager = Start();
-    RunFrames(1);
+    RunFrames(kAnswerFrames);
     ASSERT_TRUE(manager.IsFetchDone());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "AdControllerConfig: remote text refused"));
     EXPECT_EQ(manager.GetConfig<AdControllerConfig>()->configData.AdDataList.size(), 5u);  // its default
@@ -162,7 +165,7 @@ TEST_F(RemoteConfigServiceManagerTest, ASourceThatFailsOrIsNotAnObjectLeavesTheD
         releases = 0;
         c.use();
         RemoteConfigServiceManager& manager = Start();
-        RunFrames(2);
+        RunFrames(kAnswerFrames);
         EXPECT_TRUE(manager.IsFetchDone());
         EXPECT_EQ(releases, 1);
         EXPECT_TRUE(manager.GetConfig<ConsentConfig>()->configData.canShowConsent);
@@ -237,7 +240,7 @@ TEST_F(RemoteConfigServiceManagerTest, ASlowHttpFetchReleasesTheStartUpAfterTwoS
     answer = true;
     auto started = std::chrono::steady_clock::now();
     while (!manager.IsFetchDone() && std::chrono::steady_clock::now() - started < std::chrono::seconds(10)) {
-        RunFrames(1);
+        RunFrames(kAnswerFrames);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the answer comes in real time
     }
     server.stop();

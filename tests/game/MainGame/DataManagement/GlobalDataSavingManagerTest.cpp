@@ -31,6 +31,15 @@ DiscoveryPlayerData Filled<DiscoveryPlayerData>(const char* marker) {
     return record;
 }
 
+// The analytics record has its own fields: the day start stands in for the marker.
+template <>
+AnalyticsDataSaveConfig Filled<AnalyticsDataSaveConfig>(const char* marker) {
+    AnalyticsDataSaveConfig record;
+    record.gameStartTime = marker;
+    record.playerSessionCount = 3;
+    return record;
+}
+
 // One session of the game over a store that outlives it: a world with the
 // manager up, as after the start-up loading.
 class Session {

@@ -67,10 +67,8 @@ protected:
         return record ? AnalyticsDataHandler::GameStartTimeOf(*record) : "(none)";
     }
     void SaveDayStart(const engine::json::Value& dayStart) {
-        AnalyticsDataSaveConfig record;
-        record.fields["playerDayCount"] = 4;
-        record.fields["gameStartTime"] = dayStart;
-        engine::Prefs::SetString("AnalyticsDataSaveConfig", engine::json::Write(record));
+        engine::json::Value record = {{"playerDayCount", 4}, {"gameStartTime", dayStart}};
+        engine::Prefs::SetString("AnalyticsDataSaveConfig", record.dump());
     }
 
     std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();

@@ -30,10 +30,10 @@ TEST_F(StackHandlerTest, TwoBackKeysCloseTwoStackedViewsTopFirstAndReportEachCha
     const std::string shopName = engine::TypeNameOf(shop);
     EXPECT_EQ(settingsName, "game::testing::SettingsTestView");  // namespaces included
     std::vector<engine::json::Value> expected = {
-        {{"event", "StackAdd"}, {"parameters", {{settingsName, "0"}}}},
-        {{"event", "StackAdd"}, {"parameters", {{shopName, "1"}}}},
-        {{"event", "StackRemove"}, {"parameters", {{shopName, "2"}}}},
-        {{"event", "StackRemove"}, {"parameters", {{settingsName, "1"}}}},
+        {{"event", "StackAdd"}, {"parameters", {{"POPUP_NAME", settingsName}, {"STACK_COUNT", "0"}}}},
+        {{"event", "StackAdd"}, {"parameters", {{"POPUP_NAME", shopName}, {"STACK_COUNT", "1"}}}},
+        {{"event", "StackRemove"}, {"parameters", {{"POPUP_NAME", shopName}, {"STACK_COUNT", "2"}}}},
+        {{"event", "StackRemove"}, {"parameters", {{"POPUP_NAME", settingsName}, {"STACK_COUNT", "1"}}}},
     };
     EXPECT_EQ(Events(), expected);
 }

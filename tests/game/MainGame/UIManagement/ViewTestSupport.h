@@ -18,6 +18,7 @@
 #include "game/MainGame/UIManagement/IStackElement.h"
 #include "game/MainGame/UIManagement/QueueHandler.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/EngineWorld.h"
 
 namespace game::testing {
@@ -101,16 +102,11 @@ protected:
         RunFrames(1);
     }
 
-    /// Every analytics event written so far, one JSON value each.
-    std::vector<engine::json::Value> Events() const {
-        std::vector<engine::json::Value> events;
-        std::ifstream in(AnalyticsManager::EventsFile());
-        for (std::string line; std::getline(in, line);)
-            events.push_back(engine::json::Parse(line));
-        return events;
-    }
+    /// Every analytics event of the first service so far, one JSON value each.
+    std::vector<engine::json::Value> Events() const { return analytics.Events(); }
 
     engine::TempFolder data;
+    AnalyticsRecorder analytics;
     StackHandler* stack = nullptr;
     QueueHandler* queue = nullptr;
     QuitGameView* quit = nullptr;

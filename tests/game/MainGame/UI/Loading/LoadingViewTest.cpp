@@ -68,8 +68,10 @@ protected:
 
     std::vector<std::string> FirstStartEvents() const {
         std::vector<std::string> names;
-        for (const engine::json::Value& event : Events())
-            if (event["parameters"].value("type", "") == "FTUE") names.push_back(event["event"]);
+        // Markers go to both services: a plain event each, and the same text as a design id.
+        for (const std::string& name : analytics.EventNames())
+            if (name.find('_') != std::string::npos) names.push_back(name);
+        EXPECT_EQ(names, analytics.DesignIds());
         return names;
     }
 

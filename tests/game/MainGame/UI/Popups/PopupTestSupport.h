@@ -42,6 +42,7 @@
 #include "game/MainGame/UIManagement/StackHandler.h"
 #include "tests/game/MainGame/FX/ToastPictures.h"
 #include "tests/game/MainGame/SoundHandling/SoundSession.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/EngineWorld.h"
 
 namespace game::popup_test {
@@ -176,17 +177,12 @@ protected:
         return engine::json::Read<SettingAndProfileConfig>(
             engine::Prefs::GetString("SettingAndProfileConfig"));
     }
-    /// The names of the analytics events written so far.
-    std::vector<std::string> EventNames() const {
-        std::vector<std::string> names;
-        std::ifstream in(AnalyticsManager::EventsFile());
-        for (std::string line; std::getline(in, line);)
-            names.push_back(engine::json::Parse(line)["event"].get<std::string>());
-        return names;
-    }
+    /// The names of the first analytics service's events so far.
+    std::vector<std::string> EventNames() const { return analytics.EventNames(); }
 
     std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
     engine::TempFolder data;
+    AnalyticsRecorder analytics;
     std::vector<std::string> urls;
     std::unique_ptr<PopupRun> run;
 };

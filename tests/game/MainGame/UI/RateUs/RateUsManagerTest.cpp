@@ -51,7 +51,7 @@ TEST_F(RateUsManagerTest, FiveStarsOpensTheStorePageAndIsTheAnswer) {
     EXPECT_EQ(urls, std::vector<std::string>{"https://bloomvale.example.com/store"});
     EXPECT_TRUE(RateUsManager::IsAnswered());
     EXPECT_EQ(EventNames(),
-              (std::vector<std::string>{"RateUs:Displayed", "StackAdd", "StackRemove", "RateUs:FiveStar"}));
+              (std::vector<std::string>{"Rate_Us:Displayed", "StackAdd", "StackRemove", "Rate_Us:FiveStar"}));
     EXPECT_FALSE(OfferedAt(14));
 
     bool ranAtOnce = false;

@@ -102,7 +102,7 @@ TEST_F(XpLevelProgressViewTest, AClaimRaisesTheLevelOnceShowsTheLevelReachedPays
     EXPECT_EQ(levelShown.text(), "2");
     int reports = 0;
     for (const engine::LogEntry& entry : log.Entries())
-        if (entry.text.find("XP_Level_Complete XP_Level=") != std::string::npos) ++reports;
+        if (entry.text.find("NAMED_EVENT : XP_Level_Complete{") != std::string::npos) ++reports;
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(session.bar->xpBar.Get()->levelText.Get()->text(), "2");
 

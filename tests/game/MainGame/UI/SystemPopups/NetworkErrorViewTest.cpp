@@ -37,9 +37,7 @@ TEST_F(NetworkErrorViewTest, ASecondSetPopupWhileShownKeepsTheFirstQueryAndConti
     EXPECT_EQ(secondRuns, 0);
     EXPECT_EQ(Requests(), 2);
 
-    std::vector<std::string> names;
-    for (const engine::json::Value& event : Events())
-        names.push_back(event["event"]);
+    const std::vector<std::string>& names = analytics.DesignIds();  // the second service's only
     EXPECT_EQ(std::count(names.begin(), names.end(), "Offline_Popup:Displayed"), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Offline_Popup:Retry"), 2);  // every press
 }

@@ -265,7 +265,7 @@ TEST_F(LocalNotificationManagerTest, DailyTaskRemindersFollowWhatIsLeftOfTheDays
     manager.Init();
     GoToBackground();  // the daily tasks cannot answer yet
     EXPECT_TRUE(phone->Scheduled().empty());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "DailyTaskNotification"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "the daily tasks cannot tell"));
 
     struct Case {
         int running;

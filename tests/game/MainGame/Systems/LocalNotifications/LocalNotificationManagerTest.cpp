@@ -305,6 +305,7 @@ TEST_F(LocalNotificationManagerTest, SavedSourceEntriesSendTheirNamesAndOneMoreA
     GoToBackground();  // a damaged list is kept aside; the one in memory stands
     EXPECT_EQ(phone->Scheduled().size(), 3u);
     EXPECT_TRUE(engine::Prefs::HasKey("SourceCoolDownNotificationData.damaged"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SourceCoolDownNotificationData"));
 }
 
 TEST(LocalNotificationSetTest, TheShippedContentBuildsItsKindsInOrder) {

@@ -10,6 +10,11 @@ colour emoji font (fonts-noto-color-emoji), lettering from the title font
                                    (item, customer, currency) has no row
 
 A new content id needs only a row in the table, then a run of this script.
+A row with "pack" is a picture of the story's packs: it is written into
+content/Story/<pack>/Sprites/ instead, and every picture the story's
+documents name (and the figure of every character's skeleton) needs a row.
+A row's "hue" ({"shift": degrees, "band": [from, to]}) turns the colours whose
+hue lies in the band, so one picture gives a look's colour variants.
 """
 
 import argparse
@@ -152,6 +157,22 @@ def plate(style, side, palette):
     return vertical_shade(shape, 1.06, 0.88)
 
 
+def turn_hue(image, hue):
+    """The picture with the hues inside the band turned by the shift (degrees)."""
+    shift = round(hue["shift"] * 256 / 360) % 256
+    lo, hi = (round(v * 256 / 360) % 256 for v in hue.get("band", [0, 360]))
+    h, s, v = image.convert("RGB").convert("HSV").split()
+    def turned(value):
+        inside = lo <= value <= hi if lo <= hi else (value >= lo or value <= hi)
+        return (value + shift) % 256 if inside else value
+    # Greys keep their hue: only colours with some saturation are turned.
+    mask = s.point(lambda value: 255 if value > 40 else 0)
+    h = Image.composite(h.point(turned), h, mask)
+    out = Image.merge("HSV", (h, s, v)).convert("RGB").convert("RGBA")
+    out.putalpha(image.getchannel("A"))
+    return out
+
+
 def picture_sprite(row, styles, palette):
     style = styles.get(row.get("style"))
     if style is None:
@@ -163,7 +184,9 @@ def picture_sprite(row, styles, palette):
     if not 1 <= len(layers) <= 2:
         raise SystemExit(f"{TABLE}: sprite '{row['id']}' needs one or two emoji")
     pictures = []
-    if len(layers) == 1:
+    if len(layers) == 1 and "hue" in row:
+        pictures.append((fit(turn_hue(emoji(layers[0]), row["hue"]), round(box)), side / 2, side / 2))
+    elif len(layers) == 1:
         pictures.append((fit(emoji(layers[0]), round(box)), side / 2, side / 2))
     else:
         back = fit(emoji(layers[0]), round(box * 0.86))
@@ -258,9 +281,55 @@ def shape_sprite(row, palette):
         sidecar["border"] = [border, border, border, border]
     elif draw == "badge":
         image = vertical_shade(ellipse(size, colour("fill"), colour("edge"), 2, inset=1), 1.0, 0.88)
+    elif draw in ("wall", "planks", "hedge", "pedestal"):
+        image = scenery(draw, row, size, colour)
     else:
         raise SystemExit(f"{TABLE}: shape '{row['id']}' has an unknown draw '{draw}'")
     return image, sidecar
+
+
+# ---- the story's scenery -------------------------------------------------------
+
+def scenery(draw, row, size, colour):
+    """A room's wall (plain, striped or dotted, with a skirting board), a floor
+    of planks, a garden hedge under the sky, or the soft shadow a figure stands on."""
+    w, h = size
+    image = Image.new("RGBA", size, (0, 0, 0, 0))
+    d = ImageDraw.Draw(image)
+    if draw == "wall":
+        d.rectangle([0, 0, w - 1, h - 1], fill=colour("fill"))
+        pattern = row.get("pattern", "plain")
+        if pattern == "stripes":
+            for x in range(0, w, 28):
+                d.rectangle([x, 0, x + 11, h - 1], fill=colour("edge"))
+        elif pattern == "dots":
+            for y in range(14, h - 20, 26):
+                for x in range(14 + (y // 26 % 2) * 13, w, 26):
+                    d.ellipse([x - 4, y - 4, x + 4, y + 4], fill=colour("edge"))
+        d.rectangle([0, h - 14, w - 1, h - 1], fill=colour("edge") if pattern == "plain" else (255, 255, 255, 255))
+        d.line([0, h - 15, w - 1, h - 15], fill=(0, 0, 0, 40), width=2)
+        return vertical_shade(image, 1.0, 0.9)
+    if draw == "planks":
+        d.rectangle([0, 0, w - 1, h - 1], fill=colour("fill"))
+        for y in range(0, h, 18):
+            d.line([0, y, w - 1, y], fill=colour("edge"), width=2)
+            offset = 70 if (y // 18) % 2 else 0
+            for x in range(offset, w, 140):
+                d.line([x, y, x, y + 18], fill=colour("edge"), width=2)
+        return vertical_shade(image, 0.92, 1.05)
+    if draw == "hedge":
+        d.rectangle([0, 0, w - 1, h - 1], fill=colour("sky"))
+        top = h * 0.38
+        d.rectangle([0, top, w - 1, h - 1], fill=colour("fill"))
+        for x in range(-10, w + 20, 34):
+            d.ellipse([x, top - 22, x + 44, top + 22], fill=colour("fill"))
+        for x in range(6, w, 23):
+            for y in range(round(top) + 10, h - 6, 21):
+                d.ellipse([x, y, x + 9, y + 7], fill=colour("edge"))
+        return image
+    # pedestal
+    d.ellipse([w * 0.06, h * 0.2, w * 0.94, h * 0.9], fill=colour("fill"))
+    return image.filter(ImageFilter.GaussianBlur(3))
 
 
 # ---- the table, the content ids, writing and checking -------------------------
@@ -283,6 +352,34 @@ def content_ids():
         with open(os.path.join(CONTENT, "Reward", name + ".json"), encoding="utf-8") as f:
             for entry in json.load(f)["rewardIds"]:
                 ids.add(entry["stringId"])
+    return ids | story_ids()
+
+
+STORY_SPRITE_FIELDS = ("sprite", "targetChoiceSprite", "taskProgressionViewSprite", "taskControlSprite",
+                       "characterSprite", "scenarioIncompletionSprite", "scenarioCompletionSprite",
+                       "dialogueImageSprite")
+
+
+def story_ids():
+    """Pictures the story's documents name, with the figure of each skeleton ("Rig/<document>")."""
+    ids = set()
+
+    def walk(value):
+        if isinstance(value, dict):
+            for key, inner in value.items():
+                if key in STORY_SPRITE_FIELDS and isinstance(inner, str):
+                    ids.add(inner)
+                elif key == "skeleton" and isinstance(inner, str):
+                    ids.add("Rig/" + inner)
+                else:
+                    walk(inner)
+        elif isinstance(value, list):
+            for inner in value:
+                walk(inner)
+
+    for path in glob.glob(os.path.join(CONTENT, "Story", "*", "*.json")):
+        with open(path, encoding="utf-8") as f:
+            walk(json.load(f))
     return ids
 
 
@@ -298,8 +395,9 @@ def render_all(table):
     return out
 
 
-def files_of(sprite_id):
-    base = os.path.join(SPRITES, *sprite_id.split("/"))
+def files_of(sprite_id, pack=None):
+    folder = SPRITES if pack is None else os.path.join(CONTENT, "Story", pack, "Sprites")
+    base = os.path.join(folder, *sprite_id.split("/"))
     return base + ".png", base + ".json"
 
 
@@ -329,10 +427,11 @@ def main():
     with open(TABLE, encoding="utf-8") as f:
         table = json.load(f)
     made = render_all(table)
+    packs = {row["id"]: row.get("pack") for row in table["sprites"] + table["shapes"]}
     problems = [f"content id '{name}' has no row in {os.path.relpath(TABLE, ROOT)}"
                 for name in sorted(content_ids() - set(made))]
     for sprite_id, (image, sidecar) in sorted(made.items()):
-        png, side = files_of(sprite_id)
+        png, side = files_of(sprite_id, packs[sprite_id])
         if args.check:
             if differs(image, png):
                 problems.append(f"{os.path.relpath(png, ROOT)} is not what the table makes")

@@ -169,6 +169,10 @@ SpritePtr SpriteLibrary::Get(std::string_view requested) {
 
 bool SpriteLibrary::HasArtwork(std::string_view name) {
     std::string canonical = Canonical(name);
+    // A picture added from a loaded pack counts like one in the folder.
+    auto added = State().sprites.find(canonical);
+    if (added != State().sprites.end() && added->second != nullptr && !added->second->IsPlaceholder())
+        return true;
     return IsSafeName(canonical) && fs::exists(SpritePath(canonical, ".png"));
 }
 

@@ -32,7 +32,7 @@ public:
     /// Throws std::runtime_error naming the file and field when the PNG or the
     /// sidecar is broken: content is ours and must be fixed.
     static SpritePtr Get(std::string_view name);
-    static bool HasArtwork(std::string_view name);  // a PNG exists for it
+    static bool HasArtwork(std::string_view name);  // a PNG exists for it, or a loaded pack added it
 
     /// Registers a sprite made in code (a download, a snapshot) under its name;
     /// Get returns it from then on, until SetRoot or Clear.

@@ -191,8 +191,8 @@ TEST_F(LongStripE2ETest, TheLongStripScrollsServingFliesItemsAndRewardsAndFindLe
     ASSERT_NE(effect.Target(), nullptr);
     game::BaseItem* lead = effect.Target()->GetComponent<game::BaseItem>();
     ASSERT_NE(lead, nullptr);
-    // The crate is made from planks; the only plank is under a locked cover, so the stick leads.
-    EXPECT_EQ(lead->ItemId(), "L2_Stick");
+    // The junk chain's first source standing on the board leads: the garden basket.
+    EXPECT_EQ(lead->ItemId(), "L1_GardenBasket");
     harness->RunGameSeconds(0.25);
     const std::filesystem::path found = data / "find.png";
     ASSERT_TRUE(harness->Screenshot(found));

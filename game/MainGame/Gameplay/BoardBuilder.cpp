@@ -277,8 +277,15 @@ void BuildCanvas(engine::GameObject& root, CoreUIManager& views) {
     barImage.color = engine::Color(0.98f, 0.95f, 0.88f, 1.0f);
     UISkin::Panel(barImage);
     MiniInfoView& info = bar.gameObject().AddComponent<MiniInfoView>();
-    info.headingText = &AddText(bar.gameObject(), "Heading", {0.04f, 0.55f}, {0.70f, 0.95f}, 26.0f,
+    info.headingText = &AddText(bar.gameObject(), "Heading", {0.04f, 0.55f}, {0.61f, 0.95f}, 26.0f,
                                 engine::TextAnchor::MiddleLeft);
+    // The selected item's chain opens from "i"; a "?" stands there while nothing is selected.
+    info._infoButton = &AddButton(bar.gameObject(), "Info", {0.62f, 0.62f}, {0.70f, 0.94f},
+                                  engine::Color(0.36f, 0.66f, 0.42f, 1.0f), "i");
+    info.questionMarkGo = &AddText(bar.gameObject(), "QuestionMark", {0.62f, 0.62f}, {0.70f, 0.94f}, 30.0f,
+                                   engine::TextAnchor::MiddleCenter)
+                               .gameObject();
+    info.questionMarkGo.Get()->GetComponent<engine::Text>()->SetText("?");
     info.descriptionText = &AddText(bar.gameObject(), "Description", {0.04f, 0.05f}, {0.70f, 0.55f}, 18.0f,
                                     engine::TextAnchor::UpperLeft);
     engine::Text* sellLabel = nullptr;

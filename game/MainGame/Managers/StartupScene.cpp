@@ -39,6 +39,7 @@
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/CameraHelper.h"
+#include "game/MainGame/Handler/InfoPopupHandler.h"
 #include "game/MainGame/Handler/ItemsFactory.h"
 #include "game/MainGame/IAPOffers/ChristmasOfferHandler.h"
 #include "game/MainGame/IAPOffers/IAPOffersHandler.h"
@@ -103,6 +104,7 @@
 #include "game/MainGame/UI/Gameplay/GameplayLayoutHandler.h"
 #include "game/MainGame/UI/Gameplay/GameplayView.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
+#include "game/MainGame/UI/ItemInfo/ItemInfoView.h"
 #include "game/MainGame/UI/Loading/BufferingScreen.h"
 #include "game/MainGame/UI/Loading/InGameLoadingView.h"
 #include "game/MainGame/UI/Loading/LoadingView.h"
@@ -416,7 +418,10 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     BuildWallet(scene, list);
     AddManagerObject("FxItemFactory", scene, LoadingType::Auto, list).AddComponent<FxItemFactory>().content =
         FlightContent::Load(engine::ContentFolder::Default().Open(FlightContent::kContentFile));
-    AddManagerObject("DiscoveryHandler", scene, LoadingType::Auto, list).AddComponent<DiscoveryHandler>();
+    DiscoveryHandler& book =
+        AddManagerObject("DiscoveryHandler", scene, LoadingType::Auto, list).AddComponent<DiscoveryHandler>();
+    if (content != nullptr) book._discoveryDataSO = DiscoveryDataSO::FromChains(*content);
+    AddManagerObject("InfoPopupHandler", scene, LoadingType::Auto, list).AddComponent<InfoPopupHandler>();
     AddManagerObject("MainDataManager", scene, LoadingType::Manual, list).AddComponent<MainDataManager>();
     // The counters listen to the loaded wallet and read the clock's day check.
     ServicesTemplate::BuildCounters(
@@ -516,6 +521,9 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     // The first sight of a new source, and the storage's opening at its level.
     SourceDiscoveryView& discovery = SourceDiscoveryView::Template(canvas);
     StorageUnlockView& storageUnlock = StorageUnlockView::Template(canvas);
+    // The item chain popup, opened from the info bar, the order items and the reward choices.
+    ItemInfoView& itemInfo = ItemInfoView::Template(
+        canvas, ItemInfoLayout::Load(engine::ContentFolder::Default().Open(ItemInfoLayout::kContentFile)));
 
     // The wallet strip stands over the home and the board alike, below the popups.
     engine::GameObject& topBarCanvas = AddCanvas("TopBarCanvas", nullptr, &scene, kTopBarSortingOrder);
@@ -527,9 +535,9 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
     registry.AddComponent<GameplayUIManager>().views = {
-        &home,          &update, &buffering, &levelUp,   &progress,      topBar,
-        &commonRewards, &tasks,  &settings,  &rateUs,    &confirmation,  &credits,
-        &noAd,          &quit,   &energy,    &discovery, &storageUnlock, &terms};
+        &home,   &update,    &buffering,     &levelUp,      &progress, topBar, &commonRewards,
+        &tasks,  &settings,  &rateUs,        &confirmation, &credits,  &noAd,  &quit,
+        &energy, &discovery, &storageUnlock, &itemInfo,     &terms};
 }
 
 void StartupScene::BuildRestart(engine::Scene& scene) {

@@ -12,6 +12,7 @@
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItemDataSO.h"
 #include "game/MainGame/Progression/ExperienceLevelManager.h"
 #include "game/MainGame/ScriptableObjects/Items/PackageItemDataSO.h"
+#include "game/MainGame/UI/ItemInfo/ItemInfoLayout.h"
 
 namespace game {
 namespace {
@@ -162,6 +163,7 @@ void ContentCheck::Check(const engine::ContentFolder& folder, const BoardContent
     CheckProgress(orders, experience);
     CheckBubblePrices(folder, board);
     CheckPackages(board);
+    CheckItemInfo(folder, board);
 }
 
 void ContentCheck::CheckFolder(const engine::ContentFolder& folder) {
@@ -382,6 +384,37 @@ void ContentCheck::CheckPackages(const BoardContent& board) {
                                            "; the entries' minimums already hand out " +
                                            std::to_string(least));
             }
+        }
+    }
+}
+
+void ContentCheck::CheckItemInfo(const engine::ContentFolder& folder, const BoardContent& board) {
+    if (!folder.Exists(ItemInfoLayout::kContentFile)) return;  // a board without the popup
+    const ItemInfoLayout layout = ItemInfoLayout::Load(folder.Open(ItemInfoLayout::kContentFile));
+    const std::string asset(ItemInfoLayout::kContentFile);
+    for (const SetAt& at : Sets(board)) {
+        for (std::size_t c = 0; c < at.set->categoryDataSOs.size(); ++c) {
+            const CategoryDataSO& category = *at.set->categoryDataSOs[c];
+            const std::string where = At("categoryDataSOs", c);
+            if (static_cast<int>(category.items.size()) > layout.gridHolderCount)
+                throw ContentError(asset, "gridHolderCount",
+                                   "holds " + std::to_string(layout.gridHolderCount) +
+                                       " entries; category '" + category.categoryId.stringId + "' has " +
+                                       std::to_string(category.items.size()));
+            const std::vector<std::string> sources = category.GetObtainItemsIds();
+            for (std::size_t s = 0; s < sources.size(); ++s)
+                if (Find(board, sources[s]) == nullptr)
+                    throw ContentError(at.asset, At(where + ".obtainFromIds", s),
+                                       "'" + sources[s] + "' has no definition");
+            std::size_t longest = sources.size();
+            for (const std::shared_ptr<BaseItemDataSO>& item : category.items)
+                longest =
+                    std::max(longest, item->SpawnItemList().value_or(std::vector<std::string>{}).size());
+            if (static_cast<int>(longest) > layout.bottomHolderCount)
+                throw ContentError(asset, "bottomHolderCount",
+                                   "holds " + std::to_string(layout.bottomHolderCount) +
+                                       " items; category '" + category.categoryId.stringId + "' lists " +
+                                       std::to_string(longest));
         }
     }
 }

@@ -43,6 +43,9 @@ public:
     /// Every package names defined items, and its totalDrops lies between
     /// what its entries' minimums hand out and what their caps allow.
     static void CheckPackages(const BoardContent& board);
+    /// The item chain popup holds every category in its grid and every spawn
+    /// or source list in its bottom row; each category's sources are defined.
+    static void CheckItemInfo(const engine::ContentFolder& folder, const BoardContent& board);
 };
 
 }  // namespace game

@@ -6,7 +6,10 @@
 #include "game/MainGame/Ad/AdController.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
+#include "game/MainGame/Handler/InfoPopupHandler.h"
 #include "game/MainGame/Reward/SpriteConstants.h"
+#include "game/MainGame/SoundHandling/SoundHandler.h"
+#include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
 
 namespace game {
 
@@ -59,7 +62,42 @@ void MiniInfoView::Awake() {
         adPress_ = button->onClick.Add([weak] {
             if (MiniInfoView* view = weak.Get()) view->PressAd();
         });
+    if (engine::Button* button = _infoButton.Get())
+        infoPress_ = button->onClick.Add([weak] {
+            if (MiniInfoView* view = weak.Get()) view->OnInfoButtonClick();
+        });
     SetDefaultView();
+}
+
+void MiniInfoView::OnEnable() {
+    engine::Weak<MiniInfoView> weak(this);
+    if (DiscoveryHandler* book = DiscoveryHandler::Instance())
+        book->RegisterOnRewardClaimAction(this, [weak] {
+            if (MiniInfoView* view = weak.Get()) view->SetDiscoveryNotification();
+        });
+}
+
+void MiniInfoView::OnDisable() {
+    if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->DeregisterOnRewardClaimAction(this);
+}
+
+void MiniInfoView::SetDiscoveryNotification() {
+    if (selectedItem_.Get() == nullptr) return;
+    if (engine::Button* info = _infoButton.Get()) info->gameObject().SetActive(true);
+    if (engine::GameObject* mark = questionMarkGo.Get()) mark->SetActive(false);
+}
+
+bool MiniInfoView::InfoShown() const {
+    const engine::Button* info = _infoButton.Get();
+    return info != nullptr && info->gameObject().activeSelf();
+}
+
+void MiniInfoView::OnInfoButtonClick() {
+    BaseItem* item = selectedItem_.Get();
+    if (item == nullptr) return;
+    if (InfoPopupHandler* popup = InfoPopupHandler::Instance())
+        popup->ShowItemInfoView(item->ItemId(), false);
+    if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
 }
 
 void MiniInfoView::Show(const std::string& heading, const std::string& description) {
@@ -99,6 +137,7 @@ void MiniInfoView::SetInfoView(BaseItem* item) {
     std::string name = definition == nullptr ? item->ItemId() : definition->itemName;
     int level = definition == nullptr ? 0 : definition->level;
     Show(name + " (Lvl " + std::to_string(level) + ")", item->Description());
+    SetDiscoveryNotification();
 }
 
 void MiniInfoView::SetDefaultView() {
@@ -106,6 +145,8 @@ void MiniInfoView::SetDefaultView() {
     ClearButtons();
     selectedItem_.Reset();
     Show("", kDefaultText);
+    if (engine::Button* info = _infoButton.Get()) info->gameObject().SetActive(false);
+    if (engine::GameObject* mark = questionMarkGo.Get()) mark->SetActive(true);
 }
 
 void MiniInfoView::SetDescription(const std::string& text) {

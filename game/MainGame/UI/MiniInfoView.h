@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Button.h"
@@ -34,6 +35,8 @@ public:
     engine::Weak<engine::Button> undoButton;
     engine::Weak<engine::Button> collectButton;  // a collectable's use; may be empty
     engine::Weak<engine::Text> collectButtonText;
+    engine::Weak<engine::Button> _infoButton;         // opens the item chain popup; may be empty
+    engine::Weak<engine::GameObject> questionMarkGo;  // stands in its place while nothing is selected
 
     /// Shows the item's heading "{name} (Lvl {level})" and description; drops
     /// any pending undo first (an undo is offered only while the bar still
@@ -47,6 +50,12 @@ public:
     void SetUndoView();
     /// The collect button, labelled with the wallet id it pays into; one press.
     void SetCollectButton(const std::string& rewardId, std::function<void()> onCollect);
+
+    /// With an item selected, the info button instead of the question mark.
+    void SetDiscoveryNotification();
+    /// Opens the item chain popup on the selected item.
+    void OnInfoButtonClick();
+    bool InfoShown() const;
 
     // What a press of each button does; the buttons call these.
     void PressSell();
@@ -107,6 +116,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;  // listens to the discovery book's reward claims
+    void OnDisable() override;
 
 private:
     /// A button with its action; one press unless it repeats.
@@ -134,7 +145,7 @@ private:
     std::string costLabel_;
     int timerSeconds_ = 0;
     engine::RoutineHandle countDown_;
-    engine::Subscription unlockPress_, costPress_, adPress_;
+    engine::Subscription unlockPress_, costPress_, adPress_, infoPress_;
 };
 
 }  // namespace game

@@ -45,7 +45,7 @@ struct PackFolder {
 
 std::string BadgePng() {
     return Files::ReadAll(fs::path(BLOOMVALE_SOURCE_DIR) /
-                          "content/Story/story_common/Sprites/Story/Badge.png")
+                          "content/Story/story_common/Sprites/Story/Edit.png")
         .value_or("");
 }
 
@@ -102,7 +102,7 @@ TEST_F(AssetSystemTest, EmbeddedPacksAreOnTheDeviceAndLoadsShareThemUntilTheLast
 
     SpritePtr badge = SpriteLibrary::Get("Story/Badge");
     EXPECT_FALSE(badge->IsPlaceholder());
-    EXPECT_EQ(badge->Width(), 16);
+    EXPECT_EQ(badge->Width(), 128);  // the shipped edit-button picture
     EXPECT_EQ(badge->PixelsPerUnit(), 50.0f);
     first.reset();
     EXPECT_EQ(SpriteLibrary::Get("Story/Badge"), badge);

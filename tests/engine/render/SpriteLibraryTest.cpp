@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -141,6 +142,22 @@ TEST_F(SpriteLibraryTest, SpriteSetsFromFileAndCode) {
     EXPECT_EQ(SpriteLibrary::GetSet(8), nullptr);
     SpriteLibrary::AddSet(8, {"Icons/Star"});
     EXPECT_EQ(SpriteLibrary::GetSet(8)->At(0), SpriteLibrary::Get("Icons/Star"));
+}
+
+TEST_F(SpriteLibraryTest, APictureAddedFromAPackCountsAsArtworkUntilRemoved) {
+    WritePng("Packed.png");
+    std::ifstream in(root_ / "Sprites" / "Packed.png", std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    fs::remove(root_ / "Sprites" / "Packed.png");
+    SpritePtr packed = SpriteLibrary::FromBytes("Rig/Packed", png, "", "a pack");
+    EXPECT_FALSE(SpriteLibrary::HasArtwork("Rig/Packed"));
+    SpriteLibrary::Add(packed);
+    EXPECT_TRUE(SpriteLibrary::HasArtwork("Rig/Packed"));
+    SpriteLibrary::Remove(packed);
+    EXPECT_FALSE(SpriteLibrary::HasArtwork("Rig/Packed"));
+    SpriteLibrary::Get("Rig/Packed");  // a stand-in is no artwork
+    EXPECT_FALSE(SpriteLibrary::HasArtwork("Rig/Packed"));
 }
 
 TEST_F(SpriteLibraryTest, NamesLeavingTheFolderArePlaceholders) {

@@ -3,11 +3,14 @@
 #include "engine/core/Log.h"
 #include "game/MainGame/Analytics/DiscoveryAnalyticsHandler.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
+#include "game/MainGame/Gameplay/BoardContent.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/OrderLevel.h"
 #include "game/MainGame/Managers/CoreGameplayManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/ScriptableObjects/Items/BaseItemDataSO.h"
+#include "game/MainGame/ScriptableObjects/Items/BoardItemsDataSO.h"
+#include "game/MainGame/ScriptableObjects/Items/CategoryDataSO.h"
 #include "game/MainGame/Systems/Discovery/SourceDiscoveryView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
@@ -20,6 +23,21 @@ const DiscoveryCategoryDataSO* DiscoveryDataSO::GetDiscoveryCategoryData(
     }
     engine::Log::Error("Category [" + categoryId + "] not found");
     return nullptr;
+}
+
+DiscoveryDataSO DiscoveryDataSO::FromChains(const BoardContent& content) {
+    DiscoveryDataSO book;
+    for (const std::shared_ptr<BoardItemsDataSO>& set :
+         {content.items, content.sources, content.stackedSources, content.specialItems, content.specials}) {
+        if (set == nullptr) continue;
+        for (const std::shared_ptr<CategoryDataSO>& chain : set->categoryDataSOs) {
+            DiscoveryCategoryDataSO& category = book.discoveryCategories.emplace_back();
+            category.categoryId = chain->categoryId;
+            for (const std::shared_ptr<BaseItemDataSO>& item : chain->items)
+                category.discoveryItemDataSOs.push_back({item->itemId, RewardData{}});
+        }
+    }
+    return book;
 }
 
 void DiscoveryHandler::Awake() {

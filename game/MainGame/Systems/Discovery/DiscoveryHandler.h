@@ -12,6 +12,7 @@
 namespace game {
 
 class BaseItem;
+struct BoardContent;
 
 /// One item of the book as authored: its id and what discovering it pays.
 struct DiscoveryItemData {
@@ -30,6 +31,9 @@ struct DiscoveryDataSO {
     std::vector<DiscoveryCategoryDataSO> discoveryCategories;
     /// The first category with the id; none (logged) when the book has none.
     const DiscoveryCategoryDataSO* GetDiscoveryCategoryData(const std::string& categoryId) const;
+    /// The book of the board's content: every chain, its items in chain order. The
+    /// entries pay nothing yet: the grid that shows the book offers no rewards.
+    static DiscoveryDataSO FromChains(const BoardContent& content);
 };
 
 /// The discovery book: which item ids of each category the player has had

@@ -1,7 +1,9 @@
 #include "game/MainGame/Systems/Orders/OrderItemView.h"
 
 #include "engine/render/SpriteLibrary.h"
+#include "game/MainGame/Handler/InfoPopupHandler.h"
 #include "game/MainGame/Handler/SpriteHandler.h"
+#include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Orders/OrderItem.h"
 
 namespace game {
@@ -35,6 +37,11 @@ void OrderItemView::ResetBackground() {
 
 void OrderItemView::SetInteraction(bool value) {
     if (engine::Button* button = orderButton.Get()) button->interactable = value;
+}
+
+void OrderItemView::OnItemInfoClick() {
+    if (InfoPopupHandler* popup = InfoPopupHandler::Instance()) popup->ShowItemInfoView(itemId, false);
+    if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
 }
 
 }  // namespace game

@@ -29,6 +29,8 @@ public:
     void OnItemReady(bool ready);
     void ResetBackground();
     void SetInteraction(bool value);
+    /// The item's button: its chain popup, with the click sound.
+    void OnItemInfoClick();
     bool IsShowingReady() const { return showingReady_; }
 
     std::unique_ptr<engine::Component> Clone() const override {

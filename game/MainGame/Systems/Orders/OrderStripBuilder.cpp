@@ -118,7 +118,11 @@ engine::Template OrderStripBuilder::CardTemplate() {
             item.gameObject().AddComponent<engine::LayoutElement>().SetPreferredWidth(64.0f);
             OrderItemView& itemView = item.gameObject().AddComponent<OrderItemView>();
             itemView.orderItemBackground = &Fill(item, itemView.defaultBG, true);
-            itemView.orderButton = &item.gameObject().AddComponent<engine::Button>();
+            engine::Button& itemButton = item.gameObject().AddComponent<engine::Button>();
+            itemView.orderButton = &itemButton;
+            itemButton.onClick.AddListener(&itemButton, [weak = engine::Weak<OrderItemView>(&itemView)] {
+                if (OrderItemView* target = weak.Get()) target->OnItemInfoClick();
+            });
             engine::RectTransform& picture =
                 Rect("Picture", item.gameObject(), {0.08f, 0.08f}, {0.92f, 0.92f});
             itemView._itemImage = &Fill(picture, engine::Color::White());

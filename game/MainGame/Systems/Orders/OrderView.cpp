@@ -288,6 +288,9 @@ int OrderView::OnFindButtonClick() {
         }
     }
     if (found == 0) {
+        // Nothing on the board or in the storage makes it: show where it comes from.
+        if (!_orderItemViewList.empty())
+            if (OrderItemView* first = _orderItemViewList.front().Get()) first->OnItemInfoClick();
         engine::GameObject* find = searchObject.Get();
         engine::Vector3 at = find != nullptr ? find->transform().position() : transform().position();
         if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())

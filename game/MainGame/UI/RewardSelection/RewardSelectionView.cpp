@@ -48,6 +48,21 @@ RewardSelectionView& RewardSelectionView::Build(engine::GameObject& canvas) {
         reward._greenBGGO = &green.gameObject();
         reward._rewardImage = &picture;
         reward.button = &press;
+        // The "i" in the slot's corner opens the reward's item chain.
+        engine::RectTransform& info = AddRect("Info", slot.gameObject(), {0.68f, 0.72f}, {1.0f, 1.0f});
+        info.gameObject().AddComponent<engine::Image>().color = engine::Color(0.36f, 0.66f, 0.42f, 1.0f);
+        engine::Button& infoPress = info.gameObject().AddComponent<engine::Button>();
+        infoPress.onClick.AddListener(&infoPress, [weak = engine::Weak<RewardView>(&reward)] {
+            if (RewardView* target = weak.Get()) target->OnInfoClick();
+        });
+        engine::Text& infoLabel = AddRect("Label", info.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f})
+                                      .gameObject()
+                                      .AddComponent<engine::Text>();
+        infoLabel.SetText("i");
+        infoLabel.SetFontSize(16.0f);
+        infoLabel.alignment = engine::TextAnchor::MiddleCenter;
+        infoLabel.color = engine::Color::White();
+        infoLabel.raycastTarget = false;
         slot.gameObject().SetActive(false);
         view._rewardViews.emplace_back(&reward);
     }

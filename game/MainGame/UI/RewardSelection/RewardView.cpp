@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/MainGame/Handler/InfoPopupHandler.h"
 #include "game/MainGame/Handler/SpriteHandler.h"
 
 namespace game {
@@ -30,7 +31,8 @@ void RewardView::OnRewardClick() {
 }
 
 void RewardView::OnInfoClick() {
-    engine::Log::Info("reward selection: the chain of " + rewardId.stringId);
+    if (InfoPopupHandler* popup = InfoPopupHandler::Instance())
+        popup->ShowItemInfoView(rewardId.stringId, false);
 }
 
 void RewardView::SetGreenBG(bool value) {

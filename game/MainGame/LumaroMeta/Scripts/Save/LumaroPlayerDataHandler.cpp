@@ -3,9 +3,10 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Weak.h"
 #include "game/MainGame/Constants/PrefsKeys.h"
-#include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/DataManagement/DamagedSave.h"
+#include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/Managers/GameManager.h"
 
 namespace game {
@@ -37,6 +38,21 @@ bool MendEntity(Value& scenario, const std::string& path, const char* name) {
 }
 
 }  // namespace
+
+namespace {
+engine::Weak<LumaroPlayerDataHandler>& Current() {
+    static engine::Weak<LumaroPlayerDataHandler> current;
+    return current;
+}
+}  // namespace
+
+LumaroPlayerDataHandler* LumaroPlayerDataHandler::Instance() {
+    return Current().Get();
+}
+
+void LumaroPlayerDataHandler::Awake() {
+    Current() = this;
+}
 
 void LumaroPlayerDataHandler::Start() {
     if (!loaded_) LoadData();

@@ -29,10 +29,14 @@ public:
     const game::PlayerData& PlayerData() const { return playerData; }
     bool IsLoaded() const { return loaded_; }
 
+    /// The handler of the running game, or null before it wakes and after it is gone.
+    static LumaroPlayerDataHandler* Instance();
+
     /// Fills in what a parsed save lacks, warning once per field; true when anything was mended.
     static bool MendSaved(engine::json::Value& saved);
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -6,6 +6,7 @@
 
 #include "game/MainGame/AssetManagement/AssetReaders.h"
 #include "game/MainGame/AssetManagement/TemplateReader.h"
+#include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Character.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Item.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Room.h"
@@ -131,6 +132,9 @@ TaskOperationGroupData ReadOperations(const ContentNode& group, const ItemsDataS
         const bool usesItems = operation.operationType != OPERATION_TYPE::REVEAL &&
                                operation.operationType != OPERATION_TYPE::NEXT_SCENARIO;
         if (usesItems && operation.operationItems.empty()) entry.Field("operationItems").Fail("is empty");
+        // The look in place comes first, then at least one look to change to.
+        if (operation.operationType == OPERATION_TYPE::UPDATE && operation.operationItems.size() < 2)
+            entry.Field("operationItems").Fail("needs the look in place and at least one choice");
         made.taskOperationsData.push_back(std::move(operation));
     }
     if (made.taskOperationsData.empty()) group.Field("taskOperationsData").Fail("is empty");
@@ -160,6 +164,22 @@ std::shared_ptr<TaskDataSO> ReadTask(const ContentNode& entry, const ItemsDataSO
     }
     task->cameraOffset = entry.Vector3Field("cameraOffset");
     return task;
+}
+
+// A clip and the clips that follow it, nested.
+std::shared_ptr<const AnimationClipData> ReadClip(const ContentNode& clip) {
+    if (clip.IsNull()) return nullptr;
+    auto made = std::make_shared<AnimationClipData>();
+    ContentNode id = clip.Field("Id");
+    if (id.IsNull()) id.Fail("is missing");
+    made->Id = id.Json().is_string() ? ComponentId(id.As<std::string>()) : id.As<ComponentId>();
+    if (made->Id.IsEmpty()) id.Fail("is blank");
+    made->IsLooping = clip.Get<bool>("IsLooping", false);
+    made->isChangeSaveState = clip.Get<bool>("isChangeSaveState", false);
+    made->overriddenTime = clip.Get<float>("overriddenTime", 0.0f);
+    if (made->overriddenTime < 0.0f) clip.Field("overriddenTime").Fail("must not be below 0");
+    made->animationClipData = ReadClip(clip.Field("animationClipData"));
+    return made;
 }
 
 // ---- the story's component kinds ----
@@ -219,12 +239,16 @@ TemplateReader::Apply ReadCharacterKind(const ContentNode& component, TemplateRe
 }  // namespace
 
 void ScenarioReaders::Register() {
+    DialogueReaders::Register();
     AssetReaders::Register<ScenarioAssetDataSO>(
         [](const engine::AssetContent& content) { return ReadScenarioAsset(ContentNode::MainOf(content)); });
     AssetReaders::Register<ScenarioEntitySO>(
         [](const engine::AssetContent& content) { return ReadScenarioEntity(ContentNode::MainOf(content)); });
     AssetReaders::Register<CommonScenarioDataSO>([](const engine::AssetContent& content) {
         return ReadCommonScenarioData(ContentNode::MainOf(content));
+    });
+    AssetReaders::Register<CharacterAnimationDataSO>([](const engine::AssetContent& content) {
+        return ReadCharacterAnimations(ContentNode::MainOf(content));
     });
     TemplateReader::RegisterKind("Item", ReadItemKind);
     TemplateReader::RegisterKind("ScenarioEntity", ReadEntityKind);
@@ -290,6 +314,21 @@ CommonScenarioDataSO ScenarioReaders::ReadCommonScenarioData(const ContentNode& 
     made.commonScenarioTasksDataSO = ReadTasks(common.Field("commonScenarioTasksDataSO"), nullptr);
     made.unlockArea = common.Get<int>("unlockArea", 0);
     if (made.unlockArea < 0) common.Field("unlockArea").Fail("must not be below 0");
+    return made;
+}
+
+CharacterAnimationDataSO ScenarioReaders::ReadCharacterAnimations(const ContentNode& clips) {
+    CharacterAnimationDataSO made;
+    std::set<int> tasks;
+    for (const ContentNode& entry : clips.List("taskAnimationsData")) {
+        TaskAnimationData read;
+        read.taskIndex = entry.Require<int>("taskIndex");
+        if (!tasks.insert(read.taskIndex).second)
+            entry.Field("taskIndex").Fail("repeats task " + std::to_string(read.taskIndex));
+        read.preTaskAnimationClipData = ReadClip(entry.Field("preTaskAnimationClipData"));
+        read.postTaskAnimationClipData = ReadClip(entry.Field("postTaskAnimationClipData"));
+        made.taskAnimationsData.push_back(std::move(read));
+    }
     return made;
 }
 

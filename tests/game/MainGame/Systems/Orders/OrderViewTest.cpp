@@ -6,14 +6,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/FX/OrderItemServeAnimation.h"
+#include "game/MainGame/Handler/InfoPopupHandler.h"
 #include "game/MainGame/Systems/Orders/OrderEventRewards.h"
+#include "game/MainGame/UI/ItemInfo/ItemInfoView.h"
 #include "game/MainGame/UI/TopBar/TopBarElement.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
+#include "game/MainGame/UIManagement/StackHandler.h"
 #include "tests/game/MainGame/Systems/Orders/OrdersSession.h"
 
 namespace game::testing {
@@ -169,6 +174,36 @@ TEST_F(OrderViewTest, TheFindButtonLeadsToTheChainOnTheBoardOnceAtATimeOrTellsTh
     EXPECT_TRUE(toasted);
     EXPECT_GT(world.FindObjectsOfType<engine::Text>().size(), toasts);
     EXPECT_FALSE(CardOf("B")->findItemEffect.Get()->IsPlaying());
+}
+
+TEST_F(OrderViewTest, TheItemButtonAndAFindWithNoLeadOpenTheItemsChain) {
+    EnterWithOrders(Table({Level(1, {Order("A", "Ann", {"L3_Flower"}), Order("B", "Bo", {"L2_Tool"})}, 2)}),
+                    {{0, Record("L1_Flower")}, {1, Record("L2_Flower")}});
+    if (StackHandler::Instance() == nullptr)
+        engine::GameObject::Create("StackHandler").AddComponent<StackHandler>();
+    engine::GameObject::Create("InfoPopupHandler").AddComponent<InfoPopupHandler>();
+    engine::GameObject& canvas = engine::GameObject::Create("PopupCanvas");
+    canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>();
+    ItemInfoView& popup = ItemInfoView::Template(canvas, ItemInfoLayout{});
+    if (GameplayUIManager::Instance() == nullptr)
+        engine::GameObject::Create("GameplayUIManager").AddComponent<GameplayUIManager>();
+    GameplayUIManager::Instance()->views.emplace_back(&popup);
+    GameplayUIManager::Instance()->MapViews();
+    RunFrames(1);
+
+    OrderView& card = *CardOf("B");
+    card._orderItemViewList.front().Get()->orderButton.Get()->Press();
+    ASSERT_TRUE(popup.gameObject().activeSelf());
+    EXPECT_EQ(popup._currentItemDataSo->ItemId(), "L2_Tool");
+    StackHandler::Instance()->OnBackButtonClick();
+    RunFrames(60);
+    ASSERT_FALSE(popup.gameObject().activeSelf());
+
+    EXPECT_EQ(card.OnFindButtonClick(), 0);  // no tool anywhere: where tools come from
+    EXPECT_TRUE(popup.gameObject().activeSelf());
+    EXPECT_EQ(CardOf("A")->OnFindButtonClick(), 1);  // a lead: no popup of its own
+    EXPECT_EQ(popup._currentItemDataSo->ItemId(), "L2_Tool");
 }
 
 }  // namespace

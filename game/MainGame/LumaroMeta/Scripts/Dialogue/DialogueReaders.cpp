@@ -1,0 +1,147 @@
+#include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueReaders.h"
+
+#include <map>
+#include <set>
+
+#include "game/MainGame/AssetManagement/AssetReaders.h"
+
+namespace game {
+namespace {
+
+// A text id, or the record {"stringId": ...}; blank fails.
+ComponentId ReadId(const ContentNode& owner, const char* field) {
+    ContentNode node = owner.Field(field);
+    if (node.IsNull()) node.Fail("is missing");
+    ComponentId id = node.Json().is_string() ? ComponentId(node.As<std::string>()) : node.As<ComponentId>();
+    if (id.stringId.find_first_not_of(" \t\r\n") == std::string::npos) node.Fail("is blank");
+    return id;
+}
+
+const std::map<std::string, DialogueKind>& Kinds() {
+    static const std::map<std::string, DialogueKind> kinds = {
+        {"ChatDialogueDataSo", DialogueKind::Chat},
+        {"ImageDialogueDataSo", DialogueKind::Image},
+        {"BlackDialogueDataSo", DialogueKind::Black},
+        {"CinematicDialogueDataSo", DialogueKind::Cinematic},
+        {"ActionDialogueDataSo", DialogueKind::Action},
+        {"AnimatorDialogueDataSo", DialogueKind::Animator},
+        {"NarrativeDialogueData", DialogueKind::Narrative},
+    };
+    return kinds;
+}
+
+std::shared_ptr<BaseDialogueDataSo> ReadEntry(const ContentNode& entry) {
+    const std::string kindName = entry.RequireText("kind");
+    auto found = Kinds().find(kindName);
+    if (found == Kinds().end()) entry.Field("kind").Fail("names an unknown dialogue kind '" + kindName + "'");
+    std::shared_ptr<BaseDialogueDataSo> made;
+    switch (found->second) {
+        case DialogueKind::Chat: {
+            auto chat = std::make_shared<ChatDialogueDataSo>();
+            chat->dialogueText = entry.RequireText("dialogueText");
+            ContentNode speaker = entry.Field("speakerCharacter");
+            if (speaker.IsNull()) speaker.Fail("is missing");
+            chat->speakerCharacter.characterId = ReadId(speaker, "characterId");
+            if (speaker.Has("expressionId"))
+                chat->speakerCharacter.expressionId = ReadId(speaker, "expressionId");
+            const int side = entry.Get<int>("characterPosition", 0);
+            if (side < -1 || side > 1) entry.Field("characterPosition").Fail("must be from -1 to 1");
+            chat->characterPosition = static_cast<CharacterPosition>(side);
+            made = chat;
+            break;
+        }
+        case DialogueKind::Image: {
+            auto image = std::make_shared<ImageDialogueDataSo>();
+            image->dialogueImageSprite = entry.SpriteField("dialogueImageSprite");
+            if (image->dialogueImageSprite == nullptr) entry.Field("dialogueImageSprite").Fail("is missing");
+            made = image;
+            break;
+        }
+        case DialogueKind::Black: {
+            auto black = std::make_shared<BlackDialogueDataSo>();
+            black->dialogue = entry.RequireText("dialogue");
+            made = black;
+            break;
+        }
+        case DialogueKind::Action: {
+            auto action = std::make_shared<ActionDialogueDataSo>();
+            action->actionId = entry.Require<int>("actionId");
+            made = action;
+            break;
+        }
+        default:
+            // The cinematic, animator and narrative panels read their own fields.
+            made = std::make_shared<BaseDialogueDataSo>();
+            break;
+    }
+    made->kind = found->second;
+    made->id = ReadId(entry, "id");
+    made->canAutoPlay = entry.Get<bool>("canAutoPlay", false);
+    return made;
+}
+
+DialogueContainer ReadTree(const ContentNode& tree) {
+    DialogueContainer made;
+    made.treeId = ReadId(tree, "treeId");
+    made.isSkippable = tree.Get<bool>("isSkippable", true);
+    std::vector<ContentNode> entries = tree.List("dialogues");
+    if (entries.empty()) tree.Field("dialogues").Fail("is empty");
+    std::map<std::string, std::shared_ptr<BaseDialogueDataSo>> byId;
+    std::vector<std::shared_ptr<BaseDialogueDataSo>> read;
+    for (const ContentNode& entry : entries) {
+        std::shared_ptr<BaseDialogueDataSo> made_entry = ReadEntry(entry);
+        if (!byId.emplace(made_entry->id.stringId, made_entry).second)
+            entry.Field("id").Fail("repeats the entry id '" + made_entry->id.stringId + "'");
+        read.push_back(made_entry);
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        ContentNode next = entries[i].Field("nextDialogueData");
+        if (next.IsNull()) continue;
+        const std::string target = ReadId(entries[i], "nextDialogueData").stringId;
+        auto found = byId.find(target);
+        if (found == byId.end())
+            next.Fail("names no entry of tree '" + made.treeId.stringId + "': '" + target + "'");
+        read[i]->nextDialogueData = found->second;
+    }
+    // Walking from the first entry must reach an end.
+    std::set<const BaseDialogueDataSo*> seen;
+    for (std::shared_ptr<const BaseDialogueDataSo> at = read.front(); at != nullptr;
+         at = at->nextDialogueData.lock())
+        if (!seen.insert(at.get()).second)
+            tree.Field("dialogues").Fail("runs in a circle at entry '" + at->id.stringId + "'");
+    made.dialogues.assign(read.begin(), read.end());
+    return made;
+}
+
+}  // namespace
+
+void DialogueReaders::Register() {
+    AssetReaders::Register<DialogueAsset>(
+        [](const engine::AssetContent& content) { return ReadDialogueAsset(ContentNode::MainOf(content)); });
+}
+
+DialogueAsset DialogueReaders::ReadDialogueAsset(const ContentNode& asset) {
+    DialogueAsset made;
+    made.name = asset.Asset();
+    for (const ContentNode& tree : asset.List("dialogueContainers")) {
+        DialogueContainer read = ReadTree(tree);
+        if (made.FindTree(read.treeId.stringId) != nullptr)
+            tree.Field("treeId").Fail("repeats the tree id '" + read.treeId.stringId + "'");
+        made.dialogueContainers.push_back(std::move(read));
+    }
+    std::set<int> segments;
+    for (const ContentNode& row : asset.List("dialoguePerSegments")) {
+        DialoguePerSegment read;
+        read.segmentID = row.Require<int>("segmentID");
+        if (read.segmentID < 0) row.Field("segmentID").Fail("must not be below 0");
+        if (!segments.insert(read.segmentID).second)
+            row.Field("segmentID").Fail("repeats segment " + std::to_string(read.segmentID));
+        read.dialogueTreeID = ReadId(row, "dialogueTreeID");
+        if (made.FindTree(read.dialogueTreeID.stringId) == nullptr)
+            row.Field("dialogueTreeID").Fail("names no tree '" + read.dialogueTreeID.stringId + "'");
+        made.dialoguePerSegments.push_back(std::move(read));
+    }
+    return made;
+}
+
+}  // namespace game

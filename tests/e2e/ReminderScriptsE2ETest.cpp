@@ -91,10 +91,19 @@ TEST_F(ReminderScriptsE2ETest, ADeniedPermissionSchedulesNothingAndIsNotAskedAga
     EXPECT_TRUE(paused["notifications"].empty()) << paused.dump(2);
     EXPECT_NE(first.log.find("the permission was asked"), std::string::npos) << first.log;
 
-    ScriptRun second = RunScript("reminders.jsonl", data.Path(), 5, kNight, "--settings settings.json");
+    ScriptRun second =
+        RunScript("reminders-return.jsonl", data.Path(), 5, kNight, "--settings settings.json");
     ASSERT_EQ(second.status, 0) << second.log;
     EXPECT_EQ(second.log.find("the permission was asked"), std::string::npos) << second.log;
-    EXPECT_TRUE(Dump("reminders-paused.json")["notifications"].empty());
+    EXPECT_TRUE(Dump("reminders-return.json")["notifications"].empty());
+
+    // Allowed later in the phone's settings: the next trip out schedules again, without asking.
+    WriteSettings(R"({"notificationPermission":"granted"})");
+    ScriptRun third = RunScript("reminders-return.jsonl", data.Path(), 5, kNight, "--settings settings.json");
+    ASSERT_EQ(third.status, 0) << third.log;
+    EXPECT_EQ(third.log.find("the permission was asked"), std::string::npos) << third.log;
+    EXPECT_FALSE(Dump("reminders-return.json")["notifications"].empty());
+    EXPECT_TRUE(Dump("reminders-return-back.json")["notifications"].empty());
 }
 
 TEST_F(ReminderScriptsE2ETest, RemindersSwitchedOffInTheSettingsScheduleNothing) {

@@ -91,9 +91,10 @@ struct ScriptRun {
 
 /// Runs the real program headless on tests/scripts/<script> in folder, with
 /// the shipped content, a saved game in folder/save, the seed and the fake
-/// clock given; the script's screenshots and dumps land in folder.
+/// clock given (and any further flags in extra); the script's screenshots
+/// and dumps land in folder.
 inline ScriptRun RunScript(const std::string& script, const std::filesystem::path& folder, int seed,
-                           const std::string& clock) {
+                           const std::string& clock, const std::string& extra = "") {
     namespace fs = std::filesystem;
     const fs::path file = fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts" / script;
     ScriptRun run;
@@ -104,7 +105,7 @@ inline ScriptRun RunScript(const std::string& script, const std::filesystem::pat
     const std::string command = "cd '" + folder.string() + "' && '" + BLOOMVALE_BINARY +
                                 "' --headless --script '" + file.string() + "' --data-dir save --content '" +
                                 BLOOMVALE_SOURCE_CONTENT + "' --seed " + std::to_string(seed) + " --clock " +
-                                clock + " > run.log 2>&1";
+                                clock + " " + extra + " > run.log 2>&1";
     run.status = std::system(command.c_str());
     if (FILE* out = std::fopen((folder / "run.log").c_str(), "r")) {
         char buffer[4096];

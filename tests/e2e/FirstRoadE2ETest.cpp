@@ -417,7 +417,7 @@ TEST_F(FirstRoadE2ETest, QuickMouseClicksWhosePressAndReleaseShareAFrameSpawnToo
 
 TEST(FirstRoadScriptTest, TheScriptPlaysTheRoadAndWritesItsScreenshots) {
     engine::TempFolder data;
-    ScriptRun run = RunScript("first-road.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z", true);
+    ScriptRun run = RunScript("first-road.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z", "", true);
     ASSERT_EQ(run.status, 0) << run.log;
     for (const char* shot :
          {"road-tutorial-greeting.png", "road-tutorial-merge.png", "road-merge.png",

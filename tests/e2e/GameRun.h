@@ -111,10 +111,11 @@ struct ScriptRun {
 
 /// Runs the real program headless on tests/scripts/<script> in folder, with
 /// the shipped content, a saved game in folder/save, the seed and the fake
-/// clock given, and the tutorials off unless asked for; the script's
-/// screenshots and dumps land in folder.
+/// clock given (and any further flags in extra), and the tutorials off
+/// unless asked for (a run whose extra flags bring their own settings file
+/// says so in that file); the script's screenshots and dumps land in folder.
 inline ScriptRun RunScript(const std::string& script, const std::filesystem::path& folder, int seed,
-                           const std::string& clock, bool tutorials = false) {
+                           const std::string& clock, const std::string& extra = "", bool tutorials = false) {
     namespace fs = std::filesystem;
     const fs::path file = fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts" / script;
     ScriptRun run;
@@ -122,12 +123,13 @@ inline ScriptRun RunScript(const std::string& script, const std::filesystem::pat
         run.log = "no script " + file.string();
         return run;
     }
+    const bool ownSettings = extra.find("--settings") != std::string::npos;
     const std::string command =
         "cd '" + folder.string() + "' && '" + BLOOMVALE_BINARY + "' --headless --script '" + file.string() +
         "' --data-dir save --content '" + BLOOMVALE_SOURCE_CONTENT + "' --seed " + std::to_string(seed) +
         " --clock " + clock +
-        (tutorials ? std::string() : " --settings '" + WriteNoTutorialSettings(folder) + "'") +
-        " > run.log 2>&1";
+        (tutorials || ownSettings ? std::string() : " --settings '" + WriteNoTutorialSettings(folder) + "'") +
+        " " + extra + " > run.log 2>&1";
     run.status = std::system(command.c_str());
     if (FILE* out = std::fopen((folder / "run.log").c_str(), "r")) {
         char buffer[4096];

@@ -85,6 +85,8 @@
 #include "game/MainGame/Reward/Managers/DataManagers/InfiniteEnergyDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/RewardIdsSO.h"
 #include "game/MainGame/ScriptableObjects/ContentCheck.h"
+#include "game/MainGame/Shop/DailyDealsHandler.h"
+#include "game/MainGame/Shop/ShopHandler.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/SoundHandling/SoundSO.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
@@ -93,6 +95,8 @@
 #include "game/MainGame/Systems/Energy/EnergyPurchaseView.h"
 #include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
 #include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
+#include "game/MainGame/Systems/LocalNotifications/LocalNotificationManager.h"
+#include "game/MainGame/Systems/LocalNotifications/LocalNotificationSet.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/OrderStripBuilder.h"
@@ -412,6 +416,12 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     SoundHandler& sound =
         AddManagerObject("SoundHandler", scene, LoadingType::Auto, list).AddComponent<SoundHandler>();
     sound._soundSOs = SoundSO::LoadAll(engine::ContentFolder::Default().Open(SoundSO::kContentFile));
+    // The reminders share the sound handler's settings record; GameManager starts them.
+    LocalNotificationManager& reminders =
+        AddManagerObject("LocalNotificationManager", scene, LoadingType::Auto, list)
+            .AddComponent<LocalNotificationManager>();
+    LocalNotificationSet::Build(engine::ContentFolder::Default().Open(LocalNotificationSet::kContentFile),
+                                reminders);
     AddManagerObject("InternetChecker", scene, LoadingType::Auto, list).AddComponent<InternetChecker>();
     AddManagerObject("InternetManager", scene, LoadingType::Manual, list).AddComponent<InternetManager>();
 
@@ -454,6 +464,10 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     if (engine::GameObject* features = scene.FindRoot("FeatureManagers"))
         if (DogRescueEventHandler* dogs = features->GetComponent<DogRescueEventHandler>())
             dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
+    // The shop's deal handlers; for now the daily deals' rotation time, which the reminders read.
+    engine::GameObject& shop = AddManagerObject("ShopHandler", scene, LoadingType::Auto, list);
+    ShopHandler& shopHandler = shop.AddComponent<ShopHandler>();
+    shopHandler.shopDealHandlers.emplace_back(&shop.AddComponent<DailyDealsHandler>());
     AddManagerObject("SceneManager", scene, LoadingType::Manual, list).AddComponent<SceneManager>();
     AddManagerObject("ApplicationUpdateManager", scene, LoadingType::Manual, list)
         .AddComponent<ApplicationUpdateManager>()
@@ -479,6 +493,9 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     };
     manager.tryShowRateUs = [](int level) {
         if (RateUsManager* rateUs = RateUsManager::Instance()) rateUs->TryShowRateUs(level);
+    };
+    manager.localNotificationsInit = [] {
+        if (LocalNotificationManager* reminders = LocalNotificationManager::Instance()) reminders->Init();
     };
     manager.setTopBarAddButtons = [](bool energy, bool gem, bool note) {
         if (TopBar* bar = GameplayUIManager::GetView<TopBar>()) bar->SetTopBarAddButtons(energy, gem, note);

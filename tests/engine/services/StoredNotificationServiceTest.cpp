@@ -52,8 +52,9 @@ TEST_F(StoredNotificationServiceTest, KeepsWhatItSchedulesAcrossRunsUntilCancell
         EXPECT_EQ(service->Schedule(InSeconds("second", 81000)), 2);
     }
     std::unique_ptr<StoredNotificationService> again = Open();
-    ASSERT_EQ(again->Scheduled().size(), 2u);
-    const ScheduledNotification& second = again->Scheduled()[1];
+    const std::vector<ScheduledNotification> scheduled = again->Scheduled();
+    ASSERT_EQ(scheduled.size(), 2u);
+    const ScheduledNotification& second = scheduled[1];
     EXPECT_EQ(second.notification.title, "second");
     EXPECT_EQ(second.notification.largeIcon, "large");
     // The device's own local wall clock: 23:30 on the device plus 81000 s.

@@ -38,6 +38,14 @@ void SendError(httplib::Response& response, const char* code, const std::string&
     SendError(response, BackendError{code, message, {}});
 }
 
+/// The session ticket of a request; false, answered NotAuthenticated, when it has none.
+bool ReadTicket(const httplib::Request& request, httplib::Response& response, std::string& ticket) {
+    ticket = request.get_header_value(BackendWire::kTicketHeader);
+    if (!ticket.empty() && ticket.size() <= 256) return true;
+    SendError(response, BackendErrors::NotAuthenticated, "no session: log in again");
+    return false;
+}
+
 /// The body as a JSON object, or an InvalidRequest answer already sent.
 bool ReadBody(const httplib::Request& request, httplib::Response& response, json::Value& body) {
     if (request.body.size() > BackendWire::kMaxBodyBytes) {
@@ -81,9 +89,9 @@ BackendServer::BackendServer(const std::string& dbFile, const std::string& title
         });
     http_->set_logger([](const httplib::Request& request, const httplib::Response& response) {
         // The route only: never the path's own values, the query, a header or the body.
-        static const char* const routes[] = {"/v1/login/platform",  "/v1/login/custom",
-                                             "/v1/userdata/update", "/v1/platform/register",
-                                             "/v1/platform/code",   "/v1/health"};
+        static const char* const routes[] = {
+            "/v1/login/platform",    "/v1/login/custom",  "/v1/userdata/update", "/v1/userdata/get",
+            "/v1/platform/register", "/v1/platform/code", "/v1/health"};
         const char* route = request.path.rfind("/v1/avatar/", 0) == 0 ? "/v1/avatar/*" : "(unknown)";
         for (const char* known : routes)
             if (request.path == known) route = known;
@@ -93,6 +101,7 @@ BackendServer::BackendServer(const std::string& dbFile, const std::string& title
     Route("/v1/login/platform", &BackendServer::LoginPlatform);
     Route("/v1/login/custom", &BackendServer::LoginCustom);
     Route("/v1/userdata/update", &BackendServer::UpdateData);
+    Route("/v1/userdata/get", &BackendServer::GetData);
     Route("/v1/platform/register", &BackendServer::RegisterPlatform);
     Route("/v1/platform/code", &BackendServer::PlatformCode);
     http_->Get(R"(/v1/avatar/[0-9a-f]{1,64}\.png)", [](const httplib::Request&, httplib::Response& response) {
@@ -164,11 +173,9 @@ void BackendServer::LoginCustom(const httplib::Request& request, httplib::Respon
 }
 
 void BackendServer::UpdateData(const httplib::Request& request, httplib::Response& response) {
-    const std::string ticket = request.get_header_value(BackendWire::kTicketHeader);
-    if (ticket.empty() || ticket.size() > 256)
-        return SendError(response, BackendErrors::NotAuthenticated, "no session: log in again");
+    std::string ticket;
     json::Value body;
-    if (!ReadBody(request, response, body)) return;
+    if (!ReadTicket(request, response, ticket) || !ReadBody(request, response, body)) return;
     engine::UserDataUpdate update;
     try {
         update = BackendWire::ToUpdate(body);
@@ -181,6 +188,24 @@ void BackendServer::UpdateData(const httplib::Request& request, httplib::Respons
     engine::BackendAnswer<std::int64_t> version = store_.UpdateUserData(player.value, update);
     if (!version.ok) return SendError(response, version.error);
     Send(response, 200, {{"dataVersion", version.value}});
+}
+
+void BackendServer::GetData(const httplib::Request& request, httplib::Response& response) {
+    std::string ticket;
+    json::Value body;
+    if (!ReadTicket(request, response, ticket) || !ReadBody(request, response, body)) return;
+    std::string owner;
+    try {
+        owner = BackendWire::TextOf(body, "playerId");
+    } catch (const std::exception&) {
+        return SendError(response, BackendErrors::InvalidRequest, "playerId must be text");
+    }
+    std::lock_guard<std::mutex> lock(storeMutex_);
+    engine::BackendAnswer<std::string> reader = store_.PlayerOfTicket(ticket);
+    if (!reader.ok) return SendError(response, reader.error);
+    engine::BackendAnswer<engine::BackendLoginResult> data = store_.ReadUserData(reader.value, owner);
+    if (!data.ok) return SendError(response, data.error);
+    Send(response, 200, BackendWire::FromLoginResult(data.value));
 }
 
 void BackendServer::RegisterPlatform(const httplib::Request& request, httplib::Response& response) {

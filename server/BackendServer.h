@@ -40,6 +40,7 @@ private:
     void LoginPlatform(const httplib::Request& request, httplib::Response& response);
     void LoginCustom(const httplib::Request& request, httplib::Response& response);
     void UpdateData(const httplib::Request& request, httplib::Response& response);
+    void GetData(const httplib::Request& request, httplib::Response& response);
     void RegisterPlatform(const httplib::Request& request, httplib::Response& response);
     void PlatformCode(const httplib::Request& request, httplib::Response& response);
 

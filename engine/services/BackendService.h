@@ -41,6 +41,10 @@ public:
     virtual void LoginWithCustomId(CustomIdLoginRequest request, BackendLoginCallback onDone) = 0;
     /// NotAuthenticated when no login holds a live session.
     virtual void UpdateUserData(UserDataUpdate update, BackendUpdateCallback onDone) = 0;
+    /// The user data of a player under the session of the last login: the
+    /// player's own (every key, with the data version) when playerId is empty
+    /// or the session's own, another player's public keys only (version 0).
+    virtual void GetUserData(std::string playerId, BackendLoginCallback onDone) = 0;
     /// Forgets the session locally.
     virtual void ForgetSession() = 0;
 

@@ -355,6 +355,26 @@ BackendAnswer<BackendLoginResult> BackendStore::Combined(const Player& player, b
     return BackendAnswer<BackendLoginResult>::Success(std::move(result));
 }
 
+BackendAnswer<BackendLoginResult> BackendStore::ReadUserData(const std::string& readerId,
+                                                             const std::string& ownerId) {
+    if (!db_) return StoreFailure<BackendLoginResult>();
+    const std::string owner = ownerId.empty() ? readerId : ownerId;
+    Statement known(db_, "SELECT player_id, entity_id FROM players WHERE player_id = ?");
+    known.Bind(owner);
+    if (owner.empty() || !known.Step())
+        return BackendAnswer<BackendLoginResult>::Failure(BackendErrors::AccountNotFound, "no such player");
+    BackendAnswer<BackendLoginResult> read = Combined(Player{known.Text(0), known.Text(1)}, false);
+    if (!read.ok) return read;
+    read.value.titleData.clear();
+    if (owner == readerId) return read;
+    // Another player sees the public keys only, and nothing of the history.
+    std::erase_if(read.value.userData,
+                  [](const auto& entry) { return entry.second.permission != UserDataPermission::Public; });
+    read.value.dataVersion = 0;
+    read.value.lastWriterInstallId.clear();
+    return read;
+}
+
 BackendAnswer<std::string> BackendStore::PlayerOfTicket(const std::string& ticket) {
     if (!db_) return StoreFailure<std::string>();
     Statement found(db_, "SELECT player_id FROM sessions WHERE ticket_hash = ? AND expires_at > ?");

@@ -58,6 +58,10 @@ public:
     /// Applies an update and answers the new data version.
     BackendAnswer<std::int64_t> UpdateUserData(const std::string& playerId, const UserDataUpdate& update);
 
+    /// What reader may see of owner's data (owner empty: reader's own): every
+    /// key with the version for the player's own, public keys only for another.
+    BackendAnswer<BackendLoginResult> ReadUserData(const std::string& readerId, const std::string& ownerId);
+
     /// Checks an update's shape; empty when it is acceptable.
     static std::string ProblemWith(const UserDataUpdate& update);
 

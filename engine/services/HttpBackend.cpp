@@ -106,6 +106,22 @@ void HttpBackend::UpdateUserData(UserDataUpdate update, BackendUpdateCallback on
         true);
 }
 
+void HttpBackend::GetUserData(std::string playerId, BackendLoginCallback onDone) {
+    Post(
+        "/v1/userdata/get", {{"playerId", playerId}},
+        [onDone = std::move(onDone)](const json::Value* value, const BackendError* error) {
+            if (error) return Fail(onDone, *error);
+            try {
+                if (onDone)
+                    onDone(BackendAnswer<BackendLoginResult>::Success(BackendWire::ToLoginResult(*value)));
+            } catch (const std::exception&) {
+                Fail(onDone,
+                     BackendError{BackendErrors::InvalidRequest, "the user data answer is incomplete", {}});
+            }
+        },
+        true);
+}
+
 void HttpBackend::RegisterPlatformAccount(std::string displayName, PlatformAccountCallback onDone) {
     Post("/v1/platform/register", {{"displayName", displayName}},
          [onDone = std::move(onDone)](const json::Value* value, const BackendError* error) {

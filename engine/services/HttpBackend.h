@@ -19,6 +19,7 @@ public:
     void LoginWithPlatform(PlatformLoginRequest request, BackendLoginCallback onDone) override;
     void LoginWithCustomId(CustomIdLoginRequest request, BackendLoginCallback onDone) override;
     void UpdateUserData(UserDataUpdate update, BackendUpdateCallback onDone) override;
+    void GetUserData(std::string playerId, BackendLoginCallback onDone) override;
     void ForgetSession() override { ticket_->clear(); }
     void RegisterPlatformAccount(std::string displayName, PlatformAccountCallback onDone) override;
     void RequestPlatformCode(PlatformAccount account, PlatformCodeCallback onDone) override;

@@ -89,6 +89,17 @@ void LocalBackend::UpdateUserData(UserDataUpdate update, BackendUpdateCallback o
     Answer(store.UpdateUserData(player.value, update), std::move(onDone), true);
 }
 
+void LocalBackend::GetUserData(std::string playerId, BackendLoginCallback onDone) {
+    BackendError error;
+    if (TakeFailure(error))
+        return Answer(BackendAnswer<BackendLoginResult>::Failure(error), std::move(onDone), false);
+    BackendStore& store = Store();
+    BackendAnswer<std::string> reader = store.PlayerOfTicket(ticket_);
+    if (!reader.ok)
+        return Answer(BackendAnswer<BackendLoginResult>::Failure(reader.error), std::move(onDone), false);
+    Answer(store.ReadUserData(reader.value, playerId), std::move(onDone), true);
+}
+
 void LocalBackend::RegisterPlatformAccount(std::string displayName, PlatformAccountCallback onDone) {
     BackendError error;
     if (TakeFailure(error))

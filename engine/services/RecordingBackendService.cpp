@@ -37,6 +37,11 @@ void RecordingBackendService::UpdateUserData(UserDataUpdate update, BackendUpdat
     AnswerFrom(updateAnswers, std::move(onDone));
 }
 
+void RecordingBackendService::GetUserData(std::string playerId, BackendLoginCallback onDone) {
+    requests.push_back({"read", "", std::move(playerId), {}});
+    AnswerFrom(readAnswers, std::move(onDone));
+}
+
 void RecordingBackendService::RegisterPlatformAccount(std::string, PlatformAccountCallback onDone) {
     requests.push_back({"register", "", "", {}});
     AnswerFrom(accountAnswers, std::move(onDone));

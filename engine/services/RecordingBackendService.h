@@ -14,7 +14,7 @@ namespace engine {
 class RecordingBackendService final : public BackendService {
 public:
     struct Request {
-        std::string kind;  // "platform", "custom", "update", "register", "code"
+        std::string kind;  // "platform", "custom", "update", "read", "register", "code"
         std::string titleId;
         std::string credential;  // the code or the custom id; never logged
         UserDataUpdate update;
@@ -22,12 +22,14 @@ public:
 
     std::deque<BackendAnswer<BackendLoginResult>> loginAnswers;
     std::deque<BackendAnswer<std::int64_t>> updateAnswers;
+    std::deque<BackendAnswer<BackendLoginResult>> readAnswers;
     std::deque<BackendAnswer<PlatformAccount>> accountAnswers;
     std::deque<BackendAnswer<PlatformSignInResult>> codeAnswers;
 
     void LoginWithPlatform(PlatformLoginRequest request, BackendLoginCallback onDone) override;
     void LoginWithCustomId(CustomIdLoginRequest request, BackendLoginCallback onDone) override;
     void UpdateUserData(UserDataUpdate update, BackendUpdateCallback onDone) override;
+    void GetUserData(std::string playerId, BackendLoginCallback onDone) override;
     void ForgetSession() override { ++forgotten; }
     void RegisterPlatformAccount(std::string displayName, PlatformAccountCallback onDone) override;
     void RequestPlatformCode(PlatformAccount account, PlatformCodeCallback onDone) override;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -12,6 +10,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "tests/e2e/BackendProcess.h"
+#include "tests/e2e/ScriptProgram.h"
 
 namespace {
 
@@ -35,24 +34,10 @@ protected:
             engine::json::Dump({{"backendUrl", server.Url()}, {"tutorials", false}}));
     }
     int Run(const char* script, const char* logName) {
-        const fs::path file = fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts" / script;
-        const std::string command =
-            "cd '" + folder.Path().string() + "' && '" + BLOOMVALE_BINARY + "' --headless --script '" +
-            file.string() + "' --data-dir '" + data.string() +
-            "' --settings settings.json --seed 5 --clock 2024-05-01T08:00:00Z > " + logName + " 2>&1";
-        int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return testing_support::RunScriptProgram(folder.Path(), script, data, logName);
     }
     std::string Read(const std::string& name) { return engine::Files::ReadAll(folder / name).value_or(""); }
-    /// The texts of the active objects of a tree dump, one a line.
-    std::string Texts(const std::string& tree) {
-        engine::json::Value dump = engine::json::Parse(Read(tree).empty() ? "{}" : Read(tree));
-        std::string texts;
-        for (const engine::json::Value& object : dump["objects"])
-            if (object.contains("text") && object["active"] == true)
-                texts += object["text"].get<std::string>() + "\n";
-        return texts;
-    }
+    std::string Texts(const std::string& tree) { return testing_support::TreeTexts(folder / tree); }
 
     engine::TempFolder folder;
     fs::path data = folder / "save";

@@ -1,6 +1,7 @@
 #include "game/MainGame/CloudDataSaveing/DeviceManager.h"
 
 #include <cctype>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
@@ -41,6 +42,13 @@ std::string DeviceManager::GetInstallSecret() {
     std::string secret = engine::Secrets::RandomHex(32);
     if (!store.Set(kSecretKey, secret)) return {};
     return secret;
+}
+
+void DeviceManager::ForgetInstall() {
+    std::error_code ignored;
+    std::filesystem::remove(engine::DataFolder::Path() / kInstallIdFile, ignored);
+    if (!engine::CredentialStore::Default().Remove(kSecretKey))
+        engine::Log::Warning("[Device] the install secret cannot be removed");
 }
 
 }  // namespace game

@@ -16,6 +16,9 @@ public:
     static std::string GetDeviceID();
     /// The install's backend secret; made on first use. Never log it.
     static std::string GetInstallSecret();
+    /// Forgets the install id and its secret, as an uninstall would: the next
+    /// start is a new install towards the backend.
+    static void ForgetInstall();
 };
 
 }  // namespace game

@@ -259,6 +259,11 @@ void MainDataManager::SaveData() {
     Flush();
 }
 
+void MainDataManager::StopSaving() {
+    loaded_ = false;
+    savePending_ = false;
+}
+
 void MainDataManager::Flush() {
     RefreshMarked();
     Write(false);

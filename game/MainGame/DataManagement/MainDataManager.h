@@ -47,6 +47,10 @@ public:
     /// one around itself.
     void BeginAction();
     void EndAction();
+    /// The store was replaced under the game (a cloud copy taken over, a
+    /// logout's wipe): nothing of this run is written any more, so the
+    /// restart that follows reads the new store as it stands.
+    void StopSaving();
 
     const OrderedTextMap& GetLatestCloudSyncData() const { return syncDataDict; }
     const OrderedTextMap& GetNotSyncData() const { return notSyncDataDict; }

@@ -16,6 +16,8 @@
 #include "game/MainGame/Analytics/ServicesTemplate.h"
 #include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
 #include "game/MainGame/CloudDataSaveing/BackendManager.h"
+#include "game/MainGame/CloudDataSaveing/DataConflictView.h"
+#include "game/MainGame/CloudDataSaveing/DataSyncView.h"
 #include "game/MainGame/CloudDataSaveing/DeviceIdLogin.h"
 #include "game/MainGame/CloudDataSaveing/LoginManager.h"
 #include "game/MainGame/CloudDataSaveing/MultipleLoginCheckHelper.h"
@@ -553,6 +555,9 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     ItemInfoView& itemInfo = ItemInfoView::Template(
         canvas, ItemInfoLayout::Load(engine::ContentFolder::Default().Open(ItemInfoLayout::kContentFile)));
     HowToProducePopUp& howToProduce = HowToProducePopUp::Template(canvas);
+    // The cloud save's choice when another device saved different progress.
+    DataConflictView& conflict = DataConflictView::Template(canvas);
+    DataSyncView& sync = DataSyncView::Template(canvas);
 
     // The wallet strip stands over the home and the board alike, below the popups.
     engine::GameObject& topBarCanvas = AddCanvas("TopBarCanvas", nullptr, &scene, kTopBarSortingOrder);
@@ -564,9 +569,10 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
     registry.AddComponent<GameplayUIManager>().views = {
-        &home,   &update,    &buffering,     &levelUp,      &progress, topBar,       &commonRewards,
-        &tasks,  &settings,  &rateUs,        &confirmation, &credits,  &noAd,        &quit,
-        &energy, &discovery, &storageUnlock, &itemInfo,     &terms,    &howToProduce};
+        &home,          &update,       &buffering, &levelUp,   &progress,      topBar,
+        &commonRewards, &tasks,        &settings,  &rateUs,    &confirmation,  &credits,
+        &noAd,          &quit,         &energy,    &discovery, &storageUnlock, &itemInfo,
+        &terms,         &howToProduce, &conflict,  &sync};
 
     BuildTutorials(scene);
 }

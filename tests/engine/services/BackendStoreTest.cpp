@@ -125,6 +125,30 @@ TEST_F(BackendStoreTest, UpdatesRaiseTheVersionRefuseStaleOnesAndAnswerARepeated
     EXPECT_EQ(later.result.userData.at("x'); DROP TABLE players; --").value, "kept as text");
 }
 
+TEST_F(BackendStoreTest, APlayerReadsAllOfTheirOwnDataButOnlyThePublicKeysOfAnother) {
+    const std::string owner = Login(Code(account)).result.playerId;
+    UserDataUpdate secret;
+    secret.data = {{"CurrencyDataManager", "{}"}, {"CharacterSaveKey", "story"}};
+    ASSERT_TRUE(store.UpdateUserData(owner, secret).ok);
+    UserDataUpdate shown;
+    shown.data = {{"profileName", "Fern"}};
+    shown.permission = UserDataPermission::Public;
+    ASSERT_TRUE(store.UpdateUserData(owner, shown).ok);
+
+    BackendAnswer<BackendLoginResult> own = store.ReadUserData(owner, "");
+    ASSERT_TRUE(own.ok);
+    EXPECT_EQ(own.value.userData.size(), 3u);
+    EXPECT_EQ(own.value.dataVersion, 2);
+
+    const std::string other = Login(Code(store.RegisterPlatformAccount("Moss").value)).result.playerId;
+    BackendAnswer<BackendLoginResult> seen = store.ReadUserData(other, owner);
+    ASSERT_TRUE(seen.ok);
+    ASSERT_EQ(seen.value.userData.size(), 1u);
+    EXPECT_EQ(seen.value.userData.begin()->first, "profileName");
+    EXPECT_EQ(seen.value.dataVersion, 0);
+    EXPECT_EQ(store.ReadUserData(other, "nobody").error.error, BackendErrors::AccountNotFound);
+}
+
 TEST_F(BackendStoreTest, MisshapenUpdatesAreRefusedWithoutChangingAnything) {
     BackendSession session = Login(Code(account));
     struct Case {

@@ -122,12 +122,18 @@ TEST_F(SettingViewTest, AccountButtonSignsInThroughThePlatformAndTheBackendOrSay
         Advance(ToastMessageAnimation().animationTime + 0.1);
     }
 
-    // Signed in, the same button logs out through the backend.
+    // Signed in, the same button logs out through the backend: saving first, then the wipe.
     int loggedOut = 0;
     engine::Subscription heard = run->backend().onLoggedOut.Add([&] { ++loggedOut; });
     Press(*run->settings, "Panel/AccountButton");
+    EXPECT_TRUE(run->overlay->IsActive());
+    EXPECT_EQ(run->overlay->_loadingText.Get()->text(), BackendManager::kSavingInProgress);
+    EXPECT_EQ(loggedOut, 0);
+    Advance(3.0);
     EXPECT_EQ(loggedOut, 1);
+    EXPECT_FALSE(run->overlay->IsActive());
     EXPECT_FALSE(BackendManager::IsLoggedIn());
+    EXPECT_TRUE(engine::Prefs::Entries().empty());
 }
 
 TEST_F(SettingViewTest, ABackendLoginThatFailsOnceAnswersFalseThenTrueWithAFreshCode) {

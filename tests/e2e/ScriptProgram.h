@@ -1,0 +1,40 @@
+#pragma once
+// The built bloomvale run headless on a script of tests/scripts, as the
+// account and cloud-save scripts run it: from a folder holding its
+// settings.json, over a data folder of the test's, with a fixed seed and clock.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/files/Files.h"
+#include "engine/json/Json.h"
+
+namespace testing_support {
+
+/// Runs the script; its output goes to logName in folder. The exit status, -1 when it did not exit.
+inline int RunScriptProgram(const std::filesystem::path& folder, const char* script,
+                            const std::filesystem::path& data, const std::string& logName) {
+    const std::filesystem::path file =
+        std::filesystem::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts" / script;
+    const std::string command = "cd '" + folder.string() + "' && '" + BLOOMVALE_BINARY +
+                                "' --headless --script '" + file.string() + "' --data-dir '" + data.string() +
+                                "' --settings settings.json --seed 5 --clock 2024-05-01T08:00:00Z > " +
+                                logName + " 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// The texts of the objects of a tree dump that are active themselves, one a line.
+inline std::string TreeTexts(const std::filesystem::path& treeFile) {
+    const std::string text = engine::Files::ReadAll(treeFile).value_or("");
+    engine::json::Value dump = engine::json::Parse(text.empty() ? "{}" : text);
+    std::string texts;
+    for (const engine::json::Value& object : dump["objects"])
+        if (object.contains("text") && object["active"] == true)
+            texts += object["text"].get<std::string>() + "\n";
+    return texts;
+}
+
+}  // namespace testing_support

@@ -16,17 +16,20 @@ void DataSyncView::Show(std::function<void()> cloud, std::function<void()> local
 }
 
 void DataSyncView::OnCloudClick() {
-    std::function<void()> action = std::exchange(onCloud, nullptr);
-    onLocal = nullptr;
-    HideView();
-    if (action) action();
+    Choose(onCloud);
 }
 
 void DataSyncView::OnLocalClick() {
-    std::function<void()> action = std::exchange(onLocal, nullptr);
+    Choose(onLocal);
+}
+
+void DataSyncView::Choose(std::function<void()>& action) {
+    // Both actions are for one use; hidden first, as the action may open another popup.
+    std::function<void()> chosen = std::exchange(action, nullptr);
     onCloud = nullptr;
+    onLocal = nullptr;
     HideView();
-    if (action) action();
+    if (chosen) chosen();
 }
 
 DataSyncView& DataSyncView::Template(engine::GameObject& canvas) {

@@ -21,6 +21,9 @@ public:
     void OnLocalClick();
 
     static DataSyncView& Template(engine::GameObject& canvas);
+
+private:
+    void Choose(std::function<void()>& action);
 };
 
 }  // namespace game

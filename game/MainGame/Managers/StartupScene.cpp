@@ -104,6 +104,7 @@
 #include "game/MainGame/Systems/Orders/OrdersContent.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 #include "game/MainGame/Systems/Storage/StorageUnlockView.h"
+#include "game/MainGame/TimeValidator/TimeValidator.h"
 #include "game/MainGame/TimerUtility/ServerDateTimeHandler.h"
 #include "game/MainGame/TimerUtility/TimeHandler.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialItemMovementHandler.h"
@@ -405,6 +406,8 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     AddManagerObject("ServerDateTimeHandler", scene, LoadingType::Manual, list)
         .AddComponent<ServerDateTimeHandler>();
     AddManagerObject("TimeHandler", scene, LoadingType::Manual, list).AddComponent<TimeHandler>();
+    engine::GameObject::CreateInScene("TimeValidator", scene).AddComponent<TimeValidator>()._URL =
+        GameSettings::Current().timeCheckUrl;
     ServicesTemplate::BuildAnalytics(AddManagerObject("AnalyticsManager", scene, LoadingType::Auto, list));
     // Every record takes its text once per start: the settings' source, else its shipped default.
     ServicesTemplate::BuildServices(AddManagerObject("ServicesManager", scene, LoadingType::Manual, list),

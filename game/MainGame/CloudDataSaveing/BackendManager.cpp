@@ -472,10 +472,7 @@ void BackendManager::CheckDataConflict(const engine::BackendLoginResult& result,
     serverDataVersion = static_cast<float>(result.dataVersion);
     // A new login's copy replaces whatever choice was still open.
     waitingForChoice_ = false;
-    if (DataConflictView* open = GameplayUIManager::Instance() != nullptr
-                                     ? GameplayUIManager::Instance()->TryGet<DataConflictView>()
-                                     : nullptr;
-        open != nullptr && open->IsActive())
+    if (DataConflictView* open = GameplayUIManager::TryGetView<DataConflictView>(); open && open->IsActive())
         open->HideView();
     const float difference = std::fabs(LocalServerDataVersion() - serverDataVersion);
     if (check && difference >= static_cast<float>(threshold)) {

@@ -52,9 +52,28 @@ struct FullBoard {
     std::unique_ptr<engine::Harness> harness;
 };
 
-// One frame of a full board where nothing changes: the frame's work, then the
-// world and the canvas drawn off screen at 540 x 960.
+// One frame of a full board where the player does nothing: the frame's work,
+// then the world and the canvas drawn off screen at 540 x 960 by a painter
+// that keeps its last image and repaints only what changed (what still moves
+// on an idle board: countdowns, idle effects). Counts the pixels repainted.
 void BM_FrameFullBoard(benchmark::State& state) {
+    FullBoard board;
+    engine::OffscreenPainter painter(540, 960);
+    painter.SetKeepFrames(true);
+    long long repainted = 0;
+    for (auto _ : state) {
+        board.harness->Step();
+        board.harness->DrawFrame(painter);
+        repainted += painter.LastRepaintPixels();
+        benchmark::DoNotOptimize(painter.ReadPixel(270, 480));
+    }
+    state.counters["repainted_px"] =
+        benchmark::Counter(static_cast<double>(repainted), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FrameFullBoard)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same frame drawn whole each time, as a screenshot with nothing kept pays.
+void BM_FrameFullBoardWhole(benchmark::State& state) {
     FullBoard board;
     engine::OffscreenPainter painter(540, 960);
     for (auto _ : state) {
@@ -63,7 +82,25 @@ void BM_FrameFullBoard(benchmark::State& state) {
         benchmark::DoNotOptimize(painter.ReadPixel(270, 480));
     }
 }
-BENCHMARK(BM_FrameFullBoard)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameFullBoardWhole)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A frame where nothing at all changed: the world's time stands still, so only
+// recording the draws and finding no difference is paid.
+void BM_FrameNothingChanged(benchmark::State& state) {
+    FullBoard board;
+    engine::OffscreenPainter painter(540, 960);
+    painter.SetKeepFrames(true);
+    board.harness->DrawFrame(painter);
+    long long repainted = 0;
+    for (auto _ : state) {
+        board.harness->DrawFrame(painter);
+        repainted += painter.LastRepaintPixels();
+        benchmark::DoNotOptimize(painter.ReadPixel(270, 480));
+    }
+    state.counters["repainted_px"] =
+        benchmark::Counter(static_cast<double>(repainted), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FrameNothingChanged)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The frame's work alone on a full board, with nothing drawn: what a headless run pays.
 void BM_UpdateFullBoard(benchmark::State& state) {
@@ -78,6 +115,7 @@ BENCHMARK(BM_UpdateFullBoard)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Re
 void BM_FrameAfterOneMerge(benchmark::State& state) {
     FullBoard board;
     engine::OffscreenPainter painter(540, 960);
+    painter.SetKeepFrames(true);
     engine::GameObject* object = board.harness->world().FindByPath("CoreGameplay/BoardParent/Board/Cell_4_3");
     game::Cell* cell = object == nullptr ? nullptr : object->GetComponent<game::Cell>();
     int n = 0;

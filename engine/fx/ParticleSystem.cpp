@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -22,6 +23,11 @@ float Age01(const ParticleSystem::Particle& particle) {
     return Clamp01(1.0f - particle.remainingLifetime / particle.startLifetime);
 }
 
+EnabledRegistry<ParticleSystem>& Enabled() {
+    static EnabledRegistry<ParticleSystem> registry;
+    return registry;
+}
+
 }  // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
@@ -35,11 +41,17 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
 
 // ---- lifecycle ----
 
+std::vector<ParticleSystem*> ParticleSystem::AllEnabled() {
+    return Enabled().ActiveAndEnabled();
+}
+
 void ParticleSystem::OnEnable() {
+    Enabled().Add(*this);
     playOnEnable_ = true;
 }
 
 void ParticleSystem::OnDisable() {
+    Enabled().Remove(*this);
     // A hidden effect is not resumed half-way when its object shows again.
     playing_ = false;
     emitting_ = false;

@@ -154,6 +154,10 @@ public:
     /// Advances emission and particles by `seconds`: what Update does each frame.
     void Simulate(float seconds);
 
+    /// The active, enabled systems of every world, in the order they were enabled;
+    /// systems register themselves, so the drawer needs no walk of the tree.
+    static std::vector<ParticleSystem*> AllEnabled();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -20,6 +20,7 @@ void MakeTarget(SdlPainter::Impl& impl, int width, int height) {
     if (impl.renderer != nullptr) SDL_DestroyRenderer(impl.renderer);
     if (impl.target != nullptr) SDL_FreeSurface(impl.target);
     impl.renderer = nullptr;
+    if (impl.retained != nullptr) impl.retained->Invalidate();
     impl.target = sdl::NewSurface(width, height);
     impl.renderer = SDL_CreateSoftwareRenderer(impl.target);
     if (impl.renderer == nullptr) {
@@ -45,6 +46,19 @@ void OffscreenPainter::OnBeginFrame(int width, int height, const Color& clearCol
     height = std::max(1, height);
     if (width != Detail().target->w || height != Detail().target->h) MakeTarget(Detail(), width, height);
     SdlPainter::OnBeginFrame(width, height, clearColour);
+}
+
+void OffscreenPainter::SetKeepFrames(bool keep) {
+    if (keep == KeepsFrames()) return;
+    Detail().retained = keep ? std::make_unique<RetainedFrame>() : nullptr;
+}
+
+bool OffscreenPainter::KeepsFrames() const {
+    return Detail().retained != nullptr;
+}
+
+long long OffscreenPainter::LastRepaintPixels() const {
+    return Detail().lastRepaint;
 }
 
 bool OffscreenPainter::SavePng(const std::string& path) const {

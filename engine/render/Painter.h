@@ -34,6 +34,10 @@ public:
         OnBeginFrame(width, height, clearColour);
     }
     void FillRect(const RectF& rect, const Color& colour) { OnFillRect(rect, colour); }
+    /// Sets every pixel inside the current clip (the whole target without one)
+    /// to an opaque colour. Cheaper than a fill where the painter can fold it
+    /// into the frame's own clear.
+    void Clear(const Color& opaqueColour) { OnClear(opaqueColour); }
     void DrawSprite(const Sprite& sprite, const RectF& dest, const SpriteDrawOptions& options = {}) {
         OnDrawSprite(sprite, dest, options);
     }
@@ -55,6 +59,9 @@ public:
 protected:
     virtual void OnBeginFrame(int width, int height, const Color& clearColour) = 0;
     virtual void OnFillRect(const RectF& rect, const Color& colour) = 0;
+    virtual void OnClear(const Color& opaqueColour) {
+        OnFillRect({0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)}, opaqueColour);
+    }
     virtual void OnDrawSprite(const Sprite& sprite, const RectF& dest, const SpriteDrawOptions& options) = 0;
     virtual void OnDrawText(const TextLayout& layout, const RectF& rect, const Color& tint) = 0;
     virtual void OnPushClip(const RectF& rect) = 0;

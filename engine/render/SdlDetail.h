@@ -33,10 +33,13 @@ SDL_Surface* NewSurface(int width, int height);
 }  // namespace engine
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/RetainedFrame.h"
 #include "engine/render/SdlPainter.h"
 
 namespace engine {
@@ -47,7 +50,8 @@ struct SdlPainter::Impl {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        int lastFrame = 0;  // frame number it was last drawn in
+        int lastFrame = 0;     // frame number it was last drawn in
+        std::uint64_t id = 0;  // unique for the painter's life: names the pixels in a kept frame
     };
 
     SDL_Renderer* renderer = nullptr;  // owned
@@ -69,13 +73,24 @@ struct SdlPainter::Impl {
     std::map<ScaledKey, CachedTexture> scaled;
     std::vector<SDL_Rect> clips;  // the effective (already intersected) clip of each push
     int frame = 0;
+    /// Off screen, the frame's clear waits for the first draw, so that a clear
+    /// asked for before anything is drawn (a camera's) replaces it.
+    std::optional<SDL_Color> pendingClear;
+    /// Set when the painter keeps its last image and repaints only what changed;
+    /// then a frame's draws are recorded and painted at its end.
+    std::unique_ptr<RetainedFrame> retained;
+    bool recording = false;     // a kept frame is open
+    long long lastRepaint = 0;  // pixels repainted by the last kept frame
+    std::uint64_t nextTextureId = 1;
 
     ~Impl();
+    void ClearNow();        // the pending clear, if any
+    void PaintKeptFrame();  // a kept frame's end: repaints what changed over the last image
     void DropTextures();
     void DropScaledOf(SDL_Texture* source);  // before source is destroyed
     /// source's rectangle at the drawn size, made on first use; null where
     /// scaling ahead cannot match what a scaled draw would give.
-    SDL_Texture* ScaledCopy(SDL_Texture* source, const SDL_Rect& from, const SDL_Rect& to);
+    const CachedTexture* ScaledCopy(SDL_Texture* source, const SDL_Rect& from, const SDL_Rect& to);
     bool ClippedAway() const { return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
 };
 

@@ -63,6 +63,68 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+void SetMods(SDL_Texture* texture, const SDL_Color& mod) {
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
+}
+
+SDL_Color ModsOf(SDL_Texture* texture) {
+    SDL_Color mod{255, 255, 255, 255};
+    SDL_GetTextureColorMod(texture, &mod.r, &mod.g, &mod.b);
+    SDL_GetTextureAlphaMod(texture, &mod.a);
+    return mod;
+}
+
+// Issues one draw on the renderer, under whatever clip is set.
+void Run(SDL_Renderer* renderer, const PaintOp& op) {
+    switch (op.kind) {
+        case PaintOp::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(renderer, op.blend);
+            SDL_SetRenderDrawColor(renderer, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
+            SDL_RenderFillRect(renderer, &op.dst);
+            return;
+        case PaintOp::Kind::Copy:
+            SetMods(op.texture, op.colour);
+            SDL_RenderCopy(renderer, op.texture, &op.src, &op.dst);
+            return;
+        case PaintOp::Kind::CopyEx:
+            SetMods(op.texture, op.colour);
+            SDL_RenderCopyExF(renderer, op.texture, &op.src, &op.dstF, op.angle, &op.centre,
+                              static_cast<SDL_RendererFlip>(op.flip));
+            return;
+        case PaintOp::Kind::Geometry:
+            SetMods(op.texture, op.colour);
+            SDL_RenderGeometry(renderer, op.texture, op.vertices.data(), static_cast<int>(op.vertices.size()),
+                               nullptr, 0);
+            return;
+    }
+}
+
+// Draws now, or keeps the draw for the end of a kept frame.
+void Emit(SdlPainter::Impl& impl, PaintOp op) {
+    if (!impl.recording) {
+        Run(impl.renderer, op);
+        return;
+    }
+    if (!impl.clips.empty()) {
+        op.clip = impl.clips.back();
+        op.clipped = true;
+    }
+    if (RetainedFrame::Measure(op, impl.target->w, impl.target->h)) impl.retained->Add(std::move(op));
+}
+
+void EmitCopy(SdlPainter::Impl& impl, const SdlPainter::Impl::CachedTexture& cached, const SDL_Rect& src,
+              const SDL_Rect& dst) {
+    PaintOp op;
+    op.kind = PaintOp::Kind::Copy;
+    op.texture = cached.texture;
+    op.textureId = cached.id;
+    op.colour = ModsOf(cached.texture);
+    op.src = src;
+    op.dst = dst;
+    Emit(impl, std::move(op));
+}
+
 /// Where a scaled draw may use a copy scaled ahead: off screen only (a GPU
 /// scales for free), and only where the draw is not cut by the image's edge
 /// or a clip, which would make the renderer sample other source pixels.
@@ -72,8 +134,9 @@ bool CanScaleAhead(const SdlPainter::Impl& impl, const SDL_Rect& src, const SDL_
     return impl.clips.empty() || Contains(impl.clips.back(), dst);
 }
 
-void DrawPiece(SdlPainter::Impl& impl, SDL_Texture* texture, const SpritePiece& piece, const Placement& at) {
-    SDL_Renderer* renderer = impl.renderer;
+void DrawPiece(SdlPainter::Impl& impl, const SdlPainter::Impl::CachedTexture& cached,
+               const SpritePiece& piece, const Placement& at) {
+    SDL_Texture* texture = cached.texture;
     RectF d = piece.dest;
     if (at.flipX) d.x = 2 * at.dest.x + at.dest.w - d.x - d.w;
     if (at.flipY) d.y = 2 * at.dest.y + at.dest.h - d.y - d.h;
@@ -85,34 +148,41 @@ void DrawPiece(SdlPainter::Impl& impl, SDL_Texture* texture, const SpritePiece& 
         SDL_Rect dst = RoundRect(d);
         if (dst.w <= 0 || dst.h <= 0) return;
         if (CanScaleAhead(impl, src, dst)) {
-            if (SDL_Texture* scaled = impl.ScaledCopy(texture, src, dst)) {
-                Uint8 r = 255, g = 255, b = 255, a = 255;
-                SDL_GetTextureColorMod(texture, &r, &g, &b);
-                SDL_GetTextureAlphaMod(texture, &a);
-                SDL_SetTextureColorMod(scaled, r, g, b);
-                SDL_SetTextureAlphaMod(scaled, a);
-                SDL_RenderCopy(renderer, scaled, nullptr, &dst);
+            if (const SdlPainter::Impl::CachedTexture* scaled = impl.ScaledCopy(texture, src, dst)) {
+                SetMods(scaled->texture, ModsOf(texture));
+                EmitCopy(impl, *scaled, SDL_Rect{0, 0, scaled->width, scaled->height}, dst);
                 return;
             }
         }
-        SDL_RenderCopy(renderer, texture, &src, &dst);
+        EmitCopy(impl, cached, src, dst);
         return;
     }
-    SDL_FRect dst{d.x, d.y, d.w, d.h};
-    SDL_FPoint centre{at.pivot.x - d.x, at.pivot.y - d.y};
-    int flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer, texture, &src, &dst, at.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    PaintOp op;
+    op.kind = PaintOp::Kind::CopyEx;
+    op.texture = texture;
+    op.textureId = cached.id;
+    op.colour = ModsOf(texture);
+    op.src = src;
+    op.dstF = SDL_FRect{d.x, d.y, d.w, d.h};
+    op.centre = SDL_FPoint{at.pivot.x - d.x, at.pivot.y - d.y};
+    op.angle = at.angle;
+    op.flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
+    Emit(impl, std::move(op));
 }
 
-void DrawRadial(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<FillVertex>& triangles,
-                const Placement& at, const Color& colour) {
+void DrawRadial(SdlPainter::Impl& impl, const SdlPainter::Impl::CachedTexture& cached,
+                const std::vector<FillVertex>& triangles, const Placement& at, const Color& colour) {
     if (triangles.empty()) return;
     double radians = at.angle * 3.14159265358979 / 180.0;
     float c = static_cast<float>(std::cos(radians));
     float s = static_cast<float>(std::sin(radians));
     SDL_Color tint{Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)};
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(triangles.size());
+    PaintOp op;
+    op.kind = PaintOp::Kind::Geometry;
+    op.texture = cached.texture;
+    op.textureId = cached.id;
+    op.colour = SDL_Color{255, 255, 255, 255};
+    op.vertices.reserve(triangles.size());
     for (const FillVertex& v : triangles) {
         float x = at.flipX ? 2 * at.dest.x + at.dest.w - v.x : v.x;
         float y = at.flipY ? 2 * at.dest.y + at.dest.h - v.y : v.y;
@@ -120,11 +190,9 @@ void DrawRadial(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<
         float dy = y - at.pivot.y;
         // Clockwise on a y-down screen is the usual rotation matrix.
         SDL_FPoint p{at.pivot.x + dx * c - dy * s, at.pivot.y + dx * s + dy * c};
-        vertices.push_back(SDL_Vertex{p, tint, SDL_FPoint{v.u, v.v}});
+        op.vertices.push_back(SDL_Vertex{p, tint, SDL_FPoint{v.u, v.v}});
     }
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    Emit(impl, std::move(op));
 }
 
 }  // namespace
@@ -133,6 +201,20 @@ SdlPainter::Impl::~Impl() {
     DropTextures();
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (target != nullptr) SDL_FreeSurface(target);
+}
+
+void SdlPainter::Impl::ClearNow() {
+    if (!pendingClear.has_value()) return;
+    SDL_Color colour = *pendingClear;
+    pendingClear.reset();
+    if (recording) {
+        retained->SetClear(colour);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderClear(renderer);
 }
 
 void SdlPainter::Impl::DropTextures() {
@@ -155,11 +237,12 @@ void SdlPainter::Impl::DropScaledOf(SDL_Texture* source) {
     }
 }
 
-SDL_Texture* SdlPainter::Impl::ScaledCopy(SDL_Texture* source, const SDL_Rect& from, const SDL_Rect& to) {
+const SdlPainter::Impl::CachedTexture* SdlPainter::Impl::ScaledCopy(SDL_Texture* source, const SDL_Rect& from,
+                                                                    const SDL_Rect& to) {
     ScaledKey key{source, from.x, from.y, from.w, from.h, to.w, to.h};
     CachedTexture& cached = scaled[key];
     cached.lastFrame = frame;
-    if (cached.texture != nullptr) return cached.texture;
+    if (cached.texture != nullptr) return &cached;
     // Scaled by the renderer itself with nothing blended or tinted: the very
     // pass a blended scaled draw makes into its scratch image before blending it.
     Uint32 format = 0;
@@ -179,7 +262,8 @@ SDL_Texture* SdlPainter::Impl::ScaledCopy(SDL_Texture* source, const SDL_Rect& f
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    bool made = SDL_SetRenderTarget(renderer, copy) == 0 && SDL_RenderCopy(renderer, source, &from, nullptr) == 0;
+    bool made =
+        SDL_SetRenderTarget(renderer, copy) == 0 && SDL_RenderCopy(renderer, source, &from, nullptr) == 0;
     SDL_SetRenderTarget(renderer, previousTarget);
     SDL_SetTextureColorMod(source, r, g, b);
     SDL_SetTextureAlphaMod(source, a);
@@ -193,7 +277,8 @@ SDL_Texture* SdlPainter::Impl::ScaledCopy(SDL_Texture* source, const SDL_Rect& f
     cached.texture = copy;
     cached.width = to.w;
     cached.height = to.h;
-    return copy;
+    cached.id = nextTextureId++;
+    return &cached;
 }
 
 SdlPainter::SdlPainter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -235,26 +320,85 @@ void SdlPainter::OnBeginFrame(int width, int height, const Color& clearColour) {
     impl.clips.clear();
     if (impl.window != nullptr) SDL_RenderSetLogicalSize(impl.renderer, width, height);
     SDL_RenderSetClipRect(impl.renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(impl.renderer, Channel(clearColour.r), Channel(clearColour.g),
-                           Channel(clearColour.b), Channel(clearColour.a));
-    SDL_RenderClear(impl.renderer);
+    SDL_Color clear{Channel(clearColour.r), Channel(clearColour.g), Channel(clearColour.b),
+                    Channel(clearColour.a)};
+    impl.pendingClear = clear;
+    // A window's clear also paints the bars beside the logical size: keep it as it is.
+    if (impl.window != nullptr) impl.ClearNow();
+    impl.recording = impl.retained != nullptr && impl.target != nullptr;
+    if (impl.recording) impl.retained->Begin(width, height, clear);
+}
+
+void SdlPainter::Impl::PaintKeptFrame() {
+    RetainedFrame::Damage damage = retained->Diff();
+    SDL_Color clear = retained->ClearColour();
+    const std::vector<PaintOp>& ops = retained->Ops();
+    lastRepaint = 0;
+    if (damage.full) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer);
+        for (const PaintOp& op : ops) {
+            SDL_RenderSetClipRect(renderer, op.clipped ? &op.clip : nullptr);
+            Run(renderer, op);
+        }
+        lastRepaint = static_cast<long long>(target->w) * target->h;
+    }
+    for (const SDL_Rect& rect : damage.rects) {
+        // From the clear up, every draw that touches the rectangle, each under its own clip cut to it.
+        SDL_RenderSetClipRect(renderer, &rect);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(renderer, &rect);
+        for (const PaintOp& op : ops) {
+            SDL_Rect cut{0, 0, 0, 0};
+            if (!SDL_IntersectRect(&op.bounds, &rect, &cut)) continue;
+            if (op.clipped && !SDL_IntersectRect(&op.clip, &rect, &cut)) continue;
+            if (!op.clipped) cut = rect;
+            SDL_RenderSetClipRect(renderer, &cut);
+            Run(renderer, op);
+        }
+        lastRepaint += static_cast<long long>(rect.w) * rect.h;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    retained->End();
+}
+
+void SdlPainter::OnClear(const Color& opaqueColour) {
+    Impl& impl = *impl_;
+    SDL_Color colour{Channel(opaqueColour.r), Channel(opaqueColour.g), Channel(opaqueColour.b), 255};
+    if (impl.pendingClear.has_value() && impl.clips.empty()) {
+        impl.pendingClear = colour;
+        return;
+    }
+    impl.ClearNow();
+    if (impl.ClippedAway()) return;
+    PaintOp op;
+    op.kind = PaintOp::Kind::Fill;
+    op.colour = colour;
+    op.dst = impl.clips.empty() ? SDL_Rect{0, 0, width_, height_} : impl.clips.back();
+    Emit(impl, std::move(op));
 }
 
 void SdlPainter::OnFillRect(const RectF& rect, const Color& colour) {
     Impl& impl = *impl_;
+    impl.ClearNow();
     if (impl.ClippedAway() || colour.a <= 0.0f) return;
     SDL_Rect r = RoundRect(rect);
     if (r.w <= 0 || r.h <= 0) return;
     // An opaque fill gives the same pixels unblended, at the cost of a plain copy.
-    SDL_SetRenderDrawBlendMode(impl.renderer, colour.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(impl.renderer, Channel(colour.r), Channel(colour.g), Channel(colour.b),
-                           Channel(colour.a));
-    SDL_RenderFillRect(impl.renderer, &r);
+    PaintOp op;
+    op.kind = PaintOp::Kind::Fill;
+    op.blend = colour.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    op.colour = SDL_Color{Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)};
+    op.dst = r;
+    Emit(impl, std::move(op));
 }
 
 void SdlPainter::OnDrawSprite(const Sprite& sprite, const RectF& dest, const SpriteDrawOptions& options) {
     Impl& impl = *impl_;
+    impl.ClearNow();
     if (impl.ClippedAway() || dest.IsEmpty() || options.colour.a <= 0.0f) return;
     Sprite::Impl& pixels = sprite.Detail();
     Impl::CachedTexture& cached = impl.sprites[pixels.serial];
@@ -266,6 +410,7 @@ void SdlPainter::OnDrawSprite(const Sprite& sprite, const RectF& dest, const Spr
         }
         cached.width = sprite.Width();
         cached.height = sprite.Height();
+        cached.id = impl.nextTextureId++;
     }
     cached.lastFrame = impl.frame;
 
@@ -277,8 +422,7 @@ void SdlPainter::OnDrawSprite(const Sprite& sprite, const RectF& dest, const Spr
     float w = static_cast<float>(sprite.Width());
     float h = static_cast<float>(sprite.Height());
     if (options.mode == SpriteDrawMode::Simple && options.fill.type == FillType::Radial360) {
-        DrawRadial(impl.renderer, cached.texture, SpriteGeometry::Radial360(dest, options.fill), at,
-                   options.colour);
+        DrawRadial(impl, cached, SpriteGeometry::Radial360(dest, options.fill), at, options.colour);
         return;
     }
     Tint(cached.texture, options.colour);
@@ -291,11 +435,12 @@ void SdlPainter::OnDrawSprite(const Sprite& sprite, const RectF& dest, const Spr
         pieces.push_back(*piece);
     }
     for (const SpritePiece& piece : pieces)
-        DrawPiece(impl, cached.texture, piece, at);
+        DrawPiece(impl, cached, piece, at);
 }
 
 void SdlPainter::OnDrawText(const TextLayout& layout, const RectF& rect, const Color& tint) {
     Impl& impl = *impl_;
+    impl.ClearNow();
     if (impl.ClippedAway() || tint.a <= 0.0f) return;
     for (const PlacedRun& placed : layout.runs) {
         RectF at{rect.x + placed.rect.x, rect.y + placed.rect.y, placed.rect.w, placed.rect.h};
@@ -332,6 +477,7 @@ void SdlPainter::OnDrawText(const TextLayout& layout, const RectF& rect, const C
                 cached.texture = MakeTexture(impl.renderer, surface);
                 cached.width = surface->w;
                 cached.height = surface->h;
+                cached.id = impl.nextTextureId++;
                 SDL_FreeSurface(surface);
             }
             if (cached.texture == nullptr) {
@@ -343,12 +489,13 @@ void SdlPainter::OnDrawText(const TextLayout& layout, const RectF& rect, const C
         Tint(cached.texture, colour);
         SDL_Rect dst{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), cached.width,
                      cached.height};
-        SDL_RenderCopy(impl.renderer, cached.texture, nullptr, &dst);
+        EmitCopy(impl, cached, SDL_Rect{0, 0, cached.width, cached.height}, dst);
     }
 }
 
 void SdlPainter::OnPushClip(const RectF& rect) {
     Impl& impl = *impl_;
+    impl.ClearNow();
     SDL_Rect clip = RoundRect(rect);
     if (clip.w < 0) clip.w = 0;
     if (clip.h < 0) clip.h = 0;
@@ -374,10 +521,15 @@ void SdlPainter::OnPopClip() {
 
 void SdlPainter::OnEndFrame() {
     Impl& impl = *impl_;
+    impl.ClearNow();
     if (!impl.clips.empty()) {
         Log::Error("painter: frame ended with clips still pushed");
         impl.clips.clear();
         SDL_RenderSetClipRect(impl.renderer, nullptr);
+    }
+    if (impl.recording) {
+        impl.recording = false;
+        impl.PaintKeptFrame();
     }
     if (impl.window != nullptr) {
         SDL_RenderPresent(impl.renderer);

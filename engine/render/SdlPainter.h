@@ -31,6 +31,7 @@ protected:
 
     void OnBeginFrame(int width, int height, const Color& clearColour) override;
     void OnFillRect(const RectF& rect, const Color& colour) override;
+    void OnClear(const Color& opaqueColour) override;
     void OnDrawSprite(const Sprite& sprite, const RectF& dest, const SpriteDrawOptions& options) override;
     void OnDrawText(const TextLayout& layout, const RectF& rect, const Color& tint) override;
     void OnPushClip(const RectF& rect) override;

@@ -308,7 +308,11 @@ void Harness::DrawFrame(Painter& painter) {
 }
 
 bool Harness::Screenshot(const std::filesystem::path& file) {
-    if (!offscreen_) offscreen_ = std::make_unique<OffscreenPainter>(logicalWidth_, logicalHeight_);
+    if (!offscreen_) {
+        offscreen_ = std::make_unique<OffscreenPainter>(logicalWidth_, logicalHeight_);
+        // A script's shots often differ little: repaint only what changed since the last.
+        offscreen_->SetKeepFrames(true);
+    }
     DrawFrame(*offscreen_);
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);

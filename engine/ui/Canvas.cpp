@@ -1,11 +1,47 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+namespace {
+
+EnabledRegistry<Canvas>& Enabled() {
+    static EnabledRegistry<Canvas> registry;
+    return registry;
+}
+
+}  // namespace
+
+std::vector<Canvas*> Canvas::AllEnabled() {
+    return Enabled().ActiveAndEnabled();
+}
+
+void Canvas::OnEnable() {
+    Enabled().Add(*this);
+    fitted_.reset();
+}
+
+void Canvas::OnDisable() {
+    Enabled().Remove(*this);
+}
+
+void Canvas::KeepFitted(float screenWidth, float screenHeight) {
+    if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) {
+        // Fitted afresh should it become a screen root again: its parent may have moved it.
+        fitted_.reset();
+        return;
+    }
+    FitKey key{screenWidth, screenHeight, scaleFactor(), renderMode};
+    bool followsCamera = renderMode == RenderMode::ScreenSpaceCamera && worldCamera.Get() != nullptr;
+    if (!followsCamera && fitted_ == key) return;
+    FitToScreen(screenWidth, screenHeight);
+    fitted_ = key;
+}
 
 void Canvas::Awake() {
     if (GetComponent<RectTransform>() == nullptr) gameObject().AddComponent<RectTransform>();

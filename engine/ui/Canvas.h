@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Weak.h"
@@ -13,11 +15,13 @@ class RectTransform;
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 /// A surface that UI objects below it are drawn on. A root canvas in a screen
-/// mode is fitted to the screen each frame (its rect covers the screen in
-/// canvas units, scaled by its CanvasScaler); a world-space canvas keeps the
-/// rect it is given. Canvases are drawn and hit in sorting order, highest on
-/// top; a nested canvas shares its parent's order unless overrideSorting.
-/// Lives on the canvas's root object, which needs a RectTransform.
+/// mode is fitted to the screen (its rect covers the screen in canvas units,
+/// scaled by its CanvasScaler) when it wakes, is enabled, becomes a root, or
+/// the screen, its scale or its mode changes; one that follows a camera is
+/// refitted each frame, as the camera may move. A world-space canvas keeps the
+/// rect it is given. Enabled canvases register themselves with the module. Canvases are drawn and hit in
+/// sorting order, highest on top; a nested canvas shares its parent's order unless overrideSorting. Lives on
+/// the canvas's root object, which needs a RectTransform.
 class Canvas final : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -40,11 +44,30 @@ public:
 
     /// Fits a root screen-space canvas to a screen of this size (pixels).
     void FitToScreen(float screenWidth, float screenHeight);
+    /// FitToScreen when something it depends on changed since the last call;
+    /// what the canvas module runs each frame for every enabled canvas.
+    void KeepFitted(float screenWidth, float screenHeight);
+
+    /// The active, enabled canvases of every world, in the order they were enabled.
+    static std::vector<Canvas*> AllEnabled();
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Canvas>(*this); }
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // What the last fit was made for; a canvas is refitted when any of it changes.
+    struct FitKey {
+        float width = 0.0f;
+        float height = 0.0f;
+        float scale = 0.0f;
+        RenderMode mode = RenderMode::ScreenSpaceOverlay;
+        bool operator==(const FitKey&) const = default;
+    };
+    std::optional<FitKey> fitted_;  // empty: not fitted since enabled, or not a root
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyOrder.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -73,8 +74,8 @@ std::vector<Canvas*> UiHitTest::CanvasesFrontToBack() {
     std::vector<Canvas*> canvases;
     World* world = World::Current();
     if (world == nullptr) return canvases;
-    for (Canvas* canvas : world->FindObjectsOfType<Canvas>()) {
-        if (canvas->enabled() && canvas->IsSortingRoot()) canvases.push_back(canvas);
+    for (Canvas* canvas : HierarchyOrder::Sorted(*world, Canvas::AllEnabled())) {
+        if (canvas->IsSortingRoot()) canvases.push_back(canvas);
     }
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
         return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();

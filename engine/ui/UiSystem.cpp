@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyOrder.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
@@ -112,9 +113,8 @@ void UiSystem::RebuildAll() {
 
 void UiSystem::Refresh() {
     if (world_ == nullptr) return;
-    for (Canvas* canvas : world_->FindObjectsOfType<Canvas>()) {
-        if (canvas->isRootCanvas()) canvas->FitToScreen(screenSize_.x, screenSize_.y);
-    }
+    for (Canvas* canvas : HierarchyOrder::Sorted(*world_, Canvas::AllEnabled()))
+        canvas->KeepFitted(screenSize_.x, screenSize_.y);
     groups_.erase(std::remove_if(groups_.begin(), groups_.end(),
                                  [](const Weak<LayoutGroup>& g) { return g.Get() == nullptr; }),
                   groups_.end());

@@ -13,7 +13,8 @@ class World;
 /// The canvas module's per-world state: the screen size the canvases fill and
 /// the layout's dirty flag. Made on first use for the current world and kept
 /// alive by the frame system it registers, so it goes with its world. Each
-/// frame, after LateUpdate, it fits the root canvases to the screen and, when
+/// frame, after LateUpdate, it keeps the enabled root canvases (which register
+/// themselves) fitted to the screen and, when
 /// something changed, rebuilds the layout of every rect tree once.
 class UiSystem final {
 public:

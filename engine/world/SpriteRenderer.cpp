@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/SpriteLibrary.h"
@@ -13,9 +14,9 @@
 namespace engine {
 namespace {
 
-std::vector<Weak<SpriteRenderer>>& Enabled() {
-    static std::vector<Weak<SpriteRenderer>> renderers;
-    return renderers;
+EnabledRegistry<SpriteRenderer>& Enabled() {
+    static EnabledRegistry<SpriteRenderer> registry;
+    return registry;
 }
 
 }  // namespace
@@ -99,24 +100,15 @@ Bounds SpriteRenderer::bounds() const {
 }
 
 std::vector<SpriteRenderer*> SpriteRenderer::AllEnabled() {
-    std::vector<Weak<SpriteRenderer>>& enabled = Enabled();
-    std::erase_if(enabled, [](const Weak<SpriteRenderer>& weak) { return weak.Get() == nullptr; });
-    std::vector<SpriteRenderer*> renderers;
-    renderers.reserve(enabled.size());
-    for (const Weak<SpriteRenderer>& weak : enabled) {
-        if (weak.Get()->isActiveAndEnabled()) renderers.push_back(weak.Get());
-    }
-    return renderers;
+    return Enabled().ActiveAndEnabled();
 }
 
 void SpriteRenderer::OnEnable() {
-    Enabled().emplace_back(this);
+    Enabled().Add(*this);
 }
 
 void SpriteRenderer::OnDisable() {
-    std::erase_if(Enabled(), [this](const Weak<SpriteRenderer>& weak) {
-        return weak.Get() == nullptr || weak.Is(this);
-    });
+    Enabled().Remove(*this);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/HierarchyOrder.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -245,8 +246,14 @@ void WorldDrawer::Draw(Painter& painter, int width, int height) {
 void WorldDrawer::DrawCamera(Painter& painter, const Camera& camera, int width, int height) {
     Camera::Projection view = camera.MakeProjection(static_cast<float>(width), static_cast<float>(height));
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
-        painter.FillRect({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)},
-                         camera.backgroundColor);
+        RectF all{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+        // An opaque background is a clear, which the painter folds into the frame's own;
+        // a see-through one is blended over what is there, as a fill.
+        if (camera.backgroundColor.a >= 1.0f && width == painter.Width() && height == painter.Height()) {
+            painter.Clear(camera.backgroundColor);
+        } else {
+            painter.FillRect(all, camera.backgroundColor);
+        }
     }
 
     auto inView = [&](const Component& component) {
@@ -273,11 +280,13 @@ void WorldDrawer::DrawCamera(Painter& painter, const Camera& camera, int width, 
                                    renderer->creationIndex(), view));
         items.push_back(std::move(item));
     }
-    if (const World* world = World::Current()) {
+    std::vector<ParticleSystem*> showing = ParticleSystem::AllEnabled();
+    std::erase_if(showing, [](const ParticleSystem* system) { return system->Particles().empty(); });
+    if (World* world = World::Current(); world != nullptr && !showing.empty()) {
         std::uint64_t index = kParticlesAfterRenderers;
-        for (ParticleSystem* system : world->FindObjectsOfType<ParticleSystem>()) {
+        for (ParticleSystem* system : HierarchyOrder::Sorted(*world, showing)) {
             ++index;
-            if (!system->isActiveAndEnabled() || system->Particles().empty() || !inView(*system)) continue;
+            if (!inView(*system)) continue;
             Item item;
             item.particles = system;
             item.key = groupsOf(system->gameObject());

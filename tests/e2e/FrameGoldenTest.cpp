@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/render/OffscreenPainter.h"
 #include "engine/render/Sprite.h"
 #include "tests/e2e/BoardRun.h"
 
@@ -64,6 +66,51 @@ TEST_F(FrameGoldenTest, TheStoragePopupOverTheBoardDrawsAsBefore) {
                            R"({"op":"frames","count":90})"})
                     .ok);
     ExpectLikeGolden("storage.png");
+}
+
+// A painter that keeps its last image repaints only what changed; played
+// frame after frame through spawns, merges, effects and a popup, each of its
+// frames must equal the same frame drawn whole.
+TEST_F(FrameGoldenTest, KeptFramesOfAPlayedStretchEqualWholeFrames) {
+    engine::OffscreenPainter kept(540, 960);
+    engine::OffscreenPainter whole(540, 960);
+    kept.SetKeepFrames(true);
+    int compared = 0;
+    int repaintedPart = 0;  // frames that repainted some but not all of the image
+    auto drawFrames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            harness->Step();
+            harness->DrawFrame(kept);
+            harness->DrawFrame(whole);
+            long long repainted = kept.LastRepaintPixels();
+            if (repainted > 0 && repainted < 540 * 960) ++repaintedPart;
+            std::vector<engine::Color32> a = kept.ReadPixels();
+            std::vector<engine::Color32> b = whole.ReadPixels();
+            int differing = 0;
+            for (std::size_t p = 0; p < a.size(); ++p) {
+                if (a[p].r != b[p].r || a[p].g != b[p].g || a[p].b != b[p].b || a[p].a != b[p].a) ++differing;
+            }
+            ASSERT_EQ(differing, 0) << "frame " << compared;
+            ++compared;
+        }
+    };
+    harness->RunFrames(120);
+    drawFrames(20);
+    const char* steps[] = {
+        R"({"op":"tap","path":"CoreGameplay/BoardParent/Board/Cell_0_3"})",
+        R"({"op":"tap","path":"CoreGameplay/BoardParent/Board/Cell_0_3"})",
+        R"({"op":"tap","path":"CoreGameplay/BoardParent/Board/Cell_0_3"})",
+        R"({"op":"drag","from":"CoreGameplay/BoardParent/Board/Cell_1_3","to":"CoreGameplay/BoardParent/Board/Cell_1_2"})",
+        R"({"op":"drag","from":"CoreGameplay/BoardParent/Board/Cell_0_0","to":"CoreGameplay/BoardParent/Board/Cell_0_1"})",
+        R"({"op":"tap","path":"CoreGameplay/Canvas/StorageMiniView"})",
+    };
+    for (const char* step : steps) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(harness->Run({step}).ok);
+        drawFrames(30);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(repaintedPart, 0);  // the kept path was taken, not only whole repaints
 }
 
 }  // namespace

@@ -42,6 +42,17 @@ void Http::Get(const std::string& url, double timeoutSeconds, HttpCallback onDon
     Send(std::move(request), std::move(onDone));
 }
 
+void Http::PostJson(const std::string& url, std::string body, HttpHeaders headers, double timeoutSeconds,
+                    HttpCallback onDone) {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = url;
+    request.body = std::move(body);
+    request.headers = std::move(headers);
+    request.timeoutSeconds = timeoutSeconds;
+    Send(std::move(request), std::move(onDone));
+}
+
 std::shared_ptr<HttpDownload> Http::Download(HttpDownloadRequest request, HttpDownloadCallback onDone) {
     return Current()->Download(std::move(request), std::move(onDone));
 }

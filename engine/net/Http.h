@@ -16,6 +16,9 @@ public:
     static void Send(HttpRequest request, HttpCallback onDone);
     static void Head(const std::string& url, double timeoutSeconds, HttpCallback onDone);
     static void Get(const std::string& url, double timeoutSeconds, HttpCallback onDone);
+    /// Posts a JSON body with the extra headers given.
+    static void PostJson(const std::string& url, std::string body, HttpHeaders headers, double timeoutSeconds,
+                         HttpCallback onDone);
     static std::shared_ptr<HttpDownload> Download(HttpDownloadRequest request, HttpDownloadCallback onDone);
 };
 

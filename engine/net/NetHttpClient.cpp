@@ -169,7 +169,10 @@ HttpResponse Perform(Call& call, const Url& url) {
     // The client stays alive until this worker drops it below, so the pointer
     // is safe while others may stop it.
     httplib::Result result =
-        call.request.method == "HEAD" ? client->Head(url.path, headers) : client->Get(url.path, headers);
+        call.request.method == "HEAD" ? client->Head(url.path, headers)
+        : call.request.method == "POST"
+            ? client->Post(url.path, headers, call.request.body, call.request.contentType)
+            : client->Get(url.path, headers);
     HttpResponse response = Convert(result);
 
     std::lock_guard<std::mutex> lock(call.clientMutex);
@@ -427,7 +430,7 @@ void NetHttpClient::Send(HttpRequest request, HttpCallback onDone) {
     std::string problem;
     if (!url) {
         problem = "malformed address \"" + request.url + "\"";
-    } else if (request.method != "GET" && request.method != "HEAD") {
+    } else if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
         problem = "unsupported method \"" + request.method + "\"";
     }
     // No limit of ours for zero, negative or NaN; at most a day, so the clock cannot overflow.

@@ -1,42 +1,54 @@
 #pragma once
 #include <functional>
-#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Weak.h"
+#include "game/MainGame/CloudDataSaveing/BaseLogin.h"
 #include "game/MainGame/CloudDataSaveing/LoginType.h"
-#include "game/MainGame/Managers/Manager.h"
+#include "game/MainGame/Managers/SerializedManager.h"
 
 namespace game {
 
-/// Whether the player is signed in with an account, and the platform sign-in.
-/// The desktop build has no platform account: the sign-in is a hook the
-/// scene builder (or a test) may set, and with none it is not offered. An
-/// account counts as signed in once the backend took the platform sign-in
-/// (BackendManager calls SetAccountLogin). One per run, on the persistent
-/// objects; reach it through LoginManager::Instance().
-class LoginManager final : public Manager<LoginManager> {
+class PlatformLogin;
+
+/// Holds the sign-in providers. As it wakes it initialises each provider,
+/// then tries each one's express login (restoring this run's silent
+/// sign-in), keeps the kinds that signed in and only then lets the loading
+/// go on. Later the settings sign in on request and the backend login asks
+/// a provider again for a fresh code. One per run, on the account object;
+/// reach it through LoginManager::Instance().
+class LoginManager final : public SerializedManager<LoginManager> {
 public:
-    /// Signs in with the platform and answers true on success, exactly once;
-    /// empty = no platform sign-in on this device.
-    using PlatformSignIn = std::function<void(LoginType, std::function<void(bool)>)>;
+    using Done = std::function<void(bool)>;
 
-    bool isLoginEnable = true;      // the remote switch for account sign-in; set by the scene builder
-    PlatformSignIn platformSignIn;  // set by the scene builder
+    /// The providers in the order of initialisation and express login; set by the scene builder.
+    std::vector<std::pair<LoginType, engine::Weak<BaseLogin>>> logins;
+    std::vector<LoginType> loggedInAccounts;  // kinds signed in this run, in order of success
 
-    bool IsAnyAccountLogin() const { return _accountLogin.has_value(); }
-    /// The platform sign-in is configured and switched on.
-    bool IsLoginActiveAndEnable() const { return isLoginEnable && static_cast<bool>(platformSignIn); }
-    /// Signs in with the platform; onLoginDone hears success or failure once.
-    /// Fails at once when the sign-in is not configured and enabled.
-    void Login(LoginType loginType, std::function<void(bool)> onLoginDone);
+    void Login(LoginType loginType, Done onDone);
+    bool IsLoggedIn(LoginType loginType) const;
+    void LogOut(LoginType loginType);
+    std::string GetAccessToken(LoginType loginType) const;
+    /// The provider's held code, handed over once.
+    std::string TakeAccessToken(LoginType loginType);
+    /// Signs in again with the provider, without asking the player, for a fresh code.
+    void Refresh(LoginType loginType, Done onDone);
+    BaseLogin* GetLogin(LoginType loginType) const;
+    PlatformLogin* GetPlatformLogin() const;
 
-    void SetAccountLogin(LoginType loginType) { _accountLogin = loginType; }
-    void SignOut() { _accountLogin.reset(); }
+    bool IsLoginActiveAndEnable() const;
+    bool IsAnyAccountLogin() const { return !loggedInAccounts.empty(); }
+    const std::vector<LoginType>& LoggedInAccounts() const { return loggedInAccounts; }
 
 protected:
-    void Awake() override;  // reports its loading done at once
+    void Awake() override;
 
 private:
-    std::optional<LoginType> _accountLogin;  // none while signed out
+    void InitializeAllLogins(std::size_t index);
+    void StartExpressLogin(std::size_t index);
+    void Append(LoginType loginType);
 };
 
 }  // namespace game

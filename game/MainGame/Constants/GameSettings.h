@@ -16,6 +16,7 @@ struct GameSettings {
     std::string internetCheckUrl;  // empty = always online
     std::string contentServer;     // http(s) address or a folder of packs; empty = the embedded content
     std::string backendUrl;        // empty = the local backend
+    std::string backendTitleId = "bloomvale";  // the title the backend logins name
     std::string storeUrl = "https://bloomvale.example.com/store";
     std::string privacyPolicyUrl = "https://bloomvale.example.com/privacy";
     std::string supportEmail = "support@bloomvale.example.com";
@@ -31,6 +32,6 @@ struct GameSettings {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameSettings, timeServerUrl, internetCheckUrl, contentServer,
                                                 backendUrl, storeUrl, privacyPolicyUrl, supportEmail,
-                                                remoteConfigSource)
+                                                remoteConfigSource, backendTitleId)
 
 }  // namespace game

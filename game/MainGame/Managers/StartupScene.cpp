@@ -15,7 +15,10 @@
 #include "game/MainGame/Analytics/ServicesTemplate.h"
 #include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
 #include "game/MainGame/CloudDataSaveing/BackendManager.h"
+#include "game/MainGame/CloudDataSaveing/DeviceIdLogin.h"
 #include "game/MainGame/CloudDataSaveing/LoginManager.h"
+#include "game/MainGame/CloudDataSaveing/MultipleLoginCheckHelper.h"
+#include "game/MainGame/CloudDataSaveing/PlatformLogin.h"
 #include "game/MainGame/DataManagement/CloudLevelDataSaveStrategy.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/DataManagement/MainDataManager.h"
@@ -400,9 +403,18 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     AddManagerObject("InternetChecker", scene, LoadingType::Auto, list).AddComponent<InternetChecker>();
     AddManagerObject("InternetManager", scene, LoadingType::Manual, list).AddComponent<InternetManager>();
 
-    engine::GameObject& account = AddManagerObject("AccountManagers", scene, LoadingType::Auto, list);
-    account.AddComponent<LoginManager>();
-    account.AddComponent<BackendManager>();
+    // The sign-in holds the loading until every provider's silent sign-in has answered;
+    // the backend login, on the next object, starts with the kinds that signed in.
+    engine::GameObject& account = AddManagerObject("LoginManager", scene, LoadingType::Manual, list);
+    PlatformLogin& platform = account.AddComponent<PlatformLogin>();
+    platform.platformSignInConfig = PlatformSignInConfig{};
+    DeviceIdLogin& device = account.AddComponent<DeviceIdLogin>();
+    device.platformLogin = &platform;
+    account.AddComponent<MultipleLoginCheckHelper>();
+    account.AddComponent<LoginManager>().logins = {{LoginType::Platform, &platform},
+                                                   {LoginType::DeviceId, &device}};
+    BackendManager::InstallService();
+    AddManagerObject("BackendManager", scene, LoadingType::Auto, list).AddComponent<BackendManager>();
     AddManagerObject("RateUsManager", scene, LoadingType::Auto, list).AddComponent<RateUsManager>();
 
     BuildWallet(scene, list);

@@ -46,6 +46,12 @@ public:
             res.status = 201;
             res.set_content("asked " + req.get_header_value("X-Ask"), "text/plain");
         });
+        server_->Post("/post", [this](const httplib::Request& req, httplib::Response& res) {
+            ++handled;
+            res.set_content(
+                req.get_header_value("Content-Type") + " " + req.get_header_value("X-Ask") + " " + req.body,
+                "text/plain");
+        });
         server_->Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("no such page", "text/plain");
@@ -104,8 +110,9 @@ protected:
     void TearDown() override { MainThread::Clear(); }
 
     void Send(Outcome& outcome, const std::string& method, const std::string& url, double timeout,
-              HttpHeaders headers = {}) {
+              HttpHeaders headers = {}, std::string body = "") {
         HttpRequest request;
+        request.body = std::move(body);
         request.method = method;
         request.url = url;
         request.timeoutSeconds = timeout;
@@ -179,6 +186,15 @@ TEST_F(NetHttpClientTest, GetReturnsStatusAndBody) {
     }
 }
 
+TEST_F(NetHttpClientTest, PostSendsItsBodyTypeAndHeaders) {
+    Outcome outcome;
+    Send(outcome, "POST", server.Url("/post"), 5, {{"X-Ask", "seed"}}, R"({"a":1})");
+    Poll(outcome);
+    ASSERT_TRUE(outcome.done);
+    EXPECT_TRUE(outcome.response.ok) << outcome.response.error;
+    EXPECT_EQ(outcome.response.body, R"(application/json seed {"a":1})");
+}
+
 TEST_F(NetHttpClientTest, AnswerWaitsForTheMainThreadPoll) {
     Outcome outcome;
     Send(outcome, "GET", server.Url("/echo"), 5);
@@ -233,7 +249,7 @@ TEST_F(NetHttpClientTest, BadRequestsFailThroughTheCallback) {
         {"GET", "127.0.0.1/time"},
         {"HEAD", "http://127.0.0.1:99999/time"},
         {"GET", "gopher://127.0.0.1/"},
-        {"POST", server.Url("/time")},
+        {"DELETE", server.Url("/time")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);

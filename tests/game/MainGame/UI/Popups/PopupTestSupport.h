@@ -17,13 +17,17 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/services/LocalBackend.h"
+#include "engine/services/PlatformSignInService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/Analytics/AnalyticsManager.h"
 #include "game/MainGame/CloudDataSaveing/BackendManager.h"
+#include "game/MainGame/CloudDataSaveing/DeviceIdLogin.h"
 #include "game/MainGame/CloudDataSaveing/LoginManager.h"
+#include "game/MainGame/CloudDataSaveing/PlatformLogin.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
@@ -63,7 +67,12 @@ public:
             SoundSO::LoadAll(engine::ContentFolder(sound_test::ContentRoot()).Open(SoundSO::kContentFile));
         stack = &managers.AddComponent<StackHandler>();
         queue = &managers.AddComponent<QueueHandler>();
+        platform = &managers.AddComponent<PlatformLogin>();
+        platform->platformSignInConfig = PlatformSignInConfig{};
+        DeviceIdLogin& device = managers.AddComponent<DeviceIdLogin>();
+        device.platformLogin = platform;
         login = &managers.AddComponent<LoginManager>();
+        login->logins = {{LoginType::Platform, platform}, {LoginType::DeviceId, &device}};
         backend_ = &managers.AddComponent<BackendManager>();
         rateUs = &managers.AddComponent<RateUsManager>();
 
@@ -98,6 +107,7 @@ public:
     StackHandler* stack = nullptr;
     QueueHandler* queue = nullptr;
     LoginManager* login = nullptr;
+    PlatformLogin* platform = nullptr;
     RateUsManager* rateUs = nullptr;
     ToastMessageHandler* toasts = nullptr;
     SettingView* settings = nullptr;
@@ -121,6 +131,7 @@ protected:
     PopupTest() {
         engine::Prefs::Use(store);
         engine::DataFolder::SetOverride(data.Path());
+        engine::BackendService::Use(backendService);
         engine::Application::SetUrlOpener([this](const std::string& url) { urls.push_back(url); });
         NewRun();
     }
@@ -130,9 +141,11 @@ protected:
         engine::Application::ClearQuit();
         engine::DataFolder::SetOverride({});
         engine::Prefs::Use(nullptr);
+        engine::BackendService::Use(nullptr);
     }
 
     PopupRun& NewRun() {
+        engine::PlatformSignInService::SignOut();
         run.reset();  // its world's end runs the restart resets
         run = std::make_unique<PopupRun>();
         return *run;
@@ -182,6 +195,8 @@ protected:
 
     std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
     engine::TempFolder data;
+    std::shared_ptr<engine::LocalBackend> backendService =
+        std::make_shared<engine::LocalBackend>("bloomvale");
     AnalyticsRecorder analytics;
     std::vector<std::string> urls;
     std::unique_ptr<PopupRun> run;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <filesystem>
+
 #include "game/MainGame/FX/ToastMessageAnimation.h"
 #include "tests/game/MainGame/UI/Popups/PopupTestSupport.h"
 
@@ -33,7 +36,7 @@ TEST_F(SettingViewTest, OpensThroughTheQueueWithTheSavedSwitchesAndTheAccountTex
 
     PressBack();
     EXPECT_FALSE(view.IsActive());
-    run->login->SetAccountLogin(LoginType::Platform);
+    run->login->loggedInAccounts.push_back(LoginType::Platform);
     Open();
     EXPECT_EQ(TextAt(view, "Panel/AccountButton"), "Logout");
 }
@@ -80,41 +83,43 @@ TEST_F(SettingViewTest, NotificationSwitchIsSavedAndStillOnWhenTheSettingsReopen
 }
 
 TEST_F(SettingViewTest, AccountButtonSignsInThroughThePlatformAndTheBackendOrSaysWhyNot) {
+    using engine::BackendErrors;
+    const char* fail = BackendErrors::ServiceError;
     struct Case {
         const char* name;
-        bool platformConfigured;
-        bool platformOk;
-        bool backendOk;
+        bool platformOn;
+        std::deque<std::string> failNext;  // register, code, login, then each retry's code and login
         const char* toast;
         const char* buttonText;
     } cases[] = {
-        {"no platform sign-in", false, false, false, "Coming Soon!", "save progress"},
-        {"platform refuses", true, false, false, "Account LogIn Fail Tryagain Leter!", "save progress"},
-        {"backend refuses", true, true, false, "Bloomvale Cloud LogIn Fail Tryagain Leter!", "save progress"},
-        {"both accept", true, true, true, "Login Successssssssssssss!!!!", "Logout"},
+        {"no platform sign-in", false, {}, "Coming Soon!", "save progress"},
+        {"platform refuses", true, {fail}, "Account LogIn Fail Tryagain Leter!", "save progress"},
+        {"backend refuses three times",
+         true,
+         {"", "", fail, "", fail, "", fail},
+         "Bloomvale Cloud LogIn Fail Tryagain Leter!",
+         "save progress"},
+        {"both accept", true, {}, "Login Successssssssssssss!!!!", "Logout"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::filesystem::remove(data / "credentials.json");
         NewRun();
-        std::function<void(bool)> answerPlatform;
-        if (c.platformConfigured) {
-            run->login->platformSignIn = [&](LoginType type, std::function<void(bool)> done) {
-                EXPECT_EQ(type, LoginType::Platform);
-                answerPlatform = std::move(done);
-            };
-        }
-        run->backend().backendLogin = [&](LoginType, std::function<void(bool)> done) { done(c.backendOk); };
+        if (!c.platformOn) run->platform->platformSignInConfig->isActive = false;
+        backendService->failNext = c.failNext;
         SettingView& view = Open();
         Press(view, "Panel/AccountButton");
-        if (answerPlatform) {
+        if (c.platformOn) {
             EXPECT_TRUE(run->overlay->IsActive());  // waiting for the platform
             EXPECT_EQ(run->overlay->_loadingText.Get()->text(), "Connecting Account");
-            answerPlatform(c.platformOk);
         }
+        RunFrames(10);
         EXPECT_FALSE(run->overlay->IsActive());
-        EXPECT_EQ(Toasts(), std::vector<std::string>{c.toast});
+        EXPECT_EQ(Toasts(), std::vector<std::string>{c.toast});  // one answer, however many attempts
         EXPECT_EQ(TextAt(view, "Panel/AccountButton"), c.buttonText);
-        EXPECT_EQ(run->login->IsAnyAccountLogin(), std::string(c.buttonText) == "Logout");
+        EXPECT_EQ(BackendManager::IsLoggedIn(), std::string(c.buttonText) == "Logout");
+        EXPECT_TRUE(backendService->failNext.empty());
+        Advance(ToastMessageAnimation().animationTime + 0.1);
     }
 
     // Signed in, the same button logs out through the backend.
@@ -122,7 +127,19 @@ TEST_F(SettingViewTest, AccountButtonSignsInThroughThePlatformAndTheBackendOrSay
     engine::Subscription heard = run->backend().onLoggedOut.Add([&] { ++loggedOut; });
     Press(*run->settings, "Panel/AccountButton");
     EXPECT_EQ(loggedOut, 1);
-    EXPECT_FALSE(run->login->IsAnyAccountLogin());
+    EXPECT_FALSE(BackendManager::IsLoggedIn());
+}
+
+TEST_F(SettingViewTest, ABackendLoginThatFailsOnceAnswersFalseThenTrueWithAFreshCode) {
+    backendService->failNext = {"", "", engine::BackendErrors::ConnectionError};
+    SettingView& view = Open();
+    Press(view, "Panel/AccountButton");
+    RunFrames(10);
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"Bloomvale Cloud LogIn Fail Tryagain Leter!",
+                                                  "Login Successssssssssssss!!!!"}));
+    EXPECT_TRUE(BackendManager::IsLoggedIn());
+    EXPECT_EQ(TextAt(view, "Panel/AccountButton"), "Logout");
+    EXPECT_EQ(backendService->RequestCount(), 5);  // register, code, login, a second code, login
 }
 
 TEST_F(SettingViewTest, LinksOpenTheSupportMailAndThePrivacyPageAndLanguageIsNotReady) {

@@ -1,0 +1,81 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/services/BackendRecords.h"
+
+struct sqlite3;
+
+namespace engine {
+
+/// The backend's accounts and data in one SQLite file: the players, the
+/// per-player key-value data with its version and permissions, the title
+/// data, the sessions, the platform accounts of the simulated sign-in service
+/// with their one-time codes, and the install secrets of custom-id logins.
+/// The server program and the local backend share it. Secrets, codes and
+/// tickets are kept only as hashes. Every statement is parameterised. Not
+/// thread-safe: its owner serialises calls.
+class BackendStore final {
+public:
+    using Clock = std::function<std::int64_t()>;  // seconds since 1970, UTC
+
+    static constexpr std::int64_t kCodeSeconds = 5 * 60;         // a sign-in code's life
+    static constexpr std::int64_t kTicketSeconds = 4 * 60 * 60;  // a session's life
+    static constexpr std::size_t kMaxKeyLength = 128;
+    static constexpr std::size_t kMaxValueBytes = 512 * 1024;
+    static constexpr std::size_t kMaxKeysPerUpdate = 64;
+
+    /// Opens (or makes) the file. A store that cannot open answers every call with ServiceError.
+    BackendStore(const std::filesystem::path& file, std::string titleId, Clock clock = {});
+    ~BackendStore();
+    BackendStore(const BackendStore&) = delete;
+    BackendStore& operator=(const BackendStore&) = delete;
+
+    bool IsOpen() const { return db_ != nullptr; }
+    const std::string& TitleId() const { return titleId_; }
+
+    /// Replaces the title's shared data.
+    bool SetTitleData(const std::map<std::string, std::string>& titleData);
+
+    /// The sign-in service's side: a new platform account with a random id and secret.
+    BackendAnswer<PlatformAccount> RegisterPlatformAccount(const std::string& displayName);
+    /// A fresh one-time code for a platform account whose secret matches.
+    BackendAnswer<PlatformSignInResult> IssuePlatformCode(const std::string& platformId,
+                                                          const std::string& secret);
+
+    /// Logs in with a platform code (used up by the attempt, whatever its outcome).
+    BackendAnswer<BackendSession> LoginWithPlatform(const std::string& titleId, const std::string& code,
+                                                    bool createAccount);
+    /// Logs in with an install's custom id and its secret; the first login with
+    /// createAccount registers the secret.
+    BackendAnswer<BackendSession> LoginWithCustomId(const std::string& titleId, const std::string& customId,
+                                                    const std::string& secret, bool createAccount);
+    /// The player a live ticket belongs to; NotAuthenticated for none.
+    BackendAnswer<std::string> PlayerOfTicket(const std::string& ticket);
+    /// Applies an update and answers the new data version.
+    BackendAnswer<std::int64_t> UpdateUserData(const std::string& playerId, const UserDataUpdate& update);
+
+    /// Checks an update's shape; empty when it is acceptable.
+    static std::string ProblemWith(const UserDataUpdate& update);
+
+private:
+    struct Player {
+        std::string playerId;
+        std::string entityId;
+    };
+    std::int64_t Now() const;
+    bool Exec(const char* sql);
+    BackendAnswer<BackendSession> OpenSession(const Player& player, bool newlyCreated);
+    BackendAnswer<Player> MakePlayer();
+    BackendAnswer<BackendLoginResult> Combined(const Player& player, bool newlyCreated);
+    BackendAnswer<std::int64_t> ApplyUpdate(const std::string& playerId, const UserDataUpdate& update);
+
+    sqlite3* db_ = nullptr;
+    std::string titleId_;
+    Clock clock_;
+};
+
+}  // namespace engine

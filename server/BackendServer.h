@@ -1,0 +1,51 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "engine/services/BackendStore.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace backend_server {
+
+/// The backend's HTTP face: JSON routes over one BackendStore. Each request's
+/// size is checked before it is read and its body before it is used; a data
+/// update needs a live session ticket. A bad request gets an error answer,
+/// never a crash. The log names the route and the status only: never a body,
+/// a header, a code, a secret or a ticket. Plain HTTP: put a TLS proxy in
+/// front to serve beyond the machine.
+class BackendServer final {
+public:
+    BackendServer(const std::string& dbFile, const std::string& titleId);
+    ~BackendServer();
+
+    bool IsReady() const { return store_.IsOpen(); }
+    bool SetTitleData(const std::map<std::string, std::string>& titleData);
+
+    /// Binds the address; port 0 picks a free one. Returns the port, or -1.
+    int Bind(const std::string& address, int port);
+    /// Serves until Stop (from another thread).
+    bool Listen();
+    void Stop();
+
+private:
+    using Handler = void (BackendServer::*)(const httplib::Request&, httplib::Response&);
+    void Route(const char* path, Handler handler);
+    void LoginPlatform(const httplib::Request& request, httplib::Response& response);
+    void LoginCustom(const httplib::Request& request, httplib::Response& response);
+    void UpdateData(const httplib::Request& request, httplib::Response& response);
+    void RegisterPlatform(const httplib::Request& request, httplib::Response& response);
+    void PlatformCode(const httplib::Request& request, httplib::Response& response);
+
+    std::unique_ptr<httplib::Server> http_;
+    std::mutex storeMutex_;  // the store is used by one request at a time
+    engine::BackendStore store_;
+};
+
+}  // namespace backend_server

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "engine/files/Files.h"
+#include "engine/files/TempFolder.h"
+#include "engine/json/Json.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
+#include "tests/e2e/BackendProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The account scripts of tests/scripts, run by the real program against a
+/// real backend server on loopback, over a level-3 save (the settings button
+/// shows from level 3).
+class AccountScriptsTest : public ::testing::Test {
+protected:
+    AccountScriptsTest() {
+        EXPECT_TRUE(server.Start()) << server.Log();
+        fs::create_directories(data);
+        engine::SqlitePreferenceStore store(data / "prefs.sqlite3");
+        engine::json::Value synced = {
+            {"Currency", R"({"Coin":{"value":120},"XP Level":{"value":3},"XP Point":{"value":0}})"}};
+        store.SetString("CurrencyDataManager", engine::json::Dump(synced));
+        store.SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);  // the terms were agreed to before
+        engine::Files::WriteAtomically(folder / "settings.json",
+                                       engine::json::Dump({{"backendUrl", server.Url()}}));
+    }
+    int Run(const char* script, const char* logName) {
+        const fs::path file = fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts" / script;
+        const std::string command =
+            "cd '" + folder.Path().string() + "' && '" + BLOOMVALE_BINARY + "' --headless --script '" +
+            file.string() + "' --data-dir '" + data.string() +
+            "' --settings settings.json --seed 5 --clock 2024-05-01T08:00:00Z > " + logName + " 2>&1";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Read(const std::string& name) { return engine::Files::ReadAll(folder / name).value_or(""); }
+    /// The texts of the active objects of a tree dump, one a line.
+    std::string Texts(const std::string& tree) {
+        engine::json::Value dump = engine::json::Parse(Read(tree).empty() ? "{}" : Read(tree));
+        std::string texts;
+        for (const engine::json::Value& object : dump["objects"])
+            if (object.contains("text") && object["active"] == true)
+                texts += object["text"].get<std::string>() + "\n";
+        return texts;
+    }
+
+    engine::TempFolder folder;
+    fs::path data = folder / "save";
+    testing_support::BackendProcess server{folder.Path()};
+};
+
+TEST_F(AccountScriptsTest, SaveProgressSignsInAndTheNextStartIsSignedInAlready) {
+    ASSERT_EQ(Run("account-sign-in.jsonl", "sign-in.log"), 0) << Read("sign-in.log");
+    EXPECT_NE(Texts("connecting-tree.json").find("Connecting Account"), std::string::npos);
+    const std::string signedIn = Texts("signed-in-tree.json");
+    EXPECT_NE(signedIn.find("Login Successssssssssssss!!!!"), std::string::npos) << signedIn;
+    EXPECT_NE(signedIn.find("Logout"), std::string::npos);
+
+    ASSERT_EQ(Run("account-next-start.jsonl", "next-start.log"), 0) << Read("next-start.log");
+    EXPECT_NE(Texts("next-start-tree.json").find("Logout"), std::string::npos);
+
+    // Both starts logged in to the one account the server made.
+    std::smatch first, second;
+    static const std::regex player("logged in: player ([0-9a-f]+)");
+    const std::string signInLog = Read("sign-in.log"), nextLog = Read("next-start.log");
+    ASSERT_TRUE(std::regex_search(signInLog, first, player)) << signInLog;
+    ASSERT_TRUE(std::regex_search(nextLog, second, player)) << nextLog;
+    EXPECT_EQ(first[1], second[1]);
+
+    // No code, secret or ticket in either log, the dumps or the server's log.
+    static const std::regex token("[0-9a-f]{40,}");
+    for (const char* name :
+         {"sign-in.log", "next-start.log", "signed-in-prefs.json", "next-start-prefs.json"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(std::regex_search(Read(name), token));
+    }
+    EXPECT_FALSE(std::regex_search(server.Log(), token)) << server.Log();
+    EXPECT_EQ(Read("signed-in-prefs.json").find("PLATFORMAccessToken"), std::string::npos);
+}
+
+}  // namespace

@@ -65,12 +65,12 @@ TEST_F(RestingSourceE2ETest, EveryRestingSourceOffersItsCountdownAndSkipOnTheBar
     struct Case {
         const char* name;
         int row, column;
-        bool ad;  // with the ad caps off, only the stacked source offers one
+        bool ad;  // the shipped ad caps are on: a kind with an ad offers it while the cap allows
     } cases[] = {
         {"stacked", 3, 2, true},
-        {"static", 5, 3, false},
-        {"breakable", 5, 2, false},
-        {"energy", 0, 3, false},
+        {"static", 5, 3, true},
+        {"breakable", 5, 2, false},  // its rest has no ad
+        {"energy", 0, 3, true},
     };
     EnterBoard();
     for (const Case& c : cases) {

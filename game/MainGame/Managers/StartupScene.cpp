@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2DRaycaster.h"
+#include "game/MainGame/Ad/AdController.h"
 #include "game/MainGame/Analytics/ServicesTemplate.h"
 #include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
 #include "game/MainGame/CloudDataSaveing/BackendManager.h"
@@ -416,6 +417,10 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     BackendManager::InstallService();
     AddManagerObject("BackendManager", scene, LoadingType::Auto, list).AddComponent<BackendManager>();
     AddManagerObject("RateUsManager", scene, LoadingType::Auto, list).AddComponent<RateUsManager>();
+    // The ad caps read their remote list, so they come after the services.
+    AddManagerObject("AdController", scene, LoadingType::Auto, list)
+        .AddComponent<AdController>()
+        .LoadContent(engine::ContentFolder::Default().Open(AdController::kContentFile));
 
     BuildWallet(scene, list);
     AddManagerObject("FxItemFactory", scene, LoadingType::Auto, list).AddComponent<FxItemFactory>().content =

@@ -358,7 +358,8 @@ void MiniInfoView::SetBubbleClaimButton(const std::string& currencyId, int amoun
 }
 
 void MiniInfoView::SetBubbleAdButton(std::function<void()> onClick) {
-    if (!AdController::IsAdAvailable(AdLocation::Bubble)) return;
+    AdController* caps = AdController::Instance();  // none: no caps
+    if (caps != nullptr && !caps->IsAdAvailable(AdLocation::Bubble)) return;
     SetAdButton(std::move(onClick));
 }
 

@@ -204,7 +204,9 @@ void BubbleItem::OnItemPurchaseByCurrency(bool isPurchased) {
 }
 
 void BubbleItem::AdButtonClick() {
-    if (bursting_ || !CanUnlockByAd() || !AdController::IsAdAvailable(AdLocation::Bubble)) return;
+    if (bursting_ || !CanUnlockByAd()) return;
+    AdController* caps = AdController::Instance();
+    if (caps != nullptr && !caps->IsAdAvailable(AdLocation::Bubble)) return;
     // The connection check and the buffering screen come with the ads subsystem; the
     // simulated ad needs no network.
     engine::Weak<BubbleItem> weak(this);
@@ -220,7 +222,7 @@ void BubbleItem::AdButtonClick() {
         bubble->_remainingTimeToDestroyBubble = 0.0f;
         bubble->isAdComplete = true;
         ItemAnalytics::BubbleBurstWithAd();
-        AdController::OnAdWatched(AdLocation::Bubble);
+        if (AdController* caps = AdController::Instance()) caps->OnAdWatched(AdLocation::Bubble);
         bubble->OnPurchaseItem();
     };
     StopTimerCoroutine();

@@ -16,13 +16,14 @@ namespace game {
 namespace {
 
 bool AdShown(SkipAdOffer::Ad rule) {
+    AdController* caps = AdController::Instance();  // none: no caps
     switch (rule) {
         case SkipAdOffer::Ad::Never:
             return false;
         case SkipAdOffer::Ad::UnlessCapsUsedUp:
-            return AdController::IsAdAvailable(AdLocation::SourceCooldown);
+            return caps == nullptr || caps->IsAdAvailable(AdLocation::SourceCooldown);
         case SkipAdOffer::Ad::WhenCapsOnAndLeft:
-            return AdController::IsActive && AdController::IsAdAvailable(AdLocation::SourceCooldown);
+            return caps != nullptr && caps->IsActive && caps->IsAdAvailable(AdLocation::SourceCooldown);
         case SkipAdOffer::Ad::Always:
             return true;
     }
@@ -100,7 +101,7 @@ void SkipAdOffer::RequestAd(RewardAdPlaceType place, const std::string& adName, 
     if (place == RewardAdPlaceType::RECHARGE_SOURCE) {
         // Every source's watched ad counts against the sources' ad cap.
         request.adCompletedAction = [onWatched = std::move(onWatched)] {
-            AdController::OnAdWatched(AdLocation::SourceCooldown);
+            if (AdController* caps = AdController::Instance()) caps->OnAdWatched(AdLocation::SourceCooldown);
             if (onWatched) onWatched();
         };
     } else {

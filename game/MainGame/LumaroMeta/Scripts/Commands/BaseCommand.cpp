@@ -23,6 +23,12 @@ Item* BaseCommand::GetItem(const std::string& assetId) const {
     return asset->GetInstantiatedItem(nullptr);
 }
 
+bool BaseCommand::HasPremiumItems() {
+    for (const ChoiceItemData& choice : GetChoiceItemsData())
+        if (choice.PurchaseType == PurchaseType::Currency) return true;
+    return false;
+}
+
 void BaseCommand::SaveStory() {
     if (LumaroPlayerDataHandler* handler = LumaroPlayerDataHandler::Instance()) handler->SaveData();
 }

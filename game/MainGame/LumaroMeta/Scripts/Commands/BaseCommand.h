@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Weak.h"
+#include "game/MainGame/LumaroMeta/Scripts/Commands/ChoiceItemData.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/EntitySaveData.h"
 
 namespace game {
@@ -41,6 +43,11 @@ public:
     virtual bool IsCommandExecutable() const { return true; }
     /// Unlocks the selected choice; commands without choices never call back.
     virtual void TryActivateExecution(std::function<void(bool)> onResult) { (void)onResult; }
+    /// The choices to show; none for commands without choices.
+    virtual std::vector<ChoiceItemData> GetChoiceItemsData() { return {}; }
+
+    /// Whether a choice is paid with a currency (notes).
+    bool HasPremiumItems();
 
     /// The entity's item asset of an asset id, or null.
     EntityAssetSO* GetItemSO(const std::string& assetId) const;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "game/MainGame/Ad/AdController.h"
 #include "game/MainGame/Gameplay/Items/Sources/AutomaticStaticSourceItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/BreakableSourceItem.h"
@@ -55,11 +56,6 @@ protected:
         bool resumesOnFocus = true;                  // the background counts (the breakable: only storage)
     };
 
-    ~SkipAdOfferTest() override {
-        AdController::IsActive = false;
-        AdController::SetRemainingAdCount(AdLocation::SourceCooldown, 0);
-    }
-
     /// A new game session (the ad caps as given) and a board entry with record in the middle.
     void Enter(const std::string& record, bool capsOn = false, int adsLeft = 0) {
         s.EnterWith({3, 3, 3, 3, 3}, {{1 + kRow, record}}, [](BoardContent& content) {
@@ -69,8 +65,10 @@ protected:
             content.specialItems =
                 SpecialItemDataSO::LoadSet(engine::ContentFile::FromText("Items/SpecialItems", kChests));
         });
-        AdController::IsActive = capsOn;  // after the new world, which clears them
-        AdController::SetRemainingAdCount(AdLocation::SourceCooldown, adsLeft);
+        // In the new world: the sources' cap allows adsLeft ads an hour.
+        AdController& caps = engine::GameObject::Create("AdController").AddComponent<AdController>();
+        caps.IsActive = capsOn;
+        caps.AdDatas = {{AdLocation::SourceCooldown, adsLeft, 60}};
         s.RunFrames(1);
     }
     BaseItem* Item() { return s.ItemAt(1, 1); }

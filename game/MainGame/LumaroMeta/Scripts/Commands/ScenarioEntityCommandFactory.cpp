@@ -1,0 +1,96 @@
+#include "game/MainGame/LumaroMeta/Scripts/Commands/ScenarioEntityCommandFactory.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "game/MainGame/LumaroMeta/Scripts/Commands/ConcurrentCommandGroup.h"
+#include "game/MainGame/LumaroMeta/Scripts/Commands/ItemAddCommand.h"
+#include "game/MainGame/LumaroMeta/Scripts/Commands/ItemAddWithChoiceCommand.h"
+#include "game/MainGame/LumaroMeta/Scripts/Commands/ItemRemoveCommand.h"
+#include "game/MainGame/LumaroMeta/Scripts/Commands/ItemUpdateCommand.h"
+#include "game/MainGame/LumaroMeta/Scripts/Commands/SequentialCommandGroup.h"
+
+namespace game {
+
+void ScenarioEntityCommandFactory::GenerateCommand(EntitySaveData& saveData,
+                                                   const ScenarioEntitySO& entityData, TaskDataSO& task,
+                                                   const ScenarioEntity::ItemMap& items) {
+    entity = &entityData;
+    lumaroItems = &items;
+    taskData = &task;
+    entitySaveData = &saveData;
+    const TaskOperationGroupData& group = task.operationGroupData;
+    if (group.taskOperationsData.empty())
+        throw std::logic_error("Operation data null at task " + task.taskTitle);
+    std::shared_ptr<BaseCommand> command;
+    if (group.IsCommandGroup()) {
+        std::vector<std::shared_ptr<BaseCommand>> members;
+        std::string descs;
+        for (const TaskOperationData& operation : group.taskOperationsData) {
+            members.push_back(OperationCommand(operation));
+            descs += members.back()->GetDesc() + ", ";
+        }
+        if (group.groupOperationType == GROUP_OPERATION_TYPE::SEQUENTIAL) {
+            auto sequential = std::make_shared<SequentialCommandGroup>();
+            sequential->SetCommands(std::move(members));
+            command = sequential;
+            engine::Log::Info("Generated Sequential Group " + descs);
+        } else if (group.groupOperationType == GROUP_OPERATION_TYPE::CONCURRENT) {
+            auto concurrent = std::make_shared<ConcurrentCommandGroup>();
+            concurrent->SetCommands(std::move(members));
+            command = concurrent;
+            engine::Log::Info("Generated Group " + descs);
+        }
+        if (command != nullptr) Bind(*command);
+    } else {
+        command = OperationCommand(group.taskOperationsData.front());
+    }
+    task.SetCommand(command);
+}
+
+std::shared_ptr<BaseCommand> ScenarioEntityCommandFactory::OperationCommand(
+    const TaskOperationData& operation) {
+    std::vector<ItemData> records;
+    for (const TaskOperationItem& item : operation.operationItems)
+        if (const ItemData* record = entity->AssetsDataSO()->GetItemByUniqueKey(item.fixedItemId.Id()))
+            records.push_back(*record);
+    std::shared_ptr<BaseCommand> command;
+    switch (operation.operationType) {
+        case OPERATION_TYPE::ADD:
+        case OPERATION_TYPE::REMOVE: {
+            if (records.empty()) throw std::logic_error("Operation data null at task " + taskData->taskTitle);
+            if (operation.operationType == OPERATION_TYPE::ADD) {
+                auto add = std::make_shared<ItemAddCommand>();
+                add->SetItemData(records.front());
+                command = add;
+            } else {
+                auto remove = std::make_shared<ItemRemoveCommand>();
+                remove->SetItemData(records.front());
+                command = remove;
+            }
+            Bind(*command);
+            return command;
+        }
+        case OPERATION_TYPE::UPDATE:
+        case OPERATION_TYPE::ADD_WITH_CHOICE: {
+            std::shared_ptr<ItemChoiceCommand> choice;
+            if (operation.operationType == OPERATION_TYPE::UPDATE)
+                choice = std::make_shared<ItemUpdateCommand>();
+            else
+                choice = std::make_shared<ItemAddWithChoiceCommand>();
+            Bind(*choice);  // the choices read their unlocks from the bound record
+            choice->SetItemsData(records, *lumaroItems);
+            return choice;
+        }
+        default:
+            throw std::logic_error("Unsupported command type requested");
+    }
+}
+
+void ScenarioEntityCommandFactory::Bind(BaseCommand& command) const {
+    command.taskIndex = taskData->TaskIndex();
+    command.targetEntity = entity->GetInstantiatedItem();
+    command.TargetEntitySaveData = entitySaveData;
+}
+
+}  // namespace game

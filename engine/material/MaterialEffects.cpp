@@ -30,6 +30,7 @@ struct Ids {
     int blurAmount = Shader::PropertyToID("_BlurAmount");
     int blurTex = Shader::PropertyToID("_BlurTex");
     int maskTex = Shader::PropertyToID("_MaskTex");
+    int fillAmount = Shader::PropertyToID("_FillAmount");
 };
 
 const Ids& TheIds() {
@@ -164,7 +165,7 @@ void DrawShine(Painter& painter, const SpritePtr& shape, const RectF& dest, cons
 
 bool MaterialDrawPlan::IsPlain() const {
     return !grayscale && !shine && uvOffset == Vector2(0.0f, 0.0f) && blurAmount <= 0.0f &&
-           blurTexture == nullptr;
+           blurTexture == nullptr && fill >= 1.0f;
 }
 
 MaterialDrawPlan MaterialEffects::Apply(const Material* material, const MaterialPropertyBlock* block,
@@ -211,6 +212,7 @@ MaterialDrawPlan MaterialEffects::Apply(const Material* material, const Material
     plan.blurAmount = std::max(0.0f, values.Float(ids.blurAmount).value_or(0.0f));
     plan.blurTexture = values.Texture(ids.blurTex);
     plan.maskTexture = values.Texture(ids.maskTex);
+    plan.fill = Clamp01(values.Float(ids.fillAmount).value_or(1.0f));
     return plan;
 }
 
@@ -224,6 +226,11 @@ void MaterialEffects::DrawSprite(Painter& painter, const SpritePtr& sprite, cons
 
     SpriteDrawOptions tinted = options;
     tinted.colour = options.colour * plan.tint;
+    if (plan.fill < 1.0f && options.mode == SpriteDrawMode::Simple && options.fill.type == FillType::None) {
+        tinted.fill.type = FillType::Horizontal;
+        tinted.fill.origin = FillOrigin::Left;
+        tinted.fill.amount = plan.fill;
+    }
     bool offset = plan.uvOffset != Vector2(0.0f, 0.0f);
     if (offset && options.mode == SpriteDrawMode::Simple && options.rotationDegrees == 0.0f) {
         DrawWrapped(painter, *base, dest, tinted, plan.uvOffset);

@@ -165,7 +165,8 @@ void RigDrawer::Draw(Painter& painter, const Skeleton& skeleton, const Animation
                      const RigDrawOptions& options) {
     if (where.IsEmpty()) return;
     MaterialDrawPlan plan = MaterialEffects::Apply(options.material, options.block, {options.tint, 0.0f});
-    plan.shine = false;  // a sweep over every tag would hide the labels
+    plan.shine = false;               // a sweep over every tag would hide the labels
+    if (plan.tint.a <= 0.0f) return;  // faded out: nothing of it shows
     std::shared_ptr<TrackEntry> current = state.GetCurrent(0);
     for (int t = 1; current == nullptr && t < state.TrackCount(); ++t)
         current = state.GetCurrent(t);
@@ -264,10 +265,7 @@ void RigDrawer::Draw(Painter& painter, const Skeleton& skeleton, const Animation
     }
 }
 
-void RigDrawer::Draw(Painter& painter, const SkeletonComponent& component, RectF where) {
-    const Skeleton* skeleton = component.skeleton();
-    const AnimationState* state = component.animationState();
-    if (skeleton == nullptr || state == nullptr) return;
+RigDrawOptions RigDrawer::OptionsFor(const SkeletonComponent& component) {
     RigDrawOptions options;
     options.tint = component.color;
     options.material = component.materials.ActiveMaterial();
@@ -275,6 +273,15 @@ void RigDrawer::Draw(Painter& painter, const SkeletonComponent& component, RectF
     if (const SkinnedPart* part = component.GetComponentInChildren<SkinnedPart>(true)) {
         options.mouthOpen = part->GetBlendShapeWeight(0) / 100.0f;
     }
+    return options;
+}
+
+void RigDrawer::Draw(Painter& painter, const SkeletonComponent& component, RectF where, float alpha) {
+    const Skeleton* skeleton = component.skeleton();
+    const AnimationState* state = component.animationState();
+    if (skeleton == nullptr || state == nullptr) return;
+    RigDrawOptions options = OptionsFor(component);
+    options.tint.a *= alpha;
     Draw(painter, *skeleton, *state, where, options);
 }
 

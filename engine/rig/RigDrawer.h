@@ -33,9 +33,12 @@ class RigDrawer final {
 public:
     static void Draw(Painter& painter, const Skeleton& skeleton, const AnimationState& state, RectF where,
                      const RigDrawOptions& options = {});
-    /// A skeleton component with its colour, material, property block-free
-    /// tint and the first SkinnedPart below it as the mouth. Nothing when it is not valid.
-    static void Draw(Painter& painter, const SkeletonComponent& component, RectF where);
+    /// A skeleton component with its colour, material and property block, and
+    /// the first SkinnedPart below it as the mouth; alpha fades the whole figure
+    /// (a canvas group). Nothing when it is not valid.
+    static void Draw(Painter& painter, const SkeletonComponent& component, RectF where, float alpha = 1.0f);
+    /// The options Draw(component) uses, for drawers that change some (a part's range).
+    static RigDrawOptions OptionsFor(const SkeletonComponent& component);
 
     /// Name words decide: idle/breath -> Bob, talk/speak/say -> Sway, happy/jump/joy/win -> Jump,
     /// sad/cry/sleep -> Droop, walk/run/in/out -> Walk, spin/turn -> Spin; other names by their hash.

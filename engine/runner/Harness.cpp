@@ -288,6 +288,7 @@ ObjectView Harness::Inspect(GameObject& object) const {
         probe(object, found);
         if (!view.rect && found.rect) view.rect = found.rect;
         if (!view.text && found.text) view.text = found.text;
+        if (!view.figure && found.figure) view.figure = found.figure;
         if (!view.fits && found.fits) view.fits = found.fits;
     }
     return view;
@@ -353,6 +354,7 @@ json::Value Harness::DumpTree() const {
                                 {"height", view.rect->height}};
             }
             if (view.text) item["text"] = *view.text;
+            if (view.figure) item["figure"] = *view.figure;
             if (view.fits) item["fits"] = *view.fits;
         }
         objects.push_back(std::move(item));

@@ -14,6 +14,7 @@ class GameObject;
 struct ObjectView {
     std::optional<ScreenRect> rect;
     std::optional<std::string> text;
+    std::optional<std::string> figure;  // a skeletal figure: "<skeleton>: <its animations>"
     std::optional<bool> fits;  // for a text: its laid-out lines stay inside its rectangle, no word broken
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RichText.h"
+#include "engine/rig/SkeletonComponent.h"
 #include "engine/runner/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
@@ -78,6 +79,7 @@ bool StandardProbes::TextFits(const Text& text, const std::string& shown, Vector
 void StandardProbes::Install(Harness& harness) {
     harness.AddProbe(ProbeCanvas);
     harness.AddProbe(ProbeWorld);
+    harness.AddProbe(ProbeFigure);
     harness.AddDrawer(kWorldDrawOrder, DrawWorld);
     harness.AddDrawer(kCanvasDrawOrder, DrawCanvases);
 }
@@ -123,6 +125,15 @@ void StandardProbes::ProbeWorld(GameObject& object, ObjectView& view) {
     if (Collider2D* collider = object.GetComponent<Collider2D>();
         collider != nullptr && collider->isActiveAndEnabled()) {
         if (std::optional<ScreenRect> rect = FromBounds(*camera, collider->bounds())) view.rect = rect;
+    }
+}
+
+void StandardProbes::ProbeFigure(GameObject& object, ObjectView& view) {
+    for (SkeletonComponent* figure : object.GetComponents<SkeletonComponent>()) {
+        if (!figure->isActiveAndEnabled() || !figure->IsValid()) continue;
+        std::string playing = figure->animationState()->CurrentAnimationsText();
+        view.figure = figure->skeletonData()->name() + ": " + (playing.empty() ? "(no animation)" : playing);
+        return;
     }
 }
 

@@ -14,7 +14,8 @@ class Text;
 /// canvas objects by their RectTransform's screen rect (cut by the RectMask2D
 /// and Mask above them) and reads the text a Text shows, a probe that places
 /// world objects by their sprite renderer's (else their collider's) bounds as
-/// the main camera sees them, and the two drawers of a frame (world first,
+/// the main camera sees them, a probe that names the skeletal figure on an
+/// object with the animations it plays, and the two drawers of a frame (world first,
 /// then the canvases). Stateless; every Harness installs them when it is made.
 class StandardProbes final {
 public:
@@ -29,6 +30,7 @@ public:
     /// broken across lines.
     static bool TextFits(const Text& text, const std::string& shown, Vector2 size);
     static void ProbeWorld(GameObject& object, ObjectView& view);
+    static void ProbeFigure(GameObject& object, ObjectView& view);
     static void DrawWorld(Painter& painter);
     static void DrawCanvases(Painter& painter);
 };

@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/material/Material.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/ILayoutElement.h"
-#include "engine/ui/UiMaterial.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ class Graphic : public Behaviour, public ILayoutElement {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
-    std::shared_ptr<UiMaterial> material;  // may be empty
+    MaterialPtr material;  // may be empty; shared until someone gives the graphic its own Copy()
 
     void SetAlpha(float alpha) { color.a = alpha; }
     /// The selectable's state tint (immediate); multiplies the colour when drawn.

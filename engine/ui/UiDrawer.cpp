@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/material/MaterialEffects.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/rig/RigDrawer.h"
+#include "engine/rig/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CutoutMask.h"
@@ -71,21 +75,24 @@ FillOrigin OriginOf(const Image& image) {
     return FillOrigin::Left;
 }
 
-// What an image without a sprite is drawn with when it fills: a plain white square,
-// so the fill's shape shows in the image's colour.
-const Sprite& PlainSquare() {
+// What an image without a sprite is drawn with when it fills or has a material's
+// look: a plain white square, so the shape shows in the image's colour. Big
+// enough that a shine band's narrow strips still cut whole pixels out of it.
+const SpritePtr& PlainSquare() {
     static SpritePtr square =
-        Sprite::FromPixels("PlainImage", 4, 4, std::vector<Color32>(16, Color32{255, 255, 255, 255}));
-    return *square;
+        Sprite::FromPixels("PlainImage", 64, 64, std::vector<Color32>(64 * 64, Color32{255, 255, 255, 255}));
+    return square;
 }
 
-void DrawImage(const Image& image, const Placement& at, Color colour, Painter& painter) {
+// colour: what the graphic draws in (its colour, tint, material colour and
+// the groups' alpha); alpha: the groups' alpha alone, for a material's own look.
+void DrawImage(const Image& image, const Placement& at, Color colour, float alpha, Painter& painter) {
     const SpritePtr& own = image.sprite();
-    if (own == nullptr && image.type != Image::Type::Filled) {
+    if (own == nullptr && image.type != Image::Type::Filled && image.material == nullptr) {
         painter.FillRect(at.dest, colour);
         return;
     }
-    const Sprite* sprite = own != nullptr ? own.get() : &PlainSquare();
+    const SpritePtr& sprite = own != nullptr ? own : PlainSquare();
     SpriteDrawOptions options;
     options.colour = colour;
     options.rotationDegrees = at.rotation;
@@ -115,7 +122,26 @@ void DrawImage(const Image& image, const Placement& at, Color colour, Painter& p
             options.fill.clockwise = image.fillClockwise;
             break;
     }
+    if (image.material != nullptr) {
+        // The material's look (a shine sweep, a fade, grey): its "_Color" is in the plan's tint.
+        Color base = image.color * image.tint();
+        base.a *= alpha;
+        MaterialDrawPlan plan = MaterialEffects::Apply(image.material.get(), nullptr,
+                                                       {base, static_cast<float>(Time::TimeSinceStart())});
+        if (!plan.IsPlain()) {
+            options.colour = Color::White();
+            MaterialEffects::DrawSprite(painter, sprite, dest, options, plan);
+            return;
+        }
+        options.colour = plan.tint;
+    }
     painter.DrawSprite(*sprite, dest, options);
+}
+
+// A figure placed by its rectangle, in the canvas order of its object.
+void DrawFigure(const SkeletonGraphic& figure, const Placement& at, float alpha, Painter& painter) {
+    if (!figure.enabled() || !figure.IsValid()) return;
+    RigDrawer::Draw(painter, figure, at.dest, alpha);
 }
 
 class CanvasWalk {
@@ -147,9 +173,11 @@ public:
                 if (cutoutOn) {
                     DrawCutout(*rect, *cutout, colour);
                 } else {
-                    DrawGraphic(*graphic, *rect, colour);
+                    DrawGraphic(*graphic, *rect, colour, alpha);
                 }
             }
+            if (SkeletonGraphic* figure = object.GetComponent<SkeletonGraphic>())
+                DrawFigure(*figure, Place(*rect, camera_, screenHeight_), alpha, painter_);
         }
         if (cutoutOn) return;  // the holes are shapes, not drawn
         // Particles draw over their own object's graphics and under its children.
@@ -176,10 +204,10 @@ private:
         return scaled;
     }
 
-    void DrawGraphic(Graphic& graphic, const RectTransform& rect, Color colour) {
+    void DrawGraphic(Graphic& graphic, const RectTransform& rect, Color colour, float alpha) {
         Placement at = Place(rect, camera_, screenHeight_);
         if (auto* image = dynamic_cast<Image*>(&graphic)) {
-            DrawImage(*image, at, colour, painter_);
+            DrawImage(*image, at, colour, alpha, painter_);
         } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
             if (raw->texture != nullptr) {
                 SpriteDrawOptions options;

@@ -94,6 +94,8 @@ public:
     static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
     std::uint64_t creationIndex() const { return creation_; }
+    /// The key of this camera's post-process hooks (PostProcess::Add).
+    int postProcessKey() const { return static_cast<int>(creation_); }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Camera>(*this); }
 
 protected:

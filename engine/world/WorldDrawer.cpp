@@ -7,13 +7,19 @@
 #include <vector>
 
 #include "engine/core/HierarchyOrder.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/material/MaterialEffects.h"
+#include "engine/material/PostProcess.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/OffscreenPainter.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/rig/RigDrawer.h"
+#include "engine/rig/SkeletonAnimation.h"
+#include "engine/rig/SkeletonRenderSeparator.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SortingLayers.h"
 #include "engine/world/SpriteMask.h"
@@ -36,10 +42,16 @@ struct SortLevel {
 // they come after the sprite renderers, among themselves in hierarchy order.
 constexpr std::uint64_t kParticlesAfterRenderers = std::uint64_t{1} << 62;
 
-// One thing to draw: a sprite renderer or a particle system.
+// Skeletal figures neither: at an equal place they come after the particles.
+constexpr std::uint64_t kFiguresAfterParticles = std::uint64_t{3} << 61;
+
+// One thing to draw: a sprite renderer, a particle system, or a skeletal
+// figure (whole, or one part of a split figure).
 struct Item {
     SpriteRenderer* renderer = nullptr;
     ParticleSystem* particles = nullptr;
+    SkeletonAnimation* figure = nullptr;
+    int part = -1;               // index of the figure's part; -1 = the whole figure
     std::vector<SortLevel> key;  // outermost group first, the thing itself last
 };
 
@@ -163,10 +175,46 @@ private:
     bool plain_ = true;
 };
 
+// A figure stands on its object's position, figureHeight world units tall at
+// scale 1; a part draws its slot range with its own material and block (the
+// figure's where the part has none), the body with the first part only.
+void DrawFigure(Painter& painter, const SkeletonAnimation& figure, int partIndex,
+                const Camera::Projection& view) {
+    const Skeleton* skeleton = figure.skeleton();
+    const AnimationState* state = figure.animationState();
+    if (skeleton == nullptr || state == nullptr) return;
+    Vector3 scale = figure.transform().lossyScale();
+    float unitsToX = view.halfWidth != 0.0f ? view.width / (2.0f * view.halfWidth) : 0.0f;
+    float unitsToY = view.halfHeight != 0.0f ? view.height / (2.0f * view.halfHeight) : 0.0f;
+    float h = figure.figureHeight * std::fabs(scale.y) * unitsToY;
+    float w = h * 0.7f * (unitsToY != 0.0f ? unitsToX / unitsToY : 1.0f);
+    if (w <= 0.0f || h <= 0.0f) return;
+    Vector3 at = view.WorldToScreen(figure.transform().position());
+    RectF dest{at.x - w * 0.5f, view.height - at.y - h, w, h};
+    if (!Overlaps(dest, RectF{0.0f, 0.0f, view.width, view.height})) return;
+    RigDrawOptions options = RigDrawer::OptionsFor(figure);
+    if (partIndex >= 0) {
+        const SkeletonRenderSeparator* separator = figure.GetComponent<SkeletonRenderSeparator>();
+        if (separator == nullptr || partIndex >= static_cast<int>(separator->partsRenderers().size())) return;
+        const SkeletonPartsRenderer& part = separator->partsRenderers()[partIndex];
+        if (part.materials.ActiveMaterial() != nullptr) options.material = part.materials.ActiveMaterial();
+        if (!part.materials.PropertyBlock().IsEmpty()) options.block = &part.materials.PropertyBlock();
+        options.firstSlot = part.firstSlot;
+        options.lastSlot = part.lastSlot;
+        options.body = partIndex == 0;
+        options.caption = partIndex == 0;
+    }
+    RigDrawer::Draw(painter, *skeleton, *state, dest, options);
+}
+
 void DrawItem(Painter& painter, const Item& item, const Camera::Projection& view,
               const std::vector<Mask>& masks) {
     if (item.particles != nullptr) {
         DrawParticles(painter, *item.particles, view);
+        return;
+    }
+    if (item.figure != nullptr) {
+        DrawFigure(painter, *item.figure, item.part, view);
         return;
     }
     const SpriteRenderer& renderer = *item.renderer;
@@ -239,8 +287,44 @@ void WorldDrawer::Draw(Painter& painter, int width, int height) {
         into.EndFrame();
     }
     for (Camera* camera : cameras) {
-        if (camera->targetTexture == nullptr) DrawCamera(painter, *camera, width, height);
+        if (camera->targetTexture != nullptr) continue;
+        if (!PostProcess::HasHooks(camera->postProcessKey())) {
+            DrawCamera(painter, *camera, width, height);
+            continue;
+        }
+        DrawThroughHooks(painter, *camera, width, height);
     }
+}
+
+void WorldDrawer::DrawThroughHooks(Painter& painter, const Camera& camera, int width, int height) {
+    // The camera draws into a frame of its own, the hooks turn that into the
+    // camera's kept output, and the output goes on screen: on frames where no
+    // hook writes, the last output shows again.
+    static std::unique_ptr<OffscreenPainter> into;
+    static std::unique_ptr<RenderTexture> source;
+    static const bool registered = [] {
+        StaticResets::Register([] {
+            into.reset();
+            source.reset();
+        });
+        return true;
+    }();
+    (void)registered;
+    if (into == nullptr) into = std::make_unique<OffscreenPainter>(width, height);
+    into->BeginFrame(width, height, camera.backgroundColor);
+    DrawCamera(*into, camera, width, height);
+    into->EndFrame();
+    if (source == nullptr || source->width() != width || source->height() != height) {
+        source = std::make_unique<RenderTexture>(width, height);
+        source->name = "Camera source";
+    }
+    source->ReadFrom(*into);
+    int key = camera.postProcessKey();
+    if (!PostProcess::Run(key, *source)) return;
+    RenderTexture& output = PostProcess::Output(key);
+    SpritePtr shown = output.ToSprite();
+    if (shown == nullptr) return;
+    painter.DrawSprite(*shown, RectF{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
 }
 
 void WorldDrawer::DrawCamera(Painter& painter, const Camera& camera, int width, int height) {
@@ -293,6 +377,35 @@ void WorldDrawer::DrawCamera(Painter& painter, const Camera& camera, int width, 
             item.key.push_back(LevelOf(SortingLayers::Resolve(system->renderer.sortingLayerName),
                                        system->renderer.sortingOrder, system->transform(), index, view));
             items.push_back(std::move(item));
+        }
+    }
+    if (const World* world = World::Current()) {
+        std::uint64_t index = kFiguresAfterParticles;
+        for (SkeletonAnimation* figure : world->FindObjectsOfType<SkeletonAnimation>()) {
+            ++index;
+            if (!figure->isActiveAndEnabled() || !figure->IsValid() || !inView(*figure)) continue;
+            std::vector<SortLevel> groups = groupsOf(figure->gameObject());
+            const SkeletonRenderSeparator* separator = figure->GetComponent<SkeletonRenderSeparator>();
+            if (separator == nullptr || separator->partsRenderers().empty()) {
+                Item item;
+                item.figure = figure;
+                item.key = groups;
+                item.key.push_back(LevelOf(SortingLayers::Resolve(figure->sortingLayerName),
+                                           figure->sortingOrder, figure->transform(), index, view));
+                items.push_back(std::move(item));
+                continue;
+            }
+            const std::vector<SkeletonPartsRenderer>& parts = separator->partsRenderers();
+            for (size_t k = 0; k < parts.size(); ++k) {
+                if (!parts[k].enabled) continue;
+                Item item;
+                item.figure = figure;
+                item.part = static_cast<int>(k);
+                item.key = groups;
+                item.key.push_back(LevelOf(SortingLayers::Resolve(parts[k].sortingLayerName),
+                                           parts[k].sortingOrder, figure->transform(), index, view));
+                items.push_back(std::move(item));
+            }
         }
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });

@@ -14,7 +14,12 @@ namespace engine {
 /// with its own layer and order. Renderers shown inside a mask are clipped to
 /// each mask's screen box they overlap; renderers hidden inside a mask are
 /// left out only when a mask's box covers them whole, else drawn in full.
+/// Skeletal figures (SkeletonAnimation) sort among them by their own layer
+/// and order, or part by part when split by a SkeletonRenderSeparator.
 /// Cameras with a target texture draw into it instead, before the screen.
+/// A camera with post-process hooks (PostProcess, keyed by
+/// Camera::postProcessKey) is drawn off screen, its hooks run, and its kept
+/// output is what the screen shows.
 /// No state of its own.
 class WorldDrawer final {
 public:
@@ -22,6 +27,9 @@ public:
     static void Draw(Painter& painter, int width, int height);
     /// One camera's view into a painter whose frame is open.
     static void DrawCamera(Painter& painter, const Camera& camera, int width, int height);
+    /// A camera with post-process hooks: drawn off screen, run through its
+    /// hooks (PostProcess::Run), and its kept output drawn into the painter.
+    static void DrawThroughHooks(Painter& painter, const Camera& camera, int width, int height);
 };
 
 }  // namespace engine

@@ -1,20 +1,116 @@
 #include "game/MainGame/FX/CharacterRigContainer.h"
 
+#include "engine/content/ContentError.h"
+#include "engine/rig/SkeletonGraphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/MainGame/CharacterRig/CharacterRigAnimation.h"
+
 namespace game {
 
-std::shared_ptr<const engine::SkeletonData> CharacterRigContainer::GetCharacterRig(
-    const std::string& characterId) const {
-    auto found = rigs.find(characterId);
-    return found == rigs.end() ? nullptr : found->second;
+namespace {
+
+struct RigRecord {
+    std::string skeleton;  // content file of the skeleton
+    std::vector<CharacterAnimationData> characterAnimationsData;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RigRecord, skeleton, characterAnimationsData)
+
+struct BindRecord {
+    ComponentId characterId;
+    std::string rigAnimation;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BindRecord, characterId, rigAnimation)
+
+}  // namespace
+
+const engine::Template* CharacterRigContainer::GetCharacterRig(const std::string& characterId) const {
+    for (const CharacterRigBind& bind : characterRigs) {
+        if (bind.characterId.stringId == characterId) return &bind.rigAnimation;
+    }
+    return nullptr;
+}
+
+std::map<std::string, const engine::Template*> CharacterRigContainer::GetCharacterRigLookup() const {
+    std::map<std::string, const engine::Template*> lookup;
+    for (size_t i = 0; i < characterRigs.size(); ++i) {
+        const std::string& id = characterRigs[i].characterId.stringId;
+        if (!lookup.emplace(id, &characterRigs[i].rigAnimation).second)
+            throw engine::ContentError(asset_, "characterRigs[" + std::to_string(i) + "].characterId",
+                                       "repeats \"" + id + "\"");
+    }
+    return lookup;
+}
+
+engine::Template CharacterRigContainer::FigureTemplate(const std::string& id,
+                                                       std::shared_ptr<const engine::SkeletonData> skeleton,
+                                                       std::vector<CharacterAnimationData> table) {
+    return {"Customer", [id, skeleton, table](engine::GameObject& root) {
+                engine::RectTransform& rect = root.AddComponent<engine::RectTransform>();
+                rect.SetAnchorMin({0.0f, 0.0f});
+                rect.SetAnchorMax({1.0f, 1.0f});
+                rect.SetSizeDelta({0.0f, 0.0f});
+                engine::SkeletonGraphic& graphic = root.AddComponent<engine::SkeletonGraphic>();
+                graphic.Initialize(skeleton);
+                CharacterRigAnimation& character = root.AddComponent<CharacterRigAnimation>();
+                character.characterName = id;
+                character.characterAnimationsData = table;
+                character.skeletonGraphic = &graphic;
+            }};
+}
+
+std::shared_ptr<const CharacterRigContainer> CharacterRigContainer::Load(
+    const engine::ContentFile& file, const engine::ContentFolder& folder) {
+    std::vector<BindRecord> binds = file.ReadField<std::vector<BindRecord>>("characterRigs");
+    std::map<std::string, RigRecord> rigs = file.ReadField<std::map<std::string, RigRecord>>("rigAnimations");
+    std::map<std::string, std::string> skeletonTexts;  // by content file
+    auto container = std::make_shared<CharacterRigContainer>();
+    container->asset_ = file.Name();
+    for (size_t i = 0; i < binds.size(); ++i) {
+        std::string field = "characterRigs[" + std::to_string(i) + "]";
+        const BindRecord& bind = binds[i];
+        if (bind.characterId.stringId.empty())
+            throw engine::ContentError(file.Name(), field + ".characterId", "is empty");
+        auto rig = rigs.find(bind.rigAnimation);
+        if (rig == rigs.end())
+            throw engine::ContentError(file.Name(), field + ".rigAnimation",
+                                       "names no entry of rigAnimations: \"" + bind.rigAnimation + "\"");
+        if (!skeletonTexts.contains(rig->second.skeleton)) {
+            engine::ContentFile skeleton = folder.Open(rig->second.skeleton);
+            engine::SkeletonData::Load(skeleton);  // fails naming the skeleton's own file
+            skeletonTexts[rig->second.skeleton] = engine::json::Dump(skeleton.Json());
+        }
+        std::shared_ptr<const engine::SkeletonData> data = engine::SkeletonData::Load(
+            engine::ContentFile::FromText(bind.characterId.stringId, skeletonTexts[rig->second.skeleton]));
+        for (size_t k = 0; k < rig->second.characterAnimationsData.size(); ++k) {
+            const CharacterAnimationData& entry = rig->second.characterAnimationsData[k];
+            std::string where =
+                "rigAnimations." + bind.rigAnimation + ".characterAnimationsData[" + std::to_string(k) + "]";
+            if (data->FindAnimation(entry.animationId) == nullptr)
+                throw engine::ContentError(file.Name(), where + ".animationId",
+                                           "is no animation of " + rig->second.skeleton);
+            if (entry.HasNext() && data->FindAnimation(entry.nextAnimationId) == nullptr)
+                throw engine::ContentError(file.Name(), where + ".nextAnimationId",
+                                           "is no animation of " + rig->second.skeleton);
+        }
+        container->characterRigs.push_back(
+            {bind.characterId,
+             FigureTemplate(bind.characterId.stringId, data, rig->second.characterAnimationsData)});
+    }
+    container->GetCharacterRigLookup();  // a repeated id fails here, at load
+    return container;
 }
 
 std::shared_ptr<const CharacterRigContainer> CharacterRigContainer::Make(
-    const std::vector<ComponentId>& types, const std::string& figureText) {
+    const std::vector<ComponentId>& types, const std::string& figureText,
+    const std::vector<CharacterAnimationData>& table) {
     auto container = std::make_shared<CharacterRigContainer>();
     for (const ComponentId& type : types) {
-        if (container->rigs.contains(type.stringId)) continue;
-        container->rigs[type.stringId] =
-            engine::SkeletonData::Load(engine::ContentFile::FromText(type.stringId, figureText));
+        if (container->GetCharacterRig(type.stringId) != nullptr) continue;
+        container->characterRigs.push_back(
+            {type, FigureTemplate(
+                       type.stringId,
+                       engine::SkeletonData::Load(engine::ContentFile::FromText(type.stringId, figureText)),
+                       table)});
     }
     return container;
 }

@@ -4,23 +4,54 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentFile.h"
+#include "engine/content/ContentFolder.h"
+#include "engine/core/GameObject.h"
 #include "engine/rig/SkeletonData.h"
+#include "game/MainGame/CharacterRig/CharacterAnimationData.h"
 #include "game/MainGame/Managers/Helpers/ComponentId.h"
 
 namespace game {
 
-/// The customer figures by customer type. Every type wears the same
-/// placeholder skeleton (content/Orders/CustomerFigure.json) under its own
-/// name, which the figure shows. Shared and immutable once made.
-struct CharacterRigContainer {
-    std::map<std::string, std::shared_ptr<const engine::SkeletonData>> rigs;
+/// One character id and the template of its canvas figure: an object with a
+/// RectTransform that fills its parent, a SkeletonGraphic and a
+/// CharacterRigAnimation (named after the id, with the rig's table).
+struct CharacterRigBind {
+    ComponentId characterId;
+    engine::Template rigAnimation;
+};
 
-    /// None for a type without a figure.
-    std::shared_ptr<const engine::SkeletonData> GetCharacterRig(const std::string& characterId) const;
+/// The canvas figures by character id, read from content/Orders/CharacterRigContainer.json:
+///   {"characterRigs": [{"characterId": {"stringId": "Baker"}, "rigAnimation": "Customer"}],
+///    "rigAnimations": {"Customer": {"skeleton": "Orders/CustomerFigure",
+///                                   "characterAnimationsData": [{"animationId": "Idle", "isLoop": true}]}}}
+/// Each bind wears its rig's skeleton under its own id, which the figure
+/// shows. The order strip looks customers up; dialogues build a lookup.
+/// Shared and immutable once made.
+class CharacterRigContainer final {
+public:
+    std::vector<CharacterRigBind> characterRigs;
 
-    /// One figure per type from the figure file's text; throws engine::ContentError.
-    static std::shared_ptr<const CharacterRigContainer> Make(const std::vector<ComponentId>& types,
-                                                             const std::string& figureText);
+    /// The template of the first bind with that id; null when none has it.
+    const engine::Template* GetCharacterRig(const std::string& characterId) const;
+    /// Every bind's id to its template; a repeated id throws engine::ContentError
+    /// naming the asset and the id.
+    std::map<std::string, const engine::Template*> GetCharacterRigLookup() const;
+
+    /// Throws engine::ContentError naming the asset and the field.
+    static std::shared_ptr<const CharacterRigContainer> Load(const engine::ContentFile& file,
+                                                             const engine::ContentFolder& folder);
+    /// One bind per type, all wearing the skeleton of figureText with the table.
+    static std::shared_ptr<const CharacterRigContainer> Make(
+        const std::vector<ComponentId>& types, const std::string& figureText,
+        const std::vector<CharacterAnimationData>& table);
+    static constexpr const char* kContentFile = "Orders/CharacterRigContainer";
+
+private:
+    static engine::Template FigureTemplate(const std::string& id,
+                                           std::shared_ptr<const engine::SkeletonData> skeleton,
+                                           std::vector<CharacterAnimationData> table);
+    std::string asset_ = "CharacterRigContainer";
 };
 
 }  // namespace game

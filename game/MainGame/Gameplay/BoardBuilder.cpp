@@ -21,6 +21,7 @@
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/DragAndDrop/RuleManager.h"
 #include "game/MainGame/FX/CoreAnimationBuilder.h"
+#include "game/MainGame/FX/Curves/RotationWithCurve.h"
 #include "game/MainGame/Gameplay/AreaLock.h"
 #include "game/MainGame/Gameplay/BoardAreaManager.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
@@ -124,6 +125,17 @@ engine::Text& AddText(engine::GameObject& parent, const std::string& name, engin
     text.color = kInk;
     text.raycastTarget = false;
     return text;
+}
+
+// A sand-glass under the bar's countdown that flips while the count runs.
+void AddSandGlass(engine::GameObject& timer) {
+    engine::RectTransform& rect = AddRect("SandGlass", timer, {0.55f, -0.95f}, {0.85f, -0.1f});
+    engine::Image& glass = rect.gameObject().AddComponent<engine::Image>();
+    glass.SetSprite(engine::SpriteLibrary::Get("FX/SandGlass"));
+    glass.preserveAspect = true;
+    glass.raycastTarget = false;
+    RotationWithCurve& flip = rect.gameObject().AddComponent<RotationWithCurve>();
+    flip.hourGlassRect = &rect;
 }
 
 engine::Button& AddButton(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
@@ -309,6 +321,7 @@ void BuildCanvas(engine::GameObject& root, CoreUIManager& views) {
                                engine::Color(0.95f, 0.45f, 0.70f, 1.0f), "Watch ad");
     engine::Text& timer = AddText(bar.gameObject(), "Timer", {0.50f, 0.55f}, {0.70f, 0.95f}, 22.0f,
                                   engine::TextAnchor::MiddleRight);
+    AddSandGlass(timer.gameObject());
     timer.gameObject().SetActive(false);
     info.timerText = &timer;
     engine::Text* collectLabel = nullptr;

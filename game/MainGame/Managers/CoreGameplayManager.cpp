@@ -122,7 +122,8 @@ void CoreGameplayManager::SelfDestroy() {
 
 void CoreGameplayManager::BlurMeta(bool on) {
     CameraRefHolder* cameras = CameraRefHolder::Instance();
-    BlurHandler::ToggleBlur(on, cameras == nullptr ? nullptr : cameras->MetaCamera.Get());
+    if (BlurHandler* blur = BlurHandler::Instance())
+        blur->ToggleBlur(on, cameras == nullptr ? nullptr : cameras->MetaCamera.Get());
 }
 
 }  // namespace game

@@ -63,6 +63,7 @@
 #include "game/MainGame/Managers/ManagerLoader.h"
 #include "game/MainGame/Managers/RestartManager.h"
 #include "game/MainGame/Managers/SceneManager.h"
+#include "game/MainGame/MobileBlur/StoryBackdrop.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "game/MainGame/PrivacyPolicy/TermsAndConditionView.h"
 #include "game/MainGame/Progression/ExperienceLevelManager.h"
@@ -353,14 +354,16 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     AssetManagerAddressed::AddTo(scene);  // story content: reads the pack catalog as it wakes
     ScenarioReaders::Register();          // how the scenario documents become records
     engine::GameObject::CreateInScene("EventSystem", scene).AddComponent<engine::EventSystem>();
-    // The story world is not built yet: the home camera only clears the screen.
+    // The story world is not built yet: the home camera shows a picture of the home.
     engine::GameObject& metaCamera = AddCamera("Meta Camera", scene, 0.0f);
-    metaCamera.GetComponent<engine::Camera>()->cullingMask = engine::LayerMask(0);
+    StoryBackdrop::Build(scene, metaCamera);
     BoardLayers::Name();
     engine::GameObject& gameplayCamera = AddCamera("Main Camera", scene, 1.0f);
     gameplayCamera.tag = "MainCamera";
     gameplayCamera.transform().SetPosition({0.0f, -0.45f, -10.0f});
     gameplayCamera.GetComponent<engine::Camera>()->clearFlags = engine::CameraClearFlags::Nothing;
+    gameplayCamera.GetComponent<engine::Camera>()->cullingMask =
+        engine::LayerMask(~(1 << StoryBackdrop::kStoryLayer));
     gameplayCamera.GetComponent<engine::Camera>()->orthographicSize = 7.0f;
     gameplayCamera.AddComponent<engine::Physics2DRaycaster>().eventMask =
         engine::LayerMask(1 << BoardLayers::Input);

@@ -1,40 +1,47 @@
 #include "game/MainGame/MobileBlur/BlurHandler.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "engine/core/StaticResets.h"
-
 namespace game {
-namespace {
 
-std::vector<engine::Weak<engine::GameObject>>& Blurred() {
-    static std::vector<engine::Weak<engine::GameObject>> blurred;
-    static const bool registered = [] {
-        engine::StaticResets::Register([] { blurred.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return blurred;
+void BlurHandler::ToggleBlur(bool toggle, engine::GameObject* targetCamera) {
+    ValidateBlurComponent(targetCamera);
+    if (toggle) {
+        Blur();
+    } else {
+        DeBlur();
+    }
 }
 
-}  // namespace
-
-void BlurHandler::ToggleBlur(bool on, engine::GameObject* camera) {
-    if (camera == nullptr) return;
-    std::vector<engine::Weak<engine::GameObject>>& blurred = Blurred();
-    std::erase_if(blurred, [camera](const engine::Weak<engine::GameObject>& entry) {
-        return entry.Get() == nullptr || entry.Get() == camera;
-    });
-    if (on) blurred.emplace_back(camera);
+void BlurHandler::ValidateBlurComponent(engine::GameObject* targetCamera) {
+    if (mobileBlurMeta.Get() != nullptr || targetCamera == nullptr) return;
+    MobileBlur* blur = targetCamera->GetComponent<MobileBlur>();
+    if (blur == nullptr) {
+        blur = &targetCamera->AddComponent<MobileBlur>();
+        blur->SetEnabled(false);  // on with Blur
+    }
+    mobileBlurMeta = blur;
+    if (const BlurSettingsSO* settings = metaBlurSettings.get()) {
+        blur->NumberOfPasses = settings->NumberOfPasses;
+        blur->KernelSize = settings->KernelSize;
+        blur->BlurAmount = settings->BlurAmount;
+        blur->maskTexture = settings->maskTexture;
+        blur->material = settings->material;
+        blur->freq = settings->continousModeFrequency;
+        blur->executionMode = settings->executionMode;
+        if (engine::SpriteRenderer* tint = blackTint.Get()) tint->color = settings->tintColor;
+    }
 }
 
-bool BlurHandler::IsBlurred(const engine::GameObject* camera) {
-    if (camera == nullptr) return false;
-    const std::vector<engine::Weak<engine::GameObject>>& blurred = Blurred();
-    return std::any_of(
-        blurred.begin(), blurred.end(),
-        [camera](const engine::Weak<engine::GameObject>& entry) { return entry.Get() == camera; });
+void BlurHandler::Blur() {
+    if (MobileBlur* blur = mobileBlurMeta.Get()) {
+        blur->SetEnabled(true);
+        blur->UpdateMaterial = true;
+    }
+    if (engine::SpriteRenderer* tint = blackTint.Get()) tint->SetEnabled(true);
+}
+
+void BlurHandler::DeBlur() {
+    if (MobileBlur* blur = mobileBlurMeta.Get()) blur->SetEnabled(false);
+    if (engine::SpriteRenderer* tint = blackTint.Get()) tint->SetEnabled(false);
 }
 
 }  // namespace game

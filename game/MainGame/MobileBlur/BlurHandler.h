@@ -1,18 +1,33 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
+#include "engine/world/SpriteRenderer.h"
+#include "game/MainGame/Managers/Manager.h"
+#include "game/MainGame/MobileBlur/BlurSettingsSO.h"
+#include "game/MainGame/MobileBlur/MobileBlur.h"
 
 namespace game {
 
-/// Blurs and darkens what a camera shows, behind a view that covers it. For
-/// now it only remembers which camera is blurred; the effect itself comes
-/// with the visual effects. Program-wide, cleared on a restart.
-class BlurHandler final {
+/// Blurs and darkens the story scene while the board is open: makes sure the
+/// story camera carries a MobileBlur set up from metaBlurSettings (copied at
+/// the first toggle), and switches it and the black tint together. The tint
+/// lies over the story scene in the story camera's own picture (a renderer
+/// on its layer, above the scene), so the board drawn after it stays clear.
+/// One in the game's start-up scene; reach it through BlurHandler::Instance().
+class BlurHandler final : public Manager<BlurHandler> {
 public:
-    /// Turns the blur of the camera's object on or off; an empty camera does nothing.
-    static void ToggleBlur(bool on, engine::GameObject* camera);
-    /// Whether the camera's object is blurred now.
-    static bool IsBlurred(const engine::GameObject* camera);
+    std::shared_ptr<const BlurSettingsSO> metaBlurSettings;
+    engine::Weak<engine::SpriteRenderer> blackTint;
+    engine::Weak<MobileBlur> mobileBlurMeta;  // found or added at the first toggle
+
+    /// Makes sure of the blur on the camera's object, then Blur or DeBlur.
+    void ToggleBlur(bool toggle, engine::GameObject* targetCamera);
+    void ValidateBlurComponent(engine::GameObject* targetCamera);
+    /// The blur and the tint on, and one blur pass requested.
+    void Blur();
+    void DeBlur();
 };
 
 }  // namespace game

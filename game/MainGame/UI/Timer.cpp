@@ -4,6 +4,7 @@
 
 #include "game/MainGame/FX/CommonEnergyAnimation.h"
 #include "game/MainGame/FX/CoolDownTimerEffect.h"
+#include "game/MainGame/FX/Materials/MaterialFill.h"
 
 namespace game {
 
@@ -23,6 +24,8 @@ void Timer::UpdateValue(float amount) {
         }
         float scale = 0.35f + 0.65f * fill_;
         object->transform().SetLocalScale({fullScale_.x * scale, fullScale_.y * scale, fullScale_.z});
+        // A clock drawn by its material shows the fill too.
+        if (MaterialFill* material = object->GetComponent<MaterialFill>()) material->fill = fill_;
     }
 }
 

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/content/ContentFile.h"
+#include "engine/material/Material.h"
 #include "engine/render/NullPainter.h"
 #include "engine/render/OffscreenPainter.h"
+#include "engine/rig/SkeletonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CutoutMask.h"
@@ -109,4 +114,84 @@ TEST_F(UiDrawerTest, AnImageWithoutASpriteDrawsOnlyItsFilledPart) {
                 if (painter.ReadPixel(x, y).r >= 128) ++lit;
         EXPECT_NEAR(lit / 10000.0f, c.litShare, 0.03f);
     }
+}
+
+namespace {
+
+std::shared_ptr<const engine::SkeletonData> Figure() {
+    return engine::SkeletonData::Load(engine::ContentFile::FromText(
+        "Walker", R"({"bones":[{"name":"root"}],"slots":[{"name":"hat","bone":"root","attachment":"cap"}],
+                     "animations":[{"name":"Idle","duration":1}]})"));
+}
+
+// The leftmost and topmost corner of everything drawn, and whether anything was.
+engine::RectF Extent(const engine::NullPainter& painter) {
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const auto& call : painter.Calls()) {
+        left = std::min(left, call.rect.x);
+        top = std::min(top, call.rect.y);
+        right = std::max(right, call.rect.Right());
+        bottom = std::max(bottom, call.rect.Bottom());
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+TEST_F(UiDrawerTest, AFigureIsDrawnInItsRectangleAndFollowsIt) {
+    engine::RectTransform& rect = AddRect("Customer", nullptr, {120, 200});
+    engine::SkeletonGraphic& figure = rect.gameObject().AddComponent<engine::SkeletonGraphic>();
+    figure.Initialize(Figure());
+    Refresh();
+    engine::NullPainter painter;
+    painter.BeginFrame(540, 960, engine::Color::Black());
+    engine::UiDrawer::DrawAll(painter);
+    ASSERT_FALSE(painter.Calls().empty());
+    engine::RectF before = Extent(painter);
+    EXPECT_GE(before.x, 270 - 60 - 0.5f);
+    EXPECT_LE(before.Right(), 270 + 60 + 0.5f);
+    EXPECT_TRUE(painter.DrewSprite("cap"));  // the slot's tag
+
+    rect.SetAnchoredPosition({100, -50});
+    Refresh();
+    painter.BeginFrame(540, 960, engine::Color::Black());
+    engine::UiDrawer::DrawAll(painter);
+    engine::RectF after = Extent(painter);
+    EXPECT_NEAR(after.x - before.x, 100.0f, 0.5f);
+    EXPECT_NEAR(after.y - before.y, 50.0f, 0.5f);  // down on screen
+
+    // A canvas group fades it; a disabled figure is not drawn.
+    rect.gameObject().AddComponent<engine::CanvasGroup>().alpha = 0.5f;
+    painter.BeginFrame(540, 960, engine::Color::Black());
+    engine::UiDrawer::DrawAll(painter);
+    for (const auto& call : painter.Calls())
+        if (call.kind == engine::NullPainter::Kind::Sprite) EXPECT_LE(call.colour.a, 0.5f + 1e-4f);
+    figure.SetEnabled(false);
+    painter.BeginFrame(540, 960, engine::Color::Black());
+    engine::UiDrawer::DrawAll(painter);
+    EXPECT_TRUE(painter.Calls().empty());
+}
+
+TEST_F(UiDrawerTest, AnImageWithAShineMaterialDrawsTheBandOverItself) {
+    engine::Image& image = AddRect("Play", nullptr, {200, 80}).gameObject().AddComponent<engine::Image>();
+    image.color = engine::Color(0.3f, 0.6f, 0.4f, 1.0f);  // a plain button: no sprite
+    Refresh();
+    engine::OffscreenPainter plain(540, 960);
+    plain.BeginFrame(540, 960, engine::Color::Black());
+    engine::UiDrawer::DrawAll(plain);
+    plain.EndFrame();
+
+    image.material = engine::Material::Create("Shine");
+    image.material->SetFloat("_Slide", 0.5f);
+    image.material->SetFloat("_Strength", 1.0f);
+    engine::OffscreenPainter shining(540, 960);
+    shining.BeginFrame(540, 960, engine::Color::Black());
+    engine::UiDrawer::DrawAll(shining);
+    shining.EndFrame();
+    // The band crosses the middle of the button and brightens it; the far corners stay as they were.
+    engine::Color32 centreBefore = plain.ReadPixel(270, 480);
+    engine::Color32 centreAfter = shining.ReadPixel(270, 480);
+    EXPECT_GT(centreAfter.r + centreAfter.g + centreAfter.b,
+              centreBefore.r + centreBefore.g + centreBefore.b + 30);
+    EXPECT_EQ(plain.ReadPixel(173, 516), shining.ReadPixel(173, 516));
 }

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentFile.h"
 #include "engine/core/Application.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/material/Graphics.h"
 #include "engine/material/Material.h"
+#include "engine/material/PostProcess.h"
 #include "engine/render/NullPainter.h"
+#include "engine/render/OffscreenPainter.h"
+#include "engine/rig/SkeletonAnimation.h"
+#include "engine/rig/SkeletonRenderSeparator.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SortingLayers.h"
 #include "engine/world/SpriteMask.h"
@@ -299,3 +306,91 @@ TEST_F(WorldDrawerTest, ACopiedRendererSharesTheMaterialUntilItRestylesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+std::shared_ptr<const engine::SkeletonData> TwoSlotFigure() {
+    return engine::SkeletonData::Load(engine::ContentFile::FromText("Walker", R"({"bones":[{"name":"root"}],
+                     "slots":[{"name":"hat","bone":"root","attachment":"cap"},
+                              {"name":"hand","bone":"root","attachment":"bag"}],
+                     "animations":[{"name":"Idle","duration":1}]})"));
+}
+
+}  // namespace
+
+TEST_F(WorldDrawerTest, AFigureSplitIntoPartsSortsEachPartOnItsOwn) {
+    Renderer("Crate", "Default", 0);
+    engine::GameObject& object = engine::GameObject::Create("Character");
+    engine::SkeletonAnimation& figure = object.AddComponent<engine::SkeletonAnimation>();
+    figure.Initialize(TwoSlotFigure());
+    figure.transform().SetPosition({0.0f, -1.0f, 0.0f});
+
+    // Whole, the figure sorts at its own order: in front of the crate.
+    figure.sortingOrder = 2;
+    std::vector<std::string> names = DrawnNames();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "Crate");
+    EXPECT_NE(std::find(names.begin(), names.end(), "cap"), names.end());
+
+    // Split after the hat: the body and the hat behind the crate, the bag in front.
+    engine::SkeletonRenderSeparator& separator = object.AddComponent<engine::SkeletonRenderSeparator>();
+    separator.separatorSlotNames = {"hat"};
+    separator.Split(*figure.skeleton());
+    separator.partsRenderers()[0].sortingOrder = -1;
+    separator.partsRenderers()[1].sortingOrder = 5;
+    names = DrawnNames();
+    auto at = [&](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
+    EXPECT_LT(at("Walker"), at("Crate"));
+    EXPECT_LT(at("cap"), at("Crate"));
+    EXPECT_GT(at("bag"), at("Crate"));
+
+    // A part faded out by its property block leaves the frame; the rest stays.
+    engine::MaterialPropertyBlock block;
+    separator.partsRenderers()[1].GetPropertyBlock(block);
+    block.SetFloat("_mainOpacity", 0.0f);
+    separator.partsRenderers()[1].SetPropertyBlock(block);
+    names = DrawnNames();
+    EXPECT_EQ(std::find(names.begin(), names.end(), "bag"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "cap"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Crate"), names.end());
+}
+
+TEST_F(WorldDrawerTest, ACameraWithAHookShowsItsKeptOutputUntilTheHookWritesAgain) {
+    SpriteRenderer& square = Renderer("Square", "Default", 0);
+    square.sprite = engine::Sprite::FromPixels(
+        "White", 100, 100, std::vector<engine::Color32>(100 * 100, engine::Color32(255, 255, 255, 255)));
+    int runs = 0;
+    bool write = true;
+    int token = engine::PostProcess::Add(
+        camera.postProcessKey(), [&](engine::RenderTexture& src, engine::RenderTexture& dst) {
+            ++runs;
+            if (!write) return;
+            engine::Graphics::Blit(src, dst);
+            dst.Pixels().At(0, 0) = engine::Color32(255, 0, 0, 255);  // the hook's mark
+        });
+    engine::OffscreenPainter painter(540, 960);
+    auto frame = [&] {
+        painter.BeginFrame(540, 960, engine::Color::Black());
+        engine::WorldDrawer::Draw(painter, 540, 960);
+        painter.EndFrame();
+    };
+    frame();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(painter.ReadPixel(0, 0), engine::Color32(255, 0, 0, 255));
+    EXPECT_EQ(painter.ReadPixel(270, 480), engine::Color32(255, 255, 255, 255));
+
+    // A frame without a write shows the last output: the square that moved away is still there.
+    write = false;
+    square.transform().SetPosition({2.0f, 0.0f, 0.0f});
+    frame();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(painter.ReadPixel(270, 480), engine::Color32(255, 255, 255, 255));
+
+    // Without hooks the camera draws straight to the screen again.
+    engine::PostProcess::Remove(token);
+    frame();
+    EXPECT_EQ(painter.ReadPixel(270, 480), engine::Color32(0, 0, 0, 255));
+    EXPECT_EQ(painter.ReadPixel(270 + 192, 480), engine::Color32(255, 255, 255, 255));
+}

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/MainGame/FX/Decorations/CommonObjectShineAnimationGroup.h"
 #include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
 
 namespace game {
@@ -66,6 +67,18 @@ CharacterGiftView& CharacterGiftViewBuilder::Attach(engine::GameObject& canvas) 
     count.color = engine::Color(0.10f, 0.10f, 0.12f, 1.0f);
     count.raycastTarget = false;
     view._giftCountText = &count;
+
+    // A highlight sweeps over the box while gifts wait in it.
+    ObjectShineAnimation& shine = box.gameObject().AddComponent<ObjectShineAnimation>();
+    shine.parentObject = &holder.gameObject();
+    shine.positionRange = {-0.3f, 1.3f};
+    shine.speed = 0.8f;
+    CommonObjectShineAnimationGroup& group =
+        holder.gameObject().AddComponent<CommonObjectShineAnimationGroup>();
+    group.bunchAnimList.push_back({{&shine}});
+    group.individualDelayTime = 0.0f;
+    group.delayTime = 0.0f;
+    group.waitTime = 2.2f;
 
     box.gameObject().SetActive(false);  // shown once the board finds gifts waiting
     return view;

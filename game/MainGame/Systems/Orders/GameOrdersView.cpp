@@ -166,8 +166,7 @@ OrderView* GameOrdersView::GetFirstOrderInView() const {
     return views.empty() ? nullptr : views.front();
 }
 
-std::shared_ptr<const engine::SkeletonData> GameOrdersView::GetCharacterRig(
-    const std::string& customerType) const {
+const engine::Template* GameOrdersView::GetCharacterRig(const std::string& customerType) const {
     return characterRigContainer == nullptr ? nullptr : characterRigContainer->GetCharacterRig(customerType);
 }
 

@@ -57,7 +57,8 @@ public:
     static int GetTutorialItemSorting();
     bool IsAllOrderServe() const { return OrderViewList().empty(); }
     OrderView* GetFirstOrderInView() const;
-    std::shared_ptr<const engine::SkeletonData> GetCharacterRig(const std::string& customerType) const;
+    /// The figure template of the customer type; null when the type has none.
+    const engine::Template* GetCharacterRig(const std::string& customerType) const;
     std::vector<OrderView*> OrderViewList() const;
     OrderViewBlocker* BlockerOrder() const { return _blockerOrder.Get(); }
 

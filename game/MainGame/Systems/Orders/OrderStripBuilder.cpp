@@ -253,8 +253,7 @@ void OrderStripBuilder::Attach(engine::GameObject& boardRoot, const OrdersConten
     strip->_orderViewParentTransform = &cards.gameObject();
     strip->_orderViewPrefab = CardTemplate();
     strip->_blockerOrderViewPrefab = BlockerTemplate();
-    strip->characterRigContainer =
-        CharacterRigContainer::Make(content.levels->customers, content.customerFigure);
+    strip->characterRigContainer = content.characterRigs;
 }
 
 }  // namespace game

@@ -142,24 +142,42 @@ void OrderView::MakeCustomer() {
             label->SetText(customerOrder->CustomerType);
     }
     // The customer's portrait: the art table's picture of the figure of that name.
-    if (engine::GameObject* portrait = parent->Find("Portrait")) {
+    engine::GameObject* portrait = parent->Find("Portrait");
+    if (portrait != nullptr) {
         if (engine::Image* image = portrait->GetComponent<engine::Image>())
             image->SetSprite(engine::SpriteLibrary::Get("Rig/" + customerOrder->CustomerType));
     }
-    std::shared_ptr<const engine::SkeletonData> rig = strip->GetCharacterRig(customerOrder->CustomerType);
+    const engine::Template* rig = strip->GetCharacterRig(customerOrder->CustomerType);
     if (rig == nullptr) return;
-    engine::GameObject& figure = engine::GameObject::Create("Customer", parent);
-    engine::SkeletonGraphic& graphic = figure.AddComponent<engine::SkeletonGraphic>();
-    graphic.Initialize(rig);
-    _characterRigAnimation = &graphic;
-    PlayCustomer(inCharacterAnim, false);
+    engine::GameObject& figure = engine::Instantiate(*rig, parent);
+    // The animated figure (drawn with the same picture) takes the still portrait's place above the name.
+    if (engine::RectTransform* rect = figure.GetComponent<engine::RectTransform>()) {
+        rect->SetAnchorMin({0.08f, 0.26f});
+        rect->SetAnchorMax({0.96f, 0.96f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+    }
+    if (portrait != nullptr) portrait->SetActive(false);
+    CharacterSkeletonAnimation* character = figure.GetComponent<CharacterSkeletonAnimation>();
+    if (character == nullptr) return;
+    _characterRigAnimation = character;
+    character->Initialize();
+    PlayCustomer(inCharacterAnim);
+    StartCoroutine(SettleCustomer());
 }
 
-void OrderView::PlayCustomer(const std::string& animation, bool loop) {
-    engine::SkeletonGraphic* figure = _characterRigAnimation.Get();
-    if (figure == nullptr || figure->animationState() == nullptr || figure->skeletonData() == nullptr) return;
-    if (figure->skeletonData()->FindAnimation(animation) == nullptr) return;
-    figure->animationState()->SetAnimation(0, animation, loop);
+engine::Routine OrderView::SettleCustomer() {
+    // After the walk in, the customer waits, or cheers when the order is ready by then.
+    CharacterSkeletonAnimation* character = _characterRigAnimation.Get();
+    float walk = character != nullptr ? character->GetAnimationTime(inCharacterAnim) : 0.0f;
+    engine::WaitSeconds arrived(0.1 + walk);
+    co_await arrived;
+    PlayCustomer(_isOrderReady ? completedCharacterAnim : idleCharacterAnim);
+}
+
+void OrderView::PlayCustomer(const std::string& animation) {
+    if (CharacterSkeletonAnimation* character = _characterRigAnimation.Get())
+        character->PlayAnimation(animation);
 }
 
 void OrderView::OnOrderReady(bool ready) {
@@ -168,7 +186,7 @@ void OrderView::OnOrderReady(bool ready) {
     if (engine::GameObject* particle = feedbackParticle.Get()) particle->SetActive(ready);
     if (engine::Image* background = viewBG.Get()) background->color = ready ? greenSprite : whiteSprite;
     if (ready) ResetOrderItemBG();
-    PlayCustomer(ready ? completedCharacterAnim : idleCharacterAnim, true);
+    PlayCustomer(ready ? completedCharacterAnim : idleCharacterAnim);
     if (engine::Button* button = completeButton.Get()) button->gameObject().SetActive(ready && !serving_);
     if (engine::GameObject* mark = rightObject.Get()) mark->SetActive(ready);
     if (engine::GameObject* glow = orderGlow.Get()) glow->SetActive(ready);
@@ -356,7 +374,7 @@ void OrderView::OnOrderServe() {
 }
 
 void OrderView::OnServeEnd() {
-    PlayCustomer(outCharacterAnim, false);
+    PlayCustomer(outCharacterAnim);
     if (engine::GameObject* glow = orderGlow.Get()) glow->SetActive(false);
     if (engine::GameObject* particle = feedbackParticle.Get()) particle->SetActive(false);
     StartCoroutine(HideCustomerLater());

@@ -7,10 +7,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
-#include "engine/rig/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/MainGame/CharacterRig/CharacterSkeletonAnimation.h"
 #include "game/MainGame/FX/OrderCompleteAnimation.h"
 #include "game/MainGame/Systems/Orders/CustomerOrder.h"
 #include "game/MainGame/Systems/Orders/FindItemEffect.h"
@@ -45,7 +45,7 @@ public:
     float customerHideDelay = 1.05f;   // seconds after the serve flights end
     std::string inCharacterAnim = "In", outCharacterAnim = "Out", idleCharacterAnim = "Idle",
                 completedCharacterAnim = "Completed";
-    engine::Weak<engine::SkeletonGraphic> _characterRigAnimation;
+    engine::Weak<CharacterSkeletonAnimation> _characterRigAnimation;
     engine::Weak<FindItemEffect> findItemEffect;
 
     /// The find button: draws the trail to a board item that leads to a
@@ -74,7 +74,8 @@ private:
     void GenerateOrderItems();
     void SetRewards();
     void MakeCustomer();
-    void PlayCustomer(const std::string& animation, bool loop);
+    void PlayCustomer(const std::string& animation);
+    engine::Routine SettleCustomer();
     void OnServeEnd();
     void OnServeComplete();
     engine::Routine HideCustomerLater();

@@ -1,7 +1,5 @@
 #include "game/MainGame/Systems/Orders/OrdersContent.h"
 
-#include "engine/rig/SkeletonData.h"
-
 namespace game {
 
 OrdersContent OrdersContent::Load(const engine::ContentFolder& folder) {
@@ -10,9 +8,8 @@ OrdersContent OrdersContent::Load(const engine::ContentFolder& folder) {
     content.generation = OrderGenerationData::Load(folder.Open("Orders/OrderGenerationData"));
     engine::ContentFile progress = folder.Open("Orders/ProgressController");
     content.progressList = progress.ReadField<std::vector<Progress>>("progressList");
-    engine::ContentFile figure = folder.Open("Orders/CustomerFigure");
-    engine::SkeletonData::Load(figure);  // fails here, naming the file, rather than at the first card
-    content.customerFigure = engine::json::Dump(figure.Json());
+    content.characterRigs =
+        CharacterRigContainer::Load(folder.Open(CharacterRigContainer::kContentFile), folder);
     return content;
 }
 

@@ -10,6 +10,9 @@
 #include "game/MainGame/Analytics/AnalyticsCurrencyRangeFinder.h"
 #include "game/MainGame/Analytics/MiscellaneousAnalyticsHandler.h"
 #include "game/MainGame/Analytics/TimeBasedAnalyticsHandler.h"
+#include "game/MainGame/FX/Curves/AlphaWithCurve.h"
+#include "game/MainGame/FX/Curves/CoreGame/ScaleWithCurve.h"
+#include "game/MainGame/FX/Decorations/CommonObjectShineAnimationGroup.h"
 #include "game/MainGame/LumaroMeta/Scripts/MetaTaskButton.h"
 #include "game/MainGame/Managers/GameManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
@@ -105,11 +108,55 @@ void HomePanel::OnMetaTaskButtonClick() {
     if (BaseHomeButton* button = metaTaskButton.Get()) button->OnButtonClick();
 }
 
+namespace {
+
+// A highlight sweeps over the Play button every few seconds.
+void Shine(engine::GameObject& panel, engine::GameObject& button) {
+    ObjectShineAnimation& picture = button.AddComponent<ObjectShineAnimation>();
+    picture.positionRange = {-0.25f, 1.25f};
+    picture.speed = 0.9f;
+    picture.strength = 0.9f;
+    picture.motionCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    CommonObjectShineAnimationGroup& group = panel.AddComponent<CommonObjectShineAnimationGroup>();
+    group.bunchAnimList.push_back({{&picture}});
+    group.individualDelayTime = 0.0f;
+    group.delayTime = 0.0f;
+    group.waitTime = 1.6f;
+}
+
+// The task button breathes in and out, so the story's way in is noticed.
+void Pulse(engine::GameObject& button) {
+    CoreGame::ScaleWithCurve& pulse = button.AddComponent<CoreGame::ScaleWithCurve>();
+    engine::AnimationCurve swell = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.5f, 1.08f);
+    swell.AddKey(1.0f, 1.0f);
+    pulse.scaleCurveX = swell;
+    pulse.scaleCurveY = swell;
+    pulse.time = 1.2f;
+    pulse.interval = 0.6f;
+    pulse.isLooping = true;
+    pulse.isPlayOnEnable = true;
+}
+
+// The subtitle fades softly in and out.
+void Breathe(engine::Text& text) {
+    AlphaWithCurve& fade = text.gameObject().AddComponent<AlphaWithCurve>();
+    fade.image = &text;
+    engine::AnimationCurve breath = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.5f, 0.45f);
+    breath.AddKey(1.0f, 1.0f);
+    fade.alphaCurve = breath;
+    fade.time = 2.4f;
+    fade.isLooping = true;
+    fade.isPlayOnEnable = true;
+}
+
+}  // namespace
+
 HomePanel& HomePanel::Template(engine::GameObject& canvas) {
     engine::GameObject& root = engine::GameObject::Create("HomePanel", &canvas);
     root.SetActive(false);
     root.AddComponent<engine::RectTransform>().SetStretch();
-    root.AddComponent<engine::Image>().color = engine::Color(0.93f, 0.88f, 0.76f, 1.0f);
+    // Clear: the story camera's picture of the home shows behind the buttons.
+    root.AddComponent<engine::Image>().color = engine::Color(0.93f, 0.88f, 0.76f, 0.0f);
     HomePanel& panel = root.AddComponent<HomePanel>();
     panel.raycaster = &root.AddComponent<engine::CanvasGroup>();
     engine::Weak<HomePanel> weak(&panel);
@@ -120,15 +167,19 @@ HomePanel& HomePanel::Template(engine::GameObject& canvas) {
     };
 
     PopupBuilder::Label(root, "Title", "Bloomvale", {0.0f, 210.0f}, {480.0f, 90.0f}, 64.0f).bold = true;
-    PopupBuilder::Label(root, "Subtitle", "Your garden story begins here", {0.0f, 140.0f}, {480.0f, 44.0f},
-                        26.0f);
-    PopupBuilder::LabelledButton(root, "PlayButton", "Play", {0.0f, -40.0f}, {280.0f, 96.0f},
-                                 PopupBuilder::kButtonColour, call(&HomePanel::OnPlayButtonClick));
+    engine::Text& subtitle = PopupBuilder::Label(root, "Subtitle", "Your garden story begins here",
+                                                 {0.0f, 140.0f}, {480.0f, 44.0f}, 26.0f);
+    Breathe(subtitle);
+    engine::Button& play =
+        PopupBuilder::LabelledButton(root, "PlayButton", "Play", {0.0f, -40.0f}, {280.0f, 96.0f},
+                                     PopupBuilder::kButtonColour, call(&HomePanel::OnPlayButtonClick));
+    Shine(root, play.gameObject());
 
     engine::Button& task = PopupBuilder::LabelledButton(
         root, "TaskButton", "Tasks", {170.0f, -320.0f}, {150.0f, 80.0f},
         engine::Color(0.85f, 0.55f, 0.30f, 1.0f), call(&HomePanel::OnMetaTaskButtonClick));
     panel.metaTaskButton = &task.gameObject().AddComponent<MetaTaskButton>();
+    Pulse(task.gameObject());
 
     engine::Button& settings = PopupBuilder::LabelledButton(
         root, "SettingsButton", "Settings", {-170.0f, -320.0f}, {150.0f, 80.0f},

@@ -26,6 +26,7 @@
 #include "game/MainGame/Managers/CoreGameplayManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
 #include "game/MainGame/MobileBlur/BlurHandler.h"
+#include "game/MainGame/MobileBlur/MobileBlur.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Tutorial/TutorialManager.h"
 #include "game/MainGame/UI/Gameplay/GameplayView.h"
@@ -56,6 +57,7 @@ protected:
         stack = &engine::GameObject::Create("Stack").AddComponent<StackHandler>();
         CameraRefHolder& cameras = engine::GameObject::Create("Cameras").AddComponent<CameraRefHolder>();
         metaCamera = &engine::GameObject::Create("Meta Camera");
+        engine::GameObject::Create("BlurHandler").AddComponent<BlurHandler>();
         cameras.MetaCamera = metaCamera;
         cameras.GameplayCamera = &engine::GameObject::Create("Gameplay Camera");
         tutorials = &engine::GameObject::Create("Tutorials").AddComponent<TutorialManager>();
@@ -144,6 +146,10 @@ protected:
     engine::LogCapture log;
     StackHandler* stack = nullptr;
     engine::GameObject* metaCamera = nullptr;
+    bool Blurred() const {
+        MobileBlur* blur = metaCamera->GetComponent<MobileBlur>();
+        return blur != nullptr && blur->enabled();
+    }
     TutorialManager* tutorials = nullptr;
     TransitionView* transition = nullptr;
     HomePanel* home = nullptr;
@@ -226,7 +232,7 @@ TEST_F(GameManagerTest, BoardEntryBlocksTheBackKeyOnceRunsTheBoardInOrderAndComp
     EXPECT_GE(engine::Time::TimeSinceStart() - start, CoreGameplayManager::kCompletionDelaySeconds);
     EXPECT_EQ(stack->BackBlockCount(), 0);
     EXPECT_FALSE(transition->IsActive());
-    EXPECT_TRUE(BlurHandler::IsBlurred(metaCamera));
+    EXPECT_TRUE(Blurred());
     const std::vector<std::string> expected = {
         "onGameplayStartEvent",
         "itemsFactory",
@@ -266,7 +272,7 @@ TEST_F(GameManagerTest, BoardEntryBlocksTheBackKeyOnceRunsTheBoardInOrderAndComp
     EXPECT_EQ(CoreGameplayManager::Instance(), nullptr);
     EXPECT_EQ(CurrentDataHandlers::BoardDataHandler(), nullptr);
     EXPECT_FALSE(GameManager::IsCoreGameplayActive());
-    EXPECT_FALSE(BlurHandler::IsBlurred(metaCamera));
+    EXPECT_FALSE(Blurred());
     EXPECT_EQ(exitCount, exitsBefore + 1);
     EXPECT_TRUE(home->IsActive());
     const std::vector<std::string> leave = {"BalloonRiseHandler.OnCoreGameplayExit()",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/MainGame/FX/Materials/MaterialFill.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/CooldownPrice.h"
 #include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
@@ -11,9 +12,12 @@ namespace game {
 
 Timer& UnlockCountdown::AddRing(engine::GameObject& root, int order) {
     engine::GameObject& ring = engine::GameObject::Create("TimerRing", &root);
-    ItemTemplateArt::AddRenderer(
+    engine::SpriteRenderer& renderer = ItemTemplateArt::AddRenderer(
         ring, ItemTemplateArt::Tile("Board/UnlockRing", engine::Color(0.95f, 0.6f, 0.15f, 1.0f), true),
         order);
+    // The ring's material shows the share of the time left (the timer's fill).
+    renderer.materials.SetSharedMaterial(engine::Material::Create("Board/UnlockRing"));
+    ring.AddComponent<MaterialFill>();
     ring.SetActive(false);
     Timer& timer = root.AddComponent<Timer>();
     timer.clock = &ring;

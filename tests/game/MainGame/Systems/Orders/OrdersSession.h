@@ -40,7 +40,9 @@ public:
         OrdersContent orders;
         orders.levels =
             AllLevelDataSO::Load(engine::ContentFile::FromText("Orders/AllLevelDataSO", levelsJson));
-        orders.customerFigure = kFigure;
+        orders.characterRigs = CharacterRigContainer::Make(
+            orders.levels->customers, kFigure,
+            {{"In"}, {"Idle", "None", true}, {"Completed", "None", true}, {"Out"}});
         (void)maxVisible;
         engine::GameObject& root = engine::Instantiate(BoardBuilder::Make(content));
         OrderStripBuilder::Attach(root, orders);

@@ -41,7 +41,9 @@ public:
         OrdersContent orders;
         orders.levels = AllLevelDataSO::Load(engine::ContentFile::FromText(
             "Orders/AllLevelDataSO", Table({Level(1, {Order("O1", "Ann", {"L2_Flower"})}, 1)})));
-        orders.customerFigure = kFigure;
+        orders.characterRigs = CharacterRigContainer::Make(
+            orders.levels->customers, kFigure,
+            {{"In"}, {"Idle", "None", true}, {"Completed", "None", true}, {"Out"}});
         engine::GameObject& root = engine::Instantiate(BoardBuilder::Make(content));
         OrderStripBuilder::Attach(root, orders);
         BoardEntry::InitializeBoard();

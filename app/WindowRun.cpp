@@ -85,6 +85,7 @@ int WindowRun::Run(engine::Harness& harness) {
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     bool running = true;
+    bool paused = false;  // minimised: the game is in the background
     while (running && !harness.QuitRequested()) {
         Letterbox box = CurrentLetterbox(window, harness);
         SDL_Event event;
@@ -131,6 +132,14 @@ int WindowRun::Run(engine::Harness& harness) {
                         bool focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                         engine::Application::SetFocused(focused);
                         harness.world().SendApplicationFocus(focused);
+                    } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                               event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                        // A minimised window is the desktop's background: the game pauses there.
+                        const bool minimised = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                        if (minimised != paused) {
+                            paused = minimised;
+                            harness.world().SendApplicationPause(paused);
+                        }
                     } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                         running = false;
                     }

@@ -6,12 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/files/TempFolder.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/OffscreenPainter.h"
 #include "engine/runner/Harness.h"
 #include "game/MainGame/Constants/GameSettings.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
 #include "game/MainGame/MobileBlur/MobileBlur.h"
+#include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ struct OpenBoard {
         engine::SceneManager::ClearRegistry();
         game::StartupScene::Register();
         harness = std::make_unique<engine::Harness>(options);
+        engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);  // agreed before
         harness->Start(game::SceneManager::kStartUpScene);
         harness->RunGameSeconds(9.0);
         harness->Run({R"({"op":"tap","path":"GameplayCanvas/HomePanel/PlayButton"})"});

@@ -40,7 +40,9 @@ void BM_BoardFrameWithFlightsAndBursts(benchmark::State& state) {
     options.contentDir = BLOOMVALE_BENCH_CONTENT;
     options.seed = 5;
     options.clock = "2024-05-01T08:00:00Z";
-    game::GameSettings::Use({});
+    game::GameSettings settings;
+    settings.tutorials = false;  // the road from the home, as a returning player plays it
+    game::GameSettings::Use(settings);
     engine::SceneManager::ClearRegistry();
     game::StartupScene::Register();
     auto harness = std::make_unique<engine::Harness>(options);

@@ -32,7 +32,9 @@ struct Game {
         options.seed = 5;
         options.clock = "2024-05-01T08:00:00Z";
         options.stepSeconds = stepSeconds;
-        game::GameSettings::Use({});
+        game::GameSettings settings;
+        settings.tutorials = false;  // the road from the home, as a returning player plays it
+        game::GameSettings::Use(settings);
         engine::SceneManager::ClearRegistry();
         game::StartupScene::Register();
         harness = std::make_unique<engine::Harness>(options);

@@ -27,6 +27,8 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runner/ScriptRunner.h"
 #include "engine/runner/StandardProbes.h"
+#include "engine/services/LocalNotifications.h"
+#include "engine/services/StoredNotificationService.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -91,6 +93,9 @@ Harness::Harness(RunnerOptions options, std::shared_ptr<AudioBackend> audioBacke
 
     prefs_ = std::make_shared<SqlitePreferenceStore>(SqlitePreferenceStore::DefaultFile());
     Prefs::Use(prefs_);
+    LocalNotifications::Use(
+        std::make_shared<StoredNotificationService>(DataFolder::Path() / StoredNotificationService::kFileName,
+                                                    StoredNotificationService::FromSettings(settings_)));
 
     if (audioBackend == nullptr) {
         recorder_ = std::make_shared<RecordingBackend>();
@@ -114,6 +119,7 @@ Harness::~Harness() {
     world_.reset();
     Prefs::Use(nullptr);
     prefs_.reset();
+    LocalNotifications::Use(nullptr);
     if (clock_) Clock::Use(nullptr);
     Input::ResetAll();
     DataFolder::SetOverride({});

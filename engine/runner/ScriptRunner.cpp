@@ -5,14 +5,18 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/runner/Harness.h"
+#include "engine/services/LocalNotifications.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kKnownOps = "wait, frames, tap, drag, key, text, screenshot, prefs, tree, quit";
+constexpr const char* kKnownOps =
+    "wait, frames, tap, drag, key, text, pause, focus, screenshot, prefs, tree, notifications, quit";
 
 [[noreturn]] void Fail(const std::string& reason) {
     throw std::runtime_error(reason);
@@ -128,6 +132,15 @@ void ScriptRunner::Execute(const json::Value& op) {
         harness_.Key(StringField(op, "name", name));
     } else if (name == "text") {
         harness_.Text(StringField(op, "value", name));
+    } else if (name == "pause") {
+        // To the background, as a phone sends it: the pause, then the lost focus.
+        harness_.world().SendApplicationPause(true);
+        Application::SetFocused(false);
+        harness_.world().SendApplicationFocus(false);
+    } else if (name == "focus") {
+        harness_.world().SendApplicationPause(false);
+        Application::SetFocused(true);
+        harness_.world().SendApplicationFocus(true);
     } else if (name == "screenshot") {
         std::string file = StringField(op, "file", name);
         if (!harness_.Screenshot(file)) Fail("screenshot: cannot write '" + file + "'");
@@ -135,6 +148,8 @@ void ScriptRunner::Execute(const json::Value& op) {
         WriteJson(StringField(op, "file", name), harness_.DumpPrefs(), name);
     } else if (name == "tree") {
         WriteJson(StringField(op, "file", name), harness_.DumpTree(), name);
+    } else if (name == "notifications") {
+        WriteJson(StringField(op, "file", name), LocalNotifications::Dump(), name);
     } else if (name == "quit") {
         quit_ = true;
     } else {

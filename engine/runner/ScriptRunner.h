@@ -11,10 +11,10 @@ namespace engine {
 class Harness;
 
 /// Replays an input script against a Harness: one JSON object per line, each
-/// an operation ("wait", "frames", "tap", "drag", "key", "text", "screenshot",
-/// "prefs", "tree", "quit"); blank lines and lines starting with '#' are
-/// skipped. Stops at the first failing line and reports it by number. Made
-/// for one run by Harness::Run; holds the harness for that call only.
+/// an operation ("wait", "frames", "tap", "drag", "key", "text", "pause",
+/// "focus", "screenshot", "prefs", "tree", "notifications", "quit"); blank lines and lines starting with '#'
+/// are skipped. Stops at the first failing line and reports it by number. Made for one run by Harness::Run;
+/// holds the harness for that call only.
 class ScriptRunner final {
 public:
     explicit ScriptRunner(Harness& harness) : harness_(harness) {}

@@ -72,6 +72,7 @@ protected:
         EXPECT_TRUE(server.Start()) << server.Log();
         game::GameSettings settings;
         settings.backendUrl = server.Url();
+        settings.tutorials = false;  // the new player lands on the home, where the settings are
         game::GameSettings::Use(settings);
         engine::BackendService::Use(nullptr);
     }

@@ -30,8 +30,9 @@ protected:
             {"Currency", R"({"Coin":{"value":120},"XP Level":{"value":3},"XP Point":{"value":0}})"}};
         store.SetString("CurrencyDataManager", engine::json::Dump(synced));
         store.SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);  // the terms were agreed to before
-        engine::Files::WriteAtomically(folder / "settings.json",
-                                       engine::json::Dump({{"backendUrl", server.Url()}}));
+        engine::Files::WriteAtomically(
+            folder / "settings.json",
+            engine::json::Dump({{"backendUrl", server.Url()}, {"tutorials", false}}));
     }
     int Run(const char* script, const char* logName) {
         const fs::path file = fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts" / script;

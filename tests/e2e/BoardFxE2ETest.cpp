@@ -140,7 +140,8 @@ TEST(BoardFxScriptTest, TheScriptShowsTheBoardsEffectsAndWritesItsScreenshots) {
     ASSERT_TRUE(fs::exists(script));
     std::string command = "cd '" + data.Path().string() + "' && '" + BLOOMVALE_BINARY +
                           "' --headless --script '" + script.string() + "' --data-dir save --content '" +
-                          BLOOMVALE_SOURCE_CONTENT + "' --seed 5 --clock 2024-05-01T08:00:00Z > run.log 2>&1";
+                          BLOOMVALE_SOURCE_CONTENT + "' --seed 5 --clock 2024-05-01T08:00:00Z --settings '" +
+                          WriteNoTutorialSettings(data.Path()) + "' > run.log 2>&1";
     int status = std::system(command.c_str());
     ASSERT_EQ(status, 0);
     for (const char* shot : {"fx-flight.png", "fx-merge.png", "fx-glow.png"}) {

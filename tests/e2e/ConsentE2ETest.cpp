@@ -26,7 +26,7 @@ class ConsentE2ETest : public GameRun {
 protected:
     ConsentE2ETest() : GameRun(false) {}
 
-    void Restart(const game::GameSettings& settings = {}) {
+    void Restart(const game::GameSettings& settings = NoTutorialSettings()) {
         harness.reset();
         engine::SceneManager::ClearRegistry();
         game::GameSettings::Use(settings);
@@ -57,7 +57,7 @@ TEST_F(ConsentE2ETest, AFreshInstallWaitsAtTheTermsUntilAgreedAndIsNeverAskedAga
 TEST_F(ConsentE2ETest, WithTheSwitchOffRemotelyNothingIsAskedOrStored) {
     const fs::path remote = data / "remote.json";
     ASSERT_TRUE(engine::Files::WriteAtomically(remote, R"({"consentconfig": {"canShowConsent": false}})"));
-    game::GameSettings settings;
+    game::GameSettings settings = NoTutorialSettings();
     settings.remoteConfigSource = remote.string();
     Restart(settings);
     ASSERT_TRUE(RunUntil([&] { return Active(kHome) && !Active("GlobalCanvas/LoadingView"); }));
@@ -83,7 +83,8 @@ TEST(ConsentScriptTest, TheScriptAgreesPlaysAndLeavesTheAnalyticsFiles) {
         fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts/consent-and-analytics.jsonl";
     std::string command = "cd '" + data.Path().string() + "' && '" + BLOOMVALE_BINARY +
                           "' --headless --script '" + script.string() + "' --data-dir save --content '" +
-                          BLOOMVALE_SOURCE_CONTENT + "' --seed 5 --clock 2024-05-01T08:00:00Z > run.log 2>&1";
+                          BLOOMVALE_SOURCE_CONTENT + "' --seed 5 --clock 2024-05-01T08:00:00Z --settings '" +
+                          WriteNoTutorialSettings(data.Path()) + "' > run.log 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << engine::Files::ReadAll(data / "run.log").value_or("");
     for (const char* shot : {"consent-shown.png", "consent-home.png"})
         EXPECT_GT(fs::file_size(data / shot), 1000u);

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Systems/Orders/CustomerOrder.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
+#include "game/MainGame/UIManagement/StackHandler.h"
 #include "tests/e2e/GameRun.h"
 
 namespace {
@@ -42,11 +45,15 @@ constexpr const char* kXpCounter = "TopBarCanvas/TopBar/Xp";
 constexpr const char* kClaim = "GameplayCanvas/XpLevelProgressView/Panel/Claim";
 constexpr const char* kLevelUpCollect = "GameplayCanvas/XpLevelCompleteView/Panel/Collect";
 
+constexpr const char* kStage = "TutorialCanvas/TutorialStage/";
+
 /// The whole game, headless, on the default content, from an empty data
 /// folder; a test may start it again on the same folder as a new process would.
+/// Its tutorials are off unless the test plays them.
 class FirstRoadE2ETest : public ::testing::Test {
 protected:
-    FirstRoadE2ETest() { Boot(); }
+    FirstRoadE2ETest() : FirstRoadE2ETest(false) {}
+    explicit FirstRoadE2ETest(bool tutorials) : tutorials_(tutorials) { Boot(); }
     ~FirstRoadE2ETest() override { Stop(); }
 
     void Boot() {
@@ -56,7 +63,7 @@ protected:
         options.contentDir = BLOOMVALE_SOURCE_CONTENT;
         options.seed = 5;
         options.clock = "2024-05-01T08:00:00Z";
-        game::GameSettings::Use({});  // offline: local clock, no checks
+        game::GameSettings::Use(tutorials_ ? game::GameSettings{} : NoTutorialSettings());  // offline
         engine::SceneManager::ClearRegistry();
         game::StartupScene::Register();
         harness = std::make_unique<engine::Harness>(options);
@@ -172,52 +179,103 @@ protected:
         return false;
     }
 
+    // The opening tutorial, step by step, as a new player plays it.
+    bool StageShows(const std::string& part) { return Active(std::string(kStage) + part); }
+    int BackBlocks() {
+        game::StackHandler* stack = game::StackHandler::Instance();
+        return stack == nullptr ? -1 : stack->BackBlockCount();
+    }
+    void TapScreen() { harness->Tap({270.0f, 300.0f}); }
+    void Drag(const std::string& from, const std::string& to) {
+        ASSERT_TRUE(harness
+                        ->Run({std::string(R"({"op":"drag","from":")") + kCells + from + R"(","to":")" +
+                               kCells + to + R"("})"})
+                        .ok);
+    }
+    void PlayGreetingAndMerge() {
+        ASSERT_TRUE(RunUntil([&] { return OnBoard() && StageShows("ChatView"); }, 20.0));
+        harness->RunGameSeconds(1.0);
+        TapScreen();
+        harness->RunGameSeconds(2.5);  // the merge step's light zooms in
+        ASSERT_TRUE(StageShows("Background/BoardHighlighter"));
+        Drag("Cell_0_1", "Cell_0_0");
+        harness->RunGameSeconds(2.5);
+    }
+    void PlayFromTheBasket() {
+        Tap(std::string(kCells) + "Cell_0_3");  // the first tap picks the basket
+        harness->RunGameSeconds(2.5);
+        Tap(std::string(kCells) + "Cell_0_3");  // the second grows an item
+        harness->RunGameSeconds(2.5);
+        ASSERT_TRUE(StageShows("Background/UiHighlighter"));
+        Tap(std::string(kCards) + "/Order");  // the lit, ready order
+        harness->RunGameSeconds(3.0);
+        ASSERT_TRUE(StageShows("ChatView"));
+        TapScreen();  // the closing line
+        harness->RunGameSeconds(2.0);
+    }
+    int SavedTutorialState() {
+        engine::json::Value list = Saved("TUTORIAL_DATA_KEY");
+        if (!list.is_array()) return -1;
+        for (const engine::json::Value& record : list)
+            if (record.at("type") == 1) return record.at("state").get<int>();
+        return -1;
+    }
+
+    bool tutorials_ = false;
     engine::TempFolder data;
     std::unique_ptr<engine::Harness> harness;
 };
 
-TEST_F(FirstRoadE2ETest, HomeBoardSpawnMergeServeNextLevelLevelUpAndHomeAgain) {
-    // The home, after the loading screen, with a new player's wallet saved.
-    ASSERT_TRUE(RunUntil([&] { return AtHome(); }));
-    EXPECT_TRUE(InTree("GameplayCanvas/HomePanel"));
-    EXPECT_EQ(SavedWallet("Coin"), 100);
-    EXPECT_EQ(SavedEnergy(), 100);
-    EXPECT_EQ(game::DataManager::ExperienceLevel(), 1);
+/// The same game with its tutorials on: a new player's first session.
+class FirstRoadTutorialE2ETest : public FirstRoadE2ETest {
+protected:
+    FirstRoadTutorialE2ETest() : FirstRoadE2ETest(true) {}
+};
 
-    // The board, with its starting items and the first level's orders.
-    EnterBoard();
-    ASSERT_EQ(OrderLevel(), 1);
+TEST_F(FirstRoadTutorialE2ETest, ANewPlayerPlaysTheOpeningTutorialThenServesLevelsUpAndGoesHome) {
+    // A new player's game opens on the board, the greeting over the dimmed board, the back key held.
+    ASSERT_TRUE(RunUntil([&] { return OnBoard() && StageShows("ChatView"); }, 20.0));
+    EXPECT_FALSE(Active("GameplayCanvas/HomePanel"));
+    EXPECT_TRUE(StageShows("Background"));
+    EXPECT_GT(BackBlocks(), 0);
+    EXPECT_EQ(SavedWallet("Coin"), 100);
     EXPECT_EQ(ItemAt(0, 3), "L1_GardenBasket");
     EXPECT_EQ(ShownOrders(), (std::vector<std::string>{"L1_O1", "L1_O2"}));
 
-    // The basket: the first tap selects it, the second spawns one item for one energy.
+    // The merge: the lit pair, the hand; dragging the seed that is held still does nothing.
+    harness->RunGameSeconds(1.0);
+    TapScreen();
+    harness->RunGameSeconds(2.5);
+    ASSERT_TRUE(StageShows("Background/BoardHighlighter"));
+    EXPECT_TRUE(StageShows("Hand"));
+    Drag("Cell_0_0", "Cell_0_1");
+    harness->RunGameSeconds(1.0);
+    EXPECT_EQ(ItemAt(0, 0), "L1_Seed");
+    EXPECT_EQ(ItemAt(0, 1), "L1_Seed");
+    Drag("Cell_0_1", "Cell_0_0");
+    harness->RunGameSeconds(2.5);
+    EXPECT_EQ(ItemAt(0, 1), "");
+    EXPECT_EQ(ItemAt(0, 0), "L2_Sprout");
+
+    // The basket's two taps spend one energy for one item; the ready order is served through its light.
     const int items = ItemCount();
-    const int energyBefore = Energy();
-    TapSource();
-    EXPECT_EQ(ItemCount(), items);
-    EXPECT_EQ(Energy(), energyBefore);
-    TapSource();
-    EXPECT_EQ(ItemCount(), items + 1);
-    EXPECT_EQ(Energy(), energyBefore - 1);
-    EXPECT_EQ(SavedEnergy(), energyBefore - 1);
+    const int energy = Energy();
+    PlayFromTheBasket();
+    EXPECT_EQ(ItemCount(), items);  // one grown, one served
+    EXPECT_EQ(Energy(), energy - 1);
+    EXPECT_EQ(game::DataManager::Coin(), 105);
 
-    // Two seeds merge into a sprout, and the board's save holds it.
-    ASSERT_TRUE(harness
-                    ->Run({std::string(R"({"op":"drag","from":")") + kCells + R"(Cell_0_0","to":")" + kCells +
-                               R"(Cell_0_1"})",
-                           R"({"op":"wait","seconds":1})"})
-                    .ok);
-    EXPECT_EQ(ItemAt(0, 0), "");
-    EXPECT_EQ(ItemAt(0, 1), "L2_Sprout");
+    // Done: saved as completed, the stage gone, the back key free again.
+    EXPECT_FALSE(StageShows("Background"));
+    EXPECT_EQ(SavedTutorialState(), 2);
+    EXPECT_EQ(BackBlocks(), 0);
 
-    // Serve level 1's three orders from the starting board; level 2's come in.
+    // The level's two other orders; level 2's come in.
     int coins = game::DataManager::Coin();
     int gems = game::DataManager::Gem();
-    for (int served = 0; served < 3; ++served) {
+    for (int served = 0; served < 2; ++served) {
         SCOPED_TRACE(served);
         ASSERT_TRUE(RunUntil([&] { return TapAServe(); }, 10.0));
-        ASSERT_TRUE(
-            RunUntil([&] { return static_cast<int>(game::DataManager::ExperiencePoint()) >= 2; }, 5.0));
         harness->RunGameSeconds(3.0);
     }
     ASSERT_TRUE(RunUntil([&] { return OrderLevel() == 2; }, 10.0));
@@ -226,22 +284,22 @@ TEST_F(FirstRoadE2ETest, HomeBoardSpawnMergeServeNextLevelLevelUpAndHomeAgain) {
     ASSERT_FALSE(shown.empty());
     for (const std::string& id : shown)
         EXPECT_EQ(id.rfind("L2_", 0), 0u) << id;
-    EXPECT_EQ(game::DataManager::Coin(), coins + 5 + 6 + 10);
+    EXPECT_EQ(game::DataManager::Coin(), coins + 6 + 10);
     EXPECT_EQ(game::DataManager::Gem(), gems + 2);  // the level's reward
     EXPECT_EQ(SavedWallet("XP Point"), 8);
-    EXPECT_EQ(SavedWallet("Coin"), coins + 21);
+    coins += 16;
 
     // The XP counter opens the progress view; its claim raises the level and pays it.
     ASSERT_TRUE(RunUntil([&] { return Active(kXpCounter) && OnBoard(); }, 10.0));
     Tap(kXpCounter);
     ASSERT_TRUE(RunUntil([&] { return Active(kClaim); }, 5.0));
     harness->RunGameSeconds(0.5);  // popups take taps once they have opened
-    int energy = game::DataManager::Instance()->GetRewardValue("Energy");
+    const int energyBeforeClaim = Energy();
     Tap(kClaim);
     ASSERT_TRUE(RunUntil([&] { return game::DataManager::ExperienceLevel() == 2; }, 5.0));
     EXPECT_EQ(SavedWallet("XP Level"), 2);
-    EXPECT_EQ(game::DataManager::Coin(), coins + 21 + 30);
-    EXPECT_GE(game::DataManager::Instance()->GetRewardValue("Energy"), energy + 20);
+    EXPECT_EQ(game::DataManager::Coin(), coins + 30);
+    EXPECT_GE(Energy(), energyBeforeClaim + 20);
     ASSERT_TRUE(RunUntil([&] { return Active(kLevelUpCollect); }, 5.0));
     harness->RunGameSeconds(0.5);
     Tap(kLevelUpCollect);
@@ -253,8 +311,23 @@ TEST_F(FirstRoadE2ETest, HomeBoardSpawnMergeServeNextLevelLevelUpAndHomeAgain) {
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 5.0));
     EXPECT_FALSE(InTree(kBack));
     EXPECT_EQ(SavedWallet("XP Level"), 2);
-    // Leaving by the back button opens the story's task popup over the home.
-    EXPECT_TRUE(RunUntil([&] { return Active("GameplayCanvas/TaskView"); }, 2.0));
+}
+
+TEST_F(FirstRoadTutorialE2ETest, ARestartAfterAStepThatSavesResumesAtTheNextStep) {
+    PlayGreetingAndMerge();
+    ASSERT_EQ(ItemAt(0, 0), "L2_Sprout");
+    Stop();  // the process ends in the middle of the tutorial
+    Boot();
+    // Back on the board, at the basket: the merge is not asked for again.
+    ASSERT_TRUE(RunUntil([&] { return OnBoard() && StageShows("ChatView"); }, 20.0));
+    harness->RunGameSeconds(2.0);
+    EXPECT_TRUE(StageShows("Background/UiHighlighter"));
+    EXPECT_FALSE(StageShows("Background/BoardHighlighter"));
+    const int energy = Energy();
+    PlayFromTheBasket();
+    EXPECT_EQ(Energy(), energy - 1);
+    EXPECT_EQ(SavedTutorialState(), 2);
+    EXPECT_EQ(BackBlocks(), 0);
 }
 
 TEST_F(FirstRoadE2ETest, ANewProcessOnTheSameDataResumesTheBoardWalletAndOrders) {
@@ -344,13 +417,23 @@ TEST_F(FirstRoadE2ETest, QuickMouseClicksWhosePressAndReleaseShareAFrameSpawnToo
 
 TEST(FirstRoadScriptTest, TheScriptPlaysTheRoadAndWritesItsScreenshots) {
     engine::TempFolder data;
-    ScriptRun run = RunScript("first-road.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    ScriptRun run = RunScript("first-road.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z", "", true);
     ASSERT_EQ(run.status, 0) << run.log;
-    for (const char* shot : {"road-home.png", "road-board.png", "road-merge.png", "road-served.png"}) {
+    for (const char* shot :
+         {"road-tutorial-greeting.png", "road-tutorial-merge.png", "road-merge.png",
+          "road-tutorial-spawn.png", "road-tutorial-serve.png", "road-tutorial-closing.png",
+          "road-served.png", "road-level2.png", "road-home-again.png"}) {
         SCOPED_TRACE(shot);
         ASSERT_TRUE(fs::exists(data / shot));
         EXPECT_GT(fs::file_size(data / shot), 1000u);
     }
+    // Right after its closing line the tutorial is saved as completed.
+    std::ifstream in(data / "road-tutorial-prefs.json");
+    engine::json::Value prefs = engine::json::Parse(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    ASSERT_TRUE(prefs.contains("TUTORIAL_DATA_KEY"));
+    EXPECT_EQ(engine::json::Parse(prefs["TUTORIAL_DATA_KEY"].get<std::string>()),
+              engine::json::Parse(R"([{"type":1,"state":2,"lastRunningStep":0,"repeatedTime":1}])"));
 }
 
 }  // namespace

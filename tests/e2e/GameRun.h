@@ -22,23 +22,43 @@
 #include "game/MainGame/Managers/StartupScene.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 
+/// Offline settings (local clock, no checks) with the tutorials switched
+/// off: what a run that is not about tutorials plays on.
+inline game::GameSettings NoTutorialSettings() {
+    game::GameSettings settings;
+    settings.tutorials = false;
+    return settings;
+}
+
+/// A settings file of NoTutorialSettings in folder, for runs of the real
+/// program (`--settings` with the path it returns).
+inline std::string WriteNoTutorialSettings(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "no-tutorials.json";
+    if (FILE* out = std::fopen(file.c_str(), "w")) {
+        std::fputs("{\"tutorials\": false}\n", out);
+        std::fclose(out);
+    }
+    return file.string();
+}
+
 /// The whole game, headless at the runner's size, started from an empty data
 /// folder with the shipped content and offline settings (local clock, no
-/// checks), on an install that has agreed to the terms unless told otherwise.
-/// A fixture base for the end-to-end tests; one game per test.
+/// checks), on an install that has agreed to the terms unless told otherwise,
+/// its tutorials off unless the test asks for them. A fixture base for the
+/// end-to-end tests; one game per test.
 ///
 /// A run must log no error: every error line fails the test, unless the test
 /// said it expects a line holding that text (ExpectError) before the end.
 class GameRun : public ::testing::Test {
 protected:
-    explicit GameRun(bool agreedToTerms = true) {
+    explicit GameRun(bool agreedToTerms = true, bool tutorials = false) {
         options.headless = true;
         options.dataDir = (data / "save").string();
         options.contentDir = BLOOMVALE_SOURCE_CONTENT;
         options.keepAspectWidth =
             540;  // the portrait layout, letterboxed at wider sizes, as the program does
         options.keepAspectHeight = 960;
-        game::GameSettings::Use({});
+        game::GameSettings::Use(tutorials ? game::GameSettings{} : NoTutorialSettings());
         engine::SceneManager::ClearRegistry();
         game::StartupScene::Register();
         harness = std::make_unique<engine::Harness>(options);
@@ -91,9 +111,11 @@ struct ScriptRun {
 
 /// Runs the real program headless on tests/scripts/<script> in folder, with
 /// the shipped content, a saved game in folder/save, the seed and the fake
-/// clock given; the script's screenshots and dumps land in folder.
+/// clock given (and any further flags in extra), and the tutorials off
+/// unless asked for (a run whose extra flags bring their own settings file
+/// says so in that file); the script's screenshots and dumps land in folder.
 inline ScriptRun RunScript(const std::string& script, const std::filesystem::path& folder, int seed,
-                           const std::string& clock) {
+                           const std::string& clock, const std::string& extra = "", bool tutorials = false) {
     namespace fs = std::filesystem;
     const fs::path file = fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts" / script;
     ScriptRun run;
@@ -101,10 +123,13 @@ inline ScriptRun RunScript(const std::string& script, const std::filesystem::pat
         run.log = "no script " + file.string();
         return run;
     }
-    const std::string command = "cd '" + folder.string() + "' && '" + BLOOMVALE_BINARY +
-                                "' --headless --script '" + file.string() + "' --data-dir save --content '" +
-                                BLOOMVALE_SOURCE_CONTENT + "' --seed " + std::to_string(seed) + " --clock " +
-                                clock + " > run.log 2>&1";
+    const bool ownSettings = extra.find("--settings") != std::string::npos;
+    const std::string command =
+        "cd '" + folder.string() + "' && '" + BLOOMVALE_BINARY + "' --headless --script '" + file.string() +
+        "' --data-dir save --content '" + BLOOMVALE_SOURCE_CONTENT + "' --seed " + std::to_string(seed) +
+        " --clock " + clock +
+        (tutorials || ownSettings ? std::string() : " --settings '" + WriteNoTutorialSettings(folder) + "'") +
+        " " + extra + " > run.log 2>&1";
     run.status = std::system(command.c_str());
     if (FILE* out = std::fopen((folder / "run.log").c_str(), "r")) {
         char buffer[4096];

@@ -34,6 +34,7 @@
 #include "game/MainGame/UIManagement/GlobalUIManager.h"
 #include "game/MainGame/UIManagement/QueueHandler.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/game/MainGame/InternetCheck/LocalHeadServer.h"
 
 namespace {
@@ -144,7 +145,7 @@ protected:
     }
 
     void Start(const std::string& checkUrl) {
-        game::GameSettings settings;
+        game::GameSettings settings = NoTutorialSettings();
         settings.internetCheckUrl = checkUrl;
         game::GameSettings::Use(settings);
         harness = std::make_unique<engine::Harness>(options);

@@ -12,6 +12,7 @@
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/support/FreeLoopbackPort.h"
 #include "tests/support/ReadOnlyFolder.h"
 
@@ -32,8 +33,8 @@ protected:
     int Run(const char* script, std::string extra = "") {
         if (extra.empty()) {
             std::ofstream(folder / "remote.json") << R"({"consentconfig": {"canShowConsent": false}})";
-            std::ofstream(folder / "no-terms.json")
-                << engine::json::Dump({{"remoteConfigSource", (folder / "remote.json").string()}});
+            std::ofstream(folder / "no-terms.json") << engine::json::Dump(
+                {{"remoteConfigSource", (folder / "remote.json").string()}, {"tutorials", false}});
             extra = "--settings '" + (folder / "no-terms.json").string() + "'";
         }
         std::string command = "cd '" + folder.Path().string() + "' && '" + BLOOMVALE_BINARY +
@@ -109,7 +110,7 @@ TEST_F(NoticeScriptsTest, ADamagedStoreFileSaysWhereTheOldFileWasKept) {
 TEST_F(NoticeScriptsTest, AFailingTimeServerShowsTheNetworkPopupOverTheLoadingScreen) {
     int port = testing_support::FreeLoopbackPort();  // nothing answers there
     std::ofstream(folder / "settings.json")
-        << R"({"timeServerUrl":"http://127.0.0.1:)" << port << R"(/time"})";
+        << R"({"tutorials":false,"timeServerUrl":"http://127.0.0.1:)" << port << R"(/time"})";
     ASSERT_EQ(Run("time-server-down.jsonl", "--settings '" + (folder / "settings.json").string() + "'"), 0)
         << log;
     std::string shown = Texts("down-tree.json");

@@ -28,6 +28,7 @@
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
 #include "game/MainGame/Systems/Orders/OrderView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
+#include "tests/e2e/GameRun.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ protected:
         options.contentDir = (data / "content").string();
         options.seed = 3;
         options.clock = "2024-05-01T08:00:00Z";
-        game::GameSettings::Use({});
+        game::GameSettings::Use(NoTutorialSettings());
         engine::SceneManager::ClearRegistry();
         game::StartupScene::Register();
         harness = std::make_unique<engine::Harness>(options);

@@ -9,6 +9,7 @@
 #include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
+#include "tests/e2e/GameRun.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ protected:
 
     std::string Headless(const std::string& script) {
         return "--headless --script " + Quote(script) + " --data-dir " + Quote((folder / "data").string()) +
-               " --seed 1 --clock 2024-01-01T00:00:00Z --step 0.02";
+               " --seed 1 --clock 2024-01-01T00:00:00Z --step 0.02 --settings " +
+               Quote(WriteNoTutorialSettings(folder.Path()));
     }
 
     engine::TempFolder folder;

@@ -22,7 +22,7 @@ protected:
     void RestartWithRemote(const std::string& overrides) {
         harness.reset();
         std::ofstream(data / "remote.json") << overrides;
-        game::GameSettings settings;
+        game::GameSettings settings = NoTutorialSettings();
         settings.remoteConfigSource = (data / "remote.json").string();
         game::GameSettings::Use(settings);
         harness = std::make_unique<engine::Harness>(options);

@@ -18,6 +18,7 @@
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/UIManagement/BaseView.h"
+#include "tests/e2e/GameRun.h"
 
 namespace {
 
@@ -32,10 +33,12 @@ protected:
     int RunScript(const std::string& name, const std::string& extra = "") {
         fs::path script = fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts" / name;
         EXPECT_TRUE(fs::exists(script)) << script;
-        std::string command = "cd '" + data.Path().string() + "' && '" + BLOOMVALE_BINARY +
-                              "' --headless --script '" + script.string() + "' --data-dir save --content '" +
-                              BLOOMVALE_SOURCE_CONTENT + "' --seed 5 --clock 2024-05-01T08:00:00Z " + extra +
-                              " > run.log 2>&1";
+        std::string command =
+            "cd '" + data.Path().string() + "' && '" + BLOOMVALE_BINARY + "' --headless --script '" +
+            script.string() + "' --data-dir save --content '" + BLOOMVALE_SOURCE_CONTENT +
+            "' --seed 5 --clock 2024-05-01T08:00:00Z " +
+            (extra.empty() ? "--settings '" + WriteNoTutorialSettings(data.Path()) + "'" : extra) +
+            " > run.log 2>&1";
         int status = std::system(command.c_str());
         std::ifstream in(data / "run.log");
         log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -85,7 +88,7 @@ void PrepareOutOfEnergy(const fs::path& save) {
     options.headless = true;
     options.dataDir = save.string();
     options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-    game::GameSettings::Use({});
+    game::GameSettings::Use(NoTutorialSettings());
     engine::SceneManager::ClearRegistry();
     game::StartupScene::Register();
     {
@@ -121,7 +124,7 @@ TEST_F(ScreenScriptsE2ETest, AnOptionalUpdateStandsOverTheLoadingScreenAndLaterL
     std::ofstream(data / "remote.json")
         << R"({"applicationupdateconfig":{"isEnable":true,"latestVersion":99,"minimumRequiredVersion":1}})";
     std::ofstream(data / "settings.json")
-        << R"({"remoteConfigSource":")" << (data / "remote.json").string() << R"("})";
+        << R"({"tutorials":false,"remoteConfigSource":")" << (data / "remote.json").string() << R"("})";
     ASSERT_EQ(RunScript("update-later.jsonl", "--settings settings.json"), 0) << Tail();
     ExpectShots({"update-prompt.png", "update-later-terms.png", "update-later-home.png"});
     EXPECT_TRUE(ActiveInTree("update-prompt-tree.json", "UpdateCanvas/ApplicationUpdateView"));
@@ -133,7 +136,7 @@ TEST_F(ScreenScriptsE2ETest, AForcedUpdateHoldsOnThePromptWithItsUpdateButton) {
     std::ofstream(data / "remote.json")
         << R"({"applicationupdateconfig":{"isEnable":true,"latestVersion":99,"minimumRequiredVersion":99}})";
     std::ofstream(data / "settings.json")
-        << R"({"remoteConfigSource":")" << (data / "remote.json").string() << R"("})";
+        << R"({"tutorials":false,"remoteConfigSource":")" << (data / "remote.json").string() << R"("})";
     ASSERT_EQ(RunScript("update-forced.jsonl", "--settings settings.json"), 0) << Tail();
     ExpectShots({"update-forced.png"});
     EXPECT_TRUE(

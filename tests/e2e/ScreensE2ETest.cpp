@@ -105,7 +105,8 @@ TEST(ScreensScriptTest, TheScreensScriptRunsAtBothPhoneSizes) {
         std::string command = "cd '" + data.Path().string() + "' && '" + BLOOMVALE_BINARY +
                               "' --headless --script '" + script.string() + "' --data-dir save --content '" +
                               BLOOMVALE_SOURCE_CONTENT + "' --seed 5 --clock 2024-05-01T08:00:00Z --size " +
-                              name + " > run.log 2>&1";
+                              name + " --settings '" + WriteNoTutorialSettings(data.Path()) +
+                              "' > run.log 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (data / "run.log");
         for (const char* shot :
              {"screens-terms.png", "screens-home.png", "screens-quit.png", "screens-board.png",

@@ -20,6 +20,7 @@
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/support/FreeLoopbackPort.h"
 
 namespace {
@@ -62,7 +63,7 @@ protected:
         options.headless = true;
         options.dataDir = (data / "save").string();
         options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        game::GameSettings settings;
+        game::GameSettings settings = NoTutorialSettings();
         settings.timeServerUrl = server.Url();
         game::GameSettings::Use(settings);
         engine::SceneManager::ClearRegistry();

@@ -22,6 +22,7 @@ struct GameSettings {
     std::string supportEmail = "support@bloomvale.example.com";
     std::string remoteConfigSource;  // remote configuration overrides: a JSON file, or an http(s)
                                      // address answering one; empty = the shipped defaults
+    bool tutorials = true;           // false switches every tutorial off (scripted checks of other screens)
 
     /// Reads a settings file; fields it leaves out keep their defaults.
     /// Throws engine::ContentError naming the file and the field at fault.
@@ -32,6 +33,6 @@ struct GameSettings {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameSettings, timeServerUrl, internetCheckUrl, contentServer,
                                                 backendUrl, storeUrl, privacyPolicyUrl, supportEmail,
-                                                remoteConfigSource, backendTitleId)
+                                                remoteConfigSource, backendTitleId, tutorials)
 
 }  // namespace game

@@ -76,7 +76,9 @@ void GameManager::Start() {
     InitializeManagers();
 
     TutorialManager* tutorials = TutorialManager::Instance();
-    if (tutorials != nullptr && tutorials->IsTutorialRunning(TutorialType::CoreIntroduction)) {
+    // The first tutorial still running opens the board; with tutorials off it never runs.
+    if (tutorials != nullptr && tutorials->IsTutorialRunning(TutorialType::CoreIntroduction) &&
+        !tutorials->IsTutorialCompleted(TutorialType::CoreIntroduction)) {
         StartCoreGameplay();
     } else {
         StartMetaGameplay(false, {});

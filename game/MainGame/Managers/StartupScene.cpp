@@ -20,6 +20,7 @@
 #include "game/MainGame/CloudDataSaveing/LoginManager.h"
 #include "game/MainGame/CloudDataSaveing/MultipleLoginCheckHelper.h"
 #include "game/MainGame/CloudDataSaveing/PlatformLogin.h"
+#include "game/MainGame/Constants/GameSettings.h"
 #include "game/MainGame/DataManagement/CloudLevelDataSaveStrategy.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/DataManagement/MainDataManager.h"
@@ -84,6 +85,8 @@
 #include "game/MainGame/Reward/Managers/DataManagers/InfiniteEnergyDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/RewardIdsSO.h"
 #include "game/MainGame/ScriptableObjects/ContentCheck.h"
+#include "game/MainGame/Shop/DailyDealsHandler.h"
+#include "game/MainGame/Shop/ShopHandler.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/SoundHandling/SoundSO.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
@@ -92,6 +95,8 @@
 #include "game/MainGame/Systems/Energy/EnergyPurchaseView.h"
 #include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
 #include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
+#include "game/MainGame/Systems/LocalNotifications/LocalNotificationManager.h"
+#include "game/MainGame/Systems/LocalNotifications/LocalNotificationSet.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Systems/Orders/OrderStripBuilder.h"
@@ -100,7 +105,11 @@
 #include "game/MainGame/Systems/Storage/StorageUnlockView.h"
 #include "game/MainGame/TimerUtility/ServerDateTimeHandler.h"
 #include "game/MainGame/TimerUtility/TimeHandler.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialItemMovementHandler.h"
+#include "game/MainGame/Tutorial/HowToProducePopUp.h"
 #include "game/MainGame/Tutorial/TipsDataSO.h"
+#include "game/MainGame/Tutorial/TutorialBuilder.h"
+#include "game/MainGame/Tutorial/TutorialElementHandler.h"
 #include "game/MainGame/Tutorial/TutorialManager.h"
 #include "game/MainGame/UI/Gameplay/GameplayLayoutHandler.h"
 #include "game/MainGame/UI/Gameplay/GameplayView.h"
@@ -198,7 +207,10 @@ void BuildWallet(engine::Scene& scene, std::vector<engine::Weak<ManagerInstanceL
 }
 
 void BuildFeatureManagers(engine::Scene& scene, std::vector<engine::Weak<ManagerInstanceLoader>>& list) {
-    AddManagerObject("TutorialManager", scene, LoadingType::Auto, list).AddComponent<TutorialManager>();
+    TutorialManager& tutorials =
+        AddManagerObject("TutorialManager", scene, LoadingType::Auto, list).AddComponent<TutorialManager>();
+    TutorialBuilder::Configure(engine::ContentFolder::Default(), tutorials);
+    if (!GameSettings::Current().tutorials) tutorials.isTutorialActive = false;
     engine::GameObject& features = AddManagerObject("FeatureManagers", scene, LoadingType::Auto, list);
     features.AddComponent<IAPOffersHandler>();
     features.AddComponent<ChristmasOfferHandler>();
@@ -404,6 +416,12 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     SoundHandler& sound =
         AddManagerObject("SoundHandler", scene, LoadingType::Auto, list).AddComponent<SoundHandler>();
     sound._soundSOs = SoundSO::LoadAll(engine::ContentFolder::Default().Open(SoundSO::kContentFile));
+    // The reminders share the sound handler's settings record; GameManager starts them.
+    LocalNotificationManager& reminders =
+        AddManagerObject("LocalNotificationManager", scene, LoadingType::Auto, list)
+            .AddComponent<LocalNotificationManager>();
+    LocalNotificationSet::Build(engine::ContentFolder::Default().Open(LocalNotificationSet::kContentFile),
+                                reminders);
     AddManagerObject("InternetChecker", scene, LoadingType::Auto, list).AddComponent<InternetChecker>();
     AddManagerObject("InternetManager", scene, LoadingType::Manual, list).AddComponent<InternetManager>();
 
@@ -446,6 +464,10 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     if (engine::GameObject* features = scene.FindRoot("FeatureManagers"))
         if (DogRescueEventHandler* dogs = features->GetComponent<DogRescueEventHandler>())
             dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
+    // The shop's deal handlers; for now the daily deals' rotation time, which the reminders read.
+    engine::GameObject& shop = AddManagerObject("ShopHandler", scene, LoadingType::Auto, list);
+    ShopHandler& shopHandler = shop.AddComponent<ShopHandler>();
+    shopHandler.shopDealHandlers.emplace_back(&shop.AddComponent<DailyDealsHandler>());
     AddManagerObject("SceneManager", scene, LoadingType::Manual, list).AddComponent<SceneManager>();
     AddManagerObject("ApplicationUpdateManager", scene, LoadingType::Manual, list)
         .AddComponent<ApplicationUpdateManager>()
@@ -471,6 +493,9 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     };
     manager.tryShowRateUs = [](int level) {
         if (RateUsManager* rateUs = RateUsManager::Instance()) rateUs->TryShowRateUs(level);
+    };
+    manager.localNotificationsInit = [] {
+        if (LocalNotificationManager* reminders = LocalNotificationManager::Instance()) reminders->Init();
     };
     manager.setTopBarAddButtons = [](bool energy, bool gem, bool note) {
         if (TopBar* bar = GameplayUIManager::GetView<TopBar>()) bar->SetTopBarAddButtons(energy, gem, note);
@@ -527,6 +552,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     // The item chain popup, opened from the info bar, the order items and the reward choices.
     ItemInfoView& itemInfo = ItemInfoView::Template(
         canvas, ItemInfoLayout::Load(engine::ContentFolder::Default().Open(ItemInfoLayout::kContentFile)));
+    HowToProducePopUp& howToProduce = HowToProducePopUp::Template(canvas);
 
     // The wallet strip stands over the home and the board alike, below the popups.
     engine::GameObject& topBarCanvas = AddCanvas("TopBarCanvas", nullptr, &scene, kTopBarSortingOrder);
@@ -538,9 +564,24 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
     registry.AddComponent<GameplayUIManager>().views = {
-        &home,   &update,    &buffering,     &levelUp,      &progress, topBar, &commonRewards,
-        &tasks,  &settings,  &rateUs,        &confirmation, &credits,  &noAd,  &quit,
-        &energy, &discovery, &storageUnlock, &itemInfo,     &terms};
+        &home,   &update,    &buffering,     &levelUp,      &progress, topBar,       &commonRewards,
+        &tasks,  &settings,  &rateUs,        &confirmation, &credits,  &noAd,        &quit,
+        &energy, &discovery, &storageUnlock, &itemInfo,     &terms,    &howToProduce};
+
+    BuildTutorials(scene);
+}
+
+void StartupScene::BuildTutorials(engine::Scene& scene) {
+    // The stage stands over every popup and the wallet strip, under the loading screens' canvas order.
+    engine::GameObject& canvas =
+        AddCanvas("TutorialCanvas", nullptr, &scene, TutorialElementHandler::kSortingOrder);
+    TutorialElementHandler& stage = TutorialElementHandler::Template(canvas);
+    TutorialItemMovementHandler* overlay = canvas.GetComponentInChildren<TutorialItemMovementHandler>(true);
+    TutorialBuilder::SharedTargets shared;
+    shared["stage"] = {engine::Weak<engine::Component>(&stage), &stage};
+    if (overlay != nullptr) shared["overlay"] = {engine::Weak<engine::Component>(overlay), overlay};
+    engine::GameObject& tutorials = engine::GameObject::CreateInScene("Tutorials", scene);
+    TutorialBuilder::BuildAll(engine::ContentFolder::Default(), tutorials, shared);
 }
 
 void StartupScene::BuildRestart(engine::Scene& scene) {

@@ -54,6 +54,8 @@ public:
     static void AddContentConfigs(engine::GameObject& records, const BoardContent* content);
     static void BuildGame(engine::Scene& scene);
     static void BuildRestart(engine::Scene& scene);
+    /// The tutorial stage on its canvas and the tutorials of the content.
+    static void BuildTutorials(engine::Scene& scene);
     static engine::Template BoardTemplate(BoardBuilder board = {});
 };
 

@@ -3,33 +3,166 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
+#include "game/MainGame/Tutorial/Tutorial.h"
+#include "game/MainGame/Tutorial/TutorialElementHandler.h"
+#include "game/MainGame/UIManagement/StackHandler.h"
 
 namespace game {
 
+void TutorialManager::Awake() {
+    Manager<TutorialManager>::Awake();
+    if (!IsRegisteredInstance()) return;
+    LoadData();
+    OnLoadingDone();
+}
+
+void TutorialManager::LoadData() {
+    _tutorialPlayerDataList.clear();
+    std::optional<std::vector<TutorialPlayerData>> saved;
+    if (GlobalDataSavingManager* saves = GlobalDataSavingManager::Instance())
+        saved = saves->GeTutorialPlayerData();
+    // Nothing saved: the content's list, not written until something changes.
+    std::vector<TutorialPlayerData> list =
+        saved ? *saved
+              : engine::json::ReadOr<std::vector<TutorialPlayerData>>(_tutorialDefaultPlayerData, {});
+    for (const TutorialPlayerData& record : list)
+        _tutorialPlayerDataList.push_back(std::make_shared<TutorialPlayerData>(record));
+}
+
+Tutorial* TutorialManager::FirstRegistered(TutorialType type) const {
+    for (const engine::Weak<Tutorial>& weak : _tutorials)
+        if (Tutorial* tutorial = weak.Get(); tutorial != nullptr && tutorial->type == type) return tutorial;
+    return nullptr;
+}
+
+bool TutorialManager::AnyActivationHeld() const {
+    for (const engine::Weak<Tutorial>& weak : _tutorials)
+        if (Tutorial* tutorial = weak.Get(); tutorial != nullptr && tutorial->endAction) return true;
+    return false;
+}
+
 void TutorialManager::ActivateTutorial(TutorialType type) {
-    if (!isTutorialOn) return;
-    for (const auto& [kind, state] : states_) {
-        if (state == TutorialState::Running) return;  // one tutorial at a time
+    if (!isTutorialActive || IsAnyTutorialActive()) return;  // dropped, not queued
+    Tutorial* tutorial = FirstRegistered(type);
+    if (tutorial == nullptr) return;
+    if (StackHandler* stack = StackHandler::Instance()) stack->BlockBackInteraction();
+    tutorial->endAction = [released = false]() mutable {
+        if (std::exchange(released, true)) return;
+        if (StackHandler* stack = StackHandler::Instance()) stack->UnblockBackInteraction();
+    };
+    tutorial->StartTutorial();
+}
+
+void TutorialManager::WaitAndActiveTutorial(TutorialType type, float seconds) {
+    TutorialElementHandler* stage = TutorialElementHandler::Instance();
+    // A background already shown belongs to a running step: it is left as it is.
+    const bool ownsBlocker = stage != nullptr && !stage->IsBackgroundShown();
+    if (ownsBlocker) stage->SetActivateBackGround(true, 0.0f, false);
+    StartCoroutine(WaitAndActivate(type, seconds, ownsBlocker));
+}
+
+engine::Routine TutorialManager::WaitAndActivate(TutorialType type, float seconds, bool ownsBlocker) {
+    co_await engine::WaitSeconds(seconds);
+    if (ownsBlocker) {
+        if (TutorialElementHandler* stage = TutorialElementHandler::Instance())
+            stage->SetActivateBackGround(false, 0.0f, false);
     }
-    states_[type] = TutorialState::Running;
-    engine::Log::Info("TutorialManager.ActivateTutorial(" + std::to_string(static_cast<int>(type)) + ")");
+    if (AnyActivationHeld()) {
+        engine::Log::Warning(std::string("TutorialManager: ") + TutorialTypeName(type) +
+                             " was asked for while another tutorial runs; the request is dropped");
+        co_return;
+    }
+    ActivateTutorial(type);
 }
 
-bool TutorialManager::IsTutorialRunning(TutorialType type) const {
-    return isTutorialOn && GetTutorialState(type) == TutorialState::Running;
+void TutorialManager::ActiveTutorialForceFully(TutorialType type) {
+    if (!isTutorialActive || IsAnyTutorialActive()) return;
+    if (Tutorial* tutorial = FirstRegistered(type)) tutorial->StartTutorialForcefully();
 }
 
-bool TutorialManager::IsTutorialCompleted(TutorialType type) const {
-    return !isTutorialOn || GetTutorialState(type) == TutorialState::Completed;
+void TutorialManager::StopTutorialForcefully(TutorialType type) {
+    Tutorial* found = nullptr;
+    for (const engine::Weak<Tutorial>& weak : _tutorials) {
+        Tutorial* tutorial = weak.Get();
+        if (tutorial != nullptr && tutorial->type == type && !tutorial->IsTutorialCompleted()) {
+            found = tutorial;
+            break;
+        }
+    }
+    if (found == nullptr) {
+        engine::Log::Error(std::string("Tutorial state set Incomplete for ") + TutorialTypeName(type));
+        return;
+    }
+    found->SetTutorialToComplete();
+    if (std::function<void()> release = std::exchange(found->endAction, nullptr)) release();
+    SaveData();
 }
 
-void TutorialManager::SetTutorialState(TutorialType type, TutorialState state) {
-    states_[type] = state;
+bool TutorialManager::IsAnyTutorialActive() const {
+    TutorialElementHandler* stage = TutorialElementHandler::Instance();
+    return stage != nullptr && stage->IsBackgroundShown();
 }
 
 TutorialState TutorialManager::GetTutorialState(TutorialType type) const {
-    auto found = states_.find(type);
-    return found == states_.end() ? TutorialState::NotStarted : found->second;
+    std::shared_ptr<TutorialPlayerData> record = GetTutorialPlayerData(type);
+    return record == nullptr ? TutorialState::NotComplete : record->state;
+}
+
+bool TutorialManager::IsTutorialRunning(TutorialType type) const {
+    return GetTutorialState(type) == TutorialState::Running;
+}
+
+bool TutorialManager::IsTutorialCompleted(TutorialType type) const {
+    return !isTutorialActive || GetTutorialState(type) == TutorialState::Completed;
+}
+
+void TutorialManager::SetTutorialState(TutorialType type, TutorialState state) {
+    for (const std::shared_ptr<TutorialPlayerData>& record : _tutorialPlayerDataList)
+        if (record->type == type) record->state = state;
+    SaveData();
+}
+
+Tutorial* TutorialManager::GetTutorialByType(TutorialType type) const {
+    Tutorial* tutorial = FirstRegistered(type);
+    if (tutorial == nullptr) engine::Log::Error("Tutorial can not be Found.");
+    return tutorial;
+}
+
+void TutorialManager::AddTutorialToList(Tutorial& tutorial) {
+    _tutorials.emplace_back(&tutorial);
+    std::shared_ptr<TutorialPlayerData> record = GetTutorialPlayerData(tutorial.type);
+    if (record == nullptr) {
+        record = std::make_shared<TutorialPlayerData>();
+        record->type = tutorial.type;
+        AddTutorialPlayerData(record);
+    }
+    tutorial._tutorialPlayerData = record;
+}
+
+void TutorialManager::RemoveTutorialFromList(Tutorial& tutorial) {
+    std::erase_if(_tutorials, [&](const engine::Weak<Tutorial>& weak) { return weak.Is(&tutorial); });
+}
+
+std::shared_ptr<TutorialPlayerData> TutorialManager::GetTutorialPlayerData(TutorialType type) const {
+    for (const std::shared_ptr<TutorialPlayerData>& record : _tutorialPlayerDataList)
+        if (record->type == type) return record;
+    return nullptr;
+}
+
+void TutorialManager::AddTutorialPlayerData(std::shared_ptr<TutorialPlayerData> data) {
+    _tutorialPlayerDataList.push_back(std::move(data));
+    SaveData();
+}
+
+void TutorialManager::SaveData() const {
+    GlobalDataSavingManager* saves = GlobalDataSavingManager::Instance();
+    if (saves == nullptr) return;
+    std::vector<TutorialPlayerData> list;
+    for (const std::shared_ptr<TutorialPlayerData>& record : _tutorialPlayerDataList)
+        list.push_back(*record);
+    saves->SaveTutorialPlayerData(list);
 }
 
 }  // namespace game

@@ -1,30 +1,63 @@
 #pragma once
-#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/core/Weak.h"
+#include "game/MainGame/DataManagement/Records/TutorialPlayerData.h"
 #include "game/MainGame/Managers/Manager.h"
 #include "game/MainGame/Tutorial/TutorialType.h"
 
 namespace game {
 
-/// Starts and answers for the tutorials. For now it holds each tutorial's
-/// state in memory only and starts nothing on screen; the tutorial steps,
-/// their saved records and the back-key block come with the tutorials.
-/// Switched off, every tutorial reads completed and none can start. One
-/// manager in the start-up scene for the run.
+class Tutorial;
+
+/// Starts the tutorials by type and keeps their saved progress. Each
+/// tutorial registers itself here once its object is active; the records
+/// are one list saved under "TUTORIAL_DATA_KEY". One activation at a time:
+/// while the tutorial stage's dim background shows, further requests are
+/// dropped. Switched off (isTutorialActive false), nothing starts and every
+/// tutorial reads completed. One manager in the start-up scene for the run.
 class TutorialManager final : public Manager<TutorialManager> {
 public:
-    bool isTutorialOn = false;  // the tutorial switch; set by the scene builder
+    std::string _tutorialDefaultPlayerData =
+        "[]";                      // the list a new player starts with; set by the scene builder
+    bool isTutorialActive = true;  // the master switch; set by the scene builder
+    std::vector<engine::Weak<Tutorial>> _tutorials;  // registered in this run, in order
+    std::vector<std::shared_ptr<TutorialPlayerData>> _tutorialPlayerDataList;
 
-    /// When tutorials are on and none is running, marks that one running.
     void ActivateTutorial(TutorialType type);
-    bool IsTutorialRunning(TutorialType type) const;
-    /// True when completed, and always while tutorials are off.
-    bool IsTutorialCompleted(TutorialType type) const;
-    void SetTutorialState(TutorialType type, TutorialState state);
+    /// An invisible input blocker at once, the tutorial after the wait (when nothing else runs then).
+    void WaitAndActiveTutorial(TutorialType type, float seconds);
+    /// Runs the tutorial even when completed; the back key is left alone.
+    void ActiveTutorialForceFully(TutorialType type);
+    /// Ends the running step of the first unfinished tutorial of the type; it starts over next time.
+    void StopTutorialForcefully(TutorialType type);
+
+    bool IsAnyTutorialActive() const;  // the dim background shows
     TutorialState GetTutorialState(TutorialType type) const;
+    bool IsTutorialRunning(TutorialType type) const;
+    /// True when completed, and always while the master switch is off.
+    bool IsTutorialCompleted(TutorialType type) const;
+    /// Every record of the type takes the state; then the list is saved.
+    void SetTutorialState(TutorialType type, TutorialState state);
+
+    /// The registered tutorial of the type; none (logged) when there is none.
+    Tutorial* GetTutorialByType(TutorialType type) const;
+    void AddTutorialToList(Tutorial& tutorial);
+    void RemoveTutorialFromList(Tutorial& tutorial);
+    std::shared_ptr<TutorialPlayerData> GetTutorialPlayerData(TutorialType type) const;
+    void AddTutorialPlayerData(std::shared_ptr<TutorialPlayerData> data);
+    void SaveData() const;
+
+protected:
+    void Awake() override;
 
 private:
-    std::map<TutorialType, TutorialState> states_;
+    Tutorial* FirstRegistered(TutorialType type) const;
+    bool AnyActivationHeld() const;  // a started run still holds its back-key lock
+    void LoadData();
+    engine::Routine WaitAndActivate(TutorialType type, float seconds, bool ownsBlocker);
 };
 
 }  // namespace game

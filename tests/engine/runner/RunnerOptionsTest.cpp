@@ -81,7 +81,7 @@ TEST(RunnerOptionsTest, UsageListsEveryFlagAndOp) {
          {"--headless", "--script",   "--data-dir",   "--content", "--settings", "--seed",
           "--clock",    "--step",     "--time-scale", "--size",    "--help",     "--version",
           "\"wait\"",   "\"frames\"", "\"tap\"",      "\"drag\"",  "\"key\"",    "\"screenshot\"",
-          "\"prefs\"",  "\"tree\"",   "\"quit\""}) {
+          "\"prefs\"",  "\"tree\"",   "\"quit\"",     "\"pause\"", "\"focus\"",  "\"notifications\""}) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
 }

@@ -104,7 +104,7 @@ void GameplayView::StartMetaGameplay(bool showTaskView) {
     }
     if (StackHandler* stack = StackHandler::Instance()) stack->CloseStackItems();
     if (TutorialManager* tutorials = TutorialManager::Instance();
-        tutorials != nullptr && tutorials->isTutorialOn &&
+        tutorials != nullptr && tutorials->isTutorialActive &&
         !tutorials->IsTutorialCompleted(TutorialType::MetaVisit))
         tutorials->SetTutorialState(TutorialType::MetaVisit, TutorialState::Completed);
     game->StartMetaGameplay(showTaskView, [weak = engine::Weak<GameplayView>(this)] {

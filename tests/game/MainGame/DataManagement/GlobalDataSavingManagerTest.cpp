@@ -31,6 +31,12 @@ DiscoveryPlayerData Filled<DiscoveryPlayerData>(const char* marker) {
     return record;
 }
 
+// The tutorial list has its own fields: a record part-way through a run.
+template <>
+TutorialPlayerData Filled<TutorialPlayerData>(const char*) {
+    return {TutorialType::Storage, TutorialState::Running, 2, 1};
+}
+
 // The analytics record has its own fields: the day start stands in for the marker.
 template <>
 AnalyticsDataSaveConfig Filled<AnalyticsDataSaveConfig>(const char* marker) {

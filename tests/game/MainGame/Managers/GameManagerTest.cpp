@@ -61,6 +61,7 @@ protected:
         cameras.MetaCamera = metaCamera;
         cameras.GameplayCamera = &engine::GameObject::Create("Gameplay Camera");
         tutorials = &engine::GameObject::Create("Tutorials").AddComponent<TutorialManager>();
+        tutorials->isTutorialActive = false;
         engine::GameObject& features = engine::GameObject::Create("Features");
         features.AddComponent<IAPOffersHandler>();
         features.AddComponent<ChristmasOfferHandler>();
@@ -311,8 +312,9 @@ TEST_F(GameManagerTest, ADestroyDuringTheEntryWaitsAndTheEntryStillReleasesEvery
 }
 
 TEST_F(GameManagerTest, RunningCoreIntroductionStartsOnTheBoardAndTheFirstReturnStartsTheEventsOnce) {
-    tutorials->isTutorialOn = true;
-    tutorials->SetTutorialState(TutorialType::CoreIntroduction, TutorialState::Running);
+    tutorials->isTutorialActive = true;
+    tutorials->AddTutorialPlayerData(std::make_shared<TutorialPlayerData>(
+        TutorialPlayerData{TutorialType::CoreIntroduction, TutorialState::Running, 0, 0}));
     Boot();
     EXPECT_TRUE(GameManager::IsCoreGameplayActive());
     for (int frame = 0; frame < 60 && game->IsEnteringBoard(); ++frame)

@@ -1,0 +1,61 @@
+#include "game/MainGame/Tutorial/Steps/TapTutotialStep.h"
+
+#include "game/MainGame/Tutorial/TutorialElementHandler.h"
+
+namespace game {
+
+void TapTutotialStep::OnStartStep1() {
+    OnStartStep.Invoke();
+    TutorialElementHandler* stage = Stage();
+    if (stage == nullptr) return;
+    stage->RegisterOnHighlighterTap(
+        [weak = engine::Weak<TapTutotialStep>(this)] {
+            if (TapTutotialStep* step = weak.Get()) step->OnTap();
+        },
+        true);
+    const float alpha = backgroundalfa < 0.0f ? TutorialElementHandler::kDefaultAlpha : backgroundalfa;
+    stage->SetActivateBackGround(true, alpha, animateBackground);
+}
+
+void TapTutotialStep::OnTap() {
+    EndStep();
+    OnTapAction.Invoke();
+    std::vector<std::function<void()>> extras = std::move(extraTapActions_);
+    extraTapActions_.clear();
+    for (const std::function<void()>& action : extras)
+        if (action) action();
+}
+
+void TapTutotialStep::SetOnTapAction(std::function<void()> action) {
+    extraTapActions_.push_back(std::move(action));
+}
+
+void TapTutotialStep::EndStep() {
+    if (TutorialElementHandler* stage = Stage()) stage->SetActivateBackGround(false, 0.0f, false);
+    OnEndStep.Invoke();
+    BaseTutorialStep::EndStep();
+}
+
+void TapTutotialStep::ReadFields(const TutorialFields& fields) {
+    BaseTutorialStep::ReadFields(fields);
+    animateBackground = fields.Get("animateBackground", animateBackground);
+    backgroundalfa = fields.Get("backgroundalfa", backgroundalfa);
+}
+
+TutorialOperations TapTutotialStep::Operations() {
+    TutorialOperations operations = BaseTutorialStep::Operations();
+    operations["SetOnTapAction"] = {TutorialValueKind::Action, [this](const TutorialValue& value) {
+                                        if (const auto* action = std::get_if<std::function<void()>>(&value))
+                                            SetOnTapAction(*action);
+                                    }};
+    return operations;
+}
+
+TutorialEvent* TapTutotialStep::EventNamed(std::string_view name) {
+    if (name == "OnTapAction") return &OnTapAction;
+    if (name == "OnStartStep") return &OnStartStep;
+    if (name == "OnEndStep") return &OnEndStep;
+    return nullptr;
+}
+
+}  // namespace game

@@ -8,8 +8,7 @@
 namespace game {
 
 /// The story's dialogues: the loaded scenario's trees and who speaks them.
-/// One per game, on the persistent scene. Until the dialogue view exists a
-/// tree has nothing to show, so a dialogue completes as soon as it starts.
+/// One per game, on the persistent scene. Trees play through DialogueView.
 class DialogueManager final : public Manager<DialogueManager> {
 public:
     ComponentId initialDialogue;  // the tree a new scenario opens with
@@ -22,7 +21,7 @@ public:
     }
 
 private:
-    /// Starts a tree; onComplete runs when it has ended.
+    /// Starts a tree through the dialogue view; onComplete runs when it has ended.
     void StartDialogue(const ComponentId& treeId, std::function<void()> onComplete);
 };
 

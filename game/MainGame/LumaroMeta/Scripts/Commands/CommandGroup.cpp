@@ -1,8 +1,11 @@
 #include "game/MainGame/LumaroMeta/Scripts/Commands/CommandGroup.h"
 
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/ConcurrentCommandGroup.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/SequentialCommandGroup.h"
+#include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskDataSO.h"
 
 namespace game {
 
@@ -25,6 +28,22 @@ std::shared_ptr<CommandGroup> CommandGroup::Create(GROUP_OPERATION_TYPE type,
     engine::Log::Info(title + descs);
     group->SetCommands(std::move(members));
     return group;
+}
+
+std::shared_ptr<BaseCommand> CommandGroup::ForTask(
+    const TaskDataSO& task,
+    const std::function<std::shared_ptr<BaseCommand>(const TaskOperationData&)>& operationCommand,
+    const std::function<void(BaseCommand&)>& bind) {
+    const TaskOperationGroupData& group = task.operationGroupData;
+    if (group.taskOperationsData.empty())
+        throw std::logic_error("Operation data null at task " + task.taskTitle);
+    if (!group.IsCommandGroup()) return operationCommand(group.taskOperationsData.front());
+    std::vector<std::shared_ptr<BaseCommand>> members;
+    for (const TaskOperationData& operation : group.taskOperationsData)
+        members.push_back(operationCommand(operation));
+    std::shared_ptr<CommandGroup> made = Create(group.groupOperationType, std::move(members));
+    if (made != nullptr) bind(*made);
+    return made;
 }
 
 void CommandGroup::ExecuteSaveFilter() {

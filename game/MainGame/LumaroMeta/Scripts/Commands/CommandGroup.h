@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/GROUP_OPERATION_TYPE.h"
 
 namespace game {
+
+class TaskDataSO;
+struct TaskOperationData;
 
 /// What the two command groups share: their members in authored order, the
 /// record steps and descriptions walked first to last, and the four plays
@@ -24,6 +28,15 @@ public:
     /// its type, logged with its members; none for any other type.
     static std::shared_ptr<CommandGroup> Create(GROUP_OPERATION_TYPE type,
                                                 std::vector<std::shared_ptr<BaseCommand>> members);
+    /// A task's command, as both factories build it: its one operation's
+    /// command, or a group of one member per operation (bound with bind), or
+    /// none for several operations without a group type. Throws
+    /// std::logic_error "Operation data null at task <title>" for a task
+    /// without operations.
+    static std::shared_ptr<BaseCommand> ForTask(
+        const TaskDataSO& task,
+        const std::function<std::shared_ptr<BaseCommand>(const TaskOperationData&)>& operationCommand,
+        const std::function<void(BaseCommand&)>& bind);
 
     void ExecuteCommand(Callback done) final { Play(CommandForm::Execute, std::move(done)); }
     void UndoCommand(Callback done) final { Play(CommandForm::Undo, std::move(done)); }

@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/MainGame/LumaroMeta/Scripts/Commands/BaseCommand.h"
+#include "game/MainGame/LumaroMeta/Scripts/Commands/ForwardOnlyCommand.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/PlayerData.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioAssetDataSO.h"
 
@@ -13,7 +13,7 @@ namespace game {
 /// catalog's last scenario there is nothing to open: it warns and calls back.
 /// Its only play is forwards with effects: the other three do nothing and
 /// never call back.
-class NextScenarioCommand final : public BaseCommand {
+class NextScenarioCommand final : public ForwardOnlyCommand {
 public:
     int scenarioIndexToEnd = 0;              // 1-based; the save's unlocked scenario when built
     game::PlayerData* playerData = nullptr;  // the story save, which outlives every command
@@ -21,14 +21,9 @@ public:
     /// Calls back right after the next scenario's load starts, or at once
     /// when that scenario still has to be downloaded or does not exist.
     void ExecuteCommand(Callback onComplete) override;
-    void UndoCommand(Callback) override {}
-    void ExecuteCommandInstant(Callback) override {}
-    void UndoCommandInstant(Callback) override {}
-    void ExecuteSaveFilter() override {}
     /// Unlocks the next scenario, hands the finished scenario's board area to
     /// the board, marks the task done and saves.
     void UpdateSaveState() override;
-    void ResetCommand() override {}
     std::string GetDesc() const override { return "Ends Scenario"; }
     std::string GetFilterDesc() const override { return "Nothing to filter"; }
 

@@ -17,20 +17,9 @@ void ScenarioEntityCommandFactory::GenerateCommand(EntitySaveData& saveData,
     lumaroItems = &items;
     taskData = &task;
     entitySaveData = &saveData;
-    const TaskOperationGroupData& group = task.operationGroupData;
-    if (group.taskOperationsData.empty())
-        throw std::logic_error("Operation data null at task " + task.taskTitle);
-    std::shared_ptr<BaseCommand> command;
-    if (group.IsCommandGroup()) {
-        std::vector<std::shared_ptr<BaseCommand>> members;
-        for (const TaskOperationData& operation : group.taskOperationsData)
-            members.push_back(OperationCommand(operation));
-        command = CommandGroup::Create(group.groupOperationType, std::move(members));
-        if (command != nullptr) Bind(*command);
-    } else {
-        command = OperationCommand(group.taskOperationsData.front());
-    }
-    task.SetCommand(command);
+    task.SetCommand(CommandGroup::ForTask(
+        task, [this](const TaskOperationData& operation) { return OperationCommand(operation); },
+        [this](BaseCommand& command) { Bind(command); }));
 }
 
 std::shared_ptr<BaseCommand> ScenarioEntityCommandFactory::OperationCommand(

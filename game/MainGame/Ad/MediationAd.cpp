@@ -31,6 +31,15 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
+/// The configured units holding no loaded ad, in order; all loaded: the first again.
+std::vector<std::string> UnitsToLoad(const std::vector<std::string>& ids) {
+    std::vector<std::string> units;
+    for (const std::string& id : ids)
+        if (MediationAd::revenuMapping().count(id) == 0) units.push_back(id);
+    if (units.empty() && !ids.empty()) units.push_back(ids.front());
+    return units;
+}
+
 }  // namespace
 
 std::map<std::string, double>& MediationAd::revenuMapping() {
@@ -197,19 +206,11 @@ double MediationAd::RetrySeconds(AdFormat format) const {
 }
 
 std::vector<std::string> MediationAd::GetLoadRewardedAdId() const {
-    std::vector<std::string> units;
-    for (const std::string& id : rewardedVideoIds)
-        if (revenuMapping().count(id) == 0) units.push_back(id);
-    if (units.empty() && !rewardedVideoIds.empty()) units.push_back(rewardedVideoIds.front());
-    return units;
+    return UnitsToLoad(rewardedVideoIds);
 }
 
 std::vector<std::string> MediationAd::GetLoadInterstitialAdId() const {
-    std::vector<std::string> units;
-    for (const std::string& id : interstitialIds)
-        if (revenuMapping().count(id) == 0) units.push_back(id);
-    if (units.empty() && !interstitialIds.empty()) units.push_back(interstitialIds.front());
-    return units;
+    return UnitsToLoad(interstitialIds);
 }
 
 void MediationAd::LoadPass(AdFormat format) {

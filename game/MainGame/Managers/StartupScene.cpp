@@ -6,6 +6,7 @@
 
 #include "engine/content/ContentFolder.h"
 #include "engine/input/EventSystem.h"
+#include "engine/services/SimulatedAdOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -13,6 +14,8 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2DRaycaster.h"
 #include "game/MainGame/Ad/AdController.h"
+#include "game/MainGame/Ad/AdManager.h"
+#include "game/MainGame/Ad/MediationAd.h"
 #include "game/MainGame/Analytics/ServicesTemplate.h"
 #include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
 #include "game/MainGame/CloudDataSaveing/BackendManager.h"
@@ -152,8 +155,9 @@ namespace {
 
 constexpr float kCanvasWidth = 540.0f;
 
-constexpr int kTopBarSortingOrder = 30;   // over the home (10) and the board (20) canvases
-constexpr int kGlobalSortingOrder = 100;  // the loading, transition and network screens
+constexpr int kTopBarSortingOrder = 30;      // over the home (10) and the board (20) canvases
+constexpr int kGlobalSortingOrder = 100;     // the loading, transition and network screens
+constexpr int kAdOverlaySortingOrder = 900;  // an ad covers everything, popups and flights included
 
 engine::GameObject& AddCanvas(const std::string& name, engine::GameObject* parent, engine::Scene* scene,
                               int sortingOrder) {
@@ -179,6 +183,23 @@ engine::GameObject& AddManagerObject(const std::string& name, engine::Scene& sce
     loader.loadingType = type;
     list.emplace_back(&loader);
     return object;
+}
+
+/// The ad requests and their provider, which hold the loading until the ad
+/// service is ready, and the canvas over everything the simulated network's
+/// ads are drawn on.
+void BuildAds(engine::Scene& scene, std::vector<engine::Weak<ManagerInstanceLoader>>& list) {
+    const GameSettings& settings = GameSettings::Current();
+    engine::ContentFolder content = engine::ContentFolder::Default();
+    MediationAd::InstallSimulatedNetwork(content.Open(MediationAd::kContentFile), settings.adNetwork);
+    engine::GameObject& object = AddManagerObject("AdManager", scene, LoadingType::Manual, list);
+    MediationAd& provider = object.AddComponent<MediationAd>();
+    provider.LoadContent(content.Open(MediationAd::kContentFile));
+    provider.sdkKey = settings.adSdkKey;
+    AdManager& manager = object.AddComponent<AdManager>();
+    manager.LoadContent(content.Open(AdManager::kContentFile));
+    manager.ads = &provider;
+    engine::SimulatedAdOverlay::Build(AddCanvas("AdOverlayCanvas", nullptr, &scene, kAdOverlaySortingOrder));
 }
 
 RewardIdsSO WalletIds(const std::string& handler) {
@@ -448,6 +469,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     AddManagerObject("AdController", scene, LoadingType::Auto, list)
         .AddComponent<AdController>()
         .LoadContent(engine::ContentFolder::Default().Open(AdController::kContentFile));
+    BuildAds(scene, list);
 
     BuildWallet(scene, list);
     AddManagerObject("FxItemFactory", scene, LoadingType::Auto, list).AddComponent<FxItemFactory>().content =

@@ -207,8 +207,6 @@ void BubbleItem::AdButtonClick() {
     if (bursting_ || !CanUnlockByAd()) return;
     AdController* caps = AdController::Instance();
     if (caps != nullptr && !caps->IsAdAvailable(AdLocation::Bubble)) return;
-    // The connection check and the buffering screen come with the ads subsystem; the
-    // simulated ad needs no network.
     engine::Weak<BubbleItem> weak(this);
     RewardAdData request;
     request.rewardAdPlace = RewardAdPlaceType::UNLOCK_BUBBLE;
@@ -216,6 +214,8 @@ void BubbleItem::AdButtonClick() {
     request.adFailedAction = [weak] {
         if (BubbleItem* bubble = weak.Get()) bubble->LoadTimer();
     };
+    // An ad closed before its reward gives the bubble its countdown back.
+    request.adClosedAction = request.adFailedAction;
     request.adCompletedAction = [weak] {
         BubbleItem* bubble = weak.Get();
         if (bubble == nullptr) return;

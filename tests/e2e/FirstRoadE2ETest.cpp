@@ -277,6 +277,13 @@ TEST_F(FirstRoadTutorialE2ETest, ANewPlayerPlaysTheOpeningTutorialThenServesLeve
         SCOPED_TRACE(served);
         ASSERT_TRUE(RunUntil([&] { return TapAServe(); }, 10.0));
         harness->RunGameSeconds(3.0);
+        if (served > 0) continue;
+        // The player's first own serve: a word on what serving pays, over the dimmed board.
+        ASSERT_TRUE(RunUntil([&] { return StageShows("ChatView"); }, 5.0));
+        harness->RunGameSeconds(0.6);
+        TapScreen();
+        harness->RunGameSeconds(1.0);
+        ASSERT_FALSE(StageShows("Background"));
     }
     ASSERT_TRUE(RunUntil([&] { return OrderLevel() == 2; }, 10.0));
     harness->RunGameSeconds(3.0);
@@ -415,6 +422,15 @@ TEST_F(FirstRoadE2ETest, QuickMouseClicksWhosePressAndReleaseShareAFrameSpawnToo
     EXPECT_EQ(Energy(), energy - 1);
 }
 
+/// One tutorial's saved record in a dump of the store; null when it has none.
+engine::json::Value SavedTutorial(const engine::json::Value& prefs, int type) {
+    if (!prefs.contains("TUTORIAL_DATA_KEY")) return nullptr;
+    for (const engine::json::Value& record :
+         engine::json::Parse(prefs["TUTORIAL_DATA_KEY"].get<std::string>()))
+        if (record.at("type") == type) return record;
+    return nullptr;
+}
+
 TEST(FirstRoadScriptTest, TheScriptPlaysTheRoadAndWritesItsScreenshots) {
     engine::TempFolder data;
     ScriptRun run = RunScript("first-road.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z", "", true);
@@ -432,8 +448,14 @@ TEST(FirstRoadScriptTest, TheScriptPlaysTheRoadAndWritesItsScreenshots) {
     engine::json::Value prefs = engine::json::Parse(
         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     ASSERT_TRUE(prefs.contains("TUTORIAL_DATA_KEY"));
-    EXPECT_EQ(engine::json::Parse(prefs["TUTORIAL_DATA_KEY"].get<std::string>()),
-              engine::json::Parse(R"([{"type":1,"state":2,"lastRunningStep":0,"repeatedTime":1}])"));
+    EXPECT_EQ(SavedTutorial(prefs, 1),
+              engine::json::Parse(R"({"type":1,"state":2,"lastRunningStep":0,"repeatedTime":1})"));
+    // The word on serving came with the player's first own serve, and was seen.
+    EXPECT_TRUE(fs::exists(data / "road-tutorial-after-serve.png"));
+    std::ifstream end(data / "road-prefs.json");
+    engine::json::Value last = engine::json::Parse(
+        std::string(std::istreambuf_iterator<char>(end), std::istreambuf_iterator<char>()));
+    EXPECT_EQ(SavedTutorial(last, 16).value("state", -1), 2);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ GameSettings GameSettings::Load(const std::filesystem::path& file) {
     GameSettings settings = engine::ContentFile::FromText(name, *text).Read<GameSettings>();
 
     RequireWebAddress(name, "timeServerUrl", settings.timeServerUrl, true);
+    RequireWebAddress(name, "timeCheckUrl", settings.timeCheckUrl, true);
     RequireWebAddress(name, "internetCheckUrl", settings.internetCheckUrl, true);
     RequireWebAddress(name, "backendUrl", settings.backendUrl, true);
     RequireWebAddress(name, "storeUrl", settings.storeUrl, false);

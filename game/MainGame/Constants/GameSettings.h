@@ -13,6 +13,7 @@ namespace game {
 /// installs it before the start-up scene loads.
 struct GameSettings {
     std::string timeServerUrl;     // answers HEAD with a "Date" header; empty = local clock
+    std::string timeCheckUrl;      // a second clock answering JSON {"unixtime": N}; empty = no check
     std::string internetCheckUrl;  // empty = always online
     std::string contentServer;     // http(s) address or a folder of packs; empty = the embedded content
     std::string backendUrl;        // empty = the local backend
@@ -31,8 +32,8 @@ struct GameSettings {
     static const GameSettings& Current();
     static void Use(GameSettings settings);
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameSettings, timeServerUrl, internetCheckUrl, contentServer,
-                                                backendUrl, storeUrl, privacyPolicyUrl, supportEmail,
-                                                remoteConfigSource, backendTitleId, tutorials)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameSettings, timeServerUrl, timeCheckUrl, internetCheckUrl,
+                                                contentServer, backendUrl, storeUrl, privacyPolicyUrl,
+                                                supportEmail, remoteConfigSource, backendTitleId, tutorials)
 
 }  // namespace game

@@ -51,6 +51,7 @@
 #include "game/MainGame/InternetCheck/InternetChecker.h"
 #include "game/MainGame/InternetCheck/InternetManager.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
@@ -103,6 +104,7 @@
 #include "game/MainGame/Systems/Orders/OrdersContent.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 #include "game/MainGame/Systems/Storage/StorageUnlockView.h"
+#include "game/MainGame/TimeValidator/TimeValidator.h"
 #include "game/MainGame/TimerUtility/ServerDateTimeHandler.h"
 #include "game/MainGame/TimerUtility/TimeHandler.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialItemMovementHandler.h"
@@ -404,6 +406,8 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     AddManagerObject("ServerDateTimeHandler", scene, LoadingType::Manual, list)
         .AddComponent<ServerDateTimeHandler>();
     AddManagerObject("TimeHandler", scene, LoadingType::Manual, list).AddComponent<TimeHandler>();
+    engine::GameObject::CreateInScene("TimeValidator", scene).AddComponent<TimeValidator>()._URL =
+        GameSettings::Current().timeCheckUrl;
     ServicesTemplate::BuildAnalytics(AddManagerObject("AnalyticsManager", scene, LoadingType::Auto, list));
     // Every record takes its text once per start: the settings' source, else its shipped default.
     ServicesTemplate::BuildServices(AddManagerObject("ServicesManager", scene, LoadingType::Manual, list),
@@ -535,6 +539,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     CommonRewardView& commonRewards = CommonRewardViewBuilder::Make(canvas);
     // The system popups, over the home and the main popups above.
     TaskView& tasks = TaskView::Template(canvas);
+    DialogueView& dialogues = DialogueView::Template(canvas);
     SettingView& settings = SettingView::Template(canvas);
     RateUsView& rateUs = RateUsView::Template(canvas);
     ConfirmationView& confirmation = ConfirmationView::Template(canvas);
@@ -564,9 +569,9 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
     registry.AddComponent<GameplayUIManager>().views = {
-        &home,   &update,    &buffering,     &levelUp,      &progress, topBar,       &commonRewards,
-        &tasks,  &settings,  &rateUs,        &confirmation, &credits,  &noAd,        &quit,
-        &energy, &discovery, &storageUnlock, &itemInfo,     &terms,    &howToProduce};
+        &home,   &update,    &buffering,     &levelUp,      &progress, topBar,        &commonRewards,
+        &tasks,  &settings,  &rateUs,        &confirmation, &credits,  &noAd,         &quit,
+        &energy, &discovery, &storageUnlock, &itemInfo,     &terms,    &howToProduce, &dialogues};
 
     BuildTutorials(scene);
 }

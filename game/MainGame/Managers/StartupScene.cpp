@@ -71,6 +71,7 @@
 #include "game/MainGame/Managers/RestartManager.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/MobileBlur/StoryBackdrop.h"
+#include "game/MainGame/Nudge/NudgeHandler.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "game/MainGame/PrivacyPolicy/TermsAndConditionView.h"
 #include "game/MainGame/Progression/ExperienceLevelManager.h"
@@ -400,7 +401,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     gameplayCamera.transform().SetPosition({0.0f, -0.45f, -10.0f});
     gameplayCamera.GetComponent<engine::Camera>()->clearFlags = engine::CameraClearFlags::Nothing;
     gameplayCamera.GetComponent<engine::Camera>()->cullingMask =
-        engine::LayerMask(~(1 << StoryBackdrop::kStoryLayer));
+        engine::LayerMask(~((1 << StoryBackdrop::kStoryLayer) | (1 << NudgeHand::kNudgeLayer)));
     gameplayCamera.GetComponent<engine::Camera>()->orthographicSize = 7.0f;
     gameplayCamera.AddComponent<engine::Physics2DRaycaster>().eventMask =
         engine::LayerMask(1 << BoardLayers::Input);
@@ -615,6 +616,7 @@ void StartupScene::BuildTutorials(engine::Scene& scene) {
     if (overlay != nullptr) shared["overlay"] = {engine::Weak<engine::Component>(overlay), overlay};
     engine::GameObject& tutorials = engine::GameObject::CreateInScene("Tutorials", scene);
     TutorialBuilder::BuildAll(engine::ContentFolder::Default(), tutorials, shared);
+    NudgeHandler::Build(scene, engine::ContentFolder::Default());
 }
 
 void StartupScene::BuildRestart(engine::Scene& scene) {

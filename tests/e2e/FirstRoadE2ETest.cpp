@@ -46,6 +46,9 @@ constexpr const char* kClaim = "GameplayCanvas/XpLevelProgressView/Panel/Claim";
 constexpr const char* kLevelUpCollect = "GameplayCanvas/XpLevelCompleteView/Panel/Collect";
 
 constexpr const char* kStage = "TutorialCanvas/TutorialStage/";
+constexpr const char* kTaskButton = "GameplayCanvas/HomePanel/TaskButton";
+constexpr const char* kTaskPopup = "GameplayCanvas/TaskView";
+constexpr const char* kTaskPopupClose = "GameplayCanvas/TaskView/Panel/CloseButton";
 
 /// The whole game, headless, on the default content, from an empty data
 /// folder; a test may start it again on the same folder as a new process would.
@@ -311,6 +314,24 @@ TEST_F(FirstRoadTutorialE2ETest, ANewPlayerPlaysTheOpeningTutorialThenServesLeve
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 5.0));
     EXPECT_FALSE(InTree(kBack));
     EXPECT_EQ(SavedWallet("XP Level"), 2);
+
+    // At home the story's opening lights the task button instead of opening the popup; its
+    // tap opens the popup. From then on, leaving the board opens the popup as before.
+    ASSERT_TRUE(
+        RunUntil([&] { return StageShows("Background/UiHighlighter") && StageShows("ChatView"); }, 5.0));
+    EXPECT_FALSE(Active(kTaskPopup));
+    harness->RunGameSeconds(1.2);  // the light takes taps once it has zoomed in
+    Tap(kTaskButton);
+    ASSERT_TRUE(RunUntil([&] { return Active(kTaskPopup); }, 5.0));
+    EXPECT_FALSE(StageShows("ChatView"));
+    harness->RunGameSeconds(0.5);
+    Tap(kTaskPopupClose);
+    ASSERT_TRUE(RunUntil([&] { return !Active(kTaskPopup); }, 5.0));
+    EnterBoard();
+    Tap(kBack);
+    ASSERT_TRUE(RunUntil([&] { return AtHome() && Active(kTaskPopup); }, 8.0));
+    EXPECT_FALSE(StageShows("ChatView"));
+    EXPECT_EQ(BackBlocks(), 0);
 }
 
 TEST_F(FirstRoadTutorialE2ETest, ARestartAfterAStepThatSavesResumesAtTheNextStep) {
@@ -419,21 +440,31 @@ TEST(FirstRoadScriptTest, TheScriptPlaysTheRoadAndWritesItsScreenshots) {
     engine::TempFolder data;
     ScriptRun run = RunScript("first-road.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z", "", true);
     ASSERT_EQ(run.status, 0) << run.log;
-    for (const char* shot :
-         {"road-tutorial-greeting.png", "road-tutorial-merge.png", "road-merge.png",
-          "road-tutorial-spawn.png", "road-tutorial-serve.png", "road-tutorial-closing.png",
-          "road-served.png", "road-level2.png", "road-home-again.png"}) {
+    for (const char* shot : {"road-tutorial-greeting.png", "road-tutorial-merge.png", "road-merge.png",
+                             "road-tutorial-spawn.png", "road-tutorial-serve.png",
+                             "road-tutorial-closing.png", "road-served.png", "road-level2.png",
+                             "road-home-again.png", "road-story-tasks.png", "road-home-tasks.png"}) {
         SCOPED_TRACE(shot);
         ASSERT_TRUE(fs::exists(data / shot));
         EXPECT_GT(fs::file_size(data / shot), 1000u);
     }
-    // Right after its closing line the tutorial is saved as completed.
-    std::ifstream in(data / "road-tutorial-prefs.json");
-    engine::json::Value prefs = engine::json::Parse(
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    ASSERT_TRUE(prefs.contains("TUTORIAL_DATA_KEY"));
-    EXPECT_EQ(engine::json::Parse(prefs["TUTORIAL_DATA_KEY"].get<std::string>()),
-              engine::json::Parse(R"([{"type":1,"state":2,"lastRunningStep":0,"repeatedTime":1}])"));
+    auto tutorialsIn = [&](const char* file) {
+        std::ifstream in(data / file);
+        engine::json::Value prefs = engine::json::Parse(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        return prefs.contains("TUTORIAL_DATA_KEY")
+                   ? engine::json::Parse(prefs["TUTORIAL_DATA_KEY"].get<std::string>())
+                   : engine::json::Value();
+    };
+    // Right after its closing line the board's tutorial is saved as completed; the story's
+    // opening is on record, not yet run.
+    EXPECT_EQ(tutorialsIn("road-tutorial-prefs.json"),
+              engine::json::Parse(R"([{"type":1,"state":2,"lastRunningStep":0,"repeatedTime":1},
+                                      {"type":7,"state":0,"lastRunningStep":0,"repeatedTime":0}])"));
+    // The story's opening ran at home and is completed too.
+    EXPECT_EQ(tutorialsIn("road-prefs.json"),
+              engine::json::Parse(R"([{"type":1,"state":2,"lastRunningStep":0,"repeatedTime":1},
+                                      {"type":7,"state":2,"lastRunningStep":0,"repeatedTime":1}])"));
 }
 
 }  // namespace

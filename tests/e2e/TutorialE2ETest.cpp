@@ -6,7 +6,15 @@
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
+#include "game/MainGame/Systems/Orders/GameOrdersView.h"
+#include "game/MainGame/Systems/Orders/OrderItemView.h"
+#include "game/MainGame/Systems/Orders/OrderView.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialItemInfoHelper.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialOrderFinder.h"
 #include "game/MainGame/Tutorial/TutorialManager.h"
+#include "game/MainGame/UI/ItemInfo/ItemInfoView.h"
+#include "game/MainGame/UIManagement/CoreUIManager.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
 #include "tests/e2e/GameRun.h"
 
@@ -83,6 +91,87 @@ TEST_F(TutorialE2ETest, AMergeStepStoppedByForceLeavesTheHeldSeedDraggableAndThe
     EXPECT_TRUE(target->GetBaseItem()->Collider()->enabled());
     EXPECT_FALSE(Waiting());
     EXPECT_EQ(game::StackHandler::Instance()->BackBlockCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// A player on the board with the tutorials off; the board's finders are
+/// placed by hand, as a tutorial's content would place them.
+class TutorialFindersE2ETest : public GameRun {
+protected:
+    void EnterBoard() {
+        ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/HomePanel/PlayButton"); }, 20.0));
+        harness->RunGameSeconds(0.6);  // the home ignores taps for its first half second
+        ASSERT_TRUE(harness->Run({R"({"op":"tap","path":"GameplayCanvas/HomePanel/PlayButton"})"}).ok);
+        ASSERT_TRUE(RunUntil([&] { return FirstOrderItem() != nullptr; }, 10.0));
+        harness->RunGameSeconds(2.0);  // the cards come in one by one
+    }
+    static game::OrderItemView* FirstOrderItem() {
+        auto* orders = game::CoreUIManager::GetView<game::GameOrdersView>();
+        if (orders == nullptr || orders->OrderViewList().empty()) return nullptr;
+        std::vector<game::OrderItemView*> items = orders->OrderViewList().front()->GetOrderItemsViews();
+        return items.empty() ? nullptr : items.front();
+    }
+
+    // What a finder handed on last.
+    struct Handed {
+        int transforms = 0;
+        engine::GameObject* transform = nullptr;
+        std::function<void()> action;
+    };
+    static void Watch(game::TutorialEvent& transforms, game::TutorialEvent& actions, Handed& handed) {
+        transforms.Add([&handed](const game::TutorialValue& value) {
+            ++handed.transforms;
+            handed.transform = game::TransformOf(value);
+        });
+        actions.Add([&handed](const game::TutorialValue& value) {
+            if (const auto* action = std::get_if<std::function<void()>>(&value)) handed.action = *action;
+        });
+    }
+};
+
+TEST_F(TutorialFindersE2ETest, TheOrderFindersTapOpensTheItemsChainAndTheInfoHelpersTapFollowsItsSource) {
+    EnterBoard();
+    game::OrderItemView* asked = FirstOrderItem();
+    ASSERT_NE(asked, nullptr);
+    auto& finder = engine::GameObject::Create("OrderFinder").AddComponent<game::TutorialOrderFinder>();
+    Handed order;
+    Watch(finder.onAssignTransform, finder.onAssignTapAction, order);
+
+    finder.orderId = "NoSuchItem";
+    finder.SetTutorialOrder();  // no order asks for it: nothing is handed on
+    EXPECT_EQ(order.transforms, 0);
+    EXPECT_FALSE(order.action);
+
+    finder.orderId = asked->itemId;
+    finder.SetTutorialOrder();
+    auto* orders = game::CoreUIManager::GetView<game::GameOrdersView>();
+    EXPECT_EQ(order.transform, &orders->OrderViewList().front()->gameObject());
+    ASSERT_TRUE(order.action);
+    order.action();
+    ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/ItemInfoView"); }, 5.0));
+    auto* info = game::GameplayUIManager::GetView<game::ItemInfoView>();
+    ASSERT_NE(info->_currentItemDataSo, nullptr);
+    EXPECT_EQ(info->_currentItemDataSo->ItemId(), asked->itemId);
+
+    auto& helper = engine::GameObject::Create("InfoHelper").AddComponent<game::TutorialItemInfoHelper>();
+    Handed source;
+    Watch(helper.onAssignTransform, helper.onAssignTapAction, source);
+    helper.SetTutorialItemInfo();
+    game::SimpleInfoHolder* holder = info->GetSourceInfoHolder();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(source.transform, &holder->gameObject());
+    ASSERT_TRUE(source.action);
+    const std::string sourceId = holder->_itemId;  // the popup refills its holders when it reopens
+    ASSERT_FALSE(sourceId.empty());
+    harness->RunGameSeconds(1.0);
+    source.action();
+    ASSERT_TRUE(RunUntil(
+        [&] { return info->_currentItemDataSo != nullptr && info->_currentItemDataSo->ItemId() == sourceId; },
+        5.0));
+    EXPECT_TRUE(info->_keepSelectedItemUnlocked);
 }
 
 }  // namespace

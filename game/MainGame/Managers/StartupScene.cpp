@@ -60,6 +60,7 @@
 #include "game/MainGame/InternetCheck/InternetChecker.h"
 #include "game/MainGame/InternetCheck/InternetManager.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
@@ -574,6 +575,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     CommonRewardView& commonRewards = CommonRewardViewBuilder::Make(canvas);
     // The system popups, over the home and the main popups above.
     TaskView& tasks = TaskView::Template(canvas);
+    DialogueView& dialogues = DialogueView::Template(canvas);
     SettingView& settings = SettingView::Template(canvas);
     RateUsView& rateUs = RateUsView::Template(canvas);
     ConfirmationView& confirmation = ConfirmationView::Template(canvas);
@@ -604,9 +606,9 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
     registry.AddComponent<GameplayUIManager>().views = {
-        &home,   &update,    &buffering,     &levelUp,      &progress, topBar,       &commonRewards,
-        &tasks,  &settings,  &rateUs,        &confirmation, &credits,  &noAd,        &quit,
-        &energy, &discovery, &storageUnlock, &itemInfo,     &terms,    &howToProduce};
+        &home,   &update,    &buffering,     &levelUp,      &progress, topBar,        &commonRewards,
+        &tasks,  &settings,  &rateUs,        &confirmation, &credits,  &noAd,         &quit,
+        &energy, &discovery, &storageUnlock, &itemInfo,     &terms,    &howToProduce, &dialogues};
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
 

@@ -1,5 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Weak.h"
 
 #include "game/MainGame/UIManagement/BaseView.h"
 
@@ -13,8 +17,21 @@ public:
     std::string focusedContentId;  // the section last asked for
     int contentRequestCount = 0;   // how many times a section was asked for
 
+    // The daily deals' free pack and its free button, and the close button;
+    // each may be empty (no free pack on offer).
+    engine::Weak<engine::GameObject> freePack;
+    engine::Weak<engine::GameObject> freeButton;
+    engine::Weak<engine::GameObject> closeButton;
+
     /// Shows the shop if it is hidden, then brings the id's section into view.
     void OpenPopupOnContent(const std::string& itemId);
+
+    // For the shop's tutorial.
+    engine::GameObject* GetFreePackTransform() const { return freePack.Get(); }
+    engine::GameObject* GetFreeButton() const { return freeButton.Get(); }
+    /// Presses the free button; none when there is no free button.
+    std::function<void()> GetFreeButtonAction() const;
+    void SetCloseButton(bool flag);
 };
 
 }  // namespace game

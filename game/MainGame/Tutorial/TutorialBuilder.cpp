@@ -12,15 +12,24 @@
 #include "game/MainGame/Tutorial/Helpers/ItemTransformFindByItemType.h"
 #include "game/MainGame/Tutorial/Helpers/MergeCellsFindByItemType.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialButtonController.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialDialogueWaitTask.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialItemInfoHelper.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialItemLayerController.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialItemSelectionHandler.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialItemSortingLayerController.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialObject.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialOrderBlockerController.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialOrderCompleteButtonFinder.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialOrderFinder.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialRechargingSourceFinder.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialRewardDataAdder.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialShopCloseButtonActivator.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialShopFreeButtonFinder.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialSourceSpawnBlockController.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialTaskCompleteButtonFinder.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialTaskWait.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialTriggerHandler.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialUIMaterialHelper.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialViewHideTask.h"
 #include "game/MainGame/Tutorial/Steps/MergeTutorialStep.h"
 #include "game/MainGame/Tutorial/Steps/NonIntrusiveTapTutorialStep.h"
@@ -81,6 +90,15 @@ const std::map<std::string, Factory, std::less<>>& Kinds() {
             {"TutorialSourceSpawnBlockController", Make<TutorialSourceSpawnBlockController>()},
             {"TutorialTriggerHandler", Make<TutorialTriggerHandler>()},
             {"TutorialViewHideTask", Make<TutorialViewHideTask>()},
+            {"TutorialDialogueWaitTask", Make<TutorialDialogueWaitTask>()},
+            {"TutorialItemInfoHelper", Make<TutorialItemInfoHelper>()},
+            {"TutorialItemSortingLayerController", Make<TutorialItemSortingLayerController>()},
+            {"TutorialRewardDataAdder", Make<TutorialRewardDataAdder>()},
+            {"TutorialShopCloseButtonActivator", Make<TutorialShopCloseButtonActivator>()},
+            {"TutorialShopFreeButtonFinder", Make<TutorialShopFreeButtonFinder>()},
+            {"TutorialTaskCompleteButtonFinder", Make<TutorialTaskCompleteButtonFinder>()},
+            {"TutorialTaskWait", Make<TutorialTaskWait>()},
+            {"TutorialUIMaterialHelper", Make<TutorialUIMaterialHelper>()},
         };
         return all;
     }();

@@ -15,6 +15,11 @@ void TaskView::OnBackClick() {
     HideView();
 }
 
+engine::GameObject* TaskView::TaskButtonTransform() const {
+    TaskViewSlot* slot = taskViewSlot.Get();
+    return slot == nullptr ? nullptr : slot->taskCompleteButton.Get();
+}
+
 TaskView& TaskView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::Root("TaskView", canvas);
     TaskView& view = root.AddComponent<TaskView>();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/math/Gradient.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,30 @@ namespace {
 
 float Clamp01(float t) {
     return std::clamp(t, 0.0f, 1.0f);
+}
+
+// A small warm spray at the fingertip for each press; plays only when told.
+engine::ParticleSystem& MakeTapBurst(engine::GameObject& picture) {
+    engine::GameObject& object = engine::GameObject::Create("TapBurst", &picture);
+    object.AddComponent<engine::RectTransform>().SetPointAnchors({0.3f, 0.9f}, {1.0f, 1.0f});
+    engine::ParticleSystem& burst = object.AddComponent<engine::ParticleSystem>();
+    burst.main.duration = 0.3f;
+    burst.main.loop = false;
+    burst.main.playOnAwake = false;
+    burst.main.startLifetime = {0.25f, 0.4f};
+    burst.main.startSpeed = {90.0f, 160.0f};
+    burst.main.startSize = {7.0f, 12.0f};
+    burst.main.startRotation = {0.0f, 90.0f};
+    burst.main.startColor = engine::Color(1.0f, 0.92f, 0.55f, 1.0f);
+    burst.main.maxParticles = 40;
+    burst.emission.rateOverTime = 0.0f;
+    burst.emission.bursts = {{0.0f, 10}};
+    burst.shape.shapeType = engine::ParticleSystem::ShapeType::Circle;
+    burst.shape.radius = 6.0f;
+    burst.colorOverLifetime.enabled = true;
+    burst.colorOverLifetime.color = engine::Gradient(
+        {{engine::Color::White(), 0.0f}, {engine::Color::White(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    return burst;
 }
 
 }  // namespace
@@ -34,6 +59,10 @@ TutorialHandAnimation& TutorialHandAnimation::Template(engine::GameObject& stage
     animation.hands = {engine::SpriteLibrary::Get("Tutorial/Hand"),
                        engine::SpriteLibrary::Get("Tutorial/HandPressed")};
     image.SetSprite(animation.hands[0]);
+    animation.tapPs = &MakeTapBurst(picture);
+    // Three times its size while it fades in reads as a blot over the board:
+    // the stage's hand grows only by half.
+    animation.handInOutScale = 1.5f;
     return animation;
 }
 

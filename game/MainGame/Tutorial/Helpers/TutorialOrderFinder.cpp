@@ -7,13 +7,17 @@
 
 namespace game {
 
-OrderView* TutorialOrderFinder::Find() const {
+OrderView* TutorialOrderFinder::Find() {
+    _orderItemView = nullptr;
     GameOrdersView* orders = CoreUIManager::GetView<GameOrdersView>();
     if (orders == nullptr) return nullptr;
     for (OrderView* order : orders->OrderViewList()) {
         if (order == nullptr) continue;
         for (OrderItemView* item : order->GetOrderItemsViews())
-            if (item != nullptr && item->itemId == orderId) return order;
+            if (item != nullptr && item->itemId == orderId) {
+                _orderItemView = item;
+                return order;
+            }
     }
     return nullptr;
 }
@@ -22,6 +26,10 @@ void TutorialOrderFinder::SetTutorialOrder() {
     OrderView* order = Find();
     if (order == nullptr) return;
     onAssignTransform.Invoke(engine::Weak<engine::GameObject>(&order->gameObject()));
+    // Tapping the light opens the asked item's information, as tapping the item itself would.
+    onAssignTapAction.Invoke(std::function<void()>([item = _orderItemView] {
+        if (OrderItemView* view = item.Get()) view->OnItemInfoClick();
+    }));
 }
 
 void TutorialOrderFinder::MoveToOrderPosition() {

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Weak.h"
 #include "game/MainGame/Tutorial/TutorialPart.h"
 
 namespace game {
 
+class OrderItemView;
 class OrderView;
 
 /// Finds the first order card that asks for an item and lights it, or
@@ -28,8 +30,10 @@ public:
         return std::make_unique<TutorialOrderFinder>(*this);
     }
 
+    engine::Weak<OrderItemView> _orderItemView;  // the asked item of the order found last
+
 private:
-    OrderView* Find() const;
+    OrderView* Find();
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/fx/ParticleSystem.h"
+
 #include "engine/ui/Image.h"
 #include "game/MainGame/Tutorial/Hand/TutorialHandController.h"
 #include "tests/game/MainGame/Tutorial/TutorialStageFixture.h"
@@ -54,6 +56,19 @@ TEST_F(TutorialHandAnimationTest, TheCountedTappingContinuesItsCountWhenStartedA
     Advance(0.35);  // two taps were left, not three
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(hand->IsPressed());
+}
+
+TEST_F(TutorialHandAnimationTest, EachPressSpraysTheStagesBurstAtTheFingertip) {
+    engine::ParticleSystem* burst = hand->tapPs.Get();
+    ASSERT_NE(burst, nullptr);
+    hand->WaitForNextAnimationTime = 0.1f;
+    hand->HandPressDown();
+    Advance(0.05);
+    EXPECT_TRUE(burst->Particles().empty());  // still on its way down
+    Advance(0.1);
+    EXPECT_FALSE(burst->Particles().empty());
+    Advance(1.0);
+    EXPECT_TRUE(burst->Particles().empty());  // a short spray, gone by the next press
 }
 
 TEST_F(TutorialHandAnimationTest, ASequenceWithAnEmptyTapCountMovesOnInsteadOfSpinning) {

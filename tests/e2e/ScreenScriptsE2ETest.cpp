@@ -124,6 +124,7 @@ TEST_F(ScreenScriptsE2ETest, OutOfEnergyATapOnTheSourceAndTheEnergyPlusOpenThePu
 /// (remote key to record), with the store's sheet on or off; the flag to pass.
 std::string OfferSettings(const fs::path& folder, const engine::json::Value& remote, bool sheet) {
     engine::json::Value texts = engine::json::Value::object();
+    texts["consentconfig"] = engine::json::Dump({{"canShowConsent", false}});  // a fresh install lands on the home
     for (const auto& [key, record] : remote.items())
         texts[key] = engine::json::Dump(record);
     std::ofstream(folder / "remote.json") << engine::json::Dump(texts);
@@ -148,10 +149,11 @@ TEST_F(ScreenScriptsE2ETest, TimedOffersOpenByThemselvesAndABoughtOneLeavesTheHo
         {"iapOffersData", {OfferWindow("StarterPack", 1), OfferWindow("SpringOffer", 2)}}};
     ASSERT_EQ(RunScript("offers.jsonl", OfferSettings(data.Path(), {{"iapofferconfig", offers}}, true)), 0)
         << Tail();
-    ExpectShots({"offer-starter.png", "offer-sheet.png", "offer-rewards.png", "offer-spring.png"});
+    ExpectShots({"offer-starter.png", "offer-sheet.png", "offer-spring.png", "offer-rewards.png",
+                 "offer-flights.png", "offer-home.png"});
     EXPECT_FALSE(ActiveInTree("offer-tree.json", "GameplayCanvas/HomePanel/StarterPackButton"));
     EXPECT_TRUE(ActiveInTree("offer-tree.json", "GameplayCanvas/HomePanel/SpringOfferButton"));
-    EXPECT_TRUE(ActiveInTree("offer-tree.json", "GameplayCanvas/SpringOfferView"));
+    EXPECT_FALSE(ActiveInTree("offer-tree.json", "GameplayCanvas/SpringOfferView"));
     std::ifstream in(data / "offer-prefs.json");
     engine::json::Value prefs = engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
     EXPECT_NE(prefs["AllIAPOfferPlayerData"].get<std::string>().find("\"purchaseCount\":1"),

@@ -611,6 +611,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
         &energy, &discovery, &storageUnlock, &itemInfo,     &terms,    &howToProduce, &dialogues};
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
+    views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.
     StorePurchaseSheet::Template(AddCanvas("StoreSheetCanvas", nullptr, &scene, kGlobalSortingOrder - 5));

@@ -34,11 +34,13 @@ GameSettings GameSettings::Load(const std::filesystem::path& file) {
     GameSettings settings = engine::ContentFile::FromText(name, *text).Read<GameSettings>();
 
     RequireWebAddress(name, "timeServerUrl", settings.timeServerUrl, true);
+    RequireWebAddress(name, "timeCheckUrl", settings.timeCheckUrl, true);
     RequireWebAddress(name, "internetCheckUrl", settings.internetCheckUrl, true);
     RequireWebAddress(name, "backendUrl", settings.backendUrl, true);
     RequireWebAddress(name, "storeUrl", settings.storeUrl, false);
     RequireWebAddress(name, "privacyPolicyUrl", settings.privacyPolicyUrl, false);
     if (settings.backendTitleId.empty()) throw engine::ContentError(name, "backendTitleId", "is empty");
+    if (settings.adSdkKey.empty()) throw engine::ContentError(name, "adSdkKey", "is empty");
     const std::string& mail = settings.supportEmail;
     size_t at = mail.find('@');
     if (at == std::string::npos || at == 0 || at + 1 == mail.size())

@@ -54,6 +54,7 @@ void TimeValidator::OnApplicationFocus(bool focused) {
 }
 
 void TimeValidator::ValidateTime() {
+    if (_URL.empty()) return;  // no second clock is set up for this install
     engine::Log::Error("check");
     StartCoroutine(CheckRoutine([weak = engine::Weak<TimeValidator>(this)](const std::string& text) {
         if (TimeValidator* validator = weak.Get()) validator->OnCheckDateTime(text);

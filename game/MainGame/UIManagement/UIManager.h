@@ -47,6 +47,12 @@ public:
         T* registry = Manager<T>::Instance();
         return registry == nullptr ? nullptr : registry->template Get<TView>();
     }
+    /// TryGet of the registered registry, or none when there is none.
+    template <class TView>
+    static TView* TryGetView() {
+        T* registry = Manager<T>::Instance();
+        return registry == nullptr ? nullptr : registry->template TryGet<TView>();
+    }
 
     /// Shows the view of TView, also when it is shown already.
     template <class TView>

@@ -9,16 +9,6 @@
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
-namespace {
-
-// The home and the wallet strip are not there in every scene.
-template <class TView>
-TView* QuietView() {
-    GameplayUIManager* views = GameplayUIManager::Instance();
-    return views == nullptr ? nullptr : views->TryGet<TView>();
-}
-
-}  // namespace
 
 void TaskViewSlot::ActivateSlot() {
     gameObject().SetActive(true);
@@ -38,8 +28,8 @@ void TaskViewSlot::OnCompleteButtonClick() {
 }
 
 void TaskViewSlot::OnExecutionComplete() {
-    if (TopBar* bar = QuietView<TopBar>()) bar->ShowView();
-    if (HomePanel* home = QuietView<HomePanel>()) home->ShowView();
+    if (TopBar* bar = GameplayUIManager::TryGetView<TopBar>()) bar->ShowView();
+    if (HomePanel* home = GameplayUIManager::TryGetView<HomePanel>()) home->ShowView();
     if (TaskHook hook = std::exchange(onTaskCompleteInTutorial, nullptr)) hook(taskData.get());
 }
 

@@ -10,21 +10,11 @@
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
-namespace {
-
-// The home and the wallet strip are not there in every scene.
-template <class TView>
-TView* QuietView() {
-    GameplayUIManager* views = GameplayUIManager::Instance();
-    return views == nullptr ? nullptr : views->TryGet<TView>();
-}
-
-}  // namespace
 
 void TutorialDialogueWaitTask::WaitRegisterForDialogueComplete(std::function<void()> callback) {
     action = std::move(callback);
-    if (TopBar* bar = QuietView<TopBar>()) bar->HideView();
-    if (HomePanel* home = QuietView<HomePanel>()) home->HideView();
+    if (TopBar* bar = GameplayUIManager::TryGetView<TopBar>()) bar->HideView();
+    if (HomePanel* home = GameplayUIManager::TryGetView<HomePanel>()) home->HideView();
     if (!eventString.empty()) FTUEAnalyticsHandler::FTUEEvent(eventString);
     engine::Weak<TutorialDialogueWaitTask> weak(this);
     auto done = [weak] {
@@ -40,8 +30,8 @@ void TutorialDialogueWaitTask::WaitRegisterForDialogueComplete(std::function<voi
 }
 
 void TutorialDialogueWaitTask::OnDialogueComplete() {
-    if (HomePanel* home = QuietView<HomePanel>()) home->ShowView();
-    if (TopBar* bar = QuietView<TopBar>()) bar->ShowView();
+    if (HomePanel* home = GameplayUIManager::TryGetView<HomePanel>()) home->ShowView();
+    if (TopBar* bar = GameplayUIManager::TryGetView<TopBar>()) bar->ShowView();
     if (std::function<void()> next = std::exchange(action, nullptr)) next();
     afterWait.Invoke();
 }

@@ -3,6 +3,7 @@
 #include "game/MainGame/DragAndDrop/BoardItemMover.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
+#include "game/MainGame/Tutorial/Helpers/CellLayerOperations.h"
 
 namespace game {
 namespace {
@@ -56,19 +57,7 @@ void TutorialItemLayerController::ReadFields(const TutorialFields& fields) {
 }
 
 TutorialOperations TutorialItemLayerController::Operations() {
-    return {
-        {"SetMergeCells",
-         {TutorialValueKind::Cells,
-          [this](const TutorialValue& value) {
-              if (const auto* cells = std::get_if<TutorialCells>(&value))
-                  SetMergeCells(cells->first.Get(), cells->second.Get());
-          }}},
-        {"SetCellTransform",
-         {TutorialValueKind::Transform,
-          [this](const TutorialValue& value) { SetCellTransform(TransformOf(value)); }}},
-        {"SetItemLayer", {TutorialValueKind::None, [this](const TutorialValue&) { SetItemLayer(); }}},
-        {"ResetItemLayer", {TutorialValueKind::None, [this](const TutorialValue&) { ResetItemLayer(); }}},
-    };
+    return CellLayerOperations(*this);
 }
 
 }  // namespace game

@@ -86,5 +86,16 @@ TEST_F(TimeValidatorTest, ChecksAtStartAndAgainWhenBackFromTheBackground) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CheckDateAndTime"));
 }
 
+TEST_F(TimeValidatorTest, WithoutAnAddressNothingIsAskedOrLogged) {
+    engine::LogCapture log;
+    engine::GameObject::Create("TimeValidator").AddComponent<TimeValidator>();
+    RunFrames(2);
+    world().SendApplicationPause(true);
+    world().SendApplicationFocus(true);
+    RunFrames(2);
+    EXPECT_TRUE(http->Requests().empty());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "check"));
+}
+
 }  // namespace
 }  // namespace game

@@ -14,12 +14,9 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2DRaycaster.h"
 #include "game/MainGame/Ad/AdController.h"
-<<<<<<< HEAD
-#include "game/MainGame/Analytics/RemoteConfigServiceManager.h"
-=======
 #include "game/MainGame/Ad/AdManager.h"
 #include "game/MainGame/Ad/MediationAd.h"
->>>>>>> main
+#include "game/MainGame/Analytics/RemoteConfigServiceManager.h"
 #include "game/MainGame/Analytics/ServicesTemplate.h"
 #include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
 #include "game/MainGame/CloudDataSaveing/BackendManager.h"

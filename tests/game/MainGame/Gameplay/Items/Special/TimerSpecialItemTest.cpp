@@ -67,7 +67,7 @@ TEST_F(TimerSpecialItemTest, WatchedAdsCutAQuarterOfTheTimerEachAndFourUnlockIt)
     t.s.bar().PressAd();
     EXPECT_EQ(Chest()->RemainingTimeToUnlock(), 2700);
     EXPECT_EQ(Chest()->PlayerData().clickedTime, started - 900);
-    EXPECT_EQ(t.s.bar().CostLabel(), "15 <sprite=2>");
+    EXPECT_EQ(t.s.bar().CostLabel(), "15 Gem");
     for (int ad = 0; ad < 3; ++ad)
         Chest()->OnAdButtonClick();
     EXPECT_LE(Chest()->RemainingTimeToUnlock(), 0);

@@ -120,6 +120,32 @@ TEST_F(ScreenScriptsE2ETest, OutOfEnergyATapOnTheSourceAndTheEnergyPlusOpenThePu
     EXPECT_TRUE(ActiveInTree("energy-plus-tree.json", "GameplayCanvas/EnergyPurchaseView"));
 }
 
+/// How many lines of the analytics file carry the event with this placement.
+int CountEvents(const fs::path& file, const std::string& event, const std::string& placement) {
+    std::ifstream in(file);
+    int count = 0;
+    for (std::string text; std::getline(in, text);) {
+        engine::json::Value line = engine::json::Parse(text);
+        if (line.value("event", "") == event && line.contains("parameters") &&
+            line["parameters"].value("Placement", "") == placement)
+            ++count;
+    }
+    return count;
+}
+
+TEST_F(ScreenScriptsE2ETest, OutOfEnergyAnAdClosedEarlyPaysNothingAndOneWatchedToItsRewardPays) {
+    PrepareOutOfEnergy(data / "save");
+    ASSERT_EQ(RunScript("rewarded-ads.jsonl"), 0) << Tail();
+    ExpectShots(
+        {"ad-energy-popup.png", "ad-playing.png", "ad-closed-early.png", "ad-rewarded.png", "ad-paid.png"});
+    EXPECT_TRUE(ActiveInTree("ad-playing-tree.json", "AdOverlayCanvas/SimulatedAd"));
+    EXPECT_FALSE(ActiveInTree("ad-paid-tree.json", "AdOverlayCanvas/SimulatedAd"));
+    EXPECT_FALSE(ActiveInTree("ad-paid-tree.json", "GameplayCanvas/EnergyPurchaseView"));  // paid and closed
+    const fs::path events = data / "save/analytics-events.jsonl";
+    EXPECT_EQ(CountEvents(events, "Rewarded_Ad_Requested", "EnergyPurchase"), 2) << Tail();
+    EXPECT_EQ(CountEvents(events, "Rewarded_Ad_Completed", "EnergyPurchase"), 1) << Tail();  // the second
+}
+
 TEST_F(ScreenScriptsE2ETest, AnOptionalUpdateStandsOverTheLoadingScreenAndLaterLeadsOnToTheTermsAndHome) {
     std::ofstream(data / "remote.json")
         << R"({"applicationupdateconfig":{"isEnable":true,"latestVersion":99,"minimumRequiredVersion":1}})";

@@ -366,6 +366,13 @@ void MiniInfoView::OnTutorialFreeUnlockClick() {
     if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
 }
 
+void MiniInfoView::PressTutorialFree() {
+    if (!_tutorialFreeAction) return;
+    std::function<void()> free = std::move(_tutorialFreeAction);
+    _tutorialFreeAction = nullptr;
+    free();
+}
+
 // ---- what the bar shows ----
 
 bool MiniInfoView::Shown(const engine::Weak<MiniInfoViewButton>& button) {

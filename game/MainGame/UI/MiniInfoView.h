@@ -121,6 +121,9 @@ public:
     /// The tutorial's taps: its action, if any, with the click sound.
     void OnTutorialFreeUnlockClick();
     void OnTutorialSkipButton() { OnTutorialFreeUnlockClick(); }
+    bool HasTutorialFreeAction() const { return static_cast<bool>(_tutorialFreeAction); }
+    /// The tutorial's "Free" on the skip button: runs the kept action once.
+    void PressTutorialFree();
 
     /// With an item selected, the info button instead of the question mark.
     void SetDiscoveryNotification();

@@ -28,6 +28,7 @@
 #include "engine/runner/ScriptRunner.h"
 #include "engine/runner/StandardProbes.h"
 #include "engine/services/LocalNotifications.h"
+#include "engine/services/SimulatedStore.h"
 #include "engine/services/StoredNotificationService.h"
 #include "engine/ui/UiSystem.h"
 
@@ -96,6 +97,10 @@ Harness::Harness(RunnerOptions options, std::shared_ptr<AudioBackend> audioBacke
     LocalNotifications::Use(
         std::make_shared<StoredNotificationService>(DataFolder::Path() / StoredNotificationService::kFileName,
                                                     StoredNotificationService::FromSettings(settings_)));
+    // The store keeps its payments beside the saved game, in a file of its own.
+    StoreService::Use(
+        std::make_shared<SimulatedStore>(DataFolder::Path() / SimulatedStore::kFileName,
+                                         SimulatedStore::FromSettings(settings_, !options_.headless)));
 
     if (audioBackend == nullptr) {
         recorder_ = std::make_shared<RecordingBackend>();
@@ -120,6 +125,7 @@ Harness::~Harness() {
     Prefs::Use(nullptr);
     prefs_.reset();
     LocalNotifications::Use(nullptr);
+    StoreService::Use(nullptr);
     if (clock_) Clock::Use(nullptr);
     Input::ResetAll();
     DataFolder::SetOverride({});

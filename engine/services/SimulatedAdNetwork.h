@@ -9,6 +9,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/services/AdMediationService.h"
+#include "engine/services/TimedWork.h"
 
 namespace engine {
 
@@ -83,15 +84,9 @@ public:
     const SimulatedAdNetworkSettings& Settings() const { return settings_; }
 
 private:
-    struct Timed {
-        double at = 0;
-        std::function<void()> work;
-    };
     const SimulatedAdUnit& Unit(const std::string& adUnitId) const;
     static bool Spread(double rate, double& credit);  // true for rate of the calls, evenly
     void After(double seconds, std::function<void()> work);
-    void Pump();
-    void Tick();
     void FinishShowing();
 
     SimulatedAdNetworkSettings settings_;
@@ -103,10 +98,7 @@ private:
     std::map<std::string, int> loads_;
     std::deque<SimulatedAdOutcome> script_;
     std::optional<Showing> showing_;
-    std::vector<Timed> timed_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    bool pumpPosted_ = false;
-    long long pumpFrame_ = 0;
+    TimedWork timed_;  // the pending events; they die with the network
 };
 
 }  // namespace engine

@@ -120,6 +120,79 @@ TEST_F(ScreenScriptsE2ETest, OutOfEnergyATapOnTheSourceAndTheEnergyPlusOpenThePu
     EXPECT_TRUE(ActiveInTree("energy-plus-tree.json", "GameplayCanvas/EnergyPurchaseView"));
 }
 
+/// A settings file (tutorials off) whose remote configuration is `remote`
+/// (remote key to record), with the store's sheet on or off; the flag to pass.
+std::string OfferSettings(const fs::path& folder, const engine::json::Value& remote, bool sheet) {
+    engine::json::Value texts = engine::json::Value::object();
+    for (const auto& [key, record] : remote.items())
+        texts[key] = engine::json::Dump(record);
+    std::ofstream(folder / "remote.json") << engine::json::Dump(texts);
+    engine::json::Value settings = {{"tutorials", false},
+                                    {"remoteConfigSource", (folder / "remote.json").string()},
+                                    {"store", {{"sheet", sheet}}}};
+    std::ofstream(folder / "offer-settings.json") << engine::json::Dump(settings);
+    return "--settings '" + (folder / "offer-settings.json").string() + "'";
+}
+
+engine::json::Value OfferWindow(const std::string& id, int maxPurchases) {
+    return {{"offerId", id},
+            {"minLevel", 1},
+            {"maxPurchaseCount", maxPurchases},
+            {"startTime", "2024-04-30T00:00:00Z"},
+            {"endTime", "2024-05-03T18:00:00Z"}};
+}
+
+TEST_F(ScreenScriptsE2ETest, TimedOffersOpenByThemselvesAndABoughtOneLeavesTheHome) {
+    engine::json::Value offers = {
+        {"isEnable", true},
+        {"iapOffersData", {OfferWindow("StarterPack", 1), OfferWindow("SpringOffer", 2)}}};
+    ASSERT_EQ(RunScript("offers.jsonl", OfferSettings(data.Path(), {{"iapofferconfig", offers}}, true)), 0)
+        << Tail();
+    ExpectShots({"offer-starter.png", "offer-sheet.png", "offer-rewards.png", "offer-spring.png"});
+    EXPECT_FALSE(ActiveInTree("offer-tree.json", "GameplayCanvas/HomePanel/StarterPackButton"));
+    EXPECT_TRUE(ActiveInTree("offer-tree.json", "GameplayCanvas/HomePanel/SpringOfferButton"));
+    EXPECT_TRUE(ActiveInTree("offer-tree.json", "GameplayCanvas/SpringOfferView"));
+    std::ifstream in(data / "offer-prefs.json");
+    engine::json::Value prefs = engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_NE(prefs["AllIAPOfferPlayerData"].get<std::string>().find("\"purchaseCount\":1"),
+              std::string::npos);
+}
+
+TEST_F(ScreenScriptsE2ETest, OutOfEnergyTheSuperChargeOfferThenGivingUpLeadsToTheDecoyOffer) {
+    PrepareOutOfEnergy(data / "save");
+    engine::json::Value superCharge = {
+        {"isEnable", true}, {"unlockLevel", 1}, {"energyCount", 100}, {"ultraChargeEnergyCount", 300}};
+    ASSERT_EQ(RunScript("energy-offers.jsonl",
+                        OfferSettings(data.Path(), {{"superchargeofferconfig", superCharge}}, false)),
+              0)
+        << Tail();
+    ExpectShots({"super-charge.png", "super-charge-exit.png", "energy-purchase-after-give-up.png",
+                 "energy-decoy.png", "energy-decoy-bought.png"});
+    EXPECT_FALSE(ActiveInTree("energy-offers-tree.json", "GameplayCanvas/EnergyOffer"));
+    std::ifstream in(data / "energy-offers-prefs.json");
+    engine::json::Value prefs = engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_NE(prefs["SuperChargeOfferPlayerData"].get<std::string>().find("2024-05-01"), std::string::npos);
+}
+
+TEST_F(ScreenScriptsE2ETest, TheHolidayBundleOpensByItselfAndStaysOnTheHomeOnceBought) {
+    engine::json::Value bundle = {{"isEnable", true},
+                                  {"unlockLevel", 1},
+                                  {"rewardList",
+                                   {{{"rewardId", {{"stringId", "Gem"}}}, {"quantity", 100}},
+                                    {{"rewardId", {{"stringId", "Energy"}}}, {"quantity", 200}}}}};
+    ASSERT_EQ(RunScript("christmas-offer.jsonl",
+                        OfferSettings(data.Path(), {{"christmasofferconfig", bundle}}, false)),
+              0)
+        << Tail();
+    ExpectShots({"christmas-popup.png", "christmas-bought.png", "christmas-home.png"});
+    EXPECT_TRUE(ActiveInTree("christmas-tree.json", "GameplayCanvas/HomePanel/ChristmasOfferButton"));
+    EXPECT_FALSE(ActiveInTree("christmas-tree.json", "GameplayCanvas/ChristmasOfferView"));
+    std::ifstream in(data / "christmas-prefs.json");
+    engine::json::Value prefs = engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_NE(prefs["ChristmasOfferPlayerData"].get<std::string>().find("\"isPurchased\":true"),
+              std::string::npos);
+}
+
 TEST_F(ScreenScriptsE2ETest, AnOptionalUpdateStandsOverTheLoadingScreenAndLaterLeadsOnToTheTermsAndHome) {
     std::ofstream(data / "remote.json")
         << R"({"applicationupdateconfig":{"isEnable":true,"latestVersion":99,"minimumRequiredVersion":1}})";

@@ -47,6 +47,9 @@ struct PrefsKeys final {
 
     // Shop and notification records.
     static constexpr const char* PACKAGE_PURCHASE_DATA_KEY = "PackagePurchaseData";
+    // Store purchases on their way to the wallet; device-only, never uploaded.
+    static constexpr const char* PURCHASE_INTENTS = "PurchaseIntents";
+    static constexpr const char* DELIVERED_PURCHASES = "DeliveredPurchases";
     static constexpr const char* SOURCE_COOLDOWN_NOTIFICATION_DATA_KEY = "SourceCoolDownNotificationData";
 };
 

@@ -13,6 +13,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2DRaycaster.h"
 #include "game/MainGame/Ad/AdController.h"
+#include "game/MainGame/Analytics/RemoteConfigServiceManager.h"
 #include "game/MainGame/Analytics/ServicesTemplate.h"
 #include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
 #include "game/MainGame/CloudDataSaveing/BackendManager.h"
@@ -31,6 +32,7 @@
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
 #include "game/MainGame/EventsPassive/MergeMania/MergeManiaEventHandler.h"
+#include "game/MainGame/FX/CharacterRigContainer.h"
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Features/BonusBank/BonusBankHandler.h"
@@ -47,7 +49,14 @@
 #include "game/MainGame/Handler/InfoPopupHandler.h"
 #include "game/MainGame/Handler/ItemsFactory.h"
 #include "game/MainGame/IAPOffers/ChristmasOfferHandler.h"
+#include "game/MainGame/IAPOffers/ChristmasOfferView.h"
+#include "game/MainGame/IAPOffers/EnergyOffer.h"
+#include "game/MainGame/IAPOffers/EnergyOffersDataSO.h"
+#include "game/MainGame/IAPOffers/IAPOfferView.h"
+#include "game/MainGame/IAPOffers/IAPOffersDataSO.h"
 #include "game/MainGame/IAPOffers/IAPOffersHandler.h"
+#include "game/MainGame/IAPOffers/SuperChargeOfferHandler.h"
+#include "game/MainGame/IAPOffers/SuperChargeOfferPopup.h"
 #include "game/MainGame/InternetCheck/InternetChecker.h"
 #include "game/MainGame/InternetCheck/InternetManager.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
@@ -76,6 +85,7 @@
 #include "game/MainGame/RemoteConfig/CollectableItemConfig.h"
 #include "game/MainGame/RemoteConfig/DogRescueConfig.h"
 #include "game/MainGame/RemoteConfig/EnergyConfig.h"
+#include "game/MainGame/RemoteConfig/EnergyOfferConfig.h"
 #include "game/MainGame/RemoteConfig/RemoteConfigSet.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/CharacterDataHandler.h"
@@ -87,7 +97,9 @@
 #include "game/MainGame/Reward/Managers/DataManagers/RewardIdsSO.h"
 #include "game/MainGame/ScriptableObjects/ContentCheck.h"
 #include "game/MainGame/Shop/DailyDealsHandler.h"
+#include "game/MainGame/Shop/PurchaseFlow.h"
 #include "game/MainGame/Shop/ShopHandler.h"
+#include "game/MainGame/Shop/StorePurchaseSheet.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/SoundHandling/SoundSO.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
@@ -208,14 +220,38 @@ void BuildWallet(engine::Scene& scene, std::vector<engine::Weak<ManagerInstanceL
     AddManagerObject("TaskEngine", scene, LoadingType::Auto, list).AddComponent<TaskEngine>();
 }
 
+/// The paid offers' handlers on the feature object: the timed offers, each
+/// on a child of its own, the seasonal bundle and the super-charge packs.
+void BuildOffers(engine::GameObject& features) {
+    const engine::ContentFolder folder = engine::ContentFolder::Default();
+    IAPOffersHandler& timed = features.AddComponent<IAPOffersHandler>();
+    for (const IAPOfferContent& content :
+         IAPOffersDataSO::Load(folder.Open(IAPOffersDataSO::kContentFile)).offers) {
+        IAPOffer& offer = engine::GameObject::Create(content.id, &features).AddComponent<IAPOffer>();
+        offer.id = ComponentId(content.id);
+        offer._offerCardDatas = content.cards;
+        timed._offers.emplace_back(&offer);
+    }
+    features.AddComponent<ChristmasOfferHandler>().iAPPurchaseDataSO =
+        std::make_shared<const IAPPurchaseDataSO>(
+            folder.Open("IAPOffers/ChristmasOffer").ReadField<std::string>("itemName"));
+    const EnergyOffersDataSO energy = EnergyOffersDataSO::Load(folder.Open(EnergyOffersDataSO::kContentFile));
+    SuperChargeOfferHandler& superCharge = features.AddComponent<SuperChargeOfferHandler>();
+    superCharge._superChargeOfferId = ComponentId(energy.superChargeOfferId);
+    superCharge._ultraChargeOfferId = ComponentId(energy.ultraChargeOfferId);
+    superCharge.superChargePurchaseDataSO =
+        std::make_shared<const IAPPurchaseDataSO>(energy.superChargeItemName);
+    superCharge.ultraChargePurchaseDataSO =
+        std::make_shared<const IAPPurchaseDataSO>(energy.ultraChargeItemName);
+}
+
 void BuildFeatureManagers(engine::Scene& scene, std::vector<engine::Weak<ManagerInstanceLoader>>& list) {
     TutorialManager& tutorials =
         AddManagerObject("TutorialManager", scene, LoadingType::Auto, list).AddComponent<TutorialManager>();
     TutorialBuilder::Configure(engine::ContentFolder::Default(), tutorials);
     if (!GameSettings::Current().tutorials) tutorials.isTutorialActive = false;
     engine::GameObject& features = AddManagerObject("FeatureManagers", scene, LoadingType::Auto, list);
-    features.AddComponent<IAPOffersHandler>();
-    features.AddComponent<ChristmasOfferHandler>();
+    BuildOffers(features);
     features.AddComponent<BonusBankHandler>();
     features.AddComponent<TreasureHuntHandler>();
     features.AddComponent<DailyRewardManager>();
@@ -472,6 +508,9 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     engine::GameObject& shop = AddManagerObject("ShopHandler", scene, LoadingType::Auto, list);
     ShopHandler& shopHandler = shop.AddComponent<ShopHandler>();
     shopHandler.shopDealHandlers.emplace_back(&shop.AddComponent<DailyDealsHandler>());
+    // After the wallet has loaded: payments the store still holds are delivered as it wakes.
+    shop.AddComponent<PurchaseFlow>().productsDataSO =
+        StoreProductsDataSO::Load(engine::ContentFolder::Default().Open(StoreProductsDataSO::kContentFile));
     AddManagerObject("SceneManager", scene, LoadingType::Manual, list).AddComponent<SceneManager>();
     AddManagerObject("ApplicationUpdateManager", scene, LoadingType::Manual, list)
         .AddComponent<ApplicationUpdateManager>()
@@ -558,6 +597,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     ItemInfoView& itemInfo = ItemInfoView::Template(
         canvas, ItemInfoLayout::Load(engine::ContentFolder::Default().Open(ItemInfoLayout::kContentFile)));
     HowToProducePopUp& howToProduce = HowToProducePopUp::Template(canvas);
+    std::vector<engine::Weak<BaseView>> offerViews = BuildOfferViews(canvas);
 
     // The wallet strip stands over the home and the board alike, below the popups.
     engine::GameObject& topBarCanvas = AddCanvas("TopBarCanvas", nullptr, &scene, kTopBarSortingOrder);
@@ -572,8 +612,46 @@ void StartupScene::BuildGame(engine::Scene& scene) {
         &home,   &update,    &buffering,     &levelUp,      &progress, topBar,        &commonRewards,
         &tasks,  &settings,  &rateUs,        &confirmation, &credits,  &noAd,         &quit,
         &energy, &discovery, &storageUnlock, &itemInfo,     &terms,    &howToProduce, &dialogues};
+    GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
+    views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
+
+    // The store's confirmation sheet stands over everything but the loading screens.
+    StorePurchaseSheet::Template(AddCanvas("StoreSheetCanvas", nullptr, &scene, kGlobalSortingOrder - 5));
 
     BuildTutorials(scene);
+}
+
+std::vector<engine::Weak<BaseView>> StartupScene::BuildOfferViews(engine::GameObject& canvas) {
+    const engine::ContentFolder folder = engine::ContentFolder::Default();
+    std::vector<engine::Weak<BaseView>> views;
+    for (const IAPOfferContent& offer :
+         IAPOffersDataSO::Load(folder.Open(IAPOffersDataSO::kContentFile)).offers)
+        views.emplace_back(&IAPOfferView::Template(canvas, offer.id, offer.title));
+    views.emplace_back(&ChristmasOfferView::Template(canvas));
+    const EnergyOffersDataSO energy = EnergyOffersDataSO::Load(folder.Open(EnergyOffersDataSO::kContentFile));
+    std::shared_ptr<const CharacterRigContainer> figures =
+        CharacterRigContainer::Load(folder.Open(CharacterRigContainer::kContentFile), folder);
+    const engine::Template* figure =
+        energy.characterId.empty() ? nullptr : figures->GetCharacterRig(energy.characterId);
+    SuperChargeOfferPopup& superCharge =
+        SuperChargeOfferPopup::Template(canvas, energy.superChargeOfferId, "Super Charge", figure);
+    SuperChargeOfferPopup& ultraCharge =
+        SuperChargeOfferPopup::Template(canvas, energy.ultraChargeOfferId, "Ultra Charge", figure);
+    superCharge.animationId = ultraCharge.animationId = energy.animationId;
+    views.emplace_back(&superCharge);
+    views.emplace_back(&ultraCharge);
+    std::vector<ShopIAPItemDataSO> items;
+    for (const OfferCardData& card : energy.energyOfferCards)
+        items.push_back({card.rewardDatas, std::make_shared<const IAPPurchaseDataSO>(card.itemName)});
+    EnergyOffer& decoy = EnergyOffer::Template(canvas, items);
+    views.emplace_back(&decoy);
+    // Its remote switch removes it; the record may have read its text before this scene was built.
+    RemoteConfigServiceManager* remote = RemoteConfigServiceManager::Instance();
+    if (EnergyOfferConfig* config = remote != nullptr ? remote->GetConfig<EnergyOfferConfig>() : nullptr) {
+        config->energyOffer = &decoy;
+        if (!config->configData.isEnable) engine::Destroy(decoy);
+    }
+    return views;
 }
 
 void StartupScene::BuildTutorials(engine::Scene& scene) {

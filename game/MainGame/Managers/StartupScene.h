@@ -1,11 +1,15 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Weak.h"
 
 namespace game {
+
+class BaseView;
 
 class CoreGameplayManager;
 struct BoardContent;
@@ -56,6 +60,9 @@ public:
     static void BuildRestart(engine::Scene& scene);
     /// The tutorial stage on its canvas and the tutorials of the content.
     static void BuildTutorials(engine::Scene& scene);
+    /// The paid offers' popups under the canvas: one per timed offer, the
+    /// seasonal bundle's, the two super-charge packs' and the energy decoy offer.
+    static std::vector<engine::Weak<BaseView>> BuildOfferViews(engine::GameObject& canvas);
     static engine::Template BoardTemplate(BoardBuilder board = {});
 };
 

@@ -9,6 +9,9 @@ class CurrencyPurchaseDataSO final : public BasePurchaseDataSO {
 public:
     RewardData currencyData;
 
+    CurrencyPurchaseDataSO() = default;
+    explicit CurrencyPurchaseDataSO(RewardData cost) : currencyData(std::move(cost)) {}
+
     game::PurchaseType PurchaseType() const override { return game::PurchaseType::Currency; }
 };
 

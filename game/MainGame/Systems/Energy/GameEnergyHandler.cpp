@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/MainGame/IAPOffers/SuperChargeOfferHandler.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Systems/Energy/EnergyBar.h"
@@ -125,10 +126,15 @@ bool GameEnergyHandler::HaveEnoughEnergy() const {
 }
 
 void GameEnergyHandler::OnEnoughEnergyNotAvailable() {
-    // The free-energy tutorial comes first; the super-charge offer is not built yet.
+    // The free-energy tutorial comes first, then the day's super-charge offer.
     TutorialManager* tutorials = TutorialManager::Instance();
     if (tutorials != nullptr && !tutorials->IsTutorialCompleted(TutorialType::FreeEnergy)) {
         tutorials->ActivateTutorial(TutorialType::FreeEnergy);
+        return;
+    }
+    SuperChargeOfferHandler* superCharge = SuperChargeOfferHandler::Instance();
+    if (superCharge != nullptr && superCharge->IsSuperChargeOfferAvailable()) {
+        superCharge->ActiveOffer();
         return;
     }
     if (GameplayUIManager* views = GameplayUIManager::Instance()) views->ShowView<EnergyPurchaseView>();

@@ -194,6 +194,11 @@ HomePanel& HomePanel::Template(engine::GameObject& canvas) {
     UnlockFeature& shopGate = shop.gameObject().AddComponent<UnlockFeature>();
     shopGate._featureUnlockType = UNLOCK_TYPE::SHOP_META;
     panel.shopButtonUnlock = &shopGate;
+
+    // The offers' buttons in a row under the top bar, each hidden until its offer shows.
+    panel.starterOfferButton = &IAPOfferButton::Template(root, "StarterPack", "Starter", {-190.0f, 330.0f});
+    panel.springOfferButton = &IAPOfferButton::Template(root, "SpringOffer", "Spring", {-60.0f, 330.0f});
+    panel.christmasOfferButton = &ChristmasOfferButton::Template(root, {190.0f, 330.0f});
     return panel;
 }
 

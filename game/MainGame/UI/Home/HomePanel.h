@@ -6,6 +6,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/MainGame/IAPOffers/ChristmasOfferButton.h"
+#include "game/MainGame/IAPOffers/IAPOfferButton.h"
 #include "game/MainGame/UI/Home/BaseHomeButton.h"
 #include "game/MainGame/UIManagement/BaseView.h"
 #include "game/MainGame/UnlockFeature/UnlockFeature.h"
@@ -26,9 +28,12 @@ public:
     engine::Weak<BaseHomeButton> dailyRewardButton;     // may be empty until the daily reward has one
     engine::Weak<BaseHomeButton> metaTaskButton;        // the story task button; set by the template
     engine::Weak<BaseHomeButton> scenarioChoiceButton;  // may be empty until the scenario list exists
-    engine::Weak<engine::CanvasGroup> raycaster;        // the panel's input; set by the template
-    engine::Weak<UnlockFeature> shopButtonUnlock;       // on the shop button; set by the template
-    engine::Weak<UnlockFeature> settingButtonUnlock;    // on the settings button; set by the template
+    engine::Weak<IAPOfferButton> starterOfferButton;    // the timed offers' buttons; set by the template
+    engine::Weak<IAPOfferButton> springOfferButton;
+    engine::Weak<ChristmasOfferButton> christmasOfferButton;  // set by the template
+    engine::Weak<engine::CanvasGroup> raycaster;              // the panel's input; set by the template
+    engine::Weak<UnlockFeature> shopButtonUnlock;             // on the shop button; set by the template
+    engine::Weak<UnlockFeature> settingButtonUnlock;          // on the settings button; set by the template
 
     void ShowView() override;
     void HideView(std::function<void()> onHideComplete = {}) override;
@@ -42,7 +47,9 @@ public:
     bool IsWaiting() const { return pendingWait.has_value(); }
 
     /// Builds the panel, inactive, filling the canvas object; its buttons are
-    /// PlayButton, SettingsButton, ShopButton and TaskButton.
+    /// PlayButton, SettingsButton, ShopButton and TaskButton, and the offers'
+    /// StarterPackButton, SpringOfferButton and ChristmasOfferButton (hidden
+    /// until their offers show).
     static HomePanel& Template(engine::GameObject& canvas);
 
 private:

@@ -31,6 +31,26 @@ DiscoveryPlayerData Filled<DiscoveryPlayerData>(const char* marker) {
     return record;
 }
 
+// A deal's stock has its own fields: the deal's id stands in for the marker.
+template <>
+LocalDealPlayerData Filled<LocalDealPlayerData>(const char* marker) {
+    return {marker, 3};
+}
+
+// The offers' records have their own fields: a name or a count stands in for the marker.
+template <>
+AllIAPOfferPlayerData Filled<AllIAPOfferPlayerData>(const char* marker) {
+    return {{{marker, 3, "2024-05-01T00:00:00Z"}}};
+}
+template <>
+ChristmasOfferPlayerData Filled<ChristmasOfferPlayerData>(const char* marker) {
+    return {true, marker};
+}
+template <>
+SuperChargeOfferPlayerData Filled<SuperChargeOfferPlayerData>(const char* marker) {
+    return {true, marker, engine::DateTime(2024, 5, 1)};
+}
+
 // The tutorial list has its own fields: a record part-way through a run.
 template <>
 TutorialPlayerData Filled<TutorialPlayerData>(const char*) {

@@ -1,0 +1,208 @@
+#include "engine/services/SimulatedStore.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "engine/content/ContentFolder.h"
+#include "engine/core/Log.h"
+#include "engine/files/DataFolder.h"
+#include "engine/files/Files.h"
+#include "engine/services/Secrets.h"
+
+namespace engine {
+namespace {
+
+// The file's shape: {"transactions":[...]}, the unfinished payments, oldest first.
+struct StoreFile {
+    std::vector<StoreTransaction> transactions;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StoreFile, transactions)
+
+struct ProductTable {
+    std::vector<StoreProduct> products;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ProductTable, products)
+
+}  // namespace
+
+SimulatedStore::SimulatedStore() : SimulatedStore(DataFolder::Path() / kFileName, SimulatedStoreSettings{}) {}
+
+SimulatedStore::SimulatedStore(std::filesystem::path file, SimulatedStoreSettings settings)
+    : file_(std::move(file)), settings_(std::move(settings)) {
+    LoadFile();
+}
+
+SimulatedStore::~SimulatedStore() = default;
+
+SimulatedStoreSettings SimulatedStore::FromSettings(const json::Value& settings, bool interactive) {
+    SimulatedStoreSettings knobs;
+    knobs.sheet = interactive;
+    if (!settings.is_object()) return knobs;
+    auto found = settings.find("store");
+    if (found == settings.end()) return knobs;
+    if (!found->is_object()) throw std::runtime_error("settings: \"store\" must be an object");
+    try {
+        json::Value merged = *found;
+        if (!merged.contains("sheet")) merged["sheet"] = interactive;
+        knobs = merged.get<SimulatedStoreSettings>();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(std::string("settings: \"store\": ") + error.what());
+    }
+    for (const std::string& outcome : knobs.outcomes)
+        if (outcome != "purchased" && outcome != "cancelled" && outcome.rfind("failed", 0) != 0)
+            throw std::runtime_error("settings: \"store\".\"outcomes\": unknown outcome \"" + outcome + "\"");
+    if (knobs.latencySeconds < 0)
+        throw std::runtime_error("settings: \"store\".\"latencySeconds\" is negative");
+    return knobs;
+}
+
+void SimulatedStore::LoadProducts() const {
+    products_.emplace();
+    ContentFolder folder = ContentFolder::Default();
+    if (!folder.Exists(kProductsFile)) {
+        Log::Warning(std::string("store: no product table '") + kProductsFile + "': nothing is for sale");
+        return;
+    }
+    products_ = folder.Open(kProductsFile).Read<ProductTable>().products;
+}
+
+std::optional<StoreProduct> SimulatedStore::Product(const std::string& itemName) const {
+    if (!products_) LoadProducts();
+    for (const StoreProduct& product : *products_)
+        if (product.itemName == itemName) return product;
+    return std::nullopt;
+}
+
+void SimulatedStore::LoadFile() {
+    std::optional<std::string> text = Files::ReadAll(file_);
+    if (!text) return;  // no payment taken yet on this device
+    try {
+        unfinished_ = json::Read<StoreFile>(*text).transactions;
+    } catch (const std::exception& error) {
+        // Kept aside, not overwritten: whoever looks into a lost payment finds it there.
+        Log::Warning("store: '" + file_.string() + "' cannot be read (" + error.what() +
+                     "); it is kept as .damaged and the store starts empty");
+        std::error_code ignored;
+        std::filesystem::rename(file_, file_.string() + ".damaged", ignored);
+        unfinished_.clear();
+    }
+}
+
+bool SimulatedStore::WriteFile() const {
+    std::error_code ignored;
+    std::filesystem::create_directories(file_.parent_path(), ignored);
+    return Files::WriteAtomically(file_, json::Write(StoreFile{unfinished_}));
+}
+
+void SimulatedStore::Buy(const std::string& itemName, const std::string& payload, Answer onAnswer) {
+    Request request{itemName, payload, std::move(onAnswer)};
+    if (!Product(itemName)) {
+        Log::Warning("store: no product named \"" + itemName + "\"");
+        StorePurchaseAnswer answer;
+        answer.message = kUnknownText;
+        Answer reply = std::move(request.onAnswer);
+        After(settings_.latencySeconds,
+              [this, reply = std::move(reply), answer]() mutable { Reply(std::move(reply), answer); });
+        return;
+    }
+    if (settings_.sheet) {
+        sheetQueue_.push_back(std::move(request));
+        return;
+    }
+    After(settings_.latencySeconds,
+          [this, request = std::move(request)]() mutable { Decide(std::move(request)); });
+}
+
+std::optional<StoreSheet> SimulatedStore::SheetShowing() const {
+    if (sheetQueue_.empty()) return std::nullopt;
+    const Request& front = sheetQueue_.front();
+    std::optional<StoreProduct> product = Product(front.itemName);
+    return StoreSheet{front.itemName, product ? product->priceLabel : ""};
+}
+
+void SimulatedStore::AnswerSheet(bool buy) {
+    if (sheetQueue_.empty()) return;
+    Request request = std::move(sheetQueue_.front());
+    sheetQueue_.pop_front();
+    if (!buy) {
+        StorePurchaseAnswer answer;
+        answer.outcome = StorePurchaseOutcome::Cancelled;
+        answer.message = kCancelledText;
+        Answer reply = std::move(request.onAnswer);
+        After(settings_.latencySeconds,
+              [this, reply = std::move(reply), answer]() mutable { Reply(std::move(reply), answer); });
+        return;
+    }
+    After(settings_.latencySeconds,
+          [this, request = std::move(request)]() mutable { Decide(std::move(request)); });
+}
+
+void SimulatedStore::ScriptNext(StorePurchaseOutcome outcome, std::string message) {
+    script_.push_back({outcome, std::move(message)});
+}
+
+SimulatedStore::Scripted SimulatedStore::NextOutcome() {
+    if (!script_.empty()) {
+        Scripted next = script_.front();
+        script_.pop_front();
+        return next;
+    }
+    if (settings_.outcomes.empty()) return {StorePurchaseOutcome::Purchased, ""};
+    std::string next = settings_.outcomes.front();
+    settings_.outcomes.erase(settings_.outcomes.begin());
+    if (next == "cancelled") return {StorePurchaseOutcome::Cancelled, ""};
+    if (next.rfind("failed", 0) == 0)
+        return {StorePurchaseOutcome::Failed, next.size() > 7 && next[6] == ':' ? next.substr(7) : ""};
+    return {StorePurchaseOutcome::Purchased, ""};
+}
+
+void SimulatedStore::Decide(Request request) {
+    Scripted outcome = NextOutcome();
+    StorePurchaseAnswer answer;
+    answer.outcome = outcome.outcome;
+    if (outcome.outcome == StorePurchaseOutcome::Purchased) {
+        StoreTransaction transaction{"T" + Secrets::RandomHex(8), request.itemName, request.payload};
+        unfinished_.push_back(transaction);
+        // The payment is on disk before anyone hears of it.
+        if (!WriteFile()) {
+            unfinished_.pop_back();
+            answer.outcome = StorePurchaseOutcome::Failed;
+            answer.message = kFailedText;
+        } else {
+            ++paymentsTaken_;
+            answer.transaction = std::move(transaction);
+            Log::Info("store: took the payment " + answer.transaction.transactionId + " for \"" +
+                      request.itemName + "\"");
+        }
+    } else if (outcome.message.empty()) {
+        answer.message = outcome.outcome == StorePurchaseOutcome::Cancelled ? kCancelledText : kFailedText;
+    } else {
+        answer.message = outcome.message;
+    }
+    if (settings_.dropAnswers) {
+        Log::Info("store: the answer for \"" + request.itemName + "\" is dropped");
+        return;
+    }
+    Reply(std::move(request.onAnswer), std::move(answer));
+}
+
+void SimulatedStore::Reply(Answer onAnswer, StorePurchaseAnswer answer) {
+    if (onAnswer) onAnswer(answer);
+}
+
+void SimulatedStore::FinishTransaction(const std::string& transactionId) {
+    auto it = std::find_if(unfinished_.begin(), unfinished_.end(),
+                           [&](const StoreTransaction& t) { return t.transactionId == transactionId; });
+    if (it == unfinished_.end()) return;
+    unfinished_.erase(it);
+    if (!WriteFile())
+        Log::Warning("store: the finish of " + transactionId + " was not written; it is listed again");
+}
+
+void SimulatedStore::After(double seconds, std::function<void()> work) {
+    timed_.After(seconds, std::move(work));
+}
+
+}  // namespace engine

@@ -6,7 +6,10 @@
 #include "engine/ui/Button.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
+#include "game/MainGame/Shop/DailyDealPanel.h"
+#include "game/MainGame/Shop/FreePurchaseDataSO.h"
 #include "game/MainGame/Shop/ShopView.h"
+#include "game/MainGame/Shop/StackFreePurchaseButton.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialDialogueWaitTask.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialShopFreeButtonFinder.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialTaskCompleteButtonFinder.h"
@@ -129,12 +132,21 @@ TEST_F(TutorialStoryHelpersTest, TheDialogueWaitPlaysItsTreeThenContinuesThenRun
 }
 
 TEST_F(TutorialStoryHelpersTest, TheShopFinderLightsTheFreePackAndItsTapTakesItAndClosesTheShop) {
+    // A daily deal panel whose one card offers a free deal.
+    DailyDealPanel& panel = shop->gameObject().AddComponent<DailyDealPanel>();
     engine::GameObject& pack = engine::GameObject::Create("FreePack", &shop->gameObject());
+    StackShopItem& card = pack.AddComponent<StackShopItem>();
     engine::GameObject& free = engine::GameObject::Create("Free", &pack);
     int pressed = 0;
     free.AddComponent<engine::Button>().onClick.AddListener(this, [&] { ++pressed; });
-    shop->freePack = &pack;
-    shop->freeButton = &free;
+    card.purchaseButtons = {&free.AddComponent<StackFreePurchaseButton>()};
+    panel.stackShopItems = {&card};
+    shop->dailyDealPanel = &panel;
+    DealInfo deal;
+    deal.dealId = "gift";
+    deal.stock = 1;
+    deal.purchaseDataSO = std::make_shared<FreePurchaseDataSO>();
+    card.SetView(deal, {"gift", 1});
     shop->ShowView();
     RunFrames(2);
     auto& finder = Helper<TutorialShopFreeButtonFinder>();

@@ -2,13 +2,11 @@
 
 #include <stdexcept>
 
-#include "engine/core/Log.h"
-#include "game/MainGame/LumaroMeta/Scripts/Commands/ConcurrentCommandGroup.h"
+#include "game/MainGame/LumaroMeta/Scripts/Commands/CommandGroup.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/ItemAddCommand.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/ItemAddWithChoiceCommand.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/ItemRemoveCommand.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/ItemUpdateCommand.h"
-#include "game/MainGame/LumaroMeta/Scripts/Commands/SequentialCommandGroup.h"
 
 namespace game {
 
@@ -19,33 +17,9 @@ void ScenarioEntityCommandFactory::GenerateCommand(EntitySaveData& saveData,
     lumaroItems = &items;
     taskData = &task;
     entitySaveData = &saveData;
-    const TaskOperationGroupData& group = task.operationGroupData;
-    if (group.taskOperationsData.empty())
-        throw std::logic_error("Operation data null at task " + task.taskTitle);
-    std::shared_ptr<BaseCommand> command;
-    if (group.IsCommandGroup()) {
-        std::vector<std::shared_ptr<BaseCommand>> members;
-        std::string descs;
-        for (const TaskOperationData& operation : group.taskOperationsData) {
-            members.push_back(OperationCommand(operation));
-            descs += members.back()->GetDesc() + ", ";
-        }
-        if (group.groupOperationType == GROUP_OPERATION_TYPE::SEQUENTIAL) {
-            auto sequential = std::make_shared<SequentialCommandGroup>();
-            sequential->SetCommands(std::move(members));
-            command = sequential;
-            engine::Log::Info("Generated Sequential Group " + descs);
-        } else if (group.groupOperationType == GROUP_OPERATION_TYPE::CONCURRENT) {
-            auto concurrent = std::make_shared<ConcurrentCommandGroup>();
-            concurrent->SetCommands(std::move(members));
-            command = concurrent;
-            engine::Log::Info("Generated Group " + descs);
-        }
-        if (command != nullptr) Bind(*command);
-    } else {
-        command = OperationCommand(group.taskOperationsData.front());
-    }
-    task.SetCommand(command);
+    task.SetCommand(CommandGroup::ForTask(
+        task, [this](const TaskOperationData& operation) { return OperationCommand(operation); },
+        [this](BaseCommand& command) { Bind(command); }));
 }
 
 std::shared_ptr<BaseCommand> ScenarioEntityCommandFactory::OperationCommand(

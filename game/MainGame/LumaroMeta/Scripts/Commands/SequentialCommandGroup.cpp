@@ -24,9 +24,7 @@ const char* LogVerb(CommandForm form) {
 void SequentialCommandGroup::Play(CommandForm form, Callback done) {
     onComplete = std::move(done);
     if (commands.empty()) {
-        Callback finished = std::move(onComplete);
-        onComplete = nullptr;
-        if (finished) finished();
+        Finish(onComplete);
         return;
     }
     PlayCurrent(form);
@@ -36,7 +34,7 @@ void SequentialCommandGroup::PlayCurrent(CommandForm form) {
     BaseCommand& member = *commands[presentCommandIndex];
     engine::Log::Info(std::string(LogVerb(form)) + " --> " + member.GetDesc() + " idx-> " +
                       std::to_string(presentCommandIndex));
-    std::weak_ptr<SequentialCommandGroup> weak = weak_from_this();
+    std::weak_ptr<SequentialCommandGroup> weak = WeakSelf<SequentialCommandGroup>();
     PlayForm(member, form, [weak, form] {
         std::shared_ptr<SequentialCommandGroup> group = weak.lock();
         if (group == nullptr) return;
@@ -46,39 +44,8 @@ void SequentialCommandGroup::PlayCurrent(CommandForm form) {
             return;
         }
         group->presentCommandIndex = 0;
-        Callback finished = std::move(group->onComplete);
-        group->onComplete = nullptr;
-        if (finished) finished();
+        Finish(group->onComplete);
     });
-}
-
-void SequentialCommandGroup::ExecuteSaveFilter() {
-    for (const std::shared_ptr<BaseCommand>& member : commands)
-        member->ExecuteSaveFilter();
-}
-
-void SequentialCommandGroup::UpdateSaveState() {
-    for (const std::shared_ptr<BaseCommand>& member : commands)
-        member->UpdateSaveState();
-}
-
-void SequentialCommandGroup::ResetCommand() {
-    for (const std::shared_ptr<BaseCommand>& member : commands)
-        member->ResetCommand();
-}
-
-std::string SequentialCommandGroup::GetDesc() const {
-    std::string text = "Made of ";
-    for (const std::shared_ptr<BaseCommand>& member : commands)
-        text += member->GetDesc() + "_";
-    return text;
-}
-
-std::string SequentialCommandGroup::GetFilterDesc() const {
-    std::string text = "Sequential Group filter Desc \n";
-    for (const std::shared_ptr<BaseCommand>& member : commands)
-        text += member->GetFilterDesc();
-    return text;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
+#include "game/MainGame/LumaroMeta/Scripts/Character/CharacterAnimator.h"
 
 namespace game {
 
@@ -11,6 +12,9 @@ namespace game {
 class Character final : public engine::Behaviour {
 public:
     engine::Weak<engine::GameObject> instantiationParent;  // the root itself when not set
+    engine::Weak<game::CharacterAnimator> characterAnimator;
+
+    game::CharacterAnimator* CharacterAnimator() const { return characterAnimator.Get(); }
 
     engine::Transform* InstantiationParent() const;
 

@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/Prefs.h"
+#include "game/MainGame/AssetManagement/ScenarioDownloader.h"
+#include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Loaders/ScenarioLoader.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/ScenarioCatalogHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/Reveal/RevealHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/Save/EntitySaveDataFilter.h"
+#include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
+#include "tests/support/EngineWorld.h"
+
+namespace game::testing {
+
+/// The story manager's object with its parts wired as the start-up scene
+/// does, over an in-memory store holding a fresh story save.
+class StoryManagerWorld : public EngineWorldTest {
+protected:
+    StoryManagerWorld() {
+        engine::Prefs::Use(store);
+        Spawn<GlobalDataSavingManager>("GlobalDataSavingManager");
+        engine::GameObject& object = engine::GameObject::Create("LumaroManager");
+        save = &object.AddComponent<LumaroPlayerDataHandler>();
+        save->LoadData();
+        catalog = &object.AddComponent<ScenarioCatalogHandler>();
+        downloader = &object.AddComponent<ScenarioDownloader>();
+        filter = &object.AddComponent<EntitySaveDataFilter>();
+        reveal = &object.AddComponent<RevealHandler>();
+        player = &engine::GameObject::Create("PlayerScenarioLoader", &object).AddComponent<ScenarioLoader>();
+        visit = &engine::GameObject::Create("VisitScenarioLoader", &object).AddComponent<ScenarioLoader>();
+        manager = &object.AddComponent<LumaroManager>();
+        manager->scenarioCatalogHandler = catalog;
+        manager->scenarioDownloader = downloader;
+        manager->playerScenarioLoader = player;
+        manager->visitScenarioLoader = visit;
+        manager->saveDataFilter = filter;
+        manager->lumaroPlayerDataHandler = save;
+        manager->revealHandler = reveal;
+    }
+    ~StoryManagerWorld() override { engine::Prefs::Use(nullptr); }
+
+    /// Catalog entries 1..count; those listed as downloaded are on the device.
+    void Catalog(int count, std::vector<int> downloaded) {
+        for (int n = 1; n <= count; ++n) {
+            auto entry = std::make_shared<ScenarioAssetDataSO>();
+            entry->scenarioIndex = n;
+            entry->scenarioName = "Scenario " + std::to_string(n);
+            entry->scenarioAssetAddresses = {"scenario" + std::to_string(n), "room" + std::to_string(n)};
+            for (int d : downloaded)
+                if (d == n) entry->isDownloaded = true;
+            catalog->scenarios[n] = entry;
+        }
+    }
+
+    /// The story save as stored now.
+    static PlayerData StoredSave() {
+        return engine::json::Value::parse(engine::Prefs::GetString("CharacterSaveKey")).get<PlayerData>();
+    }
+
+    std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
+    LumaroPlayerDataHandler* save = nullptr;
+    ScenarioCatalogHandler* catalog = nullptr;
+    ScenarioDownloader* downloader = nullptr;
+    EntitySaveDataFilter* filter = nullptr;
+    RevealHandler* reveal = nullptr;
+    ScenarioLoader* player = nullptr;
+    ScenarioLoader* visit = nullptr;
+    LumaroManager* manager = nullptr;
+};
+
+}  // namespace game::testing

@@ -41,8 +41,8 @@ TEST_F(ShopScriptE2ETest, TheShopOpensFromTheHomeAndItsDealsCanBeBought) {
     }
     ScriptRun run = RunScript("shop.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
     ASSERT_EQ(run.status, 0) << run.log;
-    for (const char* shot : {"shop-open.png", "shop-daily-bought.png", "shop-flash.png", "shop-gems.png",
-                             "shop-gem-bought.png"})
+    for (const char* shot :
+         {"shop-open.png", "shop-daily-bought.png", "shop-flash.png", "shop-gems.png", "shop-gem-bought.png"})
         EXPECT_TRUE(fs::exists(data.Path() / shot)) << shot;
 
     // The free gift is gone after its one purchase; the coin deal has one less.

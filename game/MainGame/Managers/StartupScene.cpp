@@ -96,10 +96,13 @@
 #include "game/MainGame/Reward/Managers/DataManagers/InfiniteEnergyDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/RewardIdsSO.h"
 #include "game/MainGame/ScriptableObjects/ContentCheck.h"
+#include "game/MainGame/ScriptableObjects/Items/CategoryDataSO.h"
+#include "game/MainGame/ScriptableObjects/Items/PackageItemDataSO.h"
 #include "game/MainGame/Shop/DailyDealsHandler.h"
 #include "game/MainGame/Shop/FeaturedItemHandler.h"
 #include "game/MainGame/Shop/FlashSaleHandler.h"
 #include "game/MainGame/Shop/GameOpenCountHandler.h"
+#include "game/MainGame/Shop/PackagePurchaseHandler.h"
 #include "game/MainGame/Shop/PackageSaleHandler.h"
 #include "game/MainGame/Shop/PurchaseFlow.h"
 #include "game/MainGame/Shop/ShopDealsContent.h"
@@ -511,10 +514,19 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     if (engine::GameObject* features = scene.FindRoot("FeatureManagers"))
         if (DogRescueEventHandler* dogs = features->GetComponent<DogRescueEventHandler>())
             dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
-    // The shop's deal handlers; for now the daily deals' rotation time, which the reminders read.
     // The play days are counted before the shop starts: the package sale reads today's count.
     AddManagerObject("GameOpenCountHandler", scene, LoadingType::Auto, list)
         .AddComponent<GameOpenCountHandler>();
+    // The shop's package section sells the board's package items.
+    PackagePurchaseHandler& packages =
+        AddManagerObject("PackagePurchaseHandler", scene, LoadingType::Auto, list)
+            .AddComponent<PackagePurchaseHandler>();
+    if (content != nullptr && content->specials != nullptr)
+        for (const std::shared_ptr<CategoryDataSO>& category : content->specials->categoryDataSOs)
+            for (const std::shared_ptr<BaseItemDataSO>& item : category->items)
+                if (auto package = std::dynamic_pointer_cast<const PackageItemDataSO>(item))
+                    packages._packageCategoryDataSO.packageItemDatas.push_back(package);
+    // The shop's deal handlers, started in this order; the reminders read the daily deals' rotation.
     engine::GameObject& shop = AddManagerObject("ShopHandler", scene, LoadingType::Auto, list);
     ShopHandler& shopHandler = shop.AddComponent<ShopHandler>();
     const ShopDealsContent deals =
@@ -626,6 +638,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     std::vector<engine::Weak<BaseView>> offerViews = BuildOfferViews(canvas);
     // The shop, opened from the home's Shop button, the plus buttons and a short gem payment.
     ShopView& shopView = ShopView::Template(canvas);
+    shopView.unlockFeature = home.shopButtonUnlock;
     {
         const ShopDealsContent deals =
             ShopDealsContent::Load(engine::ContentFolder::Default().Open(ShopDealsContent::kContentFile));

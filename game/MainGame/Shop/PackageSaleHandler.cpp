@@ -45,7 +45,9 @@ const PackageSaleDataSO* PackageSaleHandler::GetPackage(int intervalDays) {
 void PackageSaleHandler::SetPackageDuration(const PackageSaleDataSO& package) {
     const engine::DateTime now = CustomTime::Now();
     engine::DateTime end;
-    if (engine::DateTime::TryParse(record.packageDuration, end) && !(now > end)) return;
+    // A window that ends this very moment has ended: the record made on a first start
+    // ends now, and its starter pack must get a window of its own.
+    if (engine::DateTime::TryParse(record.packageDuration, end) && now < end) return;
     record.packageDuration = now.AddHours(package.visibaleHours).ToString();
     Save();
 }

@@ -7,8 +7,11 @@
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Handler/SpriteHandler.h"
 #include "game/MainGame/Managers/GameManager.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Reward/SpriteConstants.h"
 #include "game/MainGame/Shop/DailyDealPanel.h"
+#include "game/MainGame/Shop/PackagePurchaseHandler.h"
+#include "game/MainGame/Shop/PackageView.h"
 #include "game/MainGame/Shop/PurchaseType.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
@@ -20,8 +23,10 @@
 namespace game {
 
 bool ShopView::CanOpen() const {
+    // The level rule itself, so a gate not yet initialised cannot let the shop open early.
     const UnlockFeature* gate = unlockFeature.Get();
-    return gate == nullptr || gate->CanUnlock();
+    const UNLOCK_TYPE kind = gate != nullptr ? gate->_featureUnlockType : UNLOCK_TYPE::SHOP_META;
+    return DataManager::ExperienceLevel() >= UnlockFeature::GetUnlockLevel(kind);
 }
 
 void ShopView::ShowView() {

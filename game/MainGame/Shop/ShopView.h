@@ -20,13 +20,15 @@ namespace game {
 class DailyDealPanel;
 class FeaturedItemPanel;
 class FlashSalePanel;
+class PackageView;
 class StarterPackPanel;
 class StaticDealPanel;
 class UnlockFeature;
 
 /// The shop: one scrolling popup of the gameplay registry holding the shop's
 /// sections (daily deals, the flash sale, the starter pack or
-/// package sale, the featured item, the gem and note packs), opened from the home's
+/// package sale, the featured item, the board packages, the gem and
+/// note packs), opened from the home's
 /// Shop button, the counters' plus buttons and the wallet when gems run
 /// short, at or above the shop's unlock level. The deal handlers fill its
 /// panels at start whether it shows or not. Lives for the whole run.
@@ -39,13 +41,14 @@ public:
     float gemValue = 0.0f;
     float noteValue = 0.0f;
     engine::Weak<engine::GameObject> closeButtonGo;
-    engine::Weak<UnlockFeature> unlockFeature;
+    engine::Weak<UnlockFeature> unlockFeature;  // its kind's level; none: the shop's own (level 5)
     std::string itemData;  // the section the running scroll goes to; empty: none
 
     engine::Weak<DailyDealPanel> dailyDealPanel;
     engine::Weak<FlashSalePanel> flashSalePanel;
     engine::Weak<StarterPackPanel> starterPackPanel;
     engine::Weak<FeaturedItemPanel> featuredItemPanel;
+    engine::Weak<PackageView> packageView;  // the board packages; refreshed at every opening
     engine::Weak<StaticDealPanel> staticDealPanel;
     engine::Weak<StaticDealPanel> noteStaticDealPanel;
 

@@ -19,6 +19,7 @@
 #include "game/MainGame/Shop/FreePurchaseButton.h"
 #include "game/MainGame/Shop/IAPPurchaseButton.h"
 #include "game/MainGame/Shop/OutOfStockButton.h"
+#include "game/MainGame/Shop/PackageView.h"
 #include "game/MainGame/Shop/StackAdPurchaseButton.h"
 #include "game/MainGame/Shop/StackCurrencyPurchaseButton.h"
 #include "game/MainGame/Shop/StackFreePurchaseButton.h"
@@ -26,7 +27,6 @@
 #include "game/MainGame/Shop/StarterPackPanel.h"
 #include "game/MainGame/Shop/StaticDealPanel.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
-#include "game/MainGame/UnlockFeature/UnlockFeature.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ namespace {
 
 constexpr float kListWidth = 480.0f;
 constexpr float kListHeight = 720.0f;
-constexpr float kContentHeight = 2110.0f;  // room below the notes to bring the gems up
+constexpr float kContentHeight = 2370.0f;  // room below the notes to bring the gems up
 constexpr engine::Vector2 kCardSize{146.0f, 210.0f};
 constexpr engine::Vector2 kButtonSize{128.0f, 48.0f};
 constexpr engine::Vector2 kButtonPosition{0.0f, -70.0f};
@@ -159,9 +159,6 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
     ShopView& view = root.AddComponent<ShopView>();
     PopupBuilder::Animate(root, view);
     engine::Weak<ShopView> weak(&view);
-    UnlockFeature& gate = root.AddComponent<UnlockFeature>();
-    gate._featureUnlockType = UNLOCK_TYPE::SHOP_META;
-    view.unlockFeature = &gate;
 
     engine::GameObject& panel = PopupBuilder::Panel(root, {510.0f, 860.0f});
     PopupBuilder::Label(panel, "Title", "Shop", {0.0f, 390.0f}, {300.0f, 60.0f}, 42.0f).bold = true;
@@ -289,6 +286,40 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
     featuredPanel.purchaseButtons = {&featuredCost, &featuredStore};
     view.featuredItemPanel = &featuredPanel;
 
+    // The board packages for a wallet currency, a few a day.
+    engine::GameObject& packagesSection = Section(content, "Packages", "Packages", 1290.0f, 250.0f);
+    PackageView& packages = packagesSection.AddComponent<PackageView>();
+    for (int i = 0; i < kPackageCards; ++i) {
+        engine::GameObject& entryObject = Rect(packagesSection, "Package" + std::to_string(i),
+                                               {-155.0f + 155.0f * static_cast<float>(i), -15.0f}, kCardSize);
+        entryObject.AddComponent<engine::Image>().color = engine::Color(1.0f, 0.98f, 0.92f, 1.0f);
+        PackageItemView& entry = entryObject.AddComponent<PackageItemView>();
+        entry.view_ = &packages;
+        entry._itemImage = &Icon(entryObject, "Item", {0.0f, 30.0f}, 84.0f);
+        engine::Weak<PackageItemView> weakEntry(&entry);
+        engine::Button& buy =
+            PopupBuilder::LabelledButton(entryObject, "BuyButton", "", kButtonPosition, kButtonSize,
+                                         PopupBuilder::kButtonColour, [weakEntry] {
+                                             if (PackageItemView* target = weakEntry.Get())
+                                                 target->OnPurchaseClicked();
+                                         });
+        entry._purchaseButton = &buy.gameObject();
+        entry._rewardCurrencyImage = &Icon(buy.gameObject(), "Currency", {-38.0f, 0.0f}, 30.0f);
+        entry._costText = buy.gameObject().GetComponentInChildren<engine::Text>(true);
+        engine::Button& soldOut =
+            PopupBuilder::LabelledButton(entryObject, "OutOfStockButton", "Sold out", kButtonPosition,
+                                         kButtonSize, engine::Color(0.6f, 0.6f, 0.6f, 1.0f), {});
+        soldOut.gameObject().SetActive(false);
+        entry._outOfStockButton = &soldOut.gameObject();
+        PopupBuilder::LabelledButton(entryObject, "InfoButton", "i", {56.0f, 86.0f}, {30.0f, 30.0f},
+                                     PopupBuilder::kQuietButtonColour, [weakEntry] {
+                                         if (PackageItemView* target = weakEntry.Get())
+                                             target->OnInfoClicked();
+                                     });
+        packages._packageItemViews.emplace_back(&entry);
+    }
+    view.packageView = &packages;
+
     // The fixed packs: gems and coins, then notes.
     auto packs = [&content](const std::string& name, const std::string& title,
                             float top) -> StaticDealPanel& {
@@ -301,8 +332,8 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
                 section, "Pack" + std::to_string(i), {-155.0f + 155.0f * static_cast<float>(i), -25.0f}));
         return panel;
     };
-    view.staticDealPanel = &packs("GemPacks", "Gems & Coins", 1290.0f);
-    view.noteStaticDealPanel = &packs("NotePacks", "Notes", 1600.0f);
+    view.staticDealPanel = &packs("GemPacks", "Gems & Coins", 1550.0f);
+    view.noteStaticDealPanel = &packs("NotePacks", "Notes", 1860.0f);
     return view;
 }
 

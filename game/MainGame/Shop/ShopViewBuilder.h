@@ -17,6 +17,7 @@ public:
     static constexpr int kDailyCards = 3;
     static constexpr int kPackCards = 3;
     static constexpr int kFlashCards = 3;
+    static constexpr int kPackageCards = 3;
 
     static ShopView& Make(engine::GameObject& canvas);
     /// A stock card with one stack button of every kind and its sold-out mark.

@@ -10,6 +10,7 @@
 #include "game/MainGame/Shop/FreePurchaseDataSO.h"
 #include "game/MainGame/Shop/ShopView.h"
 #include "game/MainGame/Shop/StackFreePurchaseButton.h"
+#include "game/MainGame/UnlockFeature/UnlockFeature.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialDialogueWaitTask.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialShopFreeButtonFinder.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialTaskCompleteButtonFinder.h"
@@ -44,6 +45,7 @@ protected:
         tasks = &TaskView::Template(canvas);
         dialogues = &DialogueView::Template(canvas);
         shop = &engine::GameObject::Create("Shop").AddComponent<ShopView>();
+        shop->unlockFeature = &shop->gameObject().AddComponent<UnlockFeature>();  // a kind open from the start
         GameplayUIManager& views = engine::GameObject::Create("Views").AddComponent<GameplayUIManager>();
         views.views = {tasks, dialogues, shop};
         views.MapViews();

@@ -58,6 +58,10 @@ TEST_F(ShopScriptE2ETest, TheShopOpensFromTheHomeAndItsDealsCanBeBought) {
     const Value tree = Json("shop-tree.json");
     EXPECT_FALSE(Active(tree, "GameplayCanvas/ShopView/Panel/List/Content/FlashSale/Deal0/ChangeButton"));
     EXPECT_TRUE(Active(tree, "GameplayCanvas/ShopView/Panel/List/Content/DailyDeals/Deal0/OutOfStock"));
+
+    // One board package bought of its three a day.
+    EXPECT_EQ(engine::json::Parse(prefs["PackagePurchaseData"].get<std::string>()),
+              engine::json::Parse(R"([{"itemId":"L1_GardenPackage","purchaseCount":2}])"));
 }
 
 }  // namespace

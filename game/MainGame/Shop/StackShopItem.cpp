@@ -1,7 +1,6 @@
 #include "game/MainGame/Shop/StackShopItem.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/Handler/InfoPopupHandler.h"
@@ -14,7 +13,7 @@ void StackShopItem::SetView(const DealInfo& deal, const LocalDealPlayerData& rec
     dealInfo = deal;
     dealPlayerData = record;
     if (engine::Image* image = _rewardImage.Get())
-        image->SetSprite(engine::SpriteLibrary::Get(deal.rewardData.Id()));
+        image->SetSprite(ShopView::ItemSprite(deal.rewardData.Id()));
     if (engine::Text* text = _stockText.Get())
         text->SetText("Left : " + std::to_string(record.availableStock));
     _currentPurchaseButton = nullptr;

@@ -28,8 +28,8 @@ protected:
         engine::Prefs::Use(store);
         session = std::make_unique<testing::WalletSession>();
         handler = &engine::GameObject::Create("Packages").AddComponent<PackagePurchaseHandler>();
-        handler->_packageCategoryDataSO.packageItemDatas = {Package("L1_GardenPackage", 2),
-                                                            Package("L1_Free", 0)};
+        handler->_packageCategoryDataSO.packageItemDatas = {Package("L1_Flower", 2),
+                                                            Package("L2_Flower", 0)};
         handler->Init();
         engine::GameObject& section = engine::GameObject::Create("Section");
         view = &section.AddComponent<PackageView>();
@@ -58,8 +58,8 @@ protected:
 
 TEST_F(PackagePurchaseHandlerTest, AFreshInstallHasFullStockForEveryPackage) {
     EXPECT_EQ(handler->_packagePlayerDatasList,
-              (std::vector<PackagePurchasePlayerData>{{"L1_GardenPackage", 2}, {"L1_Free", 0}}));
-    EXPECT_NE(handler->savedList.Value().find("L1_GardenPackage"), std::string::npos);
+              (std::vector<PackagePurchasePlayerData>{{"L1_Flower", 2}, {"L2_Flower", 0}}));
+    EXPECT_NE(handler->savedList.Value().find("L1_Flower"), std::string::npos);
 }
 
 TEST_F(PackagePurchaseHandlerTest, AtTheLimitTheSoldOutButtonShowsAndAnotherClickIsRefused) {
@@ -81,14 +81,14 @@ TEST_F(PackagePurchaseHandlerTest, AnUnlimitedPackageNeverSellsOutAndANewDayRest
     Entry(0).OnPurchaseClicked();
     handler->ResetData();
     EXPECT_TRUE(Entry(0)._purchaseButton.Get()->activeSelf());
-    EXPECT_EQ(handler->GetPlayerDataAccordingToItem("L1_GardenPackage")->purchaseCount, 2);
+    EXPECT_EQ(handler->GetPlayerDataAccordingToItem("L1_Flower")->purchaseCount, 2);
     EXPECT_EQ(handler->_packagePlayerDatasList.size(), 2u);
 }
 
 TEST_F(PackagePurchaseHandlerTest, ASavedListOfOtherPackagesGivesWayToFullStock) {
     handler->savedList.SetValue(R"([{"itemId":"Gone","purchaseCount":0}])");
     handler->Init();
-    EXPECT_EQ(handler->GetPlayerDataAccordingToItem("L1_GardenPackage")->purchaseCount, 2);
+    EXPECT_EQ(handler->GetPlayerDataAccordingToItem("L1_Flower")->purchaseCount, 2);
     EXPECT_EQ(handler->GetPlayerDataAccordingToItem("Gone"), nullptr);
 }
 

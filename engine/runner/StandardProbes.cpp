@@ -142,7 +142,11 @@ void StandardProbes::DrawWorld(Painter& painter) {
 }
 
 void StandardProbes::DrawCanvases(Painter& painter) {
-    UiDrawer::DrawAll(painter);
+    // The world's cameras drawn over canvases sit between the lower canvases and the higher ones.
+    const int split = WorldDrawer::OverCanvasOrder();
+    UiDrawer::DrawSortingRange(painter, std::numeric_limits<int>::min(), split);
+    WorldDrawer::DrawOverCanvases(painter, painter.Width(), painter.Height());
+    UiDrawer::DrawSortingRange(painter, split, std::numeric_limits<int>::max());
 }
 
 }  // namespace engine

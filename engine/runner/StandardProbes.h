@@ -16,7 +16,8 @@ class Text;
 /// world objects by their sprite renderer's (else their collider's) bounds as
 /// the main camera sees them, a probe that names the skeletal figure on an
 /// object with the animations it plays, and the two drawers of a frame (world first,
-/// then the canvases). Stateless; every Harness installs them when it is made.
+/// then the canvases, with the world cameras drawn over canvases among them). Stateless; every Harness
+/// installs them when it is made.
 class StandardProbes final {
 public:
     static constexpr int kWorldDrawOrder = 0;

@@ -15,4 +15,8 @@ void AdMediationService::Use(std::shared_ptr<AdMediationService> service) {
     InstalledService<AdMediationService, SimulatedAdNetwork>::Use(std::move(service));
 }
 
+bool AdMediationService::IsInstalled() {
+    return InstalledService<AdMediationService, SimulatedAdNetwork>::IsInstalled();
+}
+
 }  // namespace engine

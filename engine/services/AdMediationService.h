@@ -34,6 +34,7 @@ public:
 
     static AdMediationService& Current();
     static void Use(std::shared_ptr<AdMediationService> service);  // nullptr: a new simulated one on next use
+    static bool IsInstalled();  // one was put in (or made) since the last reset
 
     virtual void SetSdkKey(const std::string& key) = 0;
     virtual void SetHasUserConsent(bool consent) = 0;

@@ -17,6 +17,8 @@ public:
         return *service;
     }
     static void Use(std::shared_ptr<Interface> service) { Slot() = std::move(service); }
+    /// True once one is in place, put in or made on first use.
+    static bool IsInstalled() { return Slot() != nullptr; }
 
 private:
     static std::shared_ptr<Interface>& Slot() {

@@ -286,4 +286,12 @@ void UiDrawer::DrawAll(Painter& painter) {
         DrawCanvas(**it, painter);
 }
 
+void UiDrawer::DrawSortingRange(Painter& painter, int fromOrder, int toOrder) {
+    std::vector<Canvas*> canvases = UiHitTest::CanvasesFrontToBack();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        const int order = (*it)->EffectiveSortingOrder();
+        if (order >= fromOrder && order < toOrder) DrawCanvas(**it, painter);
+    }
+}
+
 }  // namespace engine

@@ -14,6 +14,8 @@ class Painter;
 class UiDrawer final {
 public:
     static void DrawAll(Painter& painter);
+    /// Only the canvases whose sorting order is in [fromOrder, toOrder).
+    static void DrawSortingRange(Painter& painter, int fromOrder, int toOrder);
     static void DrawCanvas(Canvas& canvas, Painter& painter);
 };
 

@@ -30,6 +30,7 @@ Camera::Camera(const Camera& other)
       nearClipPlane(other.nearClipPlane),
       farClipPlane(other.farClipPlane),
       targetTexture(other.targetTexture),
+      drawOverCanvases(other.drawOverCanvases),
       aspect_(other.aspect_),
       creation_(CreationOrder::Next()) {}
 

@@ -42,6 +42,7 @@ public:
     float nearClipPlane = 0.3f;                   // world units in front; rays start here
     float farClipPlane = 1000.0f;                 // nothing further is drawn
     std::shared_ptr<CameraTarget> targetTexture;  // none: the screen
+    bool drawOverCanvases = false;  // drawn after the canvases (a hint over the UI); screen only
 
     Camera();
     Camera(const Camera& other);

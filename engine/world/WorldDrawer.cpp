@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -287,13 +288,38 @@ void WorldDrawer::Draw(Painter& painter, int width, int height) {
         into.EndFrame();
     }
     for (Camera* camera : cameras) {
-        if (camera->targetTexture != nullptr) continue;
+        if (camera->targetTexture != nullptr || camera->drawOverCanvases) continue;
         if (!PostProcess::HasHooks(camera->postProcessKey())) {
             DrawCamera(painter, *camera, width, height);
             continue;
         }
         DrawThroughHooks(painter, *camera, width, height);
     }
+}
+
+void WorldDrawer::DrawOverCanvases(Painter& painter, int width, int height) {
+    for (Camera* camera : Camera::allCameras()) {
+        if (camera->drawOverCanvases && camera->targetTexture == nullptr)
+            DrawCamera(painter, *camera, width, height);
+    }
+}
+
+namespace {
+int& OverCanvasOrderValue() {
+    static int order = [] {
+        StaticResets::Register([] { OverCanvasOrderValue() = std::numeric_limits<int>::max(); });
+        return std::numeric_limits<int>::max();
+    }();
+    return order;
+}
+}  // namespace
+
+void WorldDrawer::SetOverCanvasOrder(int order) {
+    OverCanvasOrderValue() = order;
+}
+
+int WorldDrawer::OverCanvasOrder() {
+    return OverCanvasOrderValue();
 }
 
 void WorldDrawer::DrawThroughHooks(Painter& painter, const Camera& camera, int width, int height) {

@@ -20,11 +20,21 @@ namespace engine {
 /// A camera with post-process hooks (PostProcess, keyed by
 /// Camera::postProcessKey) is drawn off screen, its hooks run, and its kept
 /// output is what the screen shows.
+/// Cameras marked drawOverCanvases are left out of Draw and drawn by
+/// DrawOverCanvases, which the app or the harness calls between the canvases
+/// below OverCanvasOrder and the others: a world hint can then point at a
+/// button, under the screens that stand over the game.
 /// No state of its own.
 class WorldDrawer final {
 public:
     /// width, height: the painter's target in pixels.
     static void Draw(Painter& painter, int width, int height);
+    /// The cameras marked drawOverCanvases, lowest depth first, onto the screen.
+    static void DrawOverCanvases(Painter& painter, int width, int height);
+    /// Canvases of this sorting order and above draw over those cameras; by
+    /// default none do. Program-wide, back to the default with the static resets.
+    static void SetOverCanvasOrder(int order);
+    static int OverCanvasOrder();
     /// One camera's view into a painter whose frame is open.
     static void DrawCamera(Painter& painter, const Camera& camera, int width, int height);
     /// A camera with post-process hooks: drawn off screen, run through its

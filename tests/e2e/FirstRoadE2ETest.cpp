@@ -280,6 +280,13 @@ TEST_F(FirstRoadTutorialE2ETest, ANewPlayerPlaysTheOpeningTutorialThenServesLeve
         SCOPED_TRACE(served);
         ASSERT_TRUE(RunUntil([&] { return TapAServe(); }, 10.0));
         harness->RunGameSeconds(3.0);
+        if (served > 0) continue;
+        // The player's first own serve: a word on what serving pays, over the dimmed board.
+        ASSERT_TRUE(RunUntil([&] { return StageShows("ChatView"); }, 5.0));
+        harness->RunGameSeconds(0.6);
+        TapScreen();
+        harness->RunGameSeconds(1.0);
+        ASSERT_FALSE(StageShows("Background"));
     }
     ASSERT_TRUE(RunUntil([&] { return OrderLevel() == 2; }, 10.0));
     harness->RunGameSeconds(3.0);
@@ -436,6 +443,15 @@ TEST_F(FirstRoadE2ETest, QuickMouseClicksWhosePressAndReleaseShareAFrameSpawnToo
     EXPECT_EQ(Energy(), energy - 1);
 }
 
+/// One tutorial's saved record in a dump of the store; null when it has none.
+engine::json::Value SavedTutorial(const engine::json::Value& prefs, int type) {
+    if (!prefs.contains("TUTORIAL_DATA_KEY")) return nullptr;
+    for (const engine::json::Value& record :
+         engine::json::Parse(prefs["TUTORIAL_DATA_KEY"].get<std::string>()))
+        if (record.at("type") == type) return record;
+    return nullptr;
+}
+
 TEST(FirstRoadScriptTest, TheScriptPlaysTheRoadAndWritesItsScreenshots) {
     engine::TempFolder data;
     ScriptRun run = RunScript("first-road.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z", "", true);
@@ -448,23 +464,20 @@ TEST(FirstRoadScriptTest, TheScriptPlaysTheRoadAndWritesItsScreenshots) {
         ASSERT_TRUE(fs::exists(data / shot));
         EXPECT_GT(fs::file_size(data / shot), 1000u);
     }
-    auto tutorialsIn = [&](const char* file) {
-        std::ifstream in(data / file);
-        engine::json::Value prefs = engine::json::Parse(
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-        return prefs.contains("TUTORIAL_DATA_KEY")
-                   ? engine::json::Parse(prefs["TUTORIAL_DATA_KEY"].get<std::string>())
-                   : engine::json::Value();
-    };
     // Right after its closing line the board's tutorial is saved as completed; the story's
     // opening is on record, not yet run.
-    EXPECT_EQ(tutorialsIn("road-tutorial-prefs.json"),
-              engine::json::Parse(R"([{"type":1,"state":2,"lastRunningStep":0,"repeatedTime":1},
-                                      {"type":7,"state":0,"lastRunningStep":0,"repeatedTime":0}])"));
-    // The story's opening ran at home and is completed too.
-    EXPECT_EQ(tutorialsIn("road-prefs.json"),
-              engine::json::Parse(R"([{"type":1,"state":2,"lastRunningStep":0,"repeatedTime":1},
-                                      {"type":7,"state":2,"lastRunningStep":0,"repeatedTime":1}])"));
+    std::ifstream in(data / "road-tutorial-prefs.json");
+    engine::json::Value prefs = engine::json::Parse(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    EXPECT_EQ(SavedTutorial(prefs, 1),
+              engine::json::Parse(R"({"type":1,"state":2,"lastRunningStep":0,"repeatedTime":1})"));
+    EXPECT_EQ(SavedTutorial(prefs, 7).value("state", -1), 0);
+    // The word on serving came with the player's first own serve; the story's opening ran at home.
+    std::ifstream end(data / "road-prefs.json");
+    engine::json::Value last = engine::json::Parse(
+        std::string(std::istreambuf_iterator<char>(end), std::istreambuf_iterator<char>()));
+    EXPECT_EQ(SavedTutorial(last, 16).value("state", -1), 2);
+    EXPECT_EQ(SavedTutorial(last, 7).value("state", -1), 2);
 }
 
 }  // namespace

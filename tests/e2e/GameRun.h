@@ -87,6 +87,25 @@ protected:
         engine::GameObject* object = harness->world().FindByPath(path);
         return object != nullptr && object->activeInHierarchy();
     }
+    /// A script tap on the active object at path; the step must run.
+    void TapPath(const std::string& path) {
+        engine::ScriptResult result = harness->Run({R"({"op":"tap","path":")" + path + R"("})"});
+        ASSERT_TRUE(result.ok) << result.message;
+    }
+    /// Taps the serve button of the first order card that shows one; false when none does.
+    bool TapAServe() {
+        engine::GameObject* cards = harness->world().FindByPath("CoreGameplay/Canvas/GameOrdersView/Cards");
+        if (cards == nullptr) return false;
+        for (engine::GameObject* card : cards->Children()) {
+            engine::GameObject* serve = card->Find("Serve");
+            if (serve == nullptr || !serve->activeInHierarchy()) continue;
+            engine::ObjectView view = harness->Inspect(*serve);
+            if (!view.rect) continue;
+            harness->Tap(view.rect->Centre());
+            return true;
+        }
+        return false;
+    }
     /// Game seconds, a tenth at a time, until pred holds.
     bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 15.0) {
         for (double waited = 0; waited < maxSeconds; waited += 0.1) {

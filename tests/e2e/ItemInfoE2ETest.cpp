@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/UI/ItemInfo/ItemInfoView.h"
+#include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "tests/e2e/GameRun.h"
 
@@ -21,6 +23,12 @@ protected:
     void Tap(const std::string& path) {
         engine::ScriptResult result = harness->Run({R"({"op":"tap","path":")" + path + R"("})"});
         ASSERT_TRUE(result.ok) << result.message;
+    }
+    float HeadingWidth() {
+        engine::GameObject* heading = harness->world().FindByPath("CoreGameplay/Canvas/InfoBar/Heading");
+        engine::LayoutElement* layout =
+            heading == nullptr ? nullptr : heading->GetComponent<engine::LayoutElement>();
+        return layout == nullptr ? 0.0f : layout->preferredWidth();
     }
     std::string TextAt(const std::string& path) {
         engine::GameObject* object = harness->world().FindByPath(path);
@@ -38,8 +46,13 @@ TEST_F(ItemInfoE2ETest, TheInfoButtonOfASelectedSeedOpensTheFlowersWithTheUnseen
     EXPECT_TRUE(Active(kQuestionMark));
     EXPECT_FALSE(Active(kInfo));
 
+    // "Garden Basket (Lvl 1)" is long enough to take the heading's fixed width; "Seed (Lvl 1)" is not.
+    Tap("CoreGameplay/BoardParent/Board/Cell_0_3");
+    harness->RunGameSeconds(0.3);
+    EXPECT_FLOAT_EQ(HeadingWidth(), game::MiniInfoView::kLongHeadingWidth);
     Tap("CoreGameplay/BoardParent/Board/Cell_0_0");
     harness->RunGameSeconds(0.3);
+    EXPECT_FLOAT_EQ(HeadingWidth(), -1.0f);
     EXPECT_FALSE(Active(kQuestionMark));
     Tap(kInfo);
     harness->RunGameSeconds(1.2);

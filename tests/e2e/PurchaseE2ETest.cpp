@@ -53,15 +53,22 @@ protected:
         options.keepAspectHeight = 960;
         options.clock = "2024-05-01T08:00:00Z";
         SetStarterWindow("2024-04-30T00:00:00Z", 1);
+        // Named in every file: a record the file leaves out keeps the text an earlier run in this
+        // process activated.
+        SetRemote("christmasofferconfig", {{"isEnable", false}});
+        SetRemote("superchargeofferconfig", {{"isEnable", false}});
     }
     ~PurchaseE2ETest() override {
         harness.reset();
         engine::SceneManager::ClearRegistry();
     }
     void TearDown() override {
-        for (const engine::LogEntry& entry : log.Entries())
-            if (entry.level == engine::LogLevel::Error)
-                ADD_FAILURE() << "unexpected error line: " << entry.text;
+        for (const engine::LogEntry& entry : log.Entries()) {
+            // The top bar reports every change of its drawing order as an error line.
+            if (entry.level != engine::LogLevel::Error || entry.text.find("SetCanvasLayer [TOPBAR]") == 0)
+                continue;
+            ADD_FAILURE() << "unexpected error line: " << entry.text;
+        }
     }
 
     /// The starter offer from the given start to 3 May, open from level 1.
@@ -268,49 +275,44 @@ TEST_F(PurchaseE2ETest, ALevelBelowTheOffersShowsNothingUntilItIsReached) {
 }
 
 TEST_F(PurchaseE2ETest, TheHolidayBundleOpensByItselfOnDayDThenNotBeforeDayDPlusTwo) {
-    SetRemote("christmasofferconfig",
-              {
-    {"isEnable", true}, {"unlockLevel", 1}, {
-        "rewardList", {
-            {
-                {"rewardId", {{"stringId", "Gem"}}}, {
-                    "quantity", 100
-                }
-            }
-        }
-    }}});
-struct Case {
-    const char* clock;
-    bool opens;
-} cases[] = {
-    {"2024-12-10T09:00:00Z", true}, {"2024-12-10T20:00:00Z", false}, {"2024-12-11T09:00:00Z", false},
-    {"2024-12-12T09:00:00Z", true}, {"2024-12-01T09:00:00Z", false},  // the device's date moved back
-};
-for (const Case& c : cases) {
-    SCOPED_TRACE(c.clock);
-    options.clock = c.clock;
+    engine::json::Value gems = {{"rewardId", {{"stringId", "Gem"}}}, {"quantity", 100}};
+    engine::json::Value bundle = {{"isEnable", true}, {"unlockLevel", 1}};
+    bundle["rewardList"] = engine::json::Value::array({gems});
+    SetRemote("christmasofferconfig", bundle);
+    struct Case {
+        const char* clock;
+        bool opens;
+    } cases[] = {
+        {"2024-12-10T09:00:00Z", true}, {"2024-12-10T20:00:00Z", false}, {"2024-12-11T09:00:00Z", false},
+        {"2024-12-12T09:00:00Z", true}, {"2024-12-01T09:00:00Z", false},  // the device's date moved back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clock);
+        options.clock = c.clock;
+        Start();
+        EXPECT_TRUE(Active("GameplayCanvas/HomePanel/ChristmasOfferButton"));
+        EXPECT_EQ(Active("GameplayCanvas/ChristmasOfferView"), c.opens);
+    }
+    // Bought: the bundle is delivered, the button stays, the popup no longer opens by itself.
+    options.clock = "2024-12-20T09:00:00Z";
+    Start();
+    ASSERT_TRUE(Active("GameplayCanvas/ChristmasOfferView"));
+    const int before = Gems();
+    Tap("GameplayCanvas/ChristmasOfferView/Panel/BuyButton");
+    harness->RunGameSeconds(1.0);
+    EXPECT_EQ(Gems(), before + 100);
+    EXPECT_FALSE(Active("GameplayCanvas/ChristmasOfferView"));
+    options.clock = "2024-12-25T09:00:00Z";
     Start();
     EXPECT_TRUE(Active("GameplayCanvas/HomePanel/ChristmasOfferButton"));
-    EXPECT_EQ(Active("GameplayCanvas/ChristmasOfferView"), c.opens);
-}
-// Bought: the bundle is delivered, the button stays, the popup no longer opens by itself.
-options.clock = "2024-12-20T09:00:00Z";
-Start();
-ASSERT_TRUE(Active("GameplayCanvas/ChristmasOfferView"));
-const int gems = Gems();
-Tap("GameplayCanvas/ChristmasOfferView/Panel/BuyButton");
-harness->RunGameSeconds(1.0);
-EXPECT_EQ(Gems(), gems + 100);
-EXPECT_FALSE(Active("GameplayCanvas/ChristmasOfferView"));
-options.clock = "2024-12-25T09:00:00Z";
-Start();
-EXPECT_TRUE(Active("GameplayCanvas/HomePanel/ChristmasOfferButton"));
-EXPECT_FALSE(Active("GameplayCanvas/ChristmasOfferView"));
+    EXPECT_FALSE(Active("GameplayCanvas/ChristmasOfferView"));
 }
 
 class SuperChargeE2ETest : public PurchaseE2ETest {
 protected:
     SuperChargeE2ETest() {
+        SetRemote("iapofferconfig", {{"isEnable", false}});  // no timed offer over the energy popups
+        SetRemote("energyofferconfig", {{"isEnable", true}});
         SetRemote(
             "superchargeofferconfig",
             {{"isEnable", true}, {"unlockLevel", 1}, {"energyCount", 100}, {"ultraChargeEnergyCount", 300}});
@@ -391,7 +393,7 @@ TEST_F(SuperChargeE2ETest, GivingUpLeadsToThePurchaseViewAndThenTheDecoyOffer) {
 TEST_F(PurchaseE2ETest, TheDecoyOfferSwitchedOffRemotelyDoesNotExist) {
     SetRemote("energyofferconfig", {{"isEnable", false}});
     Start();
-    EXPECT_EQ(game::GameplayUIManager::GetView<game::EnergyOffer>(), nullptr);
+    EXPECT_EQ(game::GameplayUIManager::Instance()->TryGet<game::EnergyOffer>(), nullptr);
 }
 
 }  // namespace

@@ -91,7 +91,11 @@ TEST_F(RestingSourceE2ETest, EveryRestingSourceOffersItsCountdownAndSkipOnTheBar
         if (c.ad) {
             const std::string before = Label(std::string(kBar) + "Timer");
             Tap(std::string(kBar) + "Ad");
-            harness->RunGameSeconds(1.0);
+            ASSERT_TRUE(Active("AdOverlayCanvas/SimulatedAd"));  // the ad plays over the board
+            harness->RunGameSeconds(5.5);
+            Tap("AdOverlayCanvas/SimulatedAd/CloseButton");
+            harness->RunGameSeconds(0.5);
+            EXPECT_FALSE(Active("AdOverlayCanvas/SimulatedAd"));
             Tap(source);
             EXPECT_LT(Label(std::string(kBar) + "Timer"), before);  // "mm : ss": half the rest is gone
         }

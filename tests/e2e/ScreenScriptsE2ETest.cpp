@@ -124,6 +124,7 @@ TEST_F(ScreenScriptsE2ETest, OutOfEnergyATapOnTheSourceAndTheEnergyPlusOpenThePu
 /// (remote key to record), with the store's sheet on or off; the flag to pass.
 std::string OfferSettings(const fs::path& folder, const engine::json::Value& remote, bool sheet) {
     engine::json::Value texts = engine::json::Value::object();
+    texts["consentconfig"] = engine::json::Dump({{"canShowConsent", false}});  // a fresh install lands on the home
     for (const auto& [key, record] : remote.items())
         texts[key] = engine::json::Dump(record);
     std::ofstream(folder / "remote.json") << engine::json::Dump(texts);
@@ -148,10 +149,11 @@ TEST_F(ScreenScriptsE2ETest, TimedOffersOpenByThemselvesAndABoughtOneLeavesTheHo
         {"iapOffersData", {OfferWindow("StarterPack", 1), OfferWindow("SpringOffer", 2)}}};
     ASSERT_EQ(RunScript("offers.jsonl", OfferSettings(data.Path(), {{"iapofferconfig", offers}}, true)), 0)
         << Tail();
-    ExpectShots({"offer-starter.png", "offer-sheet.png", "offer-rewards.png", "offer-spring.png"});
+    ExpectShots({"offer-starter.png", "offer-sheet.png", "offer-spring.png", "offer-rewards.png",
+                 "offer-flights.png", "offer-home.png"});
     EXPECT_FALSE(ActiveInTree("offer-tree.json", "GameplayCanvas/HomePanel/StarterPackButton"));
     EXPECT_TRUE(ActiveInTree("offer-tree.json", "GameplayCanvas/HomePanel/SpringOfferButton"));
-    EXPECT_TRUE(ActiveInTree("offer-tree.json", "GameplayCanvas/SpringOfferView"));
+    EXPECT_FALSE(ActiveInTree("offer-tree.json", "GameplayCanvas/SpringOfferView"));
     std::ifstream in(data / "offer-prefs.json");
     engine::json::Value prefs = engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
     EXPECT_NE(prefs["AllIAPOfferPlayerData"].get<std::string>().find("\"purchaseCount\":1"),
@@ -191,6 +193,32 @@ TEST_F(ScreenScriptsE2ETest, TheHolidayBundleOpensByItselfAndStaysOnTheHomeOnceB
     engine::json::Value prefs = engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
     EXPECT_NE(prefs["ChristmasOfferPlayerData"].get<std::string>().find("\"isPurchased\":true"),
               std::string::npos);
+}
+
+/// How many lines of the analytics file carry the event with this placement.
+int CountEvents(const fs::path& file, const std::string& event, const std::string& placement) {
+    std::ifstream in(file);
+    int count = 0;
+    for (std::string text; std::getline(in, text);) {
+        engine::json::Value line = engine::json::Parse(text);
+        if (line.value("event", "") == event && line.contains("parameters") &&
+            line["parameters"].value("Placement", "") == placement)
+            ++count;
+    }
+    return count;
+}
+
+TEST_F(ScreenScriptsE2ETest, OutOfEnergyAnAdClosedEarlyPaysNothingAndOneWatchedToItsRewardPays) {
+    PrepareOutOfEnergy(data / "save");
+    ASSERT_EQ(RunScript("rewarded-ads.jsonl"), 0) << Tail();
+    ExpectShots(
+        {"ad-energy-popup.png", "ad-playing.png", "ad-closed-early.png", "ad-rewarded.png", "ad-paid.png"});
+    EXPECT_TRUE(ActiveInTree("ad-playing-tree.json", "AdOverlayCanvas/SimulatedAd"));
+    EXPECT_FALSE(ActiveInTree("ad-paid-tree.json", "AdOverlayCanvas/SimulatedAd"));
+    EXPECT_FALSE(ActiveInTree("ad-paid-tree.json", "GameplayCanvas/EnergyPurchaseView"));  // paid and closed
+    const fs::path events = data / "save/analytics-events.jsonl";
+    EXPECT_EQ(CountEvents(events, "Rewarded_Ad_Requested", "EnergyPurchase"), 2) << Tail();
+    EXPECT_EQ(CountEvents(events, "Rewarded_Ad_Completed", "EnergyPurchase"), 1) << Tail();  // the second
 }
 
 TEST_F(ScreenScriptsE2ETest, AnOptionalUpdateStandsOverTheLoadingScreenAndLaterLeadsOnToTheTermsAndHome) {

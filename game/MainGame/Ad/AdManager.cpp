@@ -1,42 +1,199 @@
 #include "game/MainGame/Ad/AdManager.h"
 
-#include <string>
+#include <utility>
 
+#include "engine/content/ContentFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
-#include "engine/services/RewardedAdService.h"
+#include "game/MainGame/Ad/MediationAd.h"
+#include "game/MainGame/Analytics/AdAnalytics.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/BaseTaskTriggerData.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
+#include "game/MainGame/UI/Loading/BufferingScreen.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
+namespace {
 
-void AdManager::ShowRewardedAd(const RewardAdData& data, std::string_view adName) {
+struct AdManagerContent {
+    bool IsAdEnable = true;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AdManagerContent, IsAdEnable)
+
+void RunOnce(const std::function<void()>& action, const char* what) {
+    if (!action) return;
+    try {
+        action();
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("ads: the request's ") + what + " failed: " + error.what());
+    }
+}
+
+}  // namespace
+
+void AdManager::LoadContent(const engine::ContentFile& file) {
+    IsAdEnable = file.Read<AdManagerContent>().IsAdEnable;
+}
+
+void AdManager::Awake() {
+    Manager<AdManager>::Awake();
+    if (!IsRegisteredInstance()) return;
     static const bool registered = [] {
-        engine::StaticResets::Register([] {
-            simulateSuccess = true;
-            shownCount_ = 0;
-        });
+        engine::StaticResets::Register([] { shownCount_ = 0; });
         return true;
     }();
     (void)registered;
+    aDTrackingRemoteConfig = ADTrackingRemoteConfig{};
+    if (ads.Get() == nullptr) ads = GetComponent<MediationAd>();
+}
 
+void AdManager::Start() {
+    if (!IsRegisteredInstance()) return;
+    BaseAd* provider = ads.Get();
+    if (!IsAdEnable || provider == nullptr) {
+        if (IsAdEnable) engine::Log::Error("ads: AdManager has no ad provider on its object");
+        OnLoadingDone();
+        return;
+    }
+    Initialize();
+}
+
+void AdManager::Initialize() {
+    engine::Weak<AdManager> weak(this);
+    ads.Get()->Initialize([weak](bool) {
+        if (AdManager* manager = weak.Get()) manager->OnLoadingDone();
+    });
+}
+
+void AdManager::OnDestroy() {
+    if (IsRegisteredInstance())
+        if (BaseAd* provider = ads.Get()) provider->DestroyObject();
+    StopAllCoroutines();
+    Manager<AdManager>::OnDestroy();
+}
+
+void AdManager::ShowRewardedAd(const RewardAdData& data, std::string_view adName) {
     ++shownCount_;
-    const engine::RewardedAdResult chosen = engine::RewardedAdService::nextResult;
-    if (!simulateSuccess) engine::RewardedAdService::nextResult = engine::RewardedAdResult::Failed;
-    // The request may die inside its own callback: keep copies of the answers.
-    std::function<void()> completed = data.adCompletedAction;
-    std::function<void()> failed = data.adFailedAction;
-    engine::RewardedAdService::Show(std::string(adName) + "@" + data.location,
-                                    [completed, failed](engine::RewardedAdResult result) {
-                                        if (result == engine::RewardedAdResult::Completed) {
-                                            if (TaskEngine* bus = TaskEngine::Instance())
-                                                bus->InvokeAction(TaskID::WatchAds, BaseTaskTriggerData{});
-                                            if (completed) completed();
-                                            return;
-                                        }
-                                        if (failed) failed();
-                                    });
-    engine::RewardedAdService::nextResult = chosen;
+    if (AdManager* manager = Instance()) {
+        manager->Show(data, std::string(adName));
+        return;
+    }
+    engine::Log::Info("ads: no ad manager; the request of " + std::string(adName) + " fails");
+    RunOnce(data.adFailedAction, "failure action");
+}
+
+void AdManager::Show(const RewardAdData& data, const std::string& adName) {
+    Request request{data, adName, AdType::RewardedAd};
+    BaseAd* provider = ads.Get();
+    if (provider != nullptr && IsAdEnable) request.type = provider->GetHighestCMPAdType();
+    // The buffering screen goes after a while whatever happens, so a lost answer cannot leave it up.
+    StartCoroutine(WaitAndForceHideBuffering());
+    if (request.type == AdType::InterstitialAd) {
+        ShowInterstitialAd(std::move(request));
+        return;
+    }
+    if (request.type == AdType::RewardedAd) {
+        ShowRewardAd(std::move(request));
+        return;
+    }
+    engine::Log::Warning("ads: no ad of that kind is shown for " + adName);
+}
+
+void AdManager::ShowRewardAd(Request request) {
+    request.type = AdType::RewardedAd;
+    AdAnalytics::RewardedAdRequested(request.adName);
+    BaseAd* provider = ads.Get();
+    if (provider == nullptr || !IsRewardVideoAvailable()) {
+        OnCompleted(request, false);
+        return;
+    }
+    engine::Weak<AdManager> weak(this);
+    const std::string name = request.adName;
+    provider->ShowRewardedVideo(
+        [weak, request](bool success) {
+            if (AdManager* manager = weak.Get()) manager->OnCompleted(request, success);
+        },
+        name, [request] { OnEnded(request); });
+}
+
+void AdManager::ShowInterstitialAd(Request request) {
+    AdAnalytics::InterstitialAdRequested(request.adName);
+    BaseAd* provider = ads.Get();
+    if (provider == nullptr || !provider->IsInterstitialAvailable()) {
+        // Paying for an interstitial that was never shown would give the reward for
+        // nothing: a ready rewarded ad takes its place, else the request fails.
+        engine::Log::Info("ads: the interstitial for " + request.adName + " is not ready");
+        ShowRewardAd(std::move(request));
+        return;
+    }
+    engine::Weak<AdManager> weak(this);
+    const std::string name = request.adName;
+    provider->ShowInterstitial(
+        [weak, request](bool success) {
+            if (AdManager* manager = weak.Get()) manager->OnCompleted(request, success);
+        },
+        name, [request] { OnEnded(request); });
+}
+
+void AdManager::OnCompleted(const Request& request, bool success) {
+    if (!success) {
+        // Only a paid-out ad counts for the daily tasks: a failure raises nothing.
+        RunOnce(request.data.adFailedAction, "failure action");
+        return;
+    }
+    if (TaskEngine* bus = TaskEngine::Instance()) bus->InvokeAction(TaskID::WatchAds, BaseTaskTriggerData{});
+    RunOnce(request.data.adCompletedAction, "completion action");
+    LogAdCompleteAnalyticsEvent(request.adName, request.data.location, request.type);
+}
+
+void AdManager::OnEnded(const Request& request) {
+    engine::Log::Info("ads: the ad for " + request.adName + " ended without its reward");
+    RunOnce(request.data.adClosedAction, "closed action");
+}
+
+bool AdManager::IsRewardVideoAvailable() const {
+    BaseAd* provider = ads.Get();
+    return IsAdEnable && provider != nullptr && provider->IsRewardedVideoAvailable();
+}
+
+void AdManager::LoadInterstitialAd() {
+    if (BaseAd* provider = ads.Get()) provider->LoadInterstitial();
+}
+
+void AdManager::RegisterOnAdLoad(AdType type, const void* owner, BaseAd::Listener listener) {
+    if (BaseAd* provider = ads.Get()) provider->RegisterOnAdLoad(type, owner, std::move(listener));
+}
+void AdManager::DeregisterOnAdLoad(AdType type, const void* owner) {
+    if (BaseAd* provider = ads.Get()) provider->DeregisterOnAdLoad(type, owner);
+}
+void AdManager::RegisterOnAdWatched(AdType type, const void* owner, BaseAd::Listener listener) {
+    if (BaseAd* provider = ads.Get()) provider->RegisterOnAdWatched(type, owner, std::move(listener));
+}
+void AdManager::DeregisterOnAdWatched(AdType type, const void* owner) {
+    if (BaseAd* provider = ads.Get()) provider->DeregisterOnAdWatched(type, owner);
+}
+void AdManager::RegisterOnAdWatchFailed(AdType type, const void* owner, BaseAd::Listener listener) {
+    if (BaseAd* provider = ads.Get()) provider->RegisterOnAdWatchFailed(type, owner, std::move(listener));
+}
+void AdManager::DeregisterOnWatchFailed(AdType type, const void* owner) {
+    if (BaseAd* provider = ads.Get()) provider->DeregisterOnAdWatchFailed(type, owner);
+}
+
+BufferingScreen* AdManager::GetBufferingScreen() {
+    GameplayUIManager* registry = GameplayUIManager::Instance();
+    return registry == nullptr ? nullptr : registry->TryGet<BufferingScreen>();
+}
+
+engine::Routine AdManager::WaitAndForceHideBuffering() {
+    engine::WaitSeconds wait(kBufferingHideSeconds);
+    co_await wait;
+    if (BufferingScreen* screen = GetBufferingScreen()) screen->HideView();
+}
+
+void AdManager::LogAdCompleteAnalyticsEvent(const std::string& placementName, const std::string& location,
+                                            AdType type) {
+    if (type == AdType::RewardedAd) AdAnalytics::RewardedAdCompleted(placementName, location);
+    if (type == AdType::InterstitialAd) AdAnalytics::InterstitialAdCompleted(placementName, location);
 }
 
 }  // namespace game

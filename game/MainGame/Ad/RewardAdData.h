@@ -8,13 +8,17 @@
 namespace game {
 
 /// One request for a rewarded ad: where it was asked for, what the caller
-/// grants, and the two answers. Made by the caller for one call of
+/// grants, and its answers. Made by the caller for one call of
 /// AdManager::ShowRewardedAd; callbacks reach their owner through a Weak.
+/// At most one of the three actions runs, at most once.
 struct RewardAdData {
     RewardAdPlaceType rewardAdPlace = RewardAdPlaceType::None;
     int rewardValue = 0;
-    std::function<void()> adCompletedAction;           // the ad was watched to its end
-    std::function<void()> adFailedAction;              // may be empty
+    std::function<void()> adCompletedAction;  // the ad paid out: grant here; never inside the call
+    std::function<void()> adFailedAction;     // no ad to show: runs inside the call; may be empty
+    /// The ad was shown but ended without its reward (closed early, or it could
+    /// not be displayed): put back what the request took away. May be empty.
+    std::function<void()> adClosedAction;
     std::pair<std::string, std::string> keyValuePair;  // extra analytics detail, may be empty
     std::string location;                              // the analytics location
 };

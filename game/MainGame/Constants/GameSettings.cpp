@@ -40,6 +40,7 @@ GameSettings GameSettings::Load(const std::filesystem::path& file) {
     RequireWebAddress(name, "storeUrl", settings.storeUrl, false);
     RequireWebAddress(name, "privacyPolicyUrl", settings.privacyPolicyUrl, false);
     if (settings.backendTitleId.empty()) throw engine::ContentError(name, "backendTitleId", "is empty");
+    if (settings.adSdkKey.empty()) throw engine::ContentError(name, "adSdkKey", "is empty");
     const std::string& mail = settings.supportEmail;
     size_t at = mail.find('@');
     if (at == std::string::npos || at == 0 || at + 1 == mail.size())

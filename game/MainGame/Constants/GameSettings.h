@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/json/Json.h"
+#include "engine/services/SimulatedAdNetwork.h"
 
 namespace game {
 
@@ -24,6 +25,8 @@ struct GameSettings {
     std::string remoteConfigSource;  // remote configuration overrides: a JSON file, or an http(s)
                                      // address answering one; empty = the shipped defaults
     bool tutorials = true;           // false switches every tutorial off (scripted checks of other screens)
+    std::string adSdkKey = "bloomvale-simulated-ads";  // the ad-mediation service's application key
+    engine::SimulatedAdNetworkSettings adNetwork;      // how the stand-in ad network fills and shows ads
 
     /// Reads a settings file; fields it leaves out keep their defaults.
     /// Throws engine::ContentError naming the file and the field at fault.
@@ -34,6 +37,7 @@ struct GameSettings {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameSettings, timeServerUrl, timeCheckUrl, internetCheckUrl,
                                                 contentServer, backendUrl, storeUrl, privacyPolicyUrl,
-                                                supportEmail, remoteConfigSource, backendTitleId, tutorials)
+                                                supportEmail, remoteConfigSource, backendTitleId, tutorials,
+                                                adSdkKey, adNetwork)
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/BoxCollider2D.h"
@@ -291,6 +292,7 @@ void BuildCanvas(engine::GameObject& root, CoreUIManager& views) {
     MiniInfoView& info = bar.gameObject().AddComponent<MiniInfoView>();
     info.headingText = &AddText(bar.gameObject(), "Heading", {0.04f, 0.55f}, {0.61f, 0.95f}, 26.0f,
                                 engine::TextAnchor::MiddleLeft);
+    info._headingLayoutElement = &info.headingText.Get()->gameObject().AddComponent<engine::LayoutElement>();
     // The selected item's chain opens from "i"; a "?" stands there while nothing is selected.
     info._infoButton = &AddButton(bar.gameObject(), "Info", {0.62f, 0.62f}, {0.70f, 0.94f},
                                   engine::Color(0.36f, 0.66f, 0.42f, 1.0f), "i");

@@ -17,7 +17,9 @@
 #include "game/MainGame/Gameplay/Items/ISellableItem.h"
 #include "game/MainGame/Gameplay/Spiral.h"
 #include "game/MainGame/Handler/ItemsFactory.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
+#include "game/MainGame/Tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -69,7 +71,13 @@ void BoardManager::GenerateItemsOnGrid() {
 }
 
 bool BoardManager::IsEmptyCellAvailable() const {
-    return Spiral::IsEmptyCellAvailable();
+    if (Spiral::IsEmptyCellAvailable()) return true;
+    // A full board past the first levels is when the storage is worth showing.
+    if (DataManager::ExperienceLevel() > 2) {
+        if (TutorialManager* tutorials = TutorialManager::Instance())
+            tutorials->ActivateTutorial(TutorialType::Storage);
+    }
+    return false;
 }
 
 void BoardManager::OrderReCheck() const {

@@ -9,6 +9,7 @@
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/IAPOffers/ChristmasOfferButton.h"
 #include "game/MainGame/IAPOffers/ChristmasOfferView.h"
+#include "game/MainGame/IAPOffers/OfferPopupOpener.h"
 #include "game/MainGame/RemoteConfig/ChristmasOfferConfig.h"
 #include "game/MainGame/Shop/PurchaseFlow.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
@@ -63,7 +64,10 @@ void ChristmasOfferHandler::Init(int level) {
             if (ChristmasOfferHandler* offer = ChristmasOfferHandler::Instance()) offer->ShowOfferView();
         });
     }
-    if (CanShowOfferView()) ShowOfferView();
+    if (CanShowOfferView())
+        OfferPopupOpener::OpenWhenHomeIsUp([] {
+            if (ChristmasOfferHandler* offer = ChristmasOfferHandler::Instance()) offer->ShowOfferView();
+        });
 }
 
 bool ChristmasOfferHandler::CanShowOfferView() {

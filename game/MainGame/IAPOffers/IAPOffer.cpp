@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/MainGame/IAPOffers/IAPOffersHandler.h"
+#include "game/MainGame/IAPOffers/OfferPopupOpener.h"
 #include "game/MainGame/Progression/ExperienceLevelManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
@@ -127,14 +128,18 @@ void IAPOffer::Activate() {
         if (IAPOffer* offer = weak.Get()) offer->OnCardPurchased();
     });
     IAPOfferPlayerData& saved = handler->GetIAPOfferPlayerData(OfferId());
+    bool open = false;
     if (saved.startTime.empty()) {
         // Reaches the store with the record's next save.
         saved.startTime = _configData.startTime;
-        view->ShowView();
-        return;
+        open = true;
+    } else if (TimeHandler* clock = TimeHandler::Instance()) {
+        open = clock->IsDayChanged();
     }
-    TimeHandler* clock = TimeHandler::Instance();
-    if (clock != nullptr && clock->IsDayChanged()) view->ShowView();
+    if (!open) return;
+    OfferPopupOpener::OpenWhenHomeIsUp([popup = engine::Weak<IAPOfferView>(view)] {
+        if (IAPOfferView* shown = popup.Get()) shown->ShowView();
+    });
 }
 
 void IAPOffer::OnCardPurchased() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/rig/AnimationState.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

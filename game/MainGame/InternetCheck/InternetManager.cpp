@@ -2,6 +2,8 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/core/Log.h"
+#include "game/MainGame/Nudge/NudgeHandler.h"
+#include "game/MainGame/Tutorial/TutorialManager.h"
 #include "game/MainGame/UI/SystemPopups/NetworkErrorView.h"
 #include "game/MainGame/UIManagement/GlobalUIManager.h"
 
@@ -74,8 +76,18 @@ engine::Routine InternetManager::ContinuousCheck() {
 
 void InternetManager::OnContinuousAnswer(InternetCheckHandle& handle) {
     if (handle.IsConnectionAvailable) return;
-    if (canShowNetworkError && !canShowNetworkError()) return;  // the next check tries again
+    if (!canShowNetworkError()) return;  // the next check tries again
     ShowNetworkError(continuousCheckHandle);
+}
+
+bool InternetManager::canShowNetworkError() const {
+    if (TutorialManager* tutorials = TutorialManager::Instance();
+        tutorials != nullptr && tutorials->IsAnyTutorialActive())
+        return false;
+    NudgeHandler* nudges = NudgeHandler::Instance();
+    if (nudges == nullptr) return true;
+    NudgeHand* hand = nudges->nudgeHand.Get();
+    return hand != nullptr && !hand->IsActive();
 }
 
 void InternetManager::ShowNetworkError(const std::shared_ptr<InternetCheckHandle>& handle) {

@@ -22,10 +22,10 @@ public:
     std::shared_ptr<InternetCheckHandle> continuousCheckHandle;  // made on first use
     bool initialInternetCheckFinished = false;                   // the start-up check found the game online
 
-    /// Whether the periodic check may put the error popup up now; empty =
-    /// always. The tutorial and the idle hint install their "nothing of mine
-    /// is showing" test here.
-    std::function<bool()> canShowNetworkError;
+    /// Whether the periodic check may put the error popup up now: not while a
+    /// tutorial dims the screen, nor while the idle hint's hand shows (a
+    /// popup would cover what they point at); the next check tries again.
+    bool canShowNetworkError() const;
 
     const std::shared_ptr<InternetCheckHandle>& StartupHandle() const { return startupHandle_; }
 

@@ -23,6 +23,7 @@
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
 #include "game/MainGame/Managers/CameraRefHolder.h"
 #include "game/MainGame/Managers/ManagerInstanceLoader.h"
+#include "game/MainGame/Nudge/NudgeHand.h"
 #include "game/MainGame/Reward/Managers/DataManagers/CurrencyDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/EnergyDataHandler.h"
@@ -71,6 +72,7 @@ void BoardEntry::BuildScene(engine::Scene& scene, std::shared_ptr<const BoardCon
     engine::Camera& camera = eye.AddComponent<engine::Camera>();
     camera.backgroundColor = engine::Color(0.47f, 0.62f, 0.45f, 1.0f);
     camera.orthographicSize = 7.0f;
+    camera.cullingMask = engine::LayerMask(~(1 << NudgeHand::kNudgeLayer));  // the hint's own camera draws it
     eye.AddComponent<engine::Physics2DRaycaster>().eventMask = engine::LayerMask(1 << BoardLayers::Input);
     eye.AddComponent<CameraHelper>();
     engine::GameObject::Create("EventSystem", &root).AddComponent<engine::EventSystem>();

@@ -6,6 +6,7 @@
 
 #include "engine/content/ContentFolder.h"
 #include "engine/input/EventSystem.h"
+#include "engine/services/SimulatedAdOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -13,6 +14,8 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2DRaycaster.h"
 #include "game/MainGame/Ad/AdController.h"
+#include "game/MainGame/Ad/AdManager.h"
+#include "game/MainGame/Ad/MediationAd.h"
 #include "game/MainGame/Analytics/RemoteConfigServiceManager.h"
 #include "game/MainGame/Analytics/ServicesTemplate.h"
 #include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
@@ -75,6 +78,7 @@
 #include "game/MainGame/Managers/RestartManager.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/MobileBlur/StoryBackdrop.h"
+#include "game/MainGame/Nudge/NudgeHandler.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "game/MainGame/PrivacyPolicy/TermsAndConditionView.h"
 #include "game/MainGame/Progression/ExperienceLevelManager.h"
@@ -172,8 +176,9 @@ namespace {
 
 constexpr float kCanvasWidth = 540.0f;
 
-constexpr int kTopBarSortingOrder = 30;   // over the home (10) and the board (20) canvases
-constexpr int kGlobalSortingOrder = 100;  // the loading, transition and network screens
+constexpr int kTopBarSortingOrder = 30;      // over the home (10) and the board (20) canvases
+constexpr int kGlobalSortingOrder = 100;     // the loading, transition and network screens
+constexpr int kAdOverlaySortingOrder = 900;  // an ad covers everything, popups and flights included
 
 engine::GameObject& AddCanvas(const std::string& name, engine::GameObject* parent, engine::Scene* scene,
                               int sortingOrder) {
@@ -199,6 +204,23 @@ engine::GameObject& AddManagerObject(const std::string& name, engine::Scene& sce
     loader.loadingType = type;
     list.emplace_back(&loader);
     return object;
+}
+
+/// The ad requests and their provider, which hold the loading until the ad
+/// service is ready, and the canvas over everything the simulated network's
+/// ads are drawn on.
+void BuildAds(engine::Scene& scene, std::vector<engine::Weak<ManagerInstanceLoader>>& list) {
+    const GameSettings& settings = GameSettings::Current();
+    engine::ContentFolder content = engine::ContentFolder::Default();
+    MediationAd::InstallSimulatedNetwork(content.Open(MediationAd::kContentFile), settings.adNetwork);
+    engine::GameObject& object = AddManagerObject("AdManager", scene, LoadingType::Manual, list);
+    MediationAd& provider = object.AddComponent<MediationAd>();
+    provider.LoadContent(content.Open(MediationAd::kContentFile));
+    provider.sdkKey = settings.adSdkKey;
+    AdManager& manager = object.AddComponent<AdManager>();
+    manager.LoadContent(content.Open(AdManager::kContentFile));
+    manager.ads = &provider;
+    engine::SimulatedAdOverlay::Build(AddCanvas("AdOverlayCanvas", nullptr, &scene, kAdOverlaySortingOrder));
 }
 
 RewardIdsSO WalletIds(const std::string& handler) {
@@ -423,7 +445,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     gameplayCamera.transform().SetPosition({0.0f, -0.45f, -10.0f});
     gameplayCamera.GetComponent<engine::Camera>()->clearFlags = engine::CameraClearFlags::Nothing;
     gameplayCamera.GetComponent<engine::Camera>()->cullingMask =
-        engine::LayerMask(~(1 << StoryBackdrop::kStoryLayer));
+        engine::LayerMask(~((1 << StoryBackdrop::kStoryLayer) | (1 << NudgeHand::kNudgeLayer)));
     gameplayCamera.GetComponent<engine::Camera>()->orthographicSize = 7.0f;
     gameplayCamera.AddComponent<engine::Physics2DRaycaster>().eventMask =
         engine::LayerMask(1 << BoardLayers::Input);
@@ -492,6 +514,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     AddManagerObject("AdController", scene, LoadingType::Auto, list)
         .AddComponent<AdController>()
         .LoadContent(engine::ContentFolder::Default().Open(AdController::kContentFile));
+    BuildAds(scene, list);
 
     BuildWallet(scene, list);
     AddManagerObject("FxItemFactory", scene, LoadingType::Auto, list).AddComponent<FxItemFactory>().content =
@@ -665,6 +688,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
     views.views.emplace_back(&shopView);
+    views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.
     StorePurchaseSheet::Template(AddCanvas("StoreSheetCanvas", nullptr, &scene, kGlobalSortingOrder - 5));
@@ -716,6 +740,7 @@ void StartupScene::BuildTutorials(engine::Scene& scene) {
     if (overlay != nullptr) shared["overlay"] = {engine::Weak<engine::Component>(overlay), overlay};
     engine::GameObject& tutorials = engine::GameObject::CreateInScene("Tutorials", scene);
     TutorialBuilder::BuildAll(engine::ContentFolder::Default(), tutorials, shared);
+    NudgeHandler::Build(scene, engine::ContentFolder::Default());
 }
 
 void StartupScene::BuildRestart(engine::Scene& scene) {

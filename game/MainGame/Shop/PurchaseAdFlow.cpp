@@ -36,11 +36,13 @@ void PurchaseAdFlow::Run(engine::Behaviour& source, RewardAdPlaceType place, std
         ShowBuffering(false);
         if (onCompleted) onCompleted();
     };
-    // A failed ad always takes the buffering screen down, so it never stays over the game.
+    // An ad that did not pay (none to show, or closed before its reward) always takes the
+    // buffering screen down, so it never stays over the game.
     data.adFailedAction = [onFailed = std::move(onFailed)] {
         ShowBuffering(false);
         if (onFailed) onFailed();
     };
+    data.adClosedAction = data.adFailedAction;
     auto self = std::make_shared<std::weak_ptr<InternetCheckHandle>>();
     auto answer = [data, onAttempt = std::move(onAttempt), self](InternetCheckHandle& handle) {
         if (onAttempt) onAttempt();

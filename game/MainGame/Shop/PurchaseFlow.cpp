@@ -97,14 +97,15 @@ void PurchaseFlow::Buy(const PurchaseOrder& order, std::function<void()> onBough
     engine::Log::Info("purchase: asking the store for \"" + order.itemName + "\" (" + intent.intentId + ")");
     engine::StoreService::Current().Buy(
         order.itemName, intent.intentId,
-        [weak = engine::Weak<PurchaseFlow>(this), onBought = std::move(onBought),
+        [weak = engine::Weak<PurchaseFlow>(this), intentId = intent.intentId, onBought = std::move(onBought),
          onFailed = std::move(onFailed)](const engine::StorePurchaseAnswer& answer) {
             // Without the flow (the run restarted) a payment waits in the store for the next start.
-            if (PurchaseFlow* flow = weak.Get()) flow->OnAnswer(answer, onBought, onFailed);
+            if (PurchaseFlow* flow = weak.Get()) flow->OnAnswer(intentId, answer, onBought, onFailed);
         });
 }
 
-void PurchaseFlow::OnAnswer(const engine::StorePurchaseAnswer& answer, const std::function<void()>& onBought,
+void PurchaseFlow::OnAnswer(const std::string& intentId, const engine::StorePurchaseAnswer& answer,
+                            const std::function<void()>& onBought,
                             const std::function<void(const std::string&)>& onFailed) {
     if (pending_ > 0) --pending_;
     if (answer.outcome == engine::StorePurchaseOutcome::Purchased) {
@@ -113,11 +114,11 @@ void PurchaseFlow::OnAnswer(const engine::StorePurchaseAnswer& answer, const std
         return;
     }
     engine::Log::Info("purchase: not bought (" + answer.message + ")");
-    // The payload is the intent's id; with no payment taken it delivers nothing.
+    // No payment was taken: the intent delivers nothing.
     {
         engine::PrefsBatch batch;
         PurchaseIntentsPlayerData intents = LoadIntents();
-        DropIntent(intents, answer.transaction.payload);
+        DropIntent(intents, intentId);
         SaveIntents(intents);
     }
     if (onFailed) onFailed(answer.message);

@@ -70,7 +70,8 @@ protected:
     void Awake() override;
 
 private:
-    void OnAnswer(const engine::StorePurchaseAnswer& answer, const std::function<void()>& onBought,
+    void OnAnswer(const std::string& intentId, const engine::StorePurchaseAnswer& answer,
+                  const std::function<void()>& onBought,
                   const std::function<void(const std::string&)>& onFailed);
     /// Credits the payment unless it was credited before; finishes it after the commit.
     void Deliver(const engine::StoreTransaction& transaction);

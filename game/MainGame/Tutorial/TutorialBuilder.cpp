@@ -12,7 +12,9 @@
 #include "game/MainGame/Tutorial/Helpers/ItemTransformFindByItemType.h"
 #include "game/MainGame/Tutorial/Helpers/MergeCellsFindByItemType.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialButtonController.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialButtonFinder.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialDialogueWaitTask.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialFreeButtonFinder.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialItemInfoHelper.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialItemLayerController.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialItemSelectionHandler.h"
@@ -82,6 +84,8 @@ const std::map<std::string, Factory, std::less<>>& Kinds() {
             {"TutorialOrderCompleteButtonFinder", Make<TutorialOrderCompleteButtonFinder>()},
             {"BackgroundTapActionHandler", Make<BackgroundTapActionHandler>()},
             {"TutorialButtonController", Make<TutorialButtonController>()},
+            {"TutorialButtonFinder", Make<TutorialButtonFinder>()},
+            {"TutorialFreeButtonFinder", Make<TutorialFreeButtonFinder>()},
             {"TutorialItemLayerController", Make<TutorialItemLayerController>()},
             {"TutorialObject", Make<TutorialObject>()},
             {"TutorialOrderBlockerController", Make<TutorialOrderBlockerController>()},

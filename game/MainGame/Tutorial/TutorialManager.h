@@ -39,6 +39,11 @@ public:
     bool IsTutorialRunning(TutorialType type) const;
     /// True when completed, and always while the master switch is off.
     bool IsTutorialCompleted(TutorialType type) const;
+    /// Switched on, registered or saved, and not completed: a starter that
+    /// prepares a screen for the tutorial (a free button) does so only then.
+    bool IsTutorialPending(TutorialType type) const {
+        return !IsTutorialCompleted(type) && GetTutorialPlayerData(type) != nullptr;
+    }
     /// Every record of the type takes the state; then the list is saved.
     void SetTutorialState(TutorialType type, TutorialState state);
 

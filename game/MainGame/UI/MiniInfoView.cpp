@@ -54,14 +54,22 @@ void MiniInfoView::Awake() {
         unlockPress_ = button->onClick.Add([weak] {
             if (MiniInfoView* view = weak.Get()) view->PressUnlock();
         });
-    if (engine::Button* button = costButton.Get())
+    // The price and ad buttons keep their action and their click mark themselves.
+    if (engine::Button* button = costButton.Get()) {
+        cost_ = button->GetComponent<MiniInfoViewButton>();
+        if (cost_.Get() == nullptr) cost_ = &button->gameObject().AddComponent<MiniInfoViewButton>();
+        cost_.Get()->_text = costButtonText;
         costPress_ = button->onClick.Add([weak] {
             if (MiniInfoView* view = weak.Get()) view->PressCost();
         });
-    if (engine::Button* button = adButton.Get())
+    }
+    if (engine::Button* button = adButton.Get()) {
+        ad_ = button->GetComponent<MiniInfoViewButton>();
+        if (ad_.Get() == nullptr) ad_ = &button->gameObject().AddComponent<MiniInfoViewButton>();
         adPress_ = button->onClick.Add([weak] {
             if (MiniInfoView* view = weak.Get()) view->PressAd();
         });
+    }
     if (engine::Button* button = _infoButton.Get())
         infoPress_ = button->onClick.Add([weak] {
             if (MiniInfoView* view = weak.Get()) view->OnInfoButtonClick();
@@ -104,6 +112,10 @@ void MiniInfoView::Show(const std::string& heading, const std::string& descripti
     heading_ = heading;
     description_ = description;
     if (engine::Text* text = headingText.Get()) text->SetText(heading);
+    // A long heading takes a fixed width and wraps; a shorter one sizes itself.
+    if (engine::LayoutElement* layout = _headingLayoutElement.Get())
+        layout->SetPreferredWidth(static_cast<int>(heading.size()) >= kLongHeading ? kLongHeadingWidth
+                                                                                   : -1.0f);
     if (engine::Text* text = descriptionText.Get()) text->SetText(description);
 }
 
@@ -115,19 +127,44 @@ void MiniInfoView::ClearButtons() {
     ShowButton(deleteButton, false);
     ShowButton(undoButton, false);
     ShowButton(collectButton, false);
-    cost_ = Action{};
-    ad_ = Action{};
+    if (MiniInfoViewButton* cost = cost_.Get()) cost->HideButton();
+    if (MiniInfoViewButton* ad = ad_.Get()) ad->HideButton();
     onUnlock_ = nullptr;
     unlockShown_ = unlockGray_ = false;
-    ShowButton(costButton, false);
-    ShowButton(adButton, false);
     ShowButton(unlockButton, false);
     ShowTimerText(false);
 }
 
+void MiniInfoView::ResetView() {
+    ClearButtons();
+    ActiveTitleText(true);
+}
+
+void MiniInfoView::ActiveTitleText(bool active) {
+    if (engine::Text* text = headingText.Get()) text->gameObject().SetActive(active);
+}
+
+void MiniInfoView::SetAutoDestroyView(int seconds) {
+    StartTimerForActionText(seconds);
+}
+
+bool MiniInfoView::CostShown() const {
+    const MiniInfoViewButton* cost = cost_.Get();
+    return cost != nullptr && cost->IsShown();
+}
+
+bool MiniInfoView::AdShown() const {
+    const MiniInfoViewButton* ad = ad_.Get();
+    return ad != nullptr && ad->IsShown();
+}
+
+MiniInfoViewButton* MiniInfoView::GetUnlockButton() const {
+    return cost_.Get();
+}
+
 void MiniInfoView::SetInfoView(BaseItem* item) {
     if (BoardManager* board = BoardManager::Instance()) board->DestroySoldItem();
-    ClearButtons();
+    ResetView();
     selectedItem_ = item;
     if (item == nullptr) {
         SetDefaultView();
@@ -145,6 +182,7 @@ void MiniInfoView::SetDefaultView() {
     ClearButtons();
     selectedItem_.Reset();
     Show("", kDefaultText);
+    ActiveTitleText(false);
     if (engine::Button* info = _infoButton.Get()) info->gameObject().SetActive(false);
     if (engine::GameObject* mark = questionMarkGo.Get()) mark->SetActive(true);
 }
@@ -264,10 +302,11 @@ void MiniInfoView::ShowTimerText(bool shown) {
 
 void MiniInfoView::ShowCost(const std::string& currencyId, int amount, std::function<void()> onClick,
                             bool repeat) {
-    cost_ = Action{std::move(onClick), true, repeat};
     costLabel_ = Price(amount, currencyId);
-    ShowButton(costButton, true);
-    if (engine::Text* text = costButtonText.Get()) text->SetText(costLabel_);
+    MiniInfoViewButton* cost = cost_.Get();
+    if (cost == nullptr) return;
+    cost->ShowButton(std::move(onClick), repeat);
+    cost->SetText(costLabel_);
 }
 
 void MiniInfoView::SetSkipButton(const RewardData& price, std::function<void()> onClick,
@@ -282,13 +321,11 @@ void MiniInfoView::SetSkipButtonText(const std::string& text) {
 }
 
 void MiniInfoView::SetAdButton(std::function<void()> onClick) {
-    ad_ = Action{std::move(onClick), true, false};
-    ShowButton(adButton, true);
+    if (MiniInfoViewButton* ad = ad_.Get()) ad->ShowButton(std::move(onClick));
 }
 
 void MiniInfoView::HideAdButton() {
-    ad_ = Action{};
-    ShowButton(adButton, false);
+    if (MiniInfoViewButton* ad = ad_.Get()) ad->HideButton();
 }
 
 void MiniInfoView::SetUnlockButton(std::function<void()> onUnlock) {
@@ -312,8 +349,7 @@ void MiniInfoView::SetUnlockCostButton(const RewardData& price, std::function<vo
 }
 
 void MiniInfoView::HideUnlockCostButton() {
-    cost_ = Action{};
-    ShowButton(costButton, false);
+    if (MiniInfoViewButton* cost = cost_.Get()) cost->HideButton();
 }
 
 void MiniInfoView::SetBubbleClaimButton(const std::string& currencyId, int amount,
@@ -333,16 +369,6 @@ void MiniInfoView::SetTutorialFreeButton(std::function<void()> action) {
     HideAdButton();
 }
 
-void MiniInfoView::Press(Action& action, const engine::Weak<engine::Button>& button) {
-    if (!action.shown || !action.onClick) return;
-    std::function<void()> run = action.onClick;  // a copy: the action may refill the bar
-    if (!action.repeat) {
-        action = Action{};
-        ShowButton(button, false);
-    }
-    run();
-}
-
 void MiniInfoView::PressUnlock() {
     if (!unlockShown_ || unlockGray_ || !onUnlock_) return;
     std::function<void()> unlock = std::move(onUnlock_);  // one press
@@ -353,11 +379,21 @@ void MiniInfoView::PressUnlock() {
 }
 
 void MiniInfoView::PressCost() {
-    Press(cost_, costButton);
+    MiniInfoViewButton* cost = cost_.Get();
+    if (cost != nullptr && cost->IsShown()) cost->OnButtonClick();
 }
 
 void MiniInfoView::PressAd() {
-    Press(ad_, adButton);
+    MiniInfoViewButton* ad = ad_.Get();
+    if (ad != nullptr && ad->IsShown()) ad->OnButtonClick();
+}
+
+void MiniInfoView::OnTutorialFreeUnlockClick() {
+    if (tutorialFree_) {
+        std::function<void()> action = tutorialFree_;  // a copy: the action may set the bar up again
+        action();
+    }
+    if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
 }
 
 void MiniInfoView::PressTutorialFree() {

@@ -7,8 +7,10 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/Reward/RewardData.h"
+#include "game/MainGame/UI/MiniInfoViewButton.h"
 #include "game/MainGame/UIManagement/BaseView.h"
 
 namespace game {
@@ -27,7 +29,11 @@ public:
         "Tap on the undo button to bring back the deleted object on the grid.";
     static constexpr const char* kRechargeText = "Wait While Source is Recharging...";
 
+    static constexpr int kLongHeading = 19;             // characters from which the heading's width is fixed
+    static constexpr float kLongHeadingWidth = 475.0f;  // canvas units
+
     engine::Weak<engine::Text> headingText;
+    engine::Weak<engine::LayoutElement> _headingLayoutElement;  // may be empty
     engine::Weak<engine::Text> descriptionText;
     engine::Weak<engine::Button> sellButton;
     engine::Weak<engine::Text> sellButtonText;
@@ -43,6 +49,12 @@ public:
     /// shows the removed item's undo view).
     void SetInfoView(BaseItem* item);
     void SetDefaultView();
+    /// Every button and the countdown off, the title and picture shown.
+    void ResetView();
+    /// Shows or hides the title.
+    void ActiveTitleText(bool active);
+    /// The countdown of an item that goes by itself, from seconds.
+    void SetAutoDestroyView(int seconds);
     void SetDescription(const std::string& text);
     void SetSellButton(const RewardData& price, std::function<void()> onSell);
     void SetSellButton(const std::string& rewardId, int amount, std::function<void()> onSell);
@@ -91,6 +103,13 @@ public:
     /// Keeps the action the tutorial's free button runs (none clears it) and
     /// hides the price and ad buttons.
     void SetTutorialFreeButton(std::function<void()> action);
+    /// Keeps the tutorial's action only.
+    void SetTutorialFreeUnlockButton(std::function<void()> action) { tutorialFree_ = std::move(action); }
+    /// The tutorial's taps: its action, if any, with the click sound.
+    void OnTutorialFreeUnlockClick();
+    void OnTutorialSkipButton() { OnTutorialFreeUnlockClick(); }
+    /// The price button (skip, paid unlock, bubble claim), for the tutorial helpers.
+    MiniInfoViewButton* GetUnlockButton() const;
     void PressUnlock();
     void PressCost();
     void PressAd();
@@ -99,9 +118,9 @@ public:
 
     bool UnlockShown() const { return unlockShown_; }
     bool UnlockGray() const { return unlockGray_; }
-    bool CostShown() const { return cost_.shown; }
+    bool CostShown() const;
     const std::string& CostLabel() const { return costLabel_; }
-    bool AdShown() const { return ad_.shown; }
+    bool AdShown() const;
     bool HasTutorialFreeAction() const { return static_cast<bool>(tutorialFree_); }
     int TimerSeconds() const { return timerSeconds_; }
     bool TimerShown() const { return timerShown_; }
@@ -120,17 +139,9 @@ protected:
     void OnDisable() override;
 
 private:
-    /// A button with its action; one press unless it repeats.
-    struct Action {
-        std::function<void()> onClick;
-        bool shown = false;
-        bool repeat = false;
-    };
-
     void ClearButtons();
     void ShowCost(const std::string& currencyId, int amount, std::function<void()> onClick, bool repeat);
     void ShowTimerText(bool shown);
-    void Press(Action& action, const engine::Weak<engine::Button>& button);
     engine::Routine CountDown();
     void Show(const std::string& heading, const std::string& description);
 
@@ -139,7 +150,7 @@ private:
     std::string heading_, description_;
     bool sellShown_ = false, deleteShown_ = false, undoShown_ = false, collectShown_ = false;
     engine::Subscription sellPress_, deletePress_, undoPress_, collectPress_;
-    Action cost_, ad_;
+    engine::Weak<MiniInfoViewButton> cost_, ad_;  // on costButton and adButton, found as the bar wakes
     std::function<void()> onUnlock_, tutorialFree_;
     bool unlockShown_ = false, unlockGray_ = false, timerShown_ = false;
     std::string costLabel_;

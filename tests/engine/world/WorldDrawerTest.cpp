@@ -159,6 +159,24 @@ TEST_F(WorldDrawerTest, ClearsThenDrawsOnlyWhatTheCameraTakesIn) {
     (void)shown;
 }
 
+TEST_F(WorldDrawerTest, ACameraDrawnOverTheCanvasesIsLeftForItsOwnPass) {
+    Renderer("Board", "Default", 0);
+    Renderer("Hint", "Default", 0).gameObject().layer = 13;
+    camera.cullingMask = ~(1 << 13);
+    engine::Camera& over = Spawn<engine::Camera>("Over");
+    over.transform().SetPosition({0, 0, -10});
+    over.clearFlags = engine::CameraClearFlags::Nothing;
+    over.cullingMask = engine::LayerMask(1 << 13);
+    over.drawOverCanvases = true;
+
+    EXPECT_EQ(DrawnNames(), std::vector<std::string>{"Board"});
+    engine::NullPainter painter;
+    painter.BeginFrame(540, 960, engine::Color::Black());
+    engine::WorldDrawer::DrawOverCanvases(painter, 540, 960);
+    ASSERT_EQ(painter.Calls().size(), 1u);  // no clear: it draws over what is there
+    EXPECT_EQ(painter.Calls()[0].name, "Hint");
+}
+
 TEST_F(WorldDrawerTest, PlacesSpritesByPivotScaleTurnAndFlip) {
     SpriteRenderer& plain = Renderer("Plain", "Default", 0);
     plain.transform().SetPosition({1, 1, 0});

@@ -20,14 +20,17 @@
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
+#include "game/MainGame/Gameplay/Items/ItemAction.h"
 #include "game/MainGame/Gameplay/Items/ItemBody.h"
 #include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
 #include "game/MainGame/Handler/ItemHandler.h"
+#include "game/MainGame/Nudge/NudgeHandler.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
 #include "game/MainGame/TimerUtility/TimeExtensions.h"
+#include "game/MainGame/Tutorial/TutorialManager.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
@@ -88,6 +91,7 @@ void BubbleItem::Init(std::shared_ptr<const game::BaseItemDataSO> definition) {
     ItemAnalytics::BubbleSpawned(
         _baseItemDataSO != nullptr && _baseItemDataSO->itemType == ItemType::Simple ? "Simple" : "Item",
         ItemId());
+    StartCoroutine(CheckForStartTutorial());
 }
 
 void BubbleItem::LoadItem(const std::string& data, std::shared_ptr<const game::BaseItemDataSO> definition) {
@@ -99,6 +103,18 @@ void BubbleItem::LoadItem(const std::string& data, std::shared_ptr<const game::B
     LoadTimer();
     SetSprite();
     if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
+    StartCoroutine(CheckForStartTutorial());
+}
+
+engine::Routine BubbleItem::CheckForStartTutorial() {
+    co_await engine::NextFrame();
+    TutorialManager* tutorials = TutorialManager::Instance();
+    // A finished tutorial leaves the bar alone: its free action would hide another item's buttons.
+    if (tutorials == nullptr || bursting_ || !tutorials->IsTutorialPending(TutorialType::BubbleBlast))
+        co_return;
+    if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>())
+        bar->SetTutorialFreeButton(ItemAction(*this, &BubbleItem::OnPurchaseItem));
+    tutorials->ActivateTutorial(TutorialType::BubbleBlast);
 }
 
 void BubbleItem::SetSprite() {
@@ -207,8 +223,6 @@ void BubbleItem::AdButtonClick() {
     if (bursting_ || !CanUnlockByAd()) return;
     AdController* caps = AdController::Instance();
     if (caps != nullptr && !caps->IsAdAvailable(AdLocation::Bubble)) return;
-    // The connection check and the buffering screen come with the ads subsystem; the
-    // simulated ad needs no network.
     engine::Weak<BubbleItem> weak(this);
     RewardAdData request;
     request.rewardAdPlace = RewardAdPlaceType::UNLOCK_BUBBLE;
@@ -216,6 +230,8 @@ void BubbleItem::AdButtonClick() {
     request.adFailedAction = [weak] {
         if (BubbleItem* bubble = weak.Get()) bubble->LoadTimer();
     };
+    // An ad closed before its reward gives the bubble its countdown back.
+    request.adClosedAction = request.adFailedAction;
     request.adCompletedAction = [weak] {
         BubbleItem* bubble = weak.Get();
         if (bubble == nullptr) return;
@@ -273,11 +289,15 @@ void BubbleItem::OnTimerOver() {
     if (bursting_) return;
     bursting_ = true;
     ReturnIfDragged();
+    if (TutorialManager* tutorials = TutorialManager::Instance();
+        tutorials != nullptr && tutorials->IsTutorialRunning(TutorialType::BubbleBlast))
+        tutorials->StopTutorialForcefully(TutorialType::BubbleBlast);
     if (Timer* timer = _timer.Get()) timer->HideTimer();
     ItemHandler* items = ItemHandler::Instance();
     TryDropItem(items == nullptr ? std::string(ComponentId::None)
                                  : items->GetBubbleGenerator().BubbleDropItem());
     StartCoroutine(PlayItemOpenAnimation(true));
+    if (NudgeHandler* nudges = NudgeHandler::Instance()) nudges->DeactivateNudge();
 }
 
 engine::Routine BubbleItem::PlayItemOpenAnimation(bool timedOut) {

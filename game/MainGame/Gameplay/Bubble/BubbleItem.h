@@ -44,6 +44,8 @@ public:
     void OnItemPurchaseByCurrency(bool isPurchased);
     void OnPurchaseItem();
     void OnTimerOver();
+    /// A frame after the bubble appears: the bubble tutorial, its free button bursting this bubble.
+    engine::Routine CheckForStartTutorial();
     void StartAutoDestroyCoroutine(float seconds);
     void StopTimerCoroutine();
     void LoadTimer() { StartAutoDestroyCoroutine(DESTROY_TIME - static_cast<float>(GetSecondsToMinus())); }

@@ -5,11 +5,12 @@
 
 namespace game {
 
-void ItemBody::Register(BaseItem& item, const IDiscoverableSource* newSource) {
+void ItemBody::Register(BaseItem& item, const IDiscoverableSource* newSource,
+                        std::function<void()> onPopupHidden) {
     if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(&item);
     DiscoveryHandler* book = DiscoveryHandler::Instance();
     if (book == nullptr) return;
-    if (newSource != nullptr) book->ShowNewSourceDiscoverPopup(*newSource, {});
+    if (newSource != nullptr) book->ShowNewSourceDiscoverPopup(*newSource, std::move(onPopupHidden));
     book->OnItemInstantiate(item);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -95,7 +96,8 @@ public:
 
     /// The item enters the item registry and the discovery book; a new
     /// source seen for the first time also opens the book's new-source popup.
-    static void Register(BaseItem& item, const IDiscoverableSource* newSource = nullptr);
+    static void Register(BaseItem& item, const IDiscoverableSource* newSource = nullptr,
+                         std::function<void()> onPopupHidden = {});
     /// The chain's-end marker shows on an item whose definition is the last of its chain.
     static void ShowMaxTick(engine::GameObject* marker, const BaseItemDataSO* definition) {
         if (marker != nullptr) marker->SetActive(definition != nullptr && definition->IsMaxLevel());

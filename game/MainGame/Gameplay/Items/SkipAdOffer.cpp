@@ -9,6 +9,7 @@
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/Tutorial/TutorialManager.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
@@ -51,6 +52,23 @@ void SkipAdOffer::ShowRecharge(BaseItem& item, int secondsLeft, const Offer& off
     if (bar == nullptr) return;
     bar->SetRechargeView(&item, secondsLeft);
     PutButtons(*bar, offer);
+}
+
+void SkipAdOffer::TryCooldownTutorial(std::function<void()> freeAction) {
+    TutorialManager* tutorials = TutorialManager::Instance();
+    if (tutorials == nullptr || !tutorials->IsTutorialPending(TutorialType::SourceCooldown)) return;
+    tutorials->ActivateTutorial(TutorialType::SourceCooldown);
+    // Only while it shows: a request dropped for another tutorial leaves the paid buttons.
+    if (!tutorials->IsTutorialRunning(TutorialType::SourceCooldown) || !tutorials->IsAnyTutorialActive())
+        return;
+    if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>())
+        bar->SetTutorialFreeButton(std::move(freeAction));
+}
+
+void SkipAdOffer::StopCooldownTutorial() {
+    TutorialManager* tutorials = TutorialManager::Instance();
+    if (tutorials != nullptr && tutorials->IsTutorialRunning(TutorialType::SourceCooldown))
+        tutorials->StopTutorialForcefully(TutorialType::SourceCooldown);
 }
 
 void SkipAdOffer::ShowButtons(int secondsLeft, const Offer& offer) {

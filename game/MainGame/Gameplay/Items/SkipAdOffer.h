@@ -36,6 +36,12 @@ public:
     /// The bar's recharge view for item with its countdown at secondsLeft and
     /// "Wait While Source is Recharging...", then the skip and the ad buttons.
     static void ShowRecharge(BaseItem& item, int secondsLeft, const Offer& offer);
+    /// After a source's recharge view: the recharge tutorial; while it runs,
+    /// the bar's skip and ad buttons give way to its free action, which ends
+    /// the rest at no cost.
+    static void TryCooldownTutorial(std::function<void()> freeAction);
+    /// Ends a running recharge tutorial: the rest it was about is over.
+    static void StopCooldownTutorial();
     /// Only the countdown text and the two buttons, over whatever view the bar shows.
     static void ShowButtons(int secondsLeft, const Offer& offer);
     /// The skip price on the bar changes at whole minutes: at one, while item

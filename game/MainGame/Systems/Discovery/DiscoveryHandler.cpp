@@ -12,6 +12,7 @@
 #include "game/MainGame/ScriptableObjects/Items/BoardItemsDataSO.h"
 #include "game/MainGame/ScriptableObjects/Items/CategoryDataSO.h"
 #include "game/MainGame/Systems/Discovery/SourceDiscoveryView.h"
+#include "game/MainGame/Tutorial/TutorialManager.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
@@ -68,6 +69,9 @@ void DiscoveryHandler::OnItemInstantiate(const BaseItem& item) {
     if (IsItemAlreadyDiscovered(itemId, categoryId)) return;
     SetData(itemId, categoryId, ItemState::Discovered);
     DiscoveryAnalyticsHandler::DiscoveryAvailable(categoryId, itemId, DataManager::ExperienceLevel());
+    // The items the board is built with are no discoveries of the moment.
+    CoreGameplayManager* board = CoreGameplayManager::Instance();
+    if (board == nullptr || !board->IsInitializing()) TryShowNewItemDiscoveredTutorial();
 }
 
 bool DiscoveryHandler::IsItemAlreadyDiscovered(const std::string& itemId,
@@ -125,8 +129,10 @@ void DiscoveryHandler::ShowNewSourceDiscoverPopup(const IDiscoverableSource& sou
     if (onHide) onHide();  // a board played without the game scene: nothing to wait for
 }
 
-bool DiscoveryHandler::TryShowNewItemDiscoveredTutorial() const {
-    return CurrentOrderLevel() >= discoveryTutorialLevel;
+void DiscoveryHandler::TryShowNewItemDiscoveredTutorial() const {
+    if (CurrentOrderLevel() < discoveryTutorialLevel) return;
+    if (TutorialManager* tutorials = TutorialManager::Instance())
+        tutorials->ActivateTutorial(TutorialType::NewItemDiscovery);
 }
 
 }  // namespace game

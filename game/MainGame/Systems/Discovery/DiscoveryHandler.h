@@ -66,8 +66,8 @@ public:
     /// initialises, nothing happens and onHide is not run. Called before
     /// OnItemInstantiate.
     void ShowNewSourceDiscoverPopup(const IDiscoverableSource& source, std::function<void()> onHide);
-    /// Whether the order level has reached the discovery tutorial's level.
-    bool TryShowNewItemDiscoveredTutorial() const;
+    /// From the configured order level on, a new discovery starts the discovery tutorial.
+    void TryShowNewItemDiscoveredTutorial() const;
 
     const DiscoveryPlayerData& PlayerData() const { return _discoveryGamePlayerData; }
     int NewSourcePopupCount() const { return newSourcePopups_; }  // popups opened since wake

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/ItemSpawnAnimation.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
+#include "game/MainGame/Nudge/NudgeHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/CharacterDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Tutorial/TutorialManager.h"
+#include "game/MainGame/UIManagement/StackHandler.h"
 
 namespace game {
 
@@ -45,6 +48,31 @@ void CharacterGiftView::Initialize() {
     SetGiftCount();
     SetStack(gifts->GetGiftCount());
     SetPictures(top, gifts->GetGiftCount());
+    TryActivateNudge(top);
+}
+
+void CharacterGiftView::TryActivateNudge(const std::string& top) {
+    StartCoroutine(ActivateNudgeWhenSettled(top));
+}
+
+engine::Routine CharacterGiftView::ActivateNudgeWhenSettled(std::string top) {
+    // The box is built while the board's entry screen still stands: its hint waits until only the
+    // board's own screen is on the back stack (or gives up after a few seconds).
+    engine::WaitUntil settled([start = engine::Time::TimeSinceStart()] {
+        StackHandler* stack = StackHandler::Instance();
+        return stack == nullptr || stack->StackCount() <= 1 ||
+               engine::Time::TimeSinceStart() - start > kNudgeSettleSeconds;
+    });
+    co_await settled;
+    NudgeHandler* nudges = NudgeHandler::Instance();
+    StackHandler* stack = StackHandler::Instance();
+    if (nudges == nullptr || (stack != nullptr && stack->StackCount() > 1)) co_return;
+    TutorialManager* tutorials = TutorialManager::Instance();
+    const bool upgradeAhead = top == kWardrobeGift && tutorials != nullptr &&
+                              !tutorials->IsTutorialCompleted(TutorialType::SecondSourceUpgrade);
+    const bool quietBoard =
+        (tutorials == nullptr || !tutorials->IsAnyTutorialActive()) && DataManager::ExperienceLevel() > 2;
+    if (upgradeAhead || quietBoard) nudges->ActivateNudge(NudgeTarget().gameObject(), false, false);
 }
 
 void CharacterGiftView::SetView() {
@@ -153,6 +181,7 @@ void CharacterGiftView::BoardItemAddResponse(bool canAddItemToBoard) {
             toasts->PlayImageToastMessageAnimation(MessageType::GridFull, at);
         return;
     }
+    if (NudgeHandler* nudges = NudgeHandler::Instance()) nudges->DeactivateNudge();
     gifts->RemoveGiftReward();
     if (gifts->IsGiftAvailable()) {
         SetGiftCount();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -53,12 +54,18 @@ public:
     bool IsShown() const;
     /// Where the idle nudge points: card 0, or the box itself without cards.
     engine::Transform& NudgeTarget();
+    /// At the build: the hint hand on card 0 for the wardrobe before its
+    /// upgrade tutorial, or on a quiet board above experience level 2, once
+    /// nothing stands over the board's screen.
+    void TryActivateNudge(const std::string& top);
+    static constexpr float kNudgeSettleSeconds = 5.0f;  // the longest wait for the entry screen to go
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    engine::Routine ActivateNudgeWhenSettled(std::string top);
     CharacterDataHandler* Gifts();
     void Listen();
     void SetStack(int count);

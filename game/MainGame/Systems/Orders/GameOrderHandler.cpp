@@ -6,6 +6,7 @@
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
 #include "game/MainGame/Systems/Orders/ProgressController.h"
+#include "game/MainGame/Tutorial/TutorialManager.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
@@ -104,6 +105,8 @@ void GameOrderHandler::TryGenerateOrder() {
 
 void GameOrderHandler::GenerateBlockerOrder() {
     if (isBlockerOrderGenerated) return;
+    if (TutorialManager* tutorials = TutorialManager::Instance())
+        tutorials->ActivateTutorial(TutorialType::MetaVisit);
     isBlockerOrderGenerated = true;
     if (GameOrdersView* strip = GetGameOrdersView()) strip->AddBlockerView();
 }

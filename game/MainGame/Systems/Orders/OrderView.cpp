@@ -24,6 +24,7 @@
 #include "game/MainGame/Systems/Orders/OrderEventRewards.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 #include "game/MainGame/Systems/Storage/StorageViewHandler.h"
+#include "game/MainGame/Tutorial/TutorialManager.h"
 #include "game/MainGame/UI/Gameplay/GameplayView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
@@ -402,6 +403,8 @@ void OrderView::OnServeComplete() {
         orders->OnServableItemUpdate();
     }
     if (CoreLevelManager* levels = CoreLevelManager::Instance()) levels->TryUpdateLevel();
+    if (TutorialManager* tutorials = TutorialManager::Instance())
+        tutorials->ActivateTutorial(TutorialType::AfterOrderServe);
     LockServing(false);
     // At the end of the frame: this runs inside a routine of the card itself.
     engine::Destroy(gameObject());

@@ -42,7 +42,8 @@ engine::Image& Picture(engine::GameObject& parent, const std::string& name, floa
     return image;
 }
 
-/// A scroll view of the given place in the panel, clipping its content.
+/// A scroll view of the given place in the panel, clipping its content: a
+/// column growing down from the top, or a row growing right from the left.
 engine::ScrollRect& ScrollArea(engine::GameObject& panel, const std::string& name, engine::Vector2 at,
                                engine::Vector2 size, bool vertical) {
     engine::GameObject& area = engine::GameObject::Create(name, &panel);
@@ -56,6 +57,13 @@ engine::ScrollRect& ScrollArea(engine::GameObject& panel, const std::string& nam
     scroll.vertical = vertical;
     scroll.movementType = engine::ScrollRect::MovementType::Clamped;
     scroll.viewport = &rect;
+    engine::GameObject& content = engine::GameObject::Create("Content", &area);
+    engine::RectTransform& contentRect = content.AddComponent<engine::RectTransform>();
+    contentRect.SetAnchors(vertical ? engine::Vector2{0.0f, 1.0f} : engine::Vector2{0.0f, 0.0f},
+                           vertical ? engine::Vector2{1.0f, 1.0f} : engine::Vector2{0.0f, 1.0f});
+    contentRect.SetPivot(vertical ? engine::Vector2{0.5f, 1.0f} : engine::Vector2{0.0f, 0.5f});
+    contentRect.SetSizeDelta({0.0f, 0.0f});  // the view's width (or height); its fitter sets the other
+    scroll.content = &contentRect;
     return scroll;
 }
 
@@ -264,11 +272,7 @@ ItemInfoView& ItemInfoView::Template(engine::GameObject& canvas, const ItemInfoL
     view._itemImage.Get()->raycastTarget = false;
 
     engine::ScrollRect& grid = ScrollArea(panel, "Grid", {0.0f, 10.0f}, {470.0f, 210.0f}, true);
-    engine::GameObject& gridContent = engine::GameObject::Create("Content", &grid.gameObject());
-    engine::RectTransform& gridRect = gridContent.AddComponent<engine::RectTransform>();
-    gridRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    gridRect.SetPivot({0.5f, 1.0f});
-    gridRect.SetSizeDelta({0.0f, 0.0f});  // as wide as the view; the fitter sets the height
+    engine::GameObject& gridContent = grid.content.Get()->gameObject();
     engine::GridLayoutGroup& cells = gridContent.AddComponent<engine::GridLayoutGroup>();
     cells.SetCellSize({kCell, kCell});
     cells.SetSpacing({kGap, kGap});
@@ -277,7 +281,6 @@ ItemInfoView& ItemInfoView::Template(engine::GameObject& canvas, const ItemInfoL
     cells.SetPadding({12, 12, 10, 10});
     gridContent.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
         engine::ContentSizeFitter::FitMode::PreferredSize);
-    grid.content = &gridRect;
     view.itemScrollRect = &grid;
     for (int i = 0; i < layout.gridHolderCount; ++i)
         view._discoveryItems.emplace_back(&GridHolder(gridContent, i));
@@ -292,11 +295,7 @@ ItemInfoView& ItemInfoView::Template(engine::GameObject& canvas, const ItemInfoL
 
     view._bottomText = &PopupBuilder::Label(panel, "BottomText", "", {0.0f, -125.0f}, {440.0f, 36.0f}, 26.0f);
     engine::ScrollRect& row = ScrollArea(panel, "Row", {0.0f, -200.0f}, {470.0f, 110.0f}, false);
-    engine::GameObject& rowContent = engine::GameObject::Create("Content", &row.gameObject());
-    engine::RectTransform& rowRect = rowContent.AddComponent<engine::RectTransform>();
-    rowRect.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-    rowRect.SetPivot({0.0f, 0.5f});
-    rowRect.SetSizeDelta({0.0f, 0.0f});  // as tall as the view; the fitter sets the width
+    engine::GameObject& rowContent = row.content.Get()->gameObject();
     engine::HorizontalLayoutGroup& line = rowContent.AddComponent<engine::HorizontalLayoutGroup>();
     line.SetSpacing(kGap);
     line.SetPadding({12, 12, 15, 15});
@@ -307,7 +306,6 @@ ItemInfoView& ItemInfoView::Template(engine::GameObject& canvas, const ItemInfoL
     line.SetChildControlHeight(false);
     rowContent.AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(
         engine::ContentSizeFitter::FitMode::PreferredSize);
-    row.content = &rowRect;
     view.sourceScrollRect = &row;
     for (int i = 0; i < layout.bottomHolderCount; ++i)
         view._simpleItems.emplace_back(&BottomHolder(rowContent, i));

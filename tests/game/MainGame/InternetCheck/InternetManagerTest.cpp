@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/MainGame/Managers/ManagerInstanceLoader.h"
+#include "game/MainGame/Nudge/NudgeHandler.h"
+#include "game/MainGame/Tutorial/TutorialElementHandler.h"
+#include "game/MainGame/Tutorial/TutorialManager.h"
 #include "tests/game/MainGame/InternetCheck/InternetTestSupport.h"
 
 namespace game::testing {
@@ -65,16 +71,30 @@ TEST_F(InternetManagerTest, OfflineAtStartHoldsOnThePopupUntilARetrySucceeds) {
     EXPECT_EQ(Requests(), 4);  // the periodic check has started
 }
 
-TEST_F(InternetManagerTest, LostConnectionBringsThePopupUpUnlessSomethingElseIsShowing) {
+TEST_F(InternetManagerTest, LostConnectionWaitsWhileATutorialDimsTheScreenOrTheHintHandShows) {
+    engine::GameObject& canvas = engine::GameObject::Create("TutorialCanvas");
+    canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>();
+    TutorialElementHandler& stage = TutorialElementHandler::Template(canvas);
+    engine::GameObject& tutorials = engine::GameObject::Create("TutorialManager");
+    tutorials.AddComponent<TutorialManager>();
+    engine::GameObject& nudges = engine::GameObject::Create("NudgeHandler");
+    NudgeHandler& handler = nudges.AddComponent<NudgeHandler>();
+    handler.nudgeHand = &NudgeHand::Template(nudges);
+    engine::GameObject* dim = &stage.tutorialBackGroundImage.Get()->gameObject();
+
     InternetManager& manager = Wake();
     RunFrames(3);
     ASSERT_TRUE(loader->loaded);
-    bool tutorialShowing = true;
-    manager.canShowNetworkError = [&] { return !tutorialShowing; };
+    dim->SetActive(true);
+    handler.nudgeHand.Get()->ActivateHand();
     online = false;
     Advance(5.5);
-    EXPECT_FALSE(networkView->IsActive());  // a tutorial is showing: the next check tries again
-    tutorialShowing = false;
+    EXPECT_FALSE(networkView->IsActive());  // both show
+    dim->SetActive(false);
+    Advance(5.5);
+    EXPECT_FALSE(networkView->IsActive());  // the hand still shows
+    handler.nudgeHand.Get()->DeActivateHand();
     Advance(5.5);
     ASSERT_TRUE(networkView->IsActive());
     EXPECT_EQ(networkView->Handle(), manager.continuousCheckHandle);

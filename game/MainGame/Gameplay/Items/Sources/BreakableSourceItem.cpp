@@ -21,6 +21,7 @@
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
+#include "game/MainGame/Tutorial/TutorialManager.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
@@ -73,7 +74,14 @@ void BreakableSourceItem::Init(std::shared_ptr<const game::BaseItemDataSO> defin
     _itemSpawnInterval = GetIntervalForGenerateNextItem();
     SetSprite();
     ShowClock(false);
-    ItemBody::Register(*this, breakableSourceItemDataSO);
+    ItemBody::Register(*this, breakableSourceItemDataSO,
+                       ItemAction(*this, &BreakableSourceItem::TryShowTutorial));
+}
+
+void BreakableSourceItem::TryShowTutorial() {
+    if (ItemId() != kDiscoveryTutorialSource) return;
+    if (TutorialManager* tutorials = TutorialManager::Instance())
+        tutorials->ActivateTutorial(TutorialType::NewItemDiscovery);
 }
 
 void BreakableSourceItem::LoadItem(const std::string& data,

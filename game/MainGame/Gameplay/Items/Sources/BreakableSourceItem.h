@@ -50,6 +50,9 @@ public:
 
     const game::BaseItemDataSO* GetBaseItemDataSO() const override { return definition_.get(); }
     game::ItemType ItemType() const override { return game::ItemType::Breakable; }
+    /// After its new-source popup: the discovery tutorial for the one source that has it.
+    void TryShowTutorial();
+    static constexpr const char* kDiscoveryTutorialSource = "L4_Makeup_Pouch";
     void Init(std::shared_ptr<const game::BaseItemDataSO> definition) override;
     void LoadItem(const std::string& data, std::shared_ptr<const game::BaseItemDataSO> definition) override;
     std::string GetData() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "game/MainGame/Ad/RewardAdPlaceType.h"
 #include "game/MainGame/Analytics/ItemAnalytics.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
@@ -16,6 +17,7 @@
 #include "game/MainGame/Gameplay/Items/Sources/OrderLevel.h"
 #include "game/MainGame/Gameplay/Items/Sources/SpecialItemSpawnFeederByEnergy.h"
 #include "game/MainGame/Handler/ItemHandler.h"
+#include "game/MainGame/Nudge/NudgeHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
@@ -83,6 +85,7 @@ void NewSimpleSourceItem::LoadItem(const std::string& data,
     SimpleSourcePlayerData record;
     if (!engine::json::TryRead(data, record) || record.aIPlayerData.empty()) {
         Init(std::move(definition));  // a starting-board source carries only its id and kind
+        TryShowNewSourceNudge();
         return;
     }
     Bind(std::move(definition));
@@ -104,6 +107,18 @@ void NewSimpleSourceItem::LoadItem(const std::string& data,
     PlayIdleAnim();
     SetSprite();
     ItemBody::Register(*this);
+    TryShowNewSourceNudge();
+}
+
+void NewSimpleSourceItem::TryShowNewSourceNudge() {
+    // Once per player: the first board entry past the opening level shows where to tap twice.
+    if (DataManager::ExperienceLevel() <= 1 || engine::Prefs::GetInt(kNewSourceNudgeKey, 0) == 1) return;
+    NudgeHandler* nudges = NudgeHandler::Instance();
+    if (nudges == nullptr) return;
+    nudges->ActivateNudge(gameObject(), true, false);
+    if (!nudges->HandShown()) return;  // refused: the tutorial's hand shows; next entry tries again
+    engine::Prefs::SetInt(kNewSourceNudgeKey, 1);
+    engine::Prefs::Save();
 }
 
 std::string NewSimpleSourceItem::GetData() {
@@ -231,6 +246,7 @@ void NewSimpleSourceItem::FinishCooldown() {
 }
 
 void NewSimpleSourceItem::StopTimer() {
+    SkipAdOffer::StopCooldownTutorial();
     if (IsSelected()) SetInfoView();
     if (!rest_.Running()) return;
     rest_.Stop();
@@ -262,6 +278,12 @@ void NewSimpleSourceItem::RechargeItem(bool success) {
     if (!success) return;
     StopTimer();
     ItemAnalytics::ItemCooldownEndWithGem(ItemId(), DataManager::ExperienceLevel());
+}
+
+void NewSimpleSourceItem::OnTutorialSkip() {
+    RechargeItem(true);
+    SetInfoView();
+    SaveItemAndBoard();
 }
 
 void NewSimpleSourceItem::OnSkipButtonClick() {
@@ -300,6 +322,7 @@ void NewSimpleSourceItem::SetInfoView() {
                                   {GetSkipCost(), true, SkipAdOffer::Ad::WhenCapsOnAndLeft,
                                    ItemAction(*this, &NewSimpleSourceItem::OnSkipButtonClick),
                                    ItemAction(*this, &NewSimpleSourceItem::OnAdButtonClick)});
+        SkipAdOffer::TryCooldownTutorial(ItemAction(*this, &NewSimpleSourceItem::OnTutorialSkip));
         return;
     }
     ItemHandler* items = ItemHandler::Instance();

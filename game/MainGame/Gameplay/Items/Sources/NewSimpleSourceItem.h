@@ -72,6 +72,12 @@ public:
     /// The tutorial's spawn: pays 1 "Energy" and spawns whatever canSpawn
     /// says, with no action-bus event.
     void OnTutorialClick();
+    /// The recharge tutorial's free button: the rest ends as a paid skip would.
+    void OnTutorialSkip();
+    /// The hint hand taps this source twice, once per player, on a board
+    /// entry above experience level 1; remembered under kNewSourceNudgeKey.
+    void TryShowNewSourceNudge();
+    static constexpr const char* kNewSourceNudgeKey = "NewSourceNudgeShown";
     void SetSpawnBlock(bool value) { _isSpawningBlocked = value; }
     bool GetCanSpawn() const { return _sourcePlayerData.canSpawn; }
     const ItemProbabilityData& GetProbabilityData() const;

@@ -16,6 +16,7 @@
 #include "game/MainGame/Gameplay/Items/SkipAdOffer.h"
 #include "game/MainGame/Handler/ItemHandler.h"
 #include "game/MainGame/Managers/Helpers/Extensions.h"
+#include "game/MainGame/Nudge/NudgeHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
@@ -203,6 +204,7 @@ void SimpleSourceItem::EndCooldown() {
 
 void SimpleSourceItem::CheckForHideTimer() {
     if (_sourcePlayerData.remainingSpawnItemCount < StackUnits() || !clockShown_) return;
+    SkipAdOffer::StopCooldownTutorial();
     ItemAnalytics::Source_Cooldown_End("Source", ItemId());
     rest_.SetLeft(0.0f);
     ShowClock(false);
@@ -272,6 +274,12 @@ void SimpleSourceItem::OnSkipButtonClick() {
     SaveItemAndBoard();
 }
 
+void SimpleSourceItem::OnTutorialSkip() {
+    SkipPaid(true);
+    if (IsSelected()) SetInfoView();
+    SaveItemAndBoard();
+}
+
 void SimpleSourceItem::SkipPaid(bool paid) {
     if (!paid) return;
     ItemAnalytics::ItemCooldownEndWithGem(ItemId(), DataManager::ExperienceLevel());
@@ -290,12 +298,14 @@ void SimpleSourceItem::OnItemRecharge() {
 
 void SimpleSourceItem::OnAdButtonClick() {
     ItemAnalytics::Source_Cooldown_Ad_Attempt("Source", ItemId());
+    if (NudgeHandler* nudges = NudgeHandler::Instance()) nudges->DeactivateNudge();
     SkipAdOffer::RequestSourceAd(ItemAction(*this, &SimpleSourceItem::AdCompleted), true);
 }
 
 void SimpleSourceItem::AdCompleted() {
     ResetStackDataIfNeeded();
     background_.AdWatched();
+    if (NudgeHandler* nudges = NudgeHandler::Instance()) nudges->DeactivateNudge();
     ItemAnalytics::Source_Cooldown_Ad_Success("Source", ItemId());
     const int cut = static_cast<int>(CooldownPrice::AdCut(CurrentStack().cooldownTime,
                                                           _sourceItemsDataSO->rechargePercentageForAd,
@@ -321,6 +331,7 @@ void SimpleSourceItem::SetInfoView() {
                                   {_sourceItemsDataSO->rechargeCost, false, SkipAdOffer::Ad::UnlessCapsUsedUp,
                                    ItemAction(*this, &SimpleSourceItem::OnSkipButtonClick),
                                    ItemAction(*this, &SimpleSourceItem::OnAdButtonClick)});
+        SkipAdOffer::TryCooldownTutorial(ItemAction(*this, &SimpleSourceItem::OnTutorialSkip));
         return;
     }
     ItemHandler* items = ItemHandler::Instance();

@@ -74,6 +74,7 @@ public:
     bool IsSourceRecharging() const { return !_sourcePlayerData.canSpawn; }
     bool GetCanSpawn() const { return _sourcePlayerData.canSpawn; }
     void OnSkipButtonClick();  // pays the fixed price, then the rest ends
+    void OnTutorialSkip();     // the recharge tutorial's free button: the rest ends as a paid skip would
     void OnAdButtonClick();
     void AdCompleted();  // the watched ad's cut of the rest (and of the next unit's wait)
 

@@ -57,6 +57,13 @@ void SpecialItem::Init(std::shared_ptr<const game::BaseItemDataSO> definition) {
     FreshRecord();
     SetSprite();
     ItemBody::Register(*this);
+    TryStartTutorial();
+}
+
+void SpecialItem::TryStartTutorial() {
+    if (!IsTimerItem() || _canSpawn || unlock_.Running()) return;
+    StartCoroutine(UnlockCountdown::StartTutorialNextFrame(TutorialType::RewardChest,
+                                                           ItemAction(*this, &SpecialItem::OnPurchaseItem)));
 }
 
 void SpecialItem::LoadItem(const std::string& data, std::shared_ptr<const game::BaseItemDataSO> definition) {
@@ -72,6 +79,7 @@ void SpecialItem::LoadItem(const std::string& data, std::shared_ptr<const game::
     LoadTimer();
     SetSprite();
     if (ItemHandler* items = ItemHandler::Instance()) items->AddItem(this);
+    TryStartTutorial();
 }
 
 std::string SpecialItem::GetData() {
@@ -118,6 +126,7 @@ void SpecialItem::StartCountdown(int seconds) {
 
 void SpecialItem::FinishCountdown() {
     ItemAnalytics::SpecialItem_Timeout(DataManager::ExperienceLevel(), ItemId());
+    UnlockCountdown::StopTutorial(TutorialType::RewardChest);
     if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>()) bar->SetTutorialFreeButton(nullptr);
     HideTimer();
 }

@@ -69,6 +69,8 @@ public:
     void UnlockSpecialItem();
     /// Unlocks now: after a paid skip, and the tutorial's free unlock.
     void OnPurchaseItem();
+    /// A locked timer chest with no countdown yet: the chest tutorial, its free button unlocking it.
+    void TryStartTutorial();
 
     bool IsTimerItem() const { return data_ != nullptr && data_->isTimerItem; }
     bool IsTimerOver() const { return !IsTimerItem() || _canSpawn; }

@@ -65,6 +65,12 @@ void TimerSpecialItem::Init(std::shared_ptr<const game::BaseItemDataSO> definiti
     _canSpawn = false;
     SetSprite();
     ItemBody::Register(*this);
+    StartTutorial();
+}
+
+void TimerSpecialItem::StartTutorial() {
+    StartCoroutine(UnlockCountdown::StartTutorialNextFrame(
+        TutorialType::TimerSpecialItem, ItemAction(*this, &TimerSpecialItem::OnPurchaseItem)));
 }
 
 void TimerSpecialItem::LoadItem(const std::string& data,
@@ -80,6 +86,7 @@ void TimerSpecialItem::LoadItem(const std::string& data,
         _canSpawn = false;  // the saved start moment stays: the next load reads it again
     }
     ItemBody::Register(*this);
+    StartTutorial();
 }
 
 std::string TimerSpecialItem::GetData() {

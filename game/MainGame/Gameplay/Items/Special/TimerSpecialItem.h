@@ -72,6 +72,8 @@ public:
     void OnAdButtonClick();
     /// Unlocks now: after a paid skip, and the tutorial's free unlock.
     void OnPurchaseItem();
+    /// At every set-up: the timed chest's tutorial, its free button unlocking this chest.
+    void StartTutorial();
 
     bool IsItemUnlocking() const { return unlock_.Running(); }
     bool CanSpawn() const { return _canSpawn; }

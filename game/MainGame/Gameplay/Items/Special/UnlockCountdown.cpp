@@ -7,6 +7,9 @@
 #include "game/MainGame/Gameplay/Items/CooldownPrice.h"
 #include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
 #include "game/MainGame/Gameplay/Items/SkipAdOffer.h"
+#include "game/MainGame/Tutorial/TutorialManager.h"
+#include "game/MainGame/UI/MiniInfoView.h"
+#include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
 
@@ -94,6 +97,20 @@ void UnlockCountdown::ShowClock(bool shown) {
 
 float UnlockCountdown::Fill() const {
     return static_cast<float>(Left()) / static_cast<float>(std::max(1, length_));
+}
+
+engine::Routine UnlockCountdown::StartTutorialNextFrame(TutorialType type, std::function<void()> freeAction) {
+    co_await engine::NextFrame();
+    TutorialManager* tutorials = TutorialManager::Instance();
+    if (tutorials == nullptr || !tutorials->IsTutorialPending(type)) co_return;
+    if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>())
+        bar->SetTutorialFreeButton(std::move(freeAction));
+    tutorials->ActivateTutorial(type);
+}
+
+void UnlockCountdown::StopTutorial(TutorialType type) {
+    TutorialManager* tutorials = TutorialManager::Instance();
+    if (tutorials != nullptr && tutorials->IsTutorialRunning(type)) tutorials->StopTutorialForcefully(type);
 }
 
 }  // namespace game

@@ -2,9 +2,11 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "game/MainGame/Gameplay/Items/RestClock.h"
 #include "game/MainGame/Reward/RewardData.h"
+#include "game/MainGame/Tutorial/TutorialType.h"
 #include "game/MainGame/UI/Timer.h"
 
 namespace game {
@@ -30,6 +32,12 @@ public:
 
     /// The ring and its clock every chest's template carries, on root.
     static Timer& AddRing(engine::GameObject& root, int order);
+    /// A chest's tutorial, started by the chest (its routine) a frame after
+    /// its set-up: the bar's tutorial free action unlocks the chest, then the
+    /// tutorial is asked for. A tutorial not pending leaves the bar alone.
+    static engine::Routine StartTutorialNextFrame(TutorialType type, std::function<void()> freeAction);
+    /// Ends the chest's tutorial while it runs.
+    static void StopTutorial(TutorialType type);
 
     void Bind(int lengthSeconds, const RewardData& fullPrice, engine::Weak<Timer> ring);
     int Left() const { return static_cast<int>(clock_.Left()); }

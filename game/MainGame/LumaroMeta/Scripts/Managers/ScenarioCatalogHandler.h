@@ -1,20 +1,35 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "game/MainGame/AssetManagement/LoadOperationHandle.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioAssetDataSO.h"
 
 namespace game {
 
 /// The scenarios the content offers, by number (1-based, ascending), each
 /// with its catalog entry; the story manager, the downloader and the
-/// next-scenario step read it. Owned by the story manager's object for the
-/// whole game. Entries are shared with the downloader's queue; only their
-/// isDownloaded flags change once the catalog is built.
+/// next-scenario step read it. Built once at start-up by probing "scenario1",
+/// "scenario2", ... up to the first address the content lacks, then loading
+/// every entry and checking which are on the device. Owned by the story
+/// manager's object for the whole game. Entries are shared with the
+/// downloader's queue; only their isDownloaded flags change once built.
+/// Failed probes and loads are asked again, after a pause of 1 s doubling to
+/// 30 s, without limit.
 class ScenarioCatalogHandler final : public engine::Behaviour {
 public:
     std::map<int, std::shared_ptr<const ScenarioAssetDataSO>> scenarios;
+    engine::RoutineHandle checkRoutine;  // the download-state check in progress
+
+    /// Builds the catalog, then calls onComplete.
+    void BeginCatalogBuild(std::function<void()> onComplete);
+    void BuildCatalog(std::function<void()> onComplete) { BeginCatalogBuild(std::move(onComplete)); }
+    /// Checks again which scenarios are on the device, unless a check runs.
+    void RefreshScenariosDownloadState(std::function<void()> onComplete = {});
 
     int TotalScenariosAvailable() const { return static_cast<int>(scenarios.size()); }
     /// The entry of a number; a number outside the catalog throws std::out_of_range.
@@ -29,6 +44,15 @@ public:
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<ScenarioCatalogHandler>(*this);
     }
+
+private:
+    engine::Routine Build(std::function<void()> onComplete);
+    engine::Routine CheckDownloadState(std::function<void()> onComplete);
+    engine::Routine LoadEntry(int scenarioIndex, std::shared_ptr<int> loaded);
+    engine::Routine CheckScenario(std::shared_ptr<const ScenarioAssetDataSO> entry,
+                                  std::shared_ptr<int> checked);
+
+    std::vector<std::shared_ptr<LoadOperationHandleBase>> entryHandles_;  // keep the entries' packs loaded
 };
 
 }  // namespace game

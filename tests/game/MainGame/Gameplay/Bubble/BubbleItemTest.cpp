@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/ContentFolder.h"
-#include "engine/services/RewardedAdService.h"
+#include "tests/game/MainGame/Ad/AdRig.h"
 #include "tests/game/MainGame/Gameplay/Items/Special/SpecialSession.h"
 
 namespace game {
@@ -52,14 +52,32 @@ TEST_F(BubbleItemTest, TheBarOffersTheGemAndTheAdBurstAndBothRelease) {
     EXPECT_EQ(t.s.ItemAt(1, 0)->ItemType(), ItemType::Simple);
     EXPECT_EQ(t.s.ItemAt(1, 0)->ItemId(), "L4_Flower");
 
+    testing::AdRig ads(testing::AdRig::Quick());
+    t.Pass(0.3);  // the ads load
     BubbleItem* ad = Bubble("L5_Flower", 1);
     t.Select(ad);
-    engine::RewardedAdService::nextResult = engine::RewardedAdResult::Completed;
     t.s.bar().PressAd();
     EXPECT_EQ(t.Wallet("Gem"), gems - 10);
-    t.Pass(0.5);
+    t.Pass(0.8);
     ASSERT_NE(t.s.ItemAt(1, 1), nullptr);
     EXPECT_EQ(t.s.ItemAt(1, 1)->ItemId(), "L5_Flower");
+}
+
+TEST_F(BubbleItemTest, AnAdClosedBeforeItsRewardGivesTheBubbleItsCountdownBack) {
+    engine::SimulatedAdNetworkSettings settings = testing::AdRig::Quick();
+    testing::AdRig ads(settings);
+    t.Pass(0.3);
+    BubbleItem* bubble = Bubble("L5_Flower", 0);
+    t.Select(bubble);
+    t.Pass(1.0);
+    ads.network->ScriptNext(engine::SimulatedAdOutcome::CloseEarly);
+    t.s.bar().PressAd();
+    t.Pass(1.5);  // closed after a second, unpaid
+    const float left = bubble->RemainingTime();
+    t.Pass(2.0);
+    EXPECT_LT(bubble->RemainingTime(), left - 1.5f);  // counting down again
+    EXPECT_FALSE(bubble->IsBursting());
+    EXPECT_EQ(t.s.ItemAt(1, 0), bubble);
 }
 
 TEST_F(BubbleItemTest, BelowLevelFourOnlyGemsBurstAndTooFewGemsChangeNothing) {

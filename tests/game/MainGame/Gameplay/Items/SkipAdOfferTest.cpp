@@ -14,6 +14,7 @@
 #include "game/MainGame/Gameplay/Items/Special/SpecialItem.h"
 #include "game/MainGame/Gameplay/Items/Special/SpecialItemDataSO.h"
 #include "game/MainGame/Gameplay/Items/Special/TimerSpecialItem.h"
+#include "tests/game/MainGame/Ad/AdRig.h"
 #include "tests/game/MainGame/Gameplay/Items/Sources/SourceSession.h"
 #include "tests/game/MainGame/Gameplay/Items/Sources/StackedSourceSession.h"
 
@@ -198,9 +199,12 @@ TEST_F(SkipAdOfferTest, AWatchedAdCutsItsShareOffTheWait) {
         SCOPED_TRACE(kind.name);
         Enter(kind.record, true, 1);
         kind.rest(*this);
+        testing::AdRig ads(testing::AdRig::Quick());
+        s.Pass(1);  // the ads load
         const int before = Bar().TimerSeconds();
         const int gems = Gems();
         Bar().PressAd();
+        s.Pass(1);  // shown, paid and closed
         ASSERT_TRUE(Waiting());
         EXPECT_NEAR(Bar().TimerSeconds(), before - kind.cut, 1);
         EXPECT_EQ(Gems(), gems);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/MainGame/Ad/AdManager.h"
+#include "tests/game/MainGame/Ad/AdRig.h"
 #include "tests/game/MainGame/Systems/Energy/EnergySession.h"
 
 namespace game {
@@ -35,7 +36,8 @@ protected:
         popup._energyByAdsText = text("AdEnergy");
         popup._adButton = &engine::GameObject::Create("AdButton", &object).AddComponent<engine::Button>();
     }
-    ~EnergyPurchaseViewTest() override { AdManager::simulateSuccess = true; }
+    /// Game time for the ads to load and answer.
+    void Pass(double seconds) { session.wallet->engine.Advance(seconds); }
     std::string Text(const engine::Weak<engine::Text>& text) { return text.Get()->text(); }
 
     testing::EnergySession session;
@@ -75,6 +77,8 @@ TEST_F(EnergyPurchaseViewTest, TooFewGemsChangesNothingAndOpensTheGemShop) {
 }
 
 TEST_F(EnergyPurchaseViewTest, AdStepsGrantUntilTheDayHasNoAdLeft) {
+    testing::AdRig ads(testing::AdRig::Quick());
+    Pass(0.3);
     int shownBefore = AdManager::ShownCount();
     int watchAds = 0;
     session.wallet->bus->RegisterAction(TaskID::WatchAds, this,
@@ -89,6 +93,8 @@ TEST_F(EnergyPurchaseViewTest, AdStepsGrantUntilTheDayHasNoAdLeft) {
         EXPECT_EQ(Text(popup._adWatchedText), step.leftBefore);
         EXPECT_TRUE(popup._adButton.Get()->interactable);
         popup.OnAdClicked();
+        EXPECT_EQ(session.Energy(), before);  // only once the ad has paid
+        Pass(0.3);
         EXPECT_EQ(session.Energy(), before + step.gained);
         EXPECT_FALSE(popup.IsActive());
     }
@@ -104,9 +110,12 @@ TEST_F(EnergyPurchaseViewTest, AdStepsGrantUntilTheDayHasNoAdLeft) {
 }
 
 TEST_F(EnergyPurchaseViewTest, AFailedAdGrantsAndCountsNothing) {
-    AdManager::simulateSuccess = false;
+    testing::AdRig ads(testing::AdRig::Quick());
+    Pass(0.3);
+    ads.network->ScriptNext(engine::SimulatedAdOutcome::DisplayFailure);
     popup.ShowView();
     popup.OnAdClicked();
+    Pass(1.0);
     EXPECT_EQ(session.Energy(), 10);
     EXPECT_EQ(energy.AdWatchedCount(), 0);
     EXPECT_TRUE(popup.IsActive());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/game/MainGame/Ad/AdRig.h"
+
 #include "engine/core/Log.h"
 #include "tests/game/MainGame/Gameplay/Items/Special/SpecialSession.h"
 
@@ -63,13 +65,20 @@ TEST_F(TimerSpecialItemTest, WatchedAdsCutAQuarterOfTheTimerEachAndFourUnlockIt)
     ASSERT_TRUE(t.s.bar().AdShown());
     ASSERT_TRUE(t.s.bar().CostShown());
     EXPECT_EQ(t.s.bar().TimerSeconds(), 3600);
+    testing::AdRig ads(testing::AdRig::Quick());
+    t.Pass(0.3);  // the ads load
     const double started = Chest()->PlayerData().clickedTime;
     t.s.bar().PressAd();
-    EXPECT_EQ(Chest()->RemainingTimeToUnlock(), 2700);
+    EXPECT_EQ(Chest()->PlayerData().clickedTime, started);  // nothing before the ad has paid
+    t.Pass(0.3);
     EXPECT_EQ(Chest()->PlayerData().clickedTime, started - 900);
+    EXPECT_NEAR(Chest()->RemainingTimeToUnlock(), 2700, 1);
     EXPECT_EQ(t.s.bar().CostLabel(), "15 <sprite=2>");
-    for (int ad = 0; ad < 3; ++ad)
+    for (int ad = 0; ad < 3; ++ad) {
+        t.Pass(3.2);  // a shown unit is asked for again 3 s after its close
         Chest()->OnAdButtonClick();
+        t.Pass(0.3);
+    }
     EXPECT_LE(Chest()->RemainingTimeToUnlock(), 0);
     t.Pass(1.1);
     EXPECT_TRUE(Chest()->CanSpawn());

@@ -1,7 +1,18 @@
 #pragma once
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/content/ContentFolder.h"
+#include "engine/files/DataFolder.h"
+#include "engine/files/TempFolder.h"
+#include "engine/render/SpriteLibrary.h"
+#include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioReaders.h"
 
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Prefs.h"
@@ -71,6 +82,38 @@ protected:
     ScenarioLoader* player = nullptr;
     ScenarioLoader* visit = nullptr;
     LumaroManager* manager = nullptr;
+};
+
+/// The same, with the story's asset layer on a content folder (the shipped
+/// one unless a test names another) and a data folder of its own.
+class ShippedStoryWorld : public StoryManagerWorld {
+protected:
+    explicit ShippedStoryWorld(std::filesystem::path content = std::filesystem::path(BLOOMVALE_SOURCE_DIR) /
+                                                               "content") {
+        engine::ContentFolder::SetRoot(content);
+        engine::SpriteLibrary::SetRoot(content.string());
+        engine::DataFolder::SetOverride(temp / "data");
+        ScenarioReaders::Register();
+        AssetManagerAddressed::AddTo(engine_.scene());
+    }
+    ~ShippedStoryWorld() override {
+        engine::AssetSystem::Reset();
+        engine::DataFolder::SetOverride({});
+        engine::SpriteLibrary::SetRoot("content");
+        engine::ContentFolder::SetRoot("content");
+    }
+
+    /// Frames until the predicate holds, with real time for the asset system's workers.
+    template <class Predicate>
+    bool Await(Predicate done) {
+        for (int i = 0; i < 5000 && !done(); ++i) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    engine::TempFolder temp;
 };
 
 }  // namespace game::testing

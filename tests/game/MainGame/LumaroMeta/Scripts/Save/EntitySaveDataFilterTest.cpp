@@ -2,25 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "engine/assets/AssetSystem.h"
-#include "engine/content/ContentFolder.h"
 #include "engine/core/Log.h"
-#include "engine/files/DataFolder.h"
-#include "engine/files/TempFolder.h"
-#include "engine/render/SpriteLibrary.h"
-#include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
 #include "game/MainGame/AssetManagement/LoaderAddressed.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/PlayerChoiceInput.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/ScenarioEntityCommandFactory.h"
-#include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioReaders.h"
 #include "tests/game/MainGame/LumaroMeta/Scripts/Managers/StoryManagerWorld.h"
 
 namespace game {
@@ -95,36 +85,20 @@ TEST_F(EntitySaveDataFilterTest, ASlotWhoseItemChangedFollowsItInTheLookAndTheUn
                              "MODIFYING ASSET WITH ID 'SofaRed' IN AFTER STATE WITH 'SofaTeal'"));
 }
 
-namespace fs = std::filesystem;
-
 /// Scenario 1 of the shipped content, its character and room read from the
 /// embedded packs through the story's asset layer and set up as the loaders
 /// set them up: items, commands bound to the save, repair, saved look.
-class ShippedScenarioRepairTest : public testing::StoryManagerWorld {
+class ShippedScenarioRepairTest : public testing::ShippedStoryWorld {
 protected:
     ShippedScenarioRepairTest() {
-        engine::ContentFolder::SetRoot(fs::path(BLOOMVALE_SOURCE_DIR) / "content");
-        engine::SpriteLibrary::SetRoot((fs::path(BLOOMVALE_SOURCE_DIR) / "content").string());
-        engine::DataFolder::SetOverride(temp / "data");
-        ScenarioReaders::Register();
-        AssetManagerAddressed::AddTo(engine_.scene());
         factory = &Spawn<ScenarioEntityCommandFactory>("Factory");
         PlayerChoiceInput::Reset();
     }
-    ~ShippedScenarioRepairTest() override {
-        PlayerChoiceInput::Reset();
-        engine::AssetSystem::Reset();
-        engine::DataFolder::SetOverride({});
-        engine::SpriteLibrary::SetRoot("content");
-        engine::ContentFolder::SetRoot("content");
-    }
+    ~ShippedScenarioRepairTest() override { PlayerChoiceInput::Reset(); }
 
     std::shared_ptr<const ScenarioEntitySO> Load(const AssetAddress& address, EntitySaveData& record) {
         auto handle = LoaderAddressed::Instance()->LoadAsset<ScenarioEntitySO>(address);
-        for (int i = 0; i < 5000 && !handle->IsDone; ++i) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        Await([&] { return handle->IsDone; });
         EXPECT_EQ(handle->exception, "");
         std::shared_ptr<const ScenarioEntitySO> entity = handle->data();
         handles.push_back(handle);
@@ -159,7 +133,6 @@ protected:
         }
     }
 
-    engine::TempFolder temp;
     ScenarioEntityCommandFactory* factory = nullptr;
     std::vector<std::shared_ptr<LoadOperationHandle<ScenarioEntitySO>>> handles;
 };

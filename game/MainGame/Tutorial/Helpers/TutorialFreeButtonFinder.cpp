@@ -1,0 +1,63 @@
+#include "game/MainGame/Tutorial/Helpers/TutorialFreeButtonFinder.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/MainGame/Reward/CurrencyConstants.h"
+#include "game/MainGame/Systems/Energy/EnergyPurchaseView.h"
+#include "game/MainGame/UI/MiniInfoView.h"
+#include "game/MainGame/UIManagement/CoreUIManager.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
+
+namespace game {
+
+void TutorialFreeButtonFinder::AssignNone() {
+    onAssignTransform.Invoke(engine::Weak<engine::GameObject>());
+    onAssignButtonClickActionAction.Invoke(std::function<void()>());
+}
+
+void TutorialFreeButtonFinder::SetInfoBarFreeButton() {
+    MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>();
+    engine::Button* button = bar == nullptr ? nullptr : bar->costButton.Get();
+    if (button == nullptr || !bar->HasTutorialFreeAction()) {
+        engine::Log::Warning("TutorialFreeButtonFinder: the info bar has no free action to give");
+        AssignNone();
+        return;
+    }
+    engine::Weak<MiniInfoView> weak(bar);
+    auto free = [weak] {
+        if (MiniInfoView* view = weak.Get()) view->PressTutorialFree();
+    };
+    bar->SetSkipButton(RewardData(std::string(CurrencyConstants::GEM), 0), free, false);
+    if (engine::Text* label = bar->costButtonText.Get()) label->SetText(kFreeLabel);
+    onAssignTransform.Invoke(engine::Weak<engine::GameObject>(&button->gameObject()));
+    onAssignButtonClickActionAction.Invoke(std::function<void()>(free));
+}
+
+void TutorialFreeButtonFinder::SetEnergyFreeButton() {
+    GameplayUIManager* views = GameplayUIManager::Instance();
+    EnergyPurchaseView* popup = GameplayUIManager::GetView<EnergyPurchaseView>();
+    engine::Button* button = popup == nullptr ? nullptr : popup->_adButton.Get();
+    if (views == nullptr || button == nullptr) {
+        engine::Log::Warning("TutorialFreeButtonFinder: no energy popup to give free energy on");
+        AssignNone();
+        return;
+    }
+    if (!popup->gameObject().activeInHierarchy()) views->ShowView<EnergyPurchaseView>();
+    onAssignTransform.Invoke(engine::Weak<engine::GameObject>(&button->gameObject()));
+    onAssignButtonClickActionAction.Invoke(
+        std::function<void()>([weak = engine::Weak<EnergyPurchaseView>(popup)] {
+            if (EnergyPurchaseView* view = weak.Get()) view->OnTutorialFreeButtonClick();
+        }));
+}
+
+TutorialOperations TutorialFreeButtonFinder::Operations() {
+    return {
+        {"SetInfoBarFreeButton",
+         {TutorialValueKind::None, [this](const TutorialValue&) { SetInfoBarFreeButton(); }}},
+        {"SetEnergyFreeButton",
+         {TutorialValueKind::None, [this](const TutorialValue&) { SetEnergyFreeButton(); }}},
+    };
+}
+
+}  // namespace game

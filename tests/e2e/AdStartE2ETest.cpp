@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/services/AdMediationService.h"
+#include "engine/services/SimulatedAdNetwork.h"
+#include "game/MainGame/Ad/AdManager.h"
+#include "game/MainGame/Ad/MediationAd.h"
+#include "tests/e2e/GameRun.h"
+
+namespace {
+
+/// Puts in a network whose consent flow fails before the game starts on it.
+struct FailingConsentNetwork {
+    FailingConsentNetwork() {
+        engine::SimulatedAdNetworkSettings settings;
+        settings.consentFlowFails = true;
+        network = std::make_shared<engine::SimulatedAdNetwork>(settings);
+        engine::AdMediationService::Use(network);
+    }
+    std::shared_ptr<engine::SimulatedAdNetwork> network;
+};
+
+/// A fresh install whose ad network cannot show the consent flow.
+class AdStartE2ETest : public FailingConsentNetwork, public GameRun {};
+
+TEST_F(AdStartE2ETest, AFailingConsentFlowStillLetsTheGameReachTheHomeWithAds) {
+    ASSERT_TRUE(RunUntil([this] { return Active("GameplayCanvas/HomePanel/PlayButton"); }));
+    bool warned = false;
+    for (const engine::LogEntry& entry : log.Entries())
+        warned = warned || entry.text.find("the consent flow failed") != std::string::npos;
+    EXPECT_TRUE(warned);
+    EXPECT_FALSE(engine::Prefs::HasKey(game::MediationAd::CMP_PREFS_KEY));  // asked again next start
+    harness->RunGameSeconds(1.0);
+    ASSERT_NE(game::AdManager::Instance(), nullptr);
+    EXPECT_TRUE(game::AdManager::Instance()->IsRewardVideoAvailable());
+}
+
+}  // namespace

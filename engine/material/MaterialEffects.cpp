@@ -31,6 +31,7 @@ struct Ids {
     int blurTex = Shader::PropertyToID("_BlurTex");
     int maskTex = Shader::PropertyToID("_MaskTex");
     int fillAmount = Shader::PropertyToID("_FillAmount");
+    int mainTex = Shader::PropertyToID("_MainTex");
 };
 
 const Ids& TheIds() {
@@ -165,7 +166,7 @@ void DrawShine(Painter& painter, const SpritePtr& shape, const RectF& dest, cons
 
 bool MaterialDrawPlan::IsPlain() const {
     return !grayscale && !shine && uvOffset == Vector2(0.0f, 0.0f) && blurAmount <= 0.0f &&
-           blurTexture == nullptr && fill >= 1.0f;
+           blurTexture == nullptr && mainTexture == nullptr && fill >= 1.0f;
 }
 
 MaterialDrawPlan MaterialEffects::Apply(const Material* material, const MaterialPropertyBlock* block,
@@ -212,13 +213,16 @@ MaterialDrawPlan MaterialEffects::Apply(const Material* material, const Material
     plan.blurAmount = std::max(0.0f, values.Float(ids.blurAmount).value_or(0.0f));
     plan.blurTexture = values.Texture(ids.blurTex);
     plan.maskTexture = values.Texture(ids.maskTex);
+    plan.mainTexture = values.Texture(ids.mainTex);
     plan.fill = Clamp01(values.Float(ids.fillAmount).value_or(1.0f));
     return plan;
 }
 
 void MaterialEffects::DrawSprite(Painter& painter, const SpritePtr& sprite, const RectF& dest,
                                  const SpriteDrawOptions& options, const DrawPlan& plan) {
-    SpritePtr base = plan.blurTexture != nullptr ? plan.blurTexture : sprite;
+    SpritePtr base = plan.blurTexture != nullptr   ? plan.blurTexture
+                     : plan.mainTexture != nullptr ? plan.mainTexture
+                                                   : sprite;
     if (base == nullptr) return;
     if (plan.grayscale) base = GreyCopy(base);
     int radius = static_cast<int>(std::lround(plan.blurAmount));

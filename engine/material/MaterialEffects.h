@@ -31,6 +31,7 @@ struct MaterialDrawPlan {
 
     float blurAmount = 0.0f;  // "_BlurAmount": radius in sprite pixels of a blurred copy
     SpritePtr blurTexture;    // "_BlurTex": drawn instead of the sprite
+    SpritePtr mainTexture;    // "_MainTex": drawn instead of the sprite (the blur texture wins)
     SpritePtr maskTexture;    // "_MaskTex": read back only; masks apply in Graphics::Blit
     float fill = 1.0f;        // "_FillAmount": the share of the sprite shown, from the left, 0..1
 

@@ -5,14 +5,13 @@
 namespace engine {
 
 SkeletonComponent::SkeletonComponent(const SkeletonComponent& other)
-    : Behaviour(other),
+    : Renderer(other),
       timeScale(other.timeScale),
       unscaledTime(other.unscaledTime),
       initialSkinName(other.initialSkinName),
       startingAnimation(other.startingAnimation),
       startingLoop(other.startingLoop),
-      color(other.color),
-      materials(other.materials) {
+      color(other.color) {
     // A copy gets a fresh pose and no playing entries: the original's entries
     // carry listeners that belong to the original.
     if (other.data_ != nullptr) Initialize(other.data_, true);

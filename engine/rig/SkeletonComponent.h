@@ -2,8 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "engine/material/MaterialSlot.h"
+#include "engine/material/Renderer.h"
 #include "engine/rig/AnimationState.h"
 #include "engine/rig/Skeleton.h"
 
@@ -14,7 +13,7 @@ namespace engine {
 /// AnimationState, advanced each frame by game time × timeScale. Disabling
 /// the component pauses the figure where it is. Both are empty (not valid)
 /// until Initialize is given data.
-class SkeletonComponent : public Behaviour {
+class SkeletonComponent : public Renderer {
 public:
     SkeletonComponent() = default;
     SkeletonComponent(const SkeletonComponent& other);
@@ -24,8 +23,7 @@ public:
     std::string initialSkinName;    // worn at Initialize when set
     std::string startingAnimation;  // set on track 0 at Initialize when set
     bool startingLoop = true;
-    Color color = Color::White();  // tints the whole figure
-    MaterialSlot materials;
+    Color color = Color::White();  // tints the whole figure; materials: see Renderer
 
     /// Makes a new skeleton and animation state from the data (again, when
     /// overwrite is set or the data differs). Throws as SetSkin and

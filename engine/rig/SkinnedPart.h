@@ -2,8 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/material/MaterialSlot.h"
+#include "engine/material/Renderer.h"
 
 namespace engine {
 
@@ -11,10 +10,9 @@ namespace engine {
 /// shapes weighted 0..100. The rig drawer shows the first shape's weight as
 /// how far the placeholder's mouth is open. Lives on a part object of a
 /// skeleton, found through its bone name by the game's item effects.
-class SkinnedPart final : public Component {
+class SkinnedPart final : public Renderer {
 public:
     std::vector<std::string> blendShapeNames;  // the count of shapes; set by the content
-    MaterialSlot materials;
 
     int blendShapeCount() const { return static_cast<int>(blendShapeNames.size()); }
     /// Out-of-range indices log a warning and change nothing.

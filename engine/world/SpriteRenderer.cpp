@@ -24,7 +24,7 @@ EnabledRegistry<SpriteRenderer>& Enabled() {
 SpriteRenderer::SpriteRenderer() : creation_(CreationOrder::Next()) {}
 
 SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
-    : Behaviour(other),
+    : Renderer(other),
       sprite(other.sprite),
       color(other.color),
       flipX(other.flipX),
@@ -34,11 +34,7 @@ SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
       sortingLayerName(other.sortingLayerName),
       sortingOrder(other.sortingOrder),
       maskInteraction(other.maskInteraction),
-      creation_(CreationOrder::Next()) {
-    // The copy shares the material it was drawn with and makes its own instance on first use.
-    materials.SetSharedMaterial(other.materials.sharedMaterial());
-    materials.SetPropertyBlock(other.materials.PropertyBlock());
-}
+      creation_(CreationOrder::Next()) {}
 
 void SpriteRenderer::SetSprite(std::string_view name) {
     sprite = name.empty() ? nullptr : SpriteLibrary::Get(name);

@@ -5,8 +5,7 @@
 #include <string_view>
 
 #include "engine/anim/IAnimatedColor.h"
-#include "engine/core/Behaviour.h"
-#include "engine/material/MaterialSlot.h"
+#include "engine/material/Renderer.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
@@ -32,7 +31,7 @@ enum class SpriteMaskInteraction {
 /// shine, flowing offsets, grey) through MaterialEffects. Lives on its
 /// object; a copy made by Instantiate keeps its whole look, its material
 /// shared and its property block copied.
-class SpriteRenderer final : public Behaviour, public IAnimatedColor {
+class SpriteRenderer final : public Renderer, public IAnimatedColor {
 public:
     SpritePtr sprite;              // none: nothing is drawn
     Color color = Color::White();  // tint, alpha included
@@ -43,7 +42,7 @@ public:
     std::string sortingLayerName = "Default";  // see SortingLayers; unknown names draw on Default
     int sortingOrder = 0;                      // higher is drawn on top within the layer
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
-    MaterialSlot materials;  // none set: drawn as a plain tinted sprite; else through MaterialEffects
+    // materials (Renderer): none set, drawn as a plain tinted sprite; else through MaterialEffects
 
     SpriteRenderer();
     SpriteRenderer(const SpriteRenderer& other);

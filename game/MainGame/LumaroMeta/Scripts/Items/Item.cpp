@@ -1,11 +1,9 @@
 #include "game/MainGame/LumaroMeta/Scripts/Items/Item.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Routine.h"
 
 namespace game {
 
@@ -19,37 +17,33 @@ void Item::Init() {
 }
 
 void Item::SetItem(std::function<void()> onComplete) {
-    Play(true, kSet, true, std::move(onComplete));
+    Play(true, kSet, std::move(onComplete));
 }
 
 void Item::UnsetItem(std::function<void()> onComplete) {
-    Play(false, kUnset, true, std::move(onComplete));
+    Play(false, kUnset, std::move(onComplete));
 }
 
 void Item::InstantSetItem(std::function<void()> onComplete) {
-    Play(true, kInstantSet, false, std::move(onComplete));
+    Play(true, kInstantSet, std::move(onComplete));
 }
 
 void Item::InstantUnsetItem(std::function<void()> onComplete) {
-    Play(false, kInstantUnset, false, std::move(onComplete));
+    Play(false, kInstantUnset, std::move(onComplete));
 }
 
-void Item::Play(bool show, int counterIndex, bool nextFrame, std::function<void()> onComplete) {
+bool Item::HasNoEffects() const {
+    for (const Effects* list : {&setEffects, &unsetEffects, &instantSetEffects, &instantUnsetEffects})
+        for (const engine::Weak<ItemFxEffectBase>& effect : *list)
+            if (effect.Get() != nullptr) return false;
+    return true;
+}
+
+void Item::Play(bool show, int counterIndex, std::function<void()> onComplete) {
     const Effects* lists[] = {&setEffects, &unsetEffects, &instantSetEffects, &instantUnsetEffects};
-    const Effects& effects = *lists[counterIndex];
-    const bool plays =
-        std::any_of(effects.begin(), effects.end(),
-                    [](const engine::Weak<ItemFxEffectBase>& effect) { return effect.Get() != nullptr; });
-    // A list with effects shows the change itself; without any, the object is switched.
-    if (!plays && show) gameObject().SetActive(true);
-    if (nextFrame && !plays && onComplete) {
-        // Nothing animates it: the call back waits one frame on the shared runner, as the
-        // object may be hidden now and run no routines of its own.
-        engine::Routines::DelayedInvoke(std::move(onComplete));
-        onComplete = nullptr;
-    }
-    PlayEffects(effects, counterIndex, std::move(onComplete));
-    if (!plays && !show) gameObject().SetActive(false);
+    // An item authored without any effect is a plain look: its object is its state.
+    if (HasNoEffects()) gameObject().SetActive(show);
+    PlayEffects(*lists[counterIndex], counterIndex, std::move(onComplete));
     IsSet = show;
 }
 
@@ -67,7 +61,7 @@ void Item::PlayEffects(const Effects& effects, int counterIndex, std::function<v
     for (const engine::Weak<ItemFxEffectBase>& entry : effects) {
         ItemFxEffectBase* effect = entry.Get();
         if (effect == nullptr) continue;
-        effect->onEffectEnd = [self, counterIndex, length, complete] {
+        effect->_onEffectEnd = [self, counterIndex, length, complete] {
             Item* item = self.Get();
             if (item == nullptr) return;
             if (++item->effectCounters[counterIndex] < length) return;

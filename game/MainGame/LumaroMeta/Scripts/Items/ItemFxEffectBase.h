@@ -1,25 +1,27 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 
 namespace game {
 
-/// One effect a story item plays when it is set or unset: a fade, a clip, a
-/// material change. Init runs once before the first play; PlayEffect calls
-/// its end action (the last one given) when the effect has run, inside the
-/// call for an instant effect.
+/// One visible step of a story item's change: a fade, a clip, a material
+/// value. Placed on the item object or below it and listed in one or more of
+/// the item's effect lists; the item calls Init once, then plays it. Every
+/// play ends exactly once through EndEffect: inside PlayEffect for an instant
+/// effect, later for a timed one. Lives as long as its item object.
 class ItemFxEffectBase : public engine::Behaviour {
 public:
-    std::function<void()> onEffectEnd;
+    std::string naeme;                   // an authored label; named in the animator effect's logs
+    std::function<void()> _onEffectEnd;  // set by whoever plays the effect, just before
 
-    virtual void Init() {}
+    virtual void Init() = 0;
     virtual void PlayEffect() = 0;
-
-protected:
-    void EndEffect() {
-        if (onEffectEnd) onEffectEnd();
-    }
+    /// Plays with this end action in place of the one set before.
+    void PlayEffect(std::function<void()> onEnd);
+    /// Signals the end of the current play.
+    virtual void EndEffect();
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Character.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Item.h"
+#include "game/MainGame/LumaroMeta/Scripts/Items/ItemEffectReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Room.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/CurrencyItemUnlock.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/FreeItemUnlock.h"
@@ -184,10 +185,6 @@ std::shared_ptr<const AnimationClipData> ReadClip(const ContentNode& clip) {
 
 // ---- the story's component kinds ----
 
-TemplateReader::Apply ReadItemKind(const ContentNode&, TemplateReader&) {
-    return [](engine::GameObject& object, TemplateBuild&) { object.AddComponent<Item>(); };
-}
-
 TemplateReader::Apply ReadEntityKind(const ContentNode& component, TemplateReader& reader) {
     LumaroId id = component.Get<LumaroId>("entityId");
     std::vector<std::string> paths;
@@ -250,7 +247,7 @@ void ScenarioReaders::Register() {
     AssetReaders::Register<CharacterAnimationDataSO>([](const engine::AssetContent& content) {
         return ReadCharacterAnimations(ContentNode::MainOf(content));
     });
-    TemplateReader::RegisterKind("Item", ReadItemKind);
+    ItemEffectReaders::Register();
     TemplateReader::RegisterKind("ScenarioEntity", ReadEntityKind);
     TemplateReader::RegisterKind("Room", ReadRoomKind);
     TemplateReader::RegisterKind("RoomRenderersHandler", [](const ContentNode&, TemplateReader&) {

@@ -5,6 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/MainGame/LumaroMeta/Scripts/Items/Effects/DelayCoroutineFXEffect.h"
+#include "game/MainGame/LumaroMeta/Scripts/Items/Effects/InstantFloatFxEffect.h"
+#include "game/MainGame/Managers/Helpers/CoroutineRunner.h"
 #include "tests/support/EngineWorld.h"
 
 namespace game {
@@ -25,6 +28,7 @@ public:
 class TimedEffect final : public ItemFxEffectBase {
 public:
     double left = -1;
+    void Init() override {}
     void PlayEffect() override { left = 0.5; }
 
 protected:
@@ -40,10 +44,11 @@ protected:
 
 class ItemTest : public EngineWorldTest {
 protected:
+    CoroutineRunner& runner = Spawn<CoroutineRunner>("CoroutineRunner");
     Item& item = Spawn<Item>("Sofa");
 };
 
-TEST_F(ItemTest, EmptyListsShowAndHideTheObjectAnimatedOnTheNextFrameInstantInsideTheCall) {
+TEST_F(ItemTest, EmptyListsCallBackAtOnceAndAnItemWithoutEffectsIsItsObject) {
     int calls = 0;
     item.InstantUnsetItem([&] { ++calls; });
     EXPECT_EQ(calls, 1);
@@ -51,20 +56,17 @@ TEST_F(ItemTest, EmptyListsShowAndHideTheObjectAnimatedOnTheNextFrameInstantInsi
     EXPECT_FALSE(item.IsSet);
 
     item.SetItem([&] { ++calls; });
+    EXPECT_EQ(calls, 2);
     EXPECT_TRUE(item.gameObject().activeSelf());
     EXPECT_TRUE(item.IsSet);
-    EXPECT_EQ(calls, 1);  // not yet
-    RunFrames(2);
-    EXPECT_EQ(calls, 2);
-    RunFrames(3);
-    EXPECT_EQ(calls, 2);  // once
 
-    item.UnsetItem([&] { ++calls; });  // the object is hidden, the call back still comes
-    EXPECT_FALSE(item.gameObject().activeSelf());
-    RunFrames(2);
+    // With effects in any list the item leaves its object to them.
+    InstantEffect& effect = item.gameObject().AddComponent<InstantEffect>();
+    item.instantSetEffects = {&effect};
+    item.UnsetItem([&] { ++calls; });
     EXPECT_EQ(calls, 3);
-    item.InstantSetItem({});
-    EXPECT_TRUE(item.IsSet);
+    EXPECT_TRUE(item.gameObject().activeSelf());
+    EXPECT_FALSE(item.IsSet);
 }
 
 TEST_F(ItemTest, AnInstantListCompletesOnceInsideTheCallSeeingTheOldFlag) {
@@ -114,6 +116,36 @@ TEST_F(ItemTest, AnEmptySlotIsReportedAndDoesNotHoldTheListBack) {
     item.InstantUnsetItem([&] { ++calls; });
     item.PlayEffects(item.unsetEffects, Item::kUnset, [&] { ++calls; });
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(ItemTest, ATimedAndAnInstantEffectCompleteOnceWhenTheDelayEnds) {
+    DelayCoroutineFXEffect& delay = item.gameObject().AddComponent<DelayCoroutineFXEffect>();
+    delay.delaytime = 0.5f;
+    InstantFloatFxEffect& instant = item.gameObject().AddComponent<InstantFloatFxEffect>();
+    item.setEffects = {&delay, &instant};
+    int calls = 0;
+    item.SetItem([&] { ++calls; });
+    EXPECT_EQ(item.effectCounters[Item::kSet], 1);  // the instant one ended inside the call
+    EXPECT_TRUE(item.IsSet);
+    Advance(0.45);
+    EXPECT_EQ(calls, 0);
+    Advance(0.1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(item.effectCounters[Item::kSet], 0);
+    Advance(1.0);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ItemTest, AnItemDestroyedWhileItsTimedEffectRunsIsNeverCalledBack) {
+    engine::GameObject& child = engine::GameObject::Create("Glow", &item.gameObject());
+    DelayCoroutineFXEffect& delay = child.AddComponent<DelayCoroutineFXEffect>();
+    delay.delaytime = 0.2f;
+    item.setEffects = {&delay};
+    int calls = 0;
+    item.SetItem([&] { ++calls; });
+    engine::Destroy(item.gameObject());
+    Advance(0.5);
+    EXPECT_EQ(calls, 0);
 }
 
 }  // namespace

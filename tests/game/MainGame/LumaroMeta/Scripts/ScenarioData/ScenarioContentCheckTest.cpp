@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,6 +25,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Save/EntitySaveData.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioEntity.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioReaders.h"
+#include "game/MainGame/Managers/Helpers/CoroutineRunner.h"
 #include "tests/support/EngineWorld.h"
 
 namespace game {
@@ -153,6 +155,82 @@ TEST_F(ScenarioContentCheckTest, BothShippedScenariosPassTheChecksAndBuildInThei
         Room* room = scenario.room->GetInstantiatedItem()->GetComponent<Room>();
         ASSERT_NE(room, nullptr);
         EXPECT_FALSE(room->RoomItemIds().empty());
+    }
+}
+
+// Every component and effect kind written in a document, group members included.
+void CollectKinds(const Value& json, std::set<std::string>& kinds) {
+    if (json.is_object() && json.contains("kind") && json["kind"].is_string())
+        kinds.insert(json["kind"].get<std::string>());
+    if (json.is_object() || json.is_array())
+        for (const auto& [key, value] : json.items())
+            CollectKinds(value, kinds);
+}
+
+TEST_F(ScenarioContentCheckTest, TheShippedItemsUseEveryEffectAndEveryListPlaysToItsEnd) {
+    std::set<std::string> kinds;
+    for (const auto& [pack, named] : documents)
+        for (const auto& [name, json] : named)
+            CollectKinds(json, kinds);
+    for (const char* kind : {"InstantFloatFxEffect",
+                             "InstantFloatFxEffectGroup",
+                             "InstantBoolFxEffect",
+                             "InstantBoolFxEffectGroup",
+                             "InstantColorFxEffect",
+                             "InstantColorFxEffectGroup",
+                             "InstantTexFxEffect",
+                             "InstantVector4FxEffect",
+                             "InstantVector4FxEffectGroup",
+                             "InstantBlendShapeFxEffect",
+                             "InstantTransformControlFxEffect",
+                             "ToggleGOFxEffect",
+                             "AnimationFxEffect",
+                             "RigFxEffect",
+                             "ItemFxEffectGroup",
+                             "DelayCoroutineFXEffect",
+                             "ParticleFxEffect",
+                             "ScaleCoroutineItemFx",
+                             "MaterialFloatPropertyCoroutineFX",
+                             "MaterialFloatPropertyCoroutineFXGroup",
+                             "MaterialColorPropertyFx",
+                             "BlendShapFxEffect",
+                             "CustomAnimatorFxEffect",
+                             "SplineWalker",
+                             "SplineWalkerCoroutineFxEffect",
+                             "ItemHighlightFxEffect",
+                             "BlendShapMovementEffect",
+                             "SplineDecorator",
+                             "SplineParticleWalker",
+                             "FrameAnimation",
+                             "ItemSpawnFx",
+                             "RotateWithCurve",
+                             "OnK"})
+        EXPECT_EQ(kinds.count(kind), 1u) << kind;
+
+    engine::GameObject::Create("CoroutineRunner").AddComponent<CoroutineRunner>();
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        ScenarioContent scenario = Load(n);
+        for (const ScenarioEntitySO* entity : {scenario.room.get(), scenario.character.get()}) {
+            DefaultLook(*entity);
+            for (const std::shared_ptr<EntityAssetSO>& asset : entity->EntityAssets()) {
+                SCOPED_TRACE(asset->ItemId().Id());
+                Item* item = asset->GetInstantiatedItem(nullptr);
+                item->Init();
+                item->InstantUnsetItem({});
+                int ends = 0;
+                item->SetItem([&] { ++ends; });
+                Advance(2.0);
+                EXPECT_TRUE(item->gameObject().activeSelf());
+                item->UnsetItem([&] { ++ends; });
+                Advance(2.0);
+                EXPECT_FALSE(item->gameObject().activeSelf());
+                item->InstantSetItem([&] { ++ends; });
+                item->InstantUnsetItem([&] { ++ends; });
+                EXPECT_EQ(ends, 4);
+                EXPECT_EQ(item->effectCounters, (std::array<int, 4>{0, 0, 0, 0}));
+            }
+        }
     }
 }
 

@@ -45,11 +45,11 @@ TEST_F(ShopScriptE2ETest, TheShopOpensFromTheHomeAndItsDealsCanBeBought) {
          {"shop-open.png", "shop-daily-bought.png", "shop-flash.png", "shop-gems.png", "shop-gem-bought.png"})
         EXPECT_TRUE(fs::exists(data.Path() / shot)) << shot;
 
-    // The free gift is gone after its one purchase; the coin deal has one less.
+    // The free gift is gone after its one purchase; the ad and the coin deals have one less each.
     const Value prefs = Json("shop-prefs.json");
     const Value daily = engine::json::Parse(prefs["DailyDeals"].get<std::string>());
     EXPECT_EQ(daily, engine::json::Parse(R"([{"dealId":"gift_coins","availableStock":0},)"
-                                         R"({"dealId":"ad_energy","availableStock":3},)"
+                                         R"({"dealId":"ad_energy","availableStock":2},)"
                                          R"({"dealId":"coin_energy","availableStock":2}])"));
     const Value flash = engine::json::Parse(prefs["FlashSale"].get<std::string>());
     EXPECT_EQ(flash["totalCardChanged"], 3);

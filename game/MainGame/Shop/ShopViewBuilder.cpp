@@ -33,7 +33,7 @@ namespace game {
 namespace {
 
 constexpr float kListWidth = 480.0f;
-constexpr float kListHeight = 720.0f;
+constexpr float kListHeight = 640.0f;
 constexpr float kContentHeight = 2370.0f;  // room below the notes to bring the gems up
 constexpr engine::Vector2 kCardSize{146.0f, 210.0f};
 constexpr engine::Vector2 kButtonSize{128.0f, 48.0f};
@@ -46,6 +46,13 @@ engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, en
     rect.SetPointAnchors({0.5f, 0.5f}, size);
     rect.SetAnchoredPosition(position);
     return object;
+}
+
+/// A card's pale face of the cards' size.
+engine::GameObject& Card(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
+    engine::GameObject& card = Rect(parent, name, position, kCardSize);
+    card.AddComponent<engine::Image>().color = engine::Color(1.0f, 0.98f, 0.92f, 1.0f);
+    return card;
 }
 
 engine::Image& Icon(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
@@ -109,8 +116,7 @@ engine::GameObject& ShopViewBuilder::Section(engine::GameObject& content, const 
 
 StackShopItem& ShopViewBuilder::StockCard(engine::GameObject& parent, const std::string& name,
                                           engine::Vector2 position) {
-    engine::GameObject& card = Rect(parent, name, position, kCardSize);
-    card.AddComponent<engine::Image>().color = engine::Color(1.0f, 0.98f, 0.92f, 1.0f);
+    engine::GameObject& card = Card(parent, name, position);
     StackShopItem& item = card.AddComponent<StackShopItem>();
     item._rewardImage = &Icon(card, "Reward", {0.0f, 30.0f}, 84.0f);
     item._stockText = &PopupBuilder::Label(card, "Stock", "", {0.0f, -28.0f}, {140.0f, 28.0f}, 20.0f);
@@ -130,8 +136,7 @@ StackShopItem& ShopViewBuilder::StockCard(engine::GameObject& parent, const std:
 
 SimpleShopItem& ShopViewBuilder::PackCard(engine::GameObject& parent, const std::string& name,
                                           engine::Vector2 position) {
-    engine::GameObject& card = Rect(parent, name, position, kCardSize);
-    card.AddComponent<engine::Image>().color = engine::Color(1.0f, 0.98f, 0.92f, 1.0f);
+    engine::GameObject& card = Card(parent, name, position);
     SimpleShopItem& item = card.AddComponent<SimpleShopItem>();
     item.rewardImage = &Icon(card, "Reward", {0.0f, 34.0f}, 84.0f);
     engine::Text& quantity =
@@ -160,16 +165,18 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
     PopupBuilder::Animate(root, view);
     engine::Weak<ShopView> weak(&view);
 
-    engine::GameObject& panel = PopupBuilder::Panel(root, {510.0f, 860.0f});
-    PopupBuilder::Label(panel, "Title", "Shop", {0.0f, 390.0f}, {300.0f, 60.0f}, 42.0f).bold = true;
+    // Below the wallet strip, which stays over the shop.
+    engine::GameObject& panel = PopupBuilder::Panel(root, {510.0f, 800.0f});
+    panel.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, -45.0f});
+    PopupBuilder::Label(panel, "Title", "Shop", {0.0f, 360.0f}, {300.0f, 60.0f}, 42.0f).bold = true;
     engine::Button& close =
-        PopupBuilder::LabelledButton(panel, "CloseButton", "X", {215.0f, 390.0f}, {60.0f, 60.0f},
+        PopupBuilder::LabelledButton(panel, "CloseButton", "X", {215.0f, 360.0f}, {60.0f, 60.0f},
                                      PopupBuilder::kQuietButtonColour, [weak] {
                                          if (ShopView* target = weak.Get()) target->OnCloseClick();
                                      });
     view.closeButtonGo = &close.gameObject();
 
-    engine::GameObject& list = Rect(panel, "List", {0.0f, -20.0f}, {kListWidth, kListHeight});
+    engine::GameObject& list = Rect(panel, "List", {0.0f, -25.0f}, {kListWidth, kListHeight});
     list.AddComponent<engine::Image>().color = engine::Color(1.0f, 1.0f, 1.0f, 0.15f);
     list.AddComponent<engine::RectMask2D>();
     engine::GameObject& content = engine::GameObject::Create("Content", &list);
@@ -206,11 +213,11 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
     engine::Weak<FlashSalePanel> flashWeak(&flashPanel);
     for (int i = 0; i < kFlashCards; ++i) {
         StackShopItem& card =
-            StockCard(flash, "Deal" + std::to_string(i), {-155.0f + 155.0f * static_cast<float>(i), -5.0f});
+            StockCard(flash, "Deal" + std::to_string(i), {-155.0f + 155.0f * static_cast<float>(i), -25.0f});
         flashPanel.stackShopItems.emplace_back(&card);
         engine::GameObject& cardObject = card.gameObject();
         engine::Button& swap =
-            PopupBuilder::LabelledButton(cardObject, "ChangeButton", "Swap", {0.0f, 128.0f}, {90.0f, 36.0f},
+            PopupBuilder::LabelledButton(cardObject, "ChangeButton", "Swap", {0.0f, 90.0f}, {90.0f, 36.0f},
                                          PopupBuilder::kQuietButtonColour, {});
         ChangeShopCard& change = swap.gameObject().AddComponent<ChangeShopCard>();
         change._stackBaseShopItem = &card;
@@ -220,7 +227,7 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
         flashPanel.changeShopCards_.emplace_back(&change);
     }
     engine::Button& gemRefresh =
-        PopupBuilder::LabelledButton(flash, "GemRefreshButton", "", {0.0f, -160.0f}, {200.0f, 50.0f},
+        PopupBuilder::LabelledButton(flash, "GemRefreshButton", "", {40.0f, -165.0f}, {200.0f, 50.0f},
                                      PopupBuilder::kButtonColour, [flashWeak] {
                                          if (FlashSalePanel* target = flashWeak.Get())
                                              target->OnGemsRefreshButtonClick();
@@ -231,13 +238,11 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
         label->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-30.0f, 0.0f});
         flashPanel._refreshAmount = label;
     }
-    PopupBuilder::Label(flash, "RefreshCaption", "New deals:", {-160.0f, -160.0f}, {140.0f, 40.0f}, 22.0f);
-    engine::Button& adRefresh =
-        PopupBuilder::LabelledButton(flash, "AdRefreshButton", "Refresh: watch ad", {0.0f, -160.0f},
-                                     {240.0f, 50.0f}, kAdColour, [flashWeak] {
-                                         if (FlashSalePanel* target = flashWeak.Get())
-                                             target->OnAdRefreshButtonClick();
-                                     });
+    PopupBuilder::Label(flash, "RefreshCaption", "New deals:", {-140.0f, -165.0f}, {150.0f, 40.0f}, 22.0f);
+    engine::Button& adRefresh = PopupBuilder::LabelledButton(
+        flash, "AdRefreshButton", "Watch ad", {40.0f, -165.0f}, {200.0f, 50.0f}, kAdColour, [flashWeak] {
+            if (FlashSalePanel* target = flashWeak.Get()) target->OnAdRefreshButtonClick();
+        });
     adRefresh.gameObject().SetActive(false);
     flashPanel.adRefreshButton = &adRefresh;
     view.flashSalePanel = &flashPanel;
@@ -257,8 +262,7 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
     // The featured item: the discount, its line and countdown, and the featured buttons.
     engine::GameObject& featured = Section(content, "Featured", "Featured", 1030.0f, 250.0f);
     FeaturedItemPanel& featuredPanel = featured.AddComponent<FeaturedItemPanel>();
-    engine::GameObject& card = Rect(featured, "Card", {-80.0f, -15.0f}, kCardSize);
-    card.AddComponent<engine::Image>().color = engine::Color(1.0f, 0.98f, 0.92f, 1.0f);
+    engine::GameObject& card = Card(featured, "Card", {-80.0f, -15.0f});
     featuredPanel._rewardImage = &Icon(card, "Reward", {0.0f, 30.0f}, 84.0f);
     featuredPanel._saleText = &PopupBuilder::Label(card, "Sale", "", {0.0f, -28.0f}, {140.0f, 28.0f}, 22.0f);
     featuredPanel._infoText =
@@ -287,12 +291,11 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
     view.featuredItemPanel = &featuredPanel;
 
     // The board packages for a wallet currency, a few a day.
-    engine::GameObject& packagesSection = Section(content, "Packages", "Packages", 1290.0f, 250.0f);
+    engine::GameObject& packagesSection = Section(content, "Packages", "Packages", 1600.0f, 250.0f);
     PackageView& packages = packagesSection.AddComponent<PackageView>();
     for (int i = 0; i < kPackageCards; ++i) {
-        engine::GameObject& entryObject = Rect(packagesSection, "Package" + std::to_string(i),
-                                               {-155.0f + 155.0f * static_cast<float>(i), -15.0f}, kCardSize);
-        entryObject.AddComponent<engine::Image>().color = engine::Color(1.0f, 0.98f, 0.92f, 1.0f);
+        engine::GameObject& entryObject = Card(packagesSection, "Package" + std::to_string(i),
+                                               {-155.0f + 155.0f * static_cast<float>(i), -15.0f});
         PackageItemView& entry = entryObject.AddComponent<PackageItemView>();
         entry.view_ = &packages;
         entry._itemImage = &Icon(entryObject, "Item", {0.0f, 30.0f}, 84.0f);
@@ -332,7 +335,7 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
                 section, "Pack" + std::to_string(i), {-155.0f + 155.0f * static_cast<float>(i), -25.0f}));
         return panel;
     };
-    view.staticDealPanel = &packs("GemPacks", "Gems & Coins", 1550.0f);
+    view.staticDealPanel = &packs("GemPacks", "Gems & Coins", 1290.0f);
     view.noteStaticDealPanel = &packs("NotePacks", "Notes", 1860.0f);
     return view;
 }

@@ -34,6 +34,10 @@ void ShopView::ShowView() {
     if (engine::ScrollRect* scroll = scrollRect.Get()) scroll->SetNormalizedPosition({1.0f, 1.0f});
     if (TopBar* bar = GameplayUIManager::TryGetView<TopBar>())
         bar->SetTopBarButtons(false, false, false, true, true);
+    if (PackageView* packages = packageView.Get()) {
+        if (PackagePurchaseHandler* handler = PackagePurchaseHandler::Instance()) handler->view = packages;
+        packages->Init();
+    }
     BaseView::ShowView();
 }
 

@@ -34,7 +34,7 @@ namespace {
 
 constexpr float kListWidth = 480.0f;
 constexpr float kListHeight = 640.0f;
-constexpr float kContentHeight = 2370.0f;  // room below the notes to bring the gems up
+constexpr float kContentHeight = 2340.0f;  // room below the notes to bring the gems up
 constexpr engine::Vector2 kCardSize{146.0f, 210.0f};
 constexpr engine::Vector2 kButtonSize{128.0f, 48.0f};
 constexpr engine::Vector2 kButtonPosition{0.0f, -70.0f};
@@ -191,29 +191,29 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
     view.scrollRect = &scroll;
 
     // The daily deals: their countdown and one stock card per set.
-    engine::GameObject& daily = Section(content, "DailyDeals", "Daily Deals", 10.0f, 340.0f);
+    engine::GameObject& daily = Section(content, "DailyDeals", "Daily Deals", 10.0f, 300.0f);
     DailyDealPanel& dailyPanel = daily.AddComponent<DailyDealPanel>();
-    engine::Text& timer = PopupBuilder::Label(daily, "Timer", "", {0.0f, 110.0f}, {300.0f, 30.0f}, 22.0f);
+    engine::Text& timer = PopupBuilder::Label(daily, "Timer", "", {0.0f, 90.0f}, {300.0f, 30.0f}, 22.0f);
     RemainingTimerClock& clock = timer.gameObject().AddComponent<RemainingTimerClock>();
     clock._timerText = &timer;
     dailyPanel._remainingTimerClock = &clock;
     for (int i = 0; i < kDailyCards; ++i)
         dailyPanel.stackShopItems.emplace_back(&StockCard(
-            daily, "Deal" + std::to_string(i), {-155.0f + 155.0f * static_cast<float>(i), -50.0f}));
+            daily, "Deal" + std::to_string(i), {-155.0f + 155.0f * static_cast<float>(i), -40.0f}));
     view.dailyDealPanel = &dailyPanel;
 
     // The flash sale: its countdown, its cards with their change buttons, and the refresh.
-    engine::GameObject& flash = Section(content, "FlashSale", "Flash Sale", 360.0f, 400.0f);
+    engine::GameObject& flash = Section(content, "FlashSale", "Flash Sale", 320.0f, 380.0f);
     FlashSalePanel& flashPanel = flash.AddComponent<FlashSalePanel>();
     engine::Text& flashTimer =
-        PopupBuilder::Label(flash, "Timer", "", {0.0f, 140.0f}, {300.0f, 30.0f}, 22.0f);
+        PopupBuilder::Label(flash, "Timer", "", {0.0f, 130.0f}, {300.0f, 30.0f}, 22.0f);
     RemainingTimerClock& flashClock = flashTimer.gameObject().AddComponent<RemainingTimerClock>();
     flashClock._timerText = &flashTimer;
     flashPanel.remainingTimer = &flashClock;
     engine::Weak<FlashSalePanel> flashWeak(&flashPanel);
     for (int i = 0; i < kFlashCards; ++i) {
         StackShopItem& card =
-            StockCard(flash, "Deal" + std::to_string(i), {-155.0f + 155.0f * static_cast<float>(i), -25.0f});
+            StockCard(flash, "Deal" + std::to_string(i), {-155.0f + 155.0f * static_cast<float>(i), -20.0f});
         flashPanel.stackShopItems.emplace_back(&card);
         engine::GameObject& cardObject = card.gameObject();
         engine::Button& swap =
@@ -227,7 +227,7 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
         flashPanel.changeShopCards_.emplace_back(&change);
     }
     engine::Button& gemRefresh =
-        PopupBuilder::LabelledButton(flash, "GemRefreshButton", "", {40.0f, -165.0f}, {200.0f, 50.0f},
+        PopupBuilder::LabelledButton(flash, "GemRefreshButton", "", {40.0f, -155.0f}, {200.0f, 50.0f},
                                      PopupBuilder::kButtonColour, [flashWeak] {
                                          if (FlashSalePanel* target = flashWeak.Get())
                                              target->OnGemsRefreshButtonClick();
@@ -238,9 +238,9 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
         label->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-30.0f, 0.0f});
         flashPanel._refreshAmount = label;
     }
-    PopupBuilder::Label(flash, "RefreshCaption", "New deals:", {-140.0f, -165.0f}, {150.0f, 40.0f}, 22.0f);
+    PopupBuilder::Label(flash, "RefreshCaption", "New deals:", {-140.0f, -155.0f}, {150.0f, 40.0f}, 22.0f);
     engine::Button& adRefresh = PopupBuilder::LabelledButton(
-        flash, "AdRefreshButton", "Watch ad", {40.0f, -165.0f}, {200.0f, 50.0f}, kAdColour, [flashWeak] {
+        flash, "AdRefreshButton", "Watch ad", {40.0f, -155.0f}, {200.0f, 50.0f}, kAdColour, [flashWeak] {
             if (FlashSalePanel* target = flashWeak.Get()) target->OnAdRefreshButtonClick();
         });
     adRefresh.gameObject().SetActive(false);
@@ -248,7 +248,7 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
     view.flashSalePanel = &flashPanel;
 
     // The starter pack, later the package on sale, with its window's countdown.
-    engine::GameObject& starter = Section(content, "StarterPack", "Special Pack", 770.0f, 250.0f);
+    engine::GameObject& starter = Section(content, "StarterPack", "Special Pack", 710.0f, 260.0f);
     StarterPackPanel& starterPanel = starter.AddComponent<StarterPackPanel>();
     engine::Text& starterTimer =
         PopupBuilder::Label(starter, "Timer", "", {130.0f, 0.0f}, {200.0f, 30.0f}, 22.0f);
@@ -256,13 +256,13 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
     starterClock._timerText = &starterTimer;
     starterTimer.gameObject().SetActive(false);
     starterPanel._timerClock = &starterClock;
-    starterPanel._shopItem = &PackCard(starter, "Pack", {-60.0f, -15.0f});
+    starterPanel._shopItem = &PackCard(starter, "Pack", {-60.0f, -25.0f});
     view.starterPackPanel = &starterPanel;
 
     // The featured item: the discount, its line and countdown, and the featured buttons.
-    engine::GameObject& featured = Section(content, "Featured", "Featured", 1030.0f, 250.0f);
+    engine::GameObject& featured = Section(content, "Featured", "Featured", 980.0f, 260.0f);
     FeaturedItemPanel& featuredPanel = featured.AddComponent<FeaturedItemPanel>();
-    engine::GameObject& card = Card(featured, "Card", {-80.0f, -15.0f});
+    engine::GameObject& card = Card(featured, "Card", {-80.0f, -25.0f});
     featuredPanel._rewardImage = &Icon(card, "Reward", {0.0f, 30.0f}, 84.0f);
     featuredPanel._saleText = &PopupBuilder::Label(card, "Sale", "", {0.0f, -28.0f}, {140.0f, 28.0f}, 22.0f);
     featuredPanel._infoText =
@@ -279,6 +279,10 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
     featuredCost._strikeoutCurrencyImage = &Icon(strike, "Currency", {-40.0f, 0.0f}, 24.0f);
     featuredCost._strikeOutCurrencyText =
         &PopupBuilder::Label(strike, "Label", "", {10.0f, 0.0f}, {90.0f, 30.0f}, 20.0f);
+    // The line through the price before the discount.
+    engine::Image& line = Rect(strike, "Line", {0.0f, 0.0f}, {110.0f, 3.0f}).AddComponent<engine::Image>();
+    line.color = engine::Color(0.85f, 0.2f, 0.2f, 1.0f);
+    line.raycastTarget = false;
     strike.SetActive(false);
     FeaturedIAPPurchaseButton& featuredStore =
         PayButton<FeaturedIAPPurchaseButton>(card, "StoreButton", "", kStoreColour);
@@ -291,11 +295,11 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
     view.featuredItemPanel = &featuredPanel;
 
     // The board packages for a wallet currency, a few a day.
-    engine::GameObject& packagesSection = Section(content, "Packages", "Packages", 1600.0f, 250.0f);
+    engine::GameObject& packagesSection = Section(content, "Packages", "Packages", 1560.0f, 260.0f);
     PackageView& packages = packagesSection.AddComponent<PackageView>();
     for (int i = 0; i < kPackageCards; ++i) {
         engine::GameObject& entryObject = Card(packagesSection, "Package" + std::to_string(i),
-                                               {-155.0f + 155.0f * static_cast<float>(i), -15.0f});
+                                               {-155.0f + 155.0f * static_cast<float>(i), -25.0f});
         PackageItemView& entry = entryObject.AddComponent<PackageItemView>();
         entry.view_ = &packages;
         entry._itemImage = &Icon(entryObject, "Item", {0.0f, 30.0f}, 84.0f);
@@ -332,11 +336,11 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
         panel._dealNameText = section.Find("Title")->GetComponent<engine::Text>();
         for (int i = 0; i < kPackCards; ++i)
             panel._simpleShopItems.emplace_back(&PackCard(
-                section, "Pack" + std::to_string(i), {-155.0f + 155.0f * static_cast<float>(i), -25.0f}));
+                section, "Pack" + std::to_string(i), {-155.0f + 155.0f * static_cast<float>(i), -20.0f}));
         return panel;
     };
-    view.staticDealPanel = &packs("GemPacks", "Gems & Coins", 1290.0f);
-    view.noteStaticDealPanel = &packs("NotePacks", "Notes", 1860.0f);
+    view.staticDealPanel = &packs("GemPacks", "Gems & Coins", 1250.0f);
+    view.noteStaticDealPanel = &packs("NotePacks", "Notes", 1830.0f);
     return view;
 }
 

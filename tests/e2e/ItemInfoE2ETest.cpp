@@ -74,7 +74,9 @@ TEST(ItemInfoScriptTest, TheScriptOpensThePopupFromTheBarItsRowAndAnOrder) {
     engine::TempFolder data;
     ScriptRun run = RunScript("item-info.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
     ASSERT_EQ(run.status, 0) << run.log;
-    for (const char* shot : {"info-seed.png", "info-basket.png", "info-order.png", "info-closed.png"}) {
+    for (const char* shot : {"info-bar-empty.png", "info-bar.png", "info-seed.png", "info-basket.png",
+                             "info-order.png", "info-closed.png", "info-bar-chest.png",
+                             "info-bar-countdown.png", "info-bar-undo.png", "info-bar-undone.png"}) {
         SCOPED_TRACE(shot);
         ASSERT_TRUE(fs::exists(data.Path() / shot));
         EXPECT_GT(fs::file_size(data.Path() / shot), 1000u);

@@ -205,7 +205,7 @@ TEST_F(NudgeE2ETest, ASelectedRestingSourceGetsItsSkipButtonTapped) {
     harness->RunGameSeconds(7.5);
     ASSERT_TRUE(Shown());
     game::MiniInfoView* bar = game::CoreUIManager::GetView<game::MiniInfoView>();
-    EXPECT_EQ(Target(), &bar->costButton.Get()->gameObject());
+    EXPECT_EQ(Target(), &bar->_skipButton.Get()->gameObject());
     EXPECT_TRUE(harness->Screenshot(data / "nudge-skip.png"));
 
     // No ready source to point at once nothing is selected: the only stacked one rests.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
@@ -58,6 +59,11 @@ protected:
         engine::Text* text = object == nullptr ? nullptr : object->GetComponentInChildren<engine::Text>();
         return text == nullptr ? std::string() : text->text();
     }
+    std::string Sprite(const std::string& path) {
+        engine::GameObject* object = harness->world().FindByPath(path);
+        engine::Image* image = object == nullptr ? nullptr : object->GetComponent<engine::Image>();
+        return image == nullptr || image->sprite() == nullptr ? std::string() : image->sprite()->Name();
+    }
     int Gems() { return game::DataManager::Instance()->GetRewardValue("Gem"); }
 };
 
@@ -83,8 +89,8 @@ TEST_F(RestingSourceE2ETest, EveryRestingSourceOffersItsCountdownAndSkipOnTheBar
         Tap(source);  // selected again: its bar, not a drop's
         EXPECT_TRUE(Active(std::string(kBar) + "Timer"));
         EXPECT_NE(Label(std::string(kBar) + "Timer"), "00 : 00");
-        ASSERT_TRUE(Active(std::string(kBar) + "Cost"));
-        EXPECT_NE(Label(std::string(kBar) + "Cost").find("<sprite=2>"), std::string::npos);  // the gem icon
+        ASSERT_TRUE(Active(std::string(kBar) + "Skip"));
+        EXPECT_EQ(Sprite(std::string(kBar) + "Skip/Icon"), "Gem");
         EXPECT_EQ(Active(std::string(kBar) + "Ad"), c.ad);
         EXPECT_EQ(Label(std::string(kBar) + "Description"), "Wait While Source is Recharging...");
 
@@ -101,11 +107,11 @@ TEST_F(RestingSourceE2ETest, EveryRestingSourceOffersItsCountdownAndSkipOnTheBar
         }
         game::DataManager::Instance()->AddRewardValue("Gem", 50, true);  // enough for any skip
         const int gems = Gems();
-        Tap(std::string(kBar) + "Cost");
+        Tap(std::string(kBar) + "Skip");
         harness->RunGameSeconds(1.0);
         EXPECT_LT(Gems(), gems);
         EXPECT_FALSE(Active(std::string(kBar) + "Timer"));
-        EXPECT_FALSE(Active(std::string(kBar) + "Cost"));
+        EXPECT_FALSE(Active(std::string(kBar) + "Skip"));
     }
 }
 

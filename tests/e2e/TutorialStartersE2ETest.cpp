@@ -106,10 +106,10 @@ TEST_F(TutorialStartersE2ETest, TheBasketsFirstRestOffersAFreeSkip) {
     ASSERT_FALSE(basket->GetCanSpawn());
     harness->RunGameSeconds(1.5);
     ASSERT_TRUE(StageShows("Background/UiHighlighter"));
-    EXPECT_TRUE(Active("CoreGameplay/Canvas/InfoBar/Cost"));
+    EXPECT_TRUE(Active("CoreGameplay/Canvas/InfoBar/Skip"));
     EXPECT_FALSE(Active("CoreGameplay/Canvas/InfoBar/Ad"));
     Shot("source-cooldown.png");
-    Tap("CoreGameplay/Canvas/InfoBar/Cost");
+    Tap("CoreGameplay/Canvas/InfoBar/Skip");
     harness->RunGameSeconds(1.5);
     EXPECT_FALSE(Dimmed());
     EXPECT_TRUE(basket->GetCanSpawn());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
@@ -64,6 +65,7 @@
 #include "game/MainGame/Systems/Storage/StorageMiniView.h"
 #include "game/MainGame/Systems/Storage/StorageViewHandler.h"
 #include "game/MainGame/UI/MiniInfoView.h"
+#include "game/MainGame/UI/MiniInfoViewButton.h"
 #include "game/MainGame/UI/RewardSelection/RewardSelectionView.h"
 #include "game/MainGame/UI/Timer.h"
 #include "game/MainGame/UI/Widgets/UISkin.h"
@@ -127,17 +129,6 @@ engine::Text& AddText(engine::GameObject& parent, const std::string& name, engin
     return text;
 }
 
-// A sand-glass under the bar's countdown that flips while the count runs.
-void AddSandGlass(engine::GameObject& timer) {
-    engine::RectTransform& rect = AddRect("SandGlass", timer, {0.55f, -0.95f}, {0.85f, -0.1f});
-    engine::Image& glass = rect.gameObject().AddComponent<engine::Image>();
-    glass.SetSprite(engine::SpriteLibrary::Get("FX/SandGlass"));
-    glass.preserveAspect = true;
-    glass.raycastTarget = false;
-    RotationWithCurve& flip = rect.gameObject().AddComponent<RotationWithCurve>();
-    flip.hourGlassRect = &rect;
-}
-
 engine::Button& AddButton(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
                           engine::Vector2 max, engine::Color colour, const std::string& label,
                           engine::Text** labelOut = nullptr) {
@@ -154,6 +145,107 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, e
     if (labelOut != nullptr) *labelOut = &text;
     rect.gameObject().SetActive(false);
     return button;
+}
+
+// One of the info bar's action buttons: a label and, for a price, the currency's icon.
+MiniInfoViewButton& AddBarButton(engine::GameObject& bar, const std::string& name, engine::Vector2 min,
+                                 engine::Vector2 max, engine::Color colour, const std::string& label,
+                                 bool withIcon = false) {
+    engine::Text* text = nullptr;
+    engine::Button& button = AddButton(bar, name, min, max, colour, label, &text);
+    MiniInfoViewButton& action = button.gameObject().AddComponent<MiniInfoViewButton>();
+    action._text = text;
+    if (!withIcon) return action;
+    text->SetFontSize(18.0f);
+    text->GetComponent<engine::RectTransform>()->SetAnchors({0.04f, 0.0f}, {0.64f, 1.0f});
+    engine::Image& icon = AddRect("Icon", button.gameObject(), {0.62f, 0.18f}, {0.94f, 0.82f})
+                              .gameObject()
+                              .AddComponent<engine::Image>();
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    action._currencyImage = &icon;
+    return action;
+}
+
+// The countdown: a sand-glass that flips while the count runs, and the time left.
+void AddBarTimer(engine::GameObject& bar, MiniInfoView& info) {
+    engine::RectTransform& timer = AddRect("Timer", bar, {0.24f, 0.04f}, {0.71f, 0.30f});
+    engine::RectTransform& glassRect = AddRect("SandGlass", timer.gameObject(), {0.0f, 0.0f}, {0.14f, 1.0f});
+    engine::Image& glass = glassRect.gameObject().AddComponent<engine::Image>();
+    glass.SetSprite(engine::SpriteLibrary::Get("FX/SandGlass"));
+    glass.preserveAspect = true;
+    glass.raycastTarget = false;
+    glassRect.gameObject().AddComponent<RotationWithCurve>().hourGlassRect = &glassRect;
+    info._timerText = &AddText(timer.gameObject(), "Text", {0.16f, 0.0f}, {1.0f, 1.0f}, 18.0f,
+                               engine::TextAnchor::MiddleLeft);
+    info._timerText.Get()->bold = true;
+    info._timerGO = &timer.gameObject();
+    timer.gameObject().SetActive(false);
+}
+
+// The bar under the board: the picture with its "i" on the left, the title,
+// the description or countdown in the middle, and a column of action buttons
+// on the right (an ad or free unlock above a price, or one button between).
+MiniInfoView& BuildInfoBar(engine::GameObject& canvas) {
+    engine::RectTransform& rect = AddRect("InfoBar", canvas, {0.22f, 0.02f}, {0.97f, 0.17f});
+    engine::GameObject& bar = rect.gameObject();
+    engine::Image& barImage = bar.AddComponent<engine::Image>();
+    barImage.color = engine::Color(0.98f, 0.95f, 0.88f, 1.0f);
+    UISkin::Panel(barImage);
+    MiniInfoView& info = bar.AddComponent<MiniInfoView>();
+
+    engine::Image& picture =
+        AddRect("Picture", bar, {0.02f, 0.12f}, {0.21f, 0.88f}).gameObject().AddComponent<engine::Image>();
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    info._itemImage = &picture;
+    info._itemLevelText =
+        &AddText(bar, "Level", {0.02f, 0.0f}, {0.21f, 0.2f}, 14.0f, engine::TextAnchor::MiddleCenter);
+    // The selected item's chain opens from "i" on the picture's corner; "?" stands there while nothing is
+    // selected.
+    info._infoButton = &AddButton(bar, "Info", {0.15f, 0.64f}, {0.24f, 0.96f},
+                                  engine::Color(0.36f, 0.66f, 0.42f, 1.0f), "i");
+    info.questionMarkGo =
+        &AddText(bar, "QuestionMark", {0.02f, 0.12f}, {0.21f, 0.88f}, 40.0f, engine::TextAnchor::MiddleCenter)
+             .gameObject();
+    info.questionMarkGo.Get()->GetComponent<engine::Text>()->SetText("?");
+    info._rewardNotificationButton = &AddButton(bar, "RewardNotification", {0.20f, 0.80f}, {0.25f, 0.98f},
+                                                engine::Color(0.92f, 0.30f, 0.30f, 1.0f), "!");
+
+    info._titleText =
+        &AddText(bar, "Heading", {0.25f, 0.60f}, {0.72f, 0.95f}, 20.0f, engine::TextAnchor::MiddleLeft);
+    info._titleText.Get()->bold = true;
+    info._headingLayoutElement = &info._titleText.Get()->gameObject().AddComponent<engine::LayoutElement>();
+    info._descriptionText =
+        &AddText(bar, "Description", {0.25f, 0.04f}, {0.72f, 0.60f}, 15.0f, engine::TextAnchor::UpperLeft);
+    AddBarTimer(bar, info);
+
+    const engine::Vector2 upMin{0.73f, 0.52f}, upMax{0.98f, 0.95f};
+    const engine::Vector2 downMin{0.73f, 0.05f}, downMax{0.98f, 0.48f};
+    const engine::Vector2 midMin{0.73f, 0.27f}, midMax{0.98f, 0.73f};
+    const engine::Color gold(0.95f, 0.78f, 0.30f, 1.0f), green(0.45f, 0.80f, 0.45f, 1.0f),
+        blue(0.60f, 0.80f, 0.98f, 1.0f), pink(0.95f, 0.45f, 0.70f, 1.0f);
+    info._sellButton = &AddBarButton(bar, "Sell", midMin, midMax, gold, "Sell", true);
+    info._deleteButton =
+        &AddBarButton(bar, "Delete", midMin, midMax, engine::Color(0.90f, 0.45f, 0.40f, 1.0f), "Delete");
+    info._undoButton =
+        &AddBarButton(bar, "Undo", midMin, midMax, engine::Color(0.55f, 0.70f, 0.95f, 1.0f), "Undo");
+    info._collectButton = &AddBarButton(bar, "Collect", midMin, midMax, green, "Collect", true);
+    info._collectButton.Get()->_text.Get()->SetFontSize(16.0f);
+    info._unlockWithoutCostButton = &AddBarButton(bar, "Unlock", upMin, upMax, green, "Unlock");
+    engine::Button& grey =
+        AddButton(bar, "GreyUnlock", upMin, upMax, engine::Color(0.72f, 0.72f, 0.72f, 1.0f), "Unlock");
+    grey.interactable = false;
+    info._greyUnlockButton = &grey.gameObject();
+    info._adButton = &AddBarButton(bar, "Ad", upMin, upMax, pink, "Watch ad");
+    info.adButtonAnimator = &info._adButton.Get()->gameObject().AddComponent<engine::Animator>();
+    info._bubbleAdClaimButton = &AddBarButton(bar, "BubbleAd", upMin, upMax, pink, "Watch ad");
+    for (const engine::Weak<MiniInfoViewButton>* ad : {&info._adButton, &info._bubbleAdClaimButton})
+        ad->Get()->_text.Get()->SetFontSize(18.0f);
+    info._skipButton = &AddBarButton(bar, "Skip", downMin, downMax, blue, "", true);
+    info._unlockWithCostButton = &AddBarButton(bar, "UnlockCost", downMin, downMax, blue, "", true);
+    info._bubbleClaimButton = &AddBarButton(bar, "BubbleClaim", downMin, downMax, blue, "", true);
+    return info;
 }
 
 ItemTemplate SimpleItemTemplate() {
@@ -285,52 +377,7 @@ void BuildCanvas(engine::GameObject& root, CoreUIManager& views) {
     scaler.matchWidthOrHeight = 0.5f;
     canvas.AddComponent<engine::GraphicRaycaster>();
 
-    engine::RectTransform& bar = AddRect("InfoBar", canvas, {0.22f, 0.02f}, {0.97f, 0.17f});
-    engine::Image& barImage = bar.gameObject().AddComponent<engine::Image>();
-    barImage.color = engine::Color(0.98f, 0.95f, 0.88f, 1.0f);
-    UISkin::Panel(barImage);
-    MiniInfoView& info = bar.gameObject().AddComponent<MiniInfoView>();
-    info.headingText = &AddText(bar.gameObject(), "Heading", {0.04f, 0.55f}, {0.61f, 0.95f}, 26.0f,
-                                engine::TextAnchor::MiddleLeft);
-    info._headingLayoutElement = &info.headingText.Get()->gameObject().AddComponent<engine::LayoutElement>();
-    // The selected item's chain opens from "i"; a "?" stands there while nothing is selected.
-    info._infoButton = &AddButton(bar.gameObject(), "Info", {0.62f, 0.62f}, {0.70f, 0.94f},
-                                  engine::Color(0.36f, 0.66f, 0.42f, 1.0f), "i");
-    info.questionMarkGo = &AddText(bar.gameObject(), "QuestionMark", {0.62f, 0.62f}, {0.70f, 0.94f}, 30.0f,
-                                   engine::TextAnchor::MiddleCenter)
-                               .gameObject();
-    info.questionMarkGo.Get()->GetComponent<engine::Text>()->SetText("?");
-    info.descriptionText = &AddText(bar.gameObject(), "Description", {0.04f, 0.05f}, {0.70f, 0.55f}, 18.0f,
-                                    engine::TextAnchor::UpperLeft);
-    engine::Text* sellLabel = nullptr;
-    info.sellButton = &AddButton(bar.gameObject(), "Sell", {0.72f, 0.25f}, {0.97f, 0.75f},
-                                 engine::Color(0.95f, 0.78f, 0.30f, 1.0f), "Sell", &sellLabel);
-    info.sellButtonText = sellLabel;
-    info.deleteButton = &AddButton(bar.gameObject(), "Delete", {0.72f, 0.25f}, {0.97f, 0.75f},
-                                   engine::Color(0.90f, 0.45f, 0.40f, 1.0f), "Delete");
-    info.undoButton = &AddButton(bar.gameObject(), "Undo", {0.72f, 0.25f}, {0.97f, 0.75f},
-                                 engine::Color(0.55f, 0.70f, 0.95f, 1.0f), "Undo");
-    // The timed items' and bubbles' buttons: unlock, pay (skip, unlock, burst) and watch an ad.
-    info.unlockButton = &AddButton(bar.gameObject(), "Unlock", {0.72f, 0.55f}, {0.97f, 0.95f},
-                                   engine::Color(0.45f, 0.80f, 0.45f, 1.0f), "Unlock");
-    engine::Text* costLabel = nullptr;
-    info.costButton = &AddButton(bar.gameObject(), "Cost", {0.72f, 0.05f}, {0.97f, 0.45f},
-                                 engine::Color(0.60f, 0.80f, 0.98f, 1.0f), "", &costLabel);
-    info.costButtonText = costLabel;
-    info.adButton = &AddButton(bar.gameObject(), "Ad", {0.72f, 0.55f}, {0.97f, 0.95f},
-                               engine::Color(0.95f, 0.45f, 0.70f, 1.0f), "Watch ad");
-    engine::Text& timer = AddText(bar.gameObject(), "Timer", {0.50f, 0.55f}, {0.70f, 0.95f}, 22.0f,
-                                  engine::TextAnchor::MiddleRight);
-    AddSandGlass(timer.gameObject());
-    timer.gameObject().SetActive(false);
-    info.timerText = &timer;
-    engine::Text* collectLabel = nullptr;
-    info.collectButton = &AddButton(bar.gameObject(), "Collect", {0.72f, 0.25f}, {0.97f, 0.75f},
-                                    engine::Color(0.45f, 0.80f, 0.45f, 1.0f), "Collect", &collectLabel);
-    info.collectButtonText = collectLabel;
-    // Prices show their currency as an inline icon.
-    for (engine::Text* label : {sellLabel, costLabel, collectLabel})
-        label->spriteSet = engine::SpriteLibrary::GetSet(SpriteConstants::kCurrencySet);
+    MiniInfoView& info = BuildInfoBar(canvas);
 
     // The strip starts right of the Home button, so no card lies under it.
     engine::RectTransform& orders = AddRect("GameOrdersView", canvas, {0.23f, 0.84f}, {0.99f, 0.99f});

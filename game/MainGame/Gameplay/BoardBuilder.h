@@ -22,7 +22,9 @@ struct BoardLayers {
 ///   CoreGameplay/BoardParent/Board/Cell_<r>_<c>  Cell, collider; Cover child on locked cells
 ///   CoreGameplay/BoardParent/Items              ItemsFactory (made items live here)
 ///   CoreGameplay/Input                          BoardItemMover on a collider behind the board
-///   CoreGameplay/Canvas/InfoBar                 MiniInfoView: Heading, Description, Sell, Delete, Undo
+///   CoreGameplay/Canvas/InfoBar                 MiniInfoView: Picture, Info, Heading, Description, Timer,
+///                                               Sell, Delete, Undo, Collect, Unlock, GreyUnlock, Ad,
+///                                               BubbleAd, Skip, UnlockCost, BubbleClaim
 ///   CoreGameplay/Canvas/StorageMiniView         the storage box left of the info bar (drop target, opens the
 ///   storage) CoreGameplay/Canvas/StorageMainView         the storage popup: Panel/Content holds the slots
 class BoardBuilder final {

@@ -102,9 +102,19 @@
 #include "game/MainGame/Reward/Managers/DataManagers/InfiniteEnergyDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/RewardIdsSO.h"
 #include "game/MainGame/ScriptableObjects/ContentCheck.h"
+#include "game/MainGame/ScriptableObjects/Items/CategoryDataSO.h"
+#include "game/MainGame/ScriptableObjects/Items/PackageItemDataSO.h"
 #include "game/MainGame/Shop/DailyDealsHandler.h"
+#include "game/MainGame/Shop/FeaturedItemHandler.h"
+#include "game/MainGame/Shop/FlashSaleHandler.h"
+#include "game/MainGame/Shop/GameOpenCountHandler.h"
+#include "game/MainGame/Shop/PackagePurchaseHandler.h"
+#include "game/MainGame/Shop/PackageSaleHandler.h"
 #include "game/MainGame/Shop/PurchaseFlow.h"
+#include "game/MainGame/Shop/ShopDealsContent.h"
 #include "game/MainGame/Shop/ShopHandler.h"
+#include "game/MainGame/Shop/ShopView.h"
+#include "game/MainGame/Shop/StaticDealHandler.h"
 #include "game/MainGame/Shop/StorePurchaseSheet.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/SoundHandling/SoundSO.h"
@@ -529,10 +539,38 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     if (engine::GameObject* features = scene.FindRoot("FeatureManagers"))
         if (DogRescueEventHandler* dogs = features->GetComponent<DogRescueEventHandler>())
             dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
-    // The shop's deal handlers; for now the daily deals' rotation time, which the reminders read.
+    // The play days are counted before the shop starts: the package sale reads today's count.
+    AddManagerObject("GameOpenCountHandler", scene, LoadingType::Auto, list)
+        .AddComponent<GameOpenCountHandler>();
+    // The shop's package section sells the board's package items.
+    PackagePurchaseHandler& packages =
+        AddManagerObject("PackagePurchaseHandler", scene, LoadingType::Auto, list)
+            .AddComponent<PackagePurchaseHandler>();
+    if (content != nullptr && content->specials != nullptr)
+        for (const std::shared_ptr<CategoryDataSO>& category : content->specials->categoryDataSOs)
+            for (const std::shared_ptr<BaseItemDataSO>& item : category->items)
+                if (auto package = std::dynamic_pointer_cast<const PackageItemDataSO>(item))
+                    packages._packageCategoryDataSO.packageItemDatas.push_back(package);
+    // The shop's deal handlers, started in this order; the reminders read the daily deals' rotation.
     engine::GameObject& shop = AddManagerObject("ShopHandler", scene, LoadingType::Auto, list);
     ShopHandler& shopHandler = shop.AddComponent<ShopHandler>();
-    shopHandler.shopDealHandlers.emplace_back(&shop.AddComponent<DailyDealsHandler>());
+    const ShopDealsContent deals =
+        ShopDealsContent::Load(engine::ContentFolder::Default().Open(ShopDealsContent::kContentFile));
+    StaticDealHandler& packs = shop.AddComponent<StaticDealHandler>();
+    packs.gemMultiRewardDataSO = deals.gemPacks;
+    packs.noteMultiRewardDataSO = deals.notePacks;
+    DailyDealsHandler& daily = shop.AddComponent<DailyDealsHandler>();
+    daily.dailyDealsDataSos = deals.dailyDeals;
+    FlashSaleHandler& flash = shop.AddComponent<FlashSaleHandler>();
+    flash.flashSaleDataSO = deals.flashSale;
+    flash.rewardsData = deals.flashRefreshPrices;
+    FeaturedItemHandler& featured = shop.AddComponent<FeaturedItemHandler>();
+    featured.dealSO = deals.featured;
+    PackageSaleHandler& sale = shop.AddComponent<PackageSaleHandler>();
+    sale.intervalInDays = deals.intervalInDays;
+    sale.starterPackageSaleSO = deals.starterPack;
+    sale.packageSaleSos = deals.packages;
+    shopHandler.shopDealHandlers = {&packs, &daily, &flash, &featured, &sale};
     // After the wallet has loaded: payments the store still holds are delivered as it wakes.
     shop.AddComponent<PurchaseFlow>().productsDataSO =
         StoreProductsDataSO::Load(engine::ContentFolder::Default().Open(StoreProductsDataSO::kContentFile));
@@ -626,6 +664,18 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     DataConflictView& conflict = DataConflictView::Template(canvas);
     DataSyncView& sync = DataSyncView::Template(canvas);
     std::vector<engine::Weak<BaseView>> offerViews = BuildOfferViews(canvas);
+    // The shop, opened from the home's Shop button, the plus buttons and a short gem payment.
+    ShopView& shopView = ShopView::Template(canvas);
+    shopView.unlockFeature = home.shopButtonUnlock;
+    {
+        const ShopDealsContent deals =
+            ShopDealsContent::Load(engine::ContentFolder::Default().Open(ShopDealsContent::kContentFile));
+        shopView.coinValue = deals.coinValue;
+        shopView.gemValue = deals.gemValue;
+        shopView.noteValue = deals.noteValue;
+        shopView.scrollTime = deals.scrollTime;
+        shopView.animationCurve = deals.animationCurve;
+    }
 
     // The wallet strip stands over the home and the board alike, below the popups.
     engine::GameObject& topBarCanvas = AddCanvas("TopBarCanvas", nullptr, &scene, kTopBarSortingOrder);
@@ -643,6 +693,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
         &terms,         &howToProduce, &dialogues, &conflict,  &sync};
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
+    views.views.emplace_back(&shopView);
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.

@@ -84,7 +84,7 @@ engine::GameObject* SkipButtonTarget() {
     auto* source = dynamic_cast<SimpleSourceItem*>(SelectedItem());
     if (source == nullptr || source->GetCanSpawn()) return nullptr;
     MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>();
-    engine::Button* skip = bar == nullptr ? nullptr : bar->costButton.Get();
+    MiniInfoViewButton* skip = bar == nullptr ? nullptr : bar->GetUnlockButton();
     if (skip == nullptr || !skip->gameObject().activeInHierarchy()) return nullptr;
     return &skip->gameObject();
 }

@@ -1,5 +1,8 @@
 #include "game/MainGame/Shop/ShopHandler.h"
 
+#include "game/MainGame/Shop/ShopView.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
+
 namespace game {
 
 void ShopHandler::Awake() {
@@ -9,6 +12,18 @@ void ShopHandler::Awake() {
 
 void ShopHandler::Start() {
     if (!IsRegisteredInstance()) return;
+    InitHandlers();
+}
+
+void ShopHandler::Update() {
+    if (!IsRegisteredInstance() || boundView_.Get() != nullptr) return;
+    if (GameplayUIManager::Instance() == nullptr) return;
+    if (GameplayUIManager::TryGetView<ShopView>() != nullptr) InitHandlers();
+}
+
+void ShopHandler::InitHandlers() {
+    boundView_ =
+        GameplayUIManager::Instance() != nullptr ? GameplayUIManager::TryGetView<ShopView>() : nullptr;
     for (const engine::Weak<BaseDealsDataHandler>& weak : shopDealHandlers)
         if (BaseDealsDataHandler* handler = weak.Get()) handler->Init();
 }

@@ -1,79 +1,56 @@
 #include "game/MainGame/UI/MiniInfoView.h"
 
-#include <cstdio>
-
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/MainGame/Ad/AdController.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Handler/InfoPopupHandler.h"
-#include "game/MainGame/Reward/SpriteConstants.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
+#include "game/MainGame/TimerUtility/TimeHandler.h"
 
 namespace game {
 
 namespace {
 
-// A currency as its inline icon (the labels' sprite set is the currency set),
-// or by its id where it has no icon.
-std::string Icon(const std::string& currencyId) {
-    std::string tag = SpriteConstants::GetSpriteTag(currencyId);
-    return tag.empty() ? currencyId : tag;
+// A price's or a payout's currency, as the wallet id's own sprite.
+engine::SpritePtr IconOf(const std::string& currencyId) {
+    return engine::SpriteLibrary::Get(currencyId);
 }
 
-std::string Price(int amount, const std::string& currencyId) {
-    return std::to_string(amount) + " " + Icon(currencyId);
+void SetShown(const engine::Weak<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* target = object.Get(); target != nullptr && target->activeSelf() != shown)
+        target->SetActive(shown);
 }
 
-void ShowButton(const engine::Weak<engine::Button>& button, bool shown) {
-    if (engine::Button* widget = button.Get()) widget->gameObject().SetActive(shown);
+template <class T>
+void SetShown(const engine::Weak<T>& component, bool shown) {
+    if (T* target = component.Get(); target != nullptr && target->gameObject().activeSelf() != shown)
+        target->gameObject().SetActive(shown);
+}
+
+void Hide(const engine::Weak<MiniInfoViewButton>& button) {
+    if (MiniInfoViewButton* target = button.Get()) target->HideButton();
 }
 
 }  // namespace
 
+// ---- lifetime ----
+
 void MiniInfoView::Awake() {
     engine::Weak<MiniInfoView> weak(this);
-    if (engine::Button* button = sellButton.Get())
-        sellPress_ = button->onClick.Add([weak] {
-            if (MiniInfoView* view = weak.Get()) view->PressSell();
-        });
-    if (engine::Button* button = deleteButton.Get())
-        deletePress_ = button->onClick.Add([weak] {
-            if (MiniInfoView* view = weak.Get()) view->PressDelete();
-        });
-    if (engine::Button* button = undoButton.Get())
-        undoPress_ = button->onClick.Add([weak] {
-            if (MiniInfoView* view = weak.Get()) view->PressUndo();
-        });
-    if (engine::Button* button = collectButton.Get())
-        collectPress_ = button->onClick.Add([weak] {
-            if (MiniInfoView* view = weak.Get()) view->PressCollect();
-        });
-    if (engine::Button* button = unlockButton.Get())
-        unlockPress_ = button->onClick.Add([weak] {
-            if (MiniInfoView* view = weak.Get()) view->PressUnlock();
-        });
-    // The price and ad buttons keep their action and their click mark themselves.
-    if (engine::Button* button = costButton.Get()) {
-        cost_ = button->GetComponent<MiniInfoViewButton>();
-        if (cost_.Get() == nullptr) cost_ = &button->gameObject().AddComponent<MiniInfoViewButton>();
-        cost_.Get()->_text = costButtonText;
-        costPress_ = button->onClick.Add([weak] {
-            if (MiniInfoView* view = weak.Get()) view->PressCost();
-        });
+    for (MiniInfoViewButton* button : Buttons()) {
+        engine::Button* widget = button->GetComponent<engine::Button>();
+        if (widget == nullptr) continue;
+        presses_.push_back(widget->onClick.Add([target = engine::Weak<MiniInfoViewButton>(button)] {
+            if (MiniInfoViewButton* pressed = target.Get()) pressed->OnButtonClick();
+        }));
     }
-    if (engine::Button* button = adButton.Get()) {
-        ad_ = button->GetComponent<MiniInfoViewButton>();
-        if (ad_.Get() == nullptr) ad_ = &button->gameObject().AddComponent<MiniInfoViewButton>();
-        adPress_ = button->onClick.Add([weak] {
-            if (MiniInfoView* view = weak.Get()) view->PressAd();
-        });
-    }
-    if (engine::Button* button = _infoButton.Get())
-        infoPress_ = button->onClick.Add([weak] {
+    if (engine::Button* info = _infoButton.Get())
+        presses_.push_back(info->onClick.Add([weak] {
             if (MiniInfoView* view = weak.Get()) view->OnInfoButtonClick();
-        });
+        }));
     SetDefaultView();
 }
 
@@ -89,10 +66,89 @@ void MiniInfoView::OnDisable() {
     if (DiscoveryHandler* book = DiscoveryHandler::Instance()) book->DeregisterOnRewardClaimAction(this);
 }
 
+std::vector<MiniInfoViewButton*> MiniInfoView::Buttons() const {
+    std::vector<MiniInfoViewButton*> buttons;
+    for (const engine::Weak<MiniInfoViewButton>* field :
+         {&_sellButton, &_deleteButton, &_undoButton, &_unlockWithoutCostButton, &_unlockWithCostButton,
+          &_collectButton, &_adButton, &_skipButton, &_bubbleClaimButton, &_bubbleAdClaimButton}) {
+        if (MiniInfoViewButton* button = field->Get()) buttons.push_back(button);
+    }
+    return buttons;
+}
+
+// ---- the states of the bar ----
+
+void MiniInfoView::SetDefaultView() {
+    ResetView();
+    ActiveTitleText(false);
+    Show("", kDefaultText);
+    SetShown(questionMarkGo, true);
+    SetShown(_infoButton, false);
+    SetShown(_itemLevelText, false);
+    SetShown(_itemImage, false);
+    if (BoardManager* board = BoardManager::Instance()) board->DestroySoldItem();
+    _selectedItem.Reset();
+}
+
+void MiniInfoView::ResetView() {
+    ActiveTitleText(true);
+    for (const engine::Weak<MiniInfoViewButton>* button :
+         {&_sellButton, &_deleteButton, &_undoButton, &_bubbleAdClaimButton, &_bubbleClaimButton,
+          &_unlockWithoutCostButton, &_adButton, &_skipButton, &_collectButton, &_unlockWithCostButton})
+        Hide(*button);
+    ShowTimer(false);
+    SetShown(_itemImage, true);
+    SetShown(_greyUnlockButton, false);
+}
+
+void MiniInfoView::SetBaseData(BaseItem* item) {
+    if (item == nullptr) {
+        SetDefaultView();
+        return;
+    }
+    _selectedItem = item;
+    ResetView();
+    if (BoardManager* board = BoardManager::Instance()) board->DestroySoldItem();
+    const BaseItemDataSO* definition = item->GetBaseItemDataSO();
+    std::string name = definition == nullptr ? item->ItemId() : definition->itemName;
+    int level = definition == nullptr ? 0 : definition->level;
+    Show(name + " (Lvl " + std::to_string(level) + ")", description_);
+    if (engine::Image* picture = _itemImage.Get()) {
+        const engine::SpriteRenderer* renderer = item->spriteRenderer.Get();
+        picture->SetSprite(renderer != nullptr ? renderer->sprite : nullptr);
+        SetShown(_itemImage, picture->sprite() != nullptr);  // a blank picture says nothing
+    }
+    SetDiscoveryNotification();
+}
+
+void MiniInfoView::SetInfoView(BaseItem* item) {
+    SetBaseData(item);
+    if (item != nullptr) SetDescription(item->Description());
+}
+
+void MiniInfoView::Show(const std::string& heading, const std::string& description) {
+    heading_ = heading;
+    description_ = description;
+    if (engine::Text* text = _titleText.Get()) text->SetText(heading);
+    // A long heading takes a fixed width and wraps; a shorter one sizes itself.
+    if (engine::LayoutElement* layout = _headingLayoutElement.Get())
+        layout->SetPreferredWidth(static_cast<int>(heading.size()) >= kLongHeading ? kLongHeadingWidth
+                                                                                   : -1.0f);
+    if (engine::Text* text = _descriptionText.Get()) text->SetText(description);
+}
+
+void MiniInfoView::SetDescription(const std::string& text) {
+    Show(heading_, text);
+}
+
+void MiniInfoView::ActiveTitleText(bool active) {
+    SetShown(_titleText, active);
+}
+
 void MiniInfoView::SetDiscoveryNotification() {
-    if (selectedItem_.Get() == nullptr) return;
-    if (engine::Button* info = _infoButton.Get()) info->gameObject().SetActive(true);
-    if (engine::GameObject* mark = questionMarkGo.Get()) mark->SetActive(false);
+    if (_selectedItem.Get() == nullptr) return;
+    SetShown(_infoButton, true);
+    SetShown(questionMarkGo, false);
 }
 
 bool MiniInfoView::InfoShown() const {
@@ -101,306 +157,258 @@ bool MiniInfoView::InfoShown() const {
 }
 
 void MiniInfoView::OnInfoButtonClick() {
-    BaseItem* item = selectedItem_.Get();
+    BaseItem* item = _selectedItem.Get();
     if (item == nullptr) return;
     if (InfoPopupHandler* popup = InfoPopupHandler::Instance())
         popup->ShowItemInfoView(item->ItemId(), false);
     if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
 }
 
-void MiniInfoView::Show(const std::string& heading, const std::string& description) {
-    heading_ = heading;
-    description_ = description;
-    if (engine::Text* text = headingText.Get()) text->SetText(heading);
-    // A long heading takes a fixed width and wraps; a shorter one sizes itself.
-    if (engine::LayoutElement* layout = _headingLayoutElement.Get())
-        layout->SetPreferredWidth(static_cast<int>(heading.size()) >= kLongHeading ? kLongHeadingWidth
-                                                                                   : -1.0f);
-    if (engine::Text* text = descriptionText.Get()) text->SetText(description);
-}
+// ---- the countdown ----
 
-void MiniInfoView::ClearButtons() {
-    sellShown_ = deleteShown_ = undoShown_ = collectShown_ = false;
-    onCollect_ = nullptr;
-    onSell_ = onDelete_ = nullptr;
-    ShowButton(sellButton, false);
-    ShowButton(deleteButton, false);
-    ShowButton(undoButton, false);
-    ShowButton(collectButton, false);
-    if (MiniInfoViewButton* cost = cost_.Get()) cost->HideButton();
-    if (MiniInfoViewButton* ad = ad_.Get()) ad->HideButton();
-    onUnlock_ = nullptr;
-    unlockShown_ = unlockGray_ = false;
-    ShowButton(unlockButton, false);
-    ShowTimerText(false);
-}
-
-void MiniInfoView::ResetView() {
-    ClearButtons();
-    ActiveTitleText(true);
-}
-
-void MiniInfoView::ActiveTitleText(bool active) {
-    if (engine::Text* text = headingText.Get()) text->gameObject().SetActive(active);
+void MiniInfoView::SetRechargeView(BaseItem* item, int seconds) {
+    SetBaseData(item);
+    StartTimerForActionText(seconds);
+    SetDescription(kRechargeText);
 }
 
 void MiniInfoView::SetAutoDestroyView(int seconds) {
     StartTimerForActionText(seconds);
 }
 
-bool MiniInfoView::CostShown() const {
-    const MiniInfoViewButton* cost = cost_.Get();
-    return cost != nullptr && cost->IsShown();
-}
-
-bool MiniInfoView::AdShown() const {
-    const MiniInfoViewButton* ad = ad_.Get();
-    return ad != nullptr && ad->IsShown();
-}
-
-MiniInfoViewButton* MiniInfoView::GetUnlockButton() const {
-    return cost_.Get();
-}
-
-void MiniInfoView::SetInfoView(BaseItem* item) {
-    if (BoardManager* board = BoardManager::Instance()) board->DestroySoldItem();
-    ResetView();
-    selectedItem_ = item;
-    if (item == nullptr) {
-        SetDefaultView();
-        return;
-    }
-    const BaseItemDataSO* definition = item->GetBaseItemDataSO();
-    std::string name = definition == nullptr ? item->ItemId() : definition->itemName;
-    int level = definition == nullptr ? 0 : definition->level;
-    Show(name + " (Lvl " + std::to_string(level) + ")", item->Description());
-    SetDiscoveryNotification();
-}
-
-void MiniInfoView::SetDefaultView() {
-    if (BoardManager* board = BoardManager::Instance()) board->DestroySoldItem();
-    ClearButtons();
-    selectedItem_.Reset();
-    Show("", kDefaultText);
-    ActiveTitleText(false);
-    if (engine::Button* info = _infoButton.Get()) info->gameObject().SetActive(false);
-    if (engine::GameObject* mark = questionMarkGo.Get()) mark->SetActive(true);
-}
-
-void MiniInfoView::SetDescription(const std::string& text) {
-    Show(heading_, text);
-}
-
-void MiniInfoView::SetSellButton(const RewardData& price, std::function<void()> onSell) {
-    SetSellButton(price.Id(), price.quantity, std::move(onSell));
-}
-
-void MiniInfoView::SetSellButton(const std::string& rewardId, int amount, std::function<void()> onSell) {
-    if (rewardId == ComponentId::None) return;
-    onSell_ = std::move(onSell);
-    onUndo_ = [] {
-        if (BoardManager* board = BoardManager::Instance()) board->UndoSoldItem();
-    };
-    sellShown_ = true;
-    ShowButton(sellButton, true);
-    if (engine::Text* text = sellButtonText.Get()) text->SetText("Sell " + Price(amount, rewardId));
-}
-
-void MiniInfoView::SetDeleteButton(std::function<void()> onDelete) {
-    onDelete_ = std::move(onDelete);
-    onUndo_ = [] {
-        if (BoardManager* board = BoardManager::Instance()) board->UndoDeleteItem();
-    };
-    deleteShown_ = true;
-    ShowButton(deleteButton, true);
-}
-
-void MiniInfoView::SetUndoView() {
-    ClearButtons();
-    selectedItem_.Reset();
-    Show("", kUndoText);
-    undoShown_ = true;
-    ShowButton(undoButton, true);
-}
-
-void MiniInfoView::PressSell() {
-    if (!sellShown_ || !onSell_) return;
-    std::function<void()> sell = std::move(onSell_);
-    sellShown_ = false;
-    ShowButton(sellButton, false);
-    engine::Weak<MiniInfoView> weak(this);
-    sell();
-    if (MiniInfoView* view = weak.Get()) view->SetUndoView();
-}
-
-void MiniInfoView::PressDelete() {
-    if (!deleteShown_ || !onDelete_) return;
-    std::function<void()> remove = std::move(onDelete_);
-    deleteShown_ = false;
-    ShowButton(deleteButton, false);
-    engine::Weak<MiniInfoView> weak(this);
-    remove();
-    if (MiniInfoView* view = weak.Get()) view->SetUndoView();
-}
-
-void MiniInfoView::SetCollectButton(const std::string& rewardId, std::function<void()> onCollect) {
-    onCollect_ = std::move(onCollect);
-    collectShown_ = true;
-    ShowButton(collectButton, true);
-    if (engine::Text* text = collectButtonText.Get()) text->SetText("Collect " + Icon(rewardId));
-}
-
-void MiniInfoView::PressCollect() {
-    if (!collectShown_ || !onCollect_) return;
-    std::function<void()> collect = std::move(onCollect_);  // one press: the item is gone after it
-    collectShown_ = false;
-    ShowButton(collectButton, false);
-    collect();
-}
-
-void MiniInfoView::PressUndo() {
-    if (!undoShown_ || !onUndo_) return;
-    std::function<void()> undo = std::move(onUndo_);  // one press
-    undoShown_ = false;
-    ShowButton(undoButton, false);
-    undo();
-}
-
-// ---- the buttons of timed items and bubbles ----
-
-void MiniInfoView::SetRechargeView(BaseItem* item, int seconds) {
-    SetInfoView(item);
-    StartTimerForActionText(seconds);
-    SetDescription(kRechargeText);
-}
-
 void MiniInfoView::StartTimerForActionText(int seconds) {
     countDown_.Stop();
     timerSeconds_ = seconds < 0 ? 0 : seconds;
-    ShowTimerText(true);
-    if (gameObject().activeInHierarchy()) countDown_ = StartCoroutine(CountDown());
+    ShowTimer(true);
+    if (timerSeconds_ > 0 && gameObject().activeInHierarchy()) countDown_ = StartCoroutine(CountDown());
+}
+
+void MiniInfoView::ResetActionTextTimer() {
+    countDown_.Stop();
 }
 
 engine::Routine MiniInfoView::CountDown() {
     while (timerSeconds_ > 0) {
         co_await engine::WaitSeconds(1.0f);
         --timerSeconds_;
-        ShowTimerText(true);
+        ShowTimerText();
     }
 }
 
-void MiniInfoView::ShowTimerText(bool shown) {
+void MiniInfoView::ShowTimer(bool shown) {
     if (!shown) countDown_.Stop();
-    timerShown_ = shown;
-    engine::Text* text = timerText.Get();
-    if (text == nullptr) return;
-    text->gameObject().SetActive(shown);
-    char label[32];
-    std::snprintf(label, sizeof label, "%02d : %02d", timerSeconds_ / 60, timerSeconds_ % 60);
-    text->SetText(label);
+    SetShown(_timerGO, shown);
+    SetShown(_timerText, shown);
+    if (shown) ShowTimerText();
 }
 
-void MiniInfoView::ShowCost(const std::string& currencyId, int amount, std::function<void()> onClick,
-                            bool repeat) {
-    costLabel_ = Price(amount, currencyId);
-    MiniInfoViewButton* cost = cost_.Get();
-    if (cost == nullptr) return;
-    cost->ShowButton(std::move(onClick), repeat);
-    cost->SetText(costLabel_);
+void MiniInfoView::ShowTimerText() {
+    if (engine::Text* text = _timerText.Get())
+        text->SetText(timerSeconds_ > 0 ? TimeHandler::FormatRemainingTimeString(timerSeconds_) : "00 : 00");
+}
+
+bool MiniInfoView::TimerShown() const {
+    if (const engine::GameObject* timer = _timerGO.Get()) return timer->activeSelf();
+    const engine::Text* text = _timerText.Get();
+    return text != nullptr && text->gameObject().activeSelf();
+}
+
+// ---- sell, delete, undo, collect ----
+
+void MiniInfoView::SetSellButton(const RewardData& price, std::function<void()> onSell) {
+    SetSellButton(price.Id(), price.quantity, std::move(onSell));
+}
+
+void MiniInfoView::SetSellButton(const std::string& rewardId, int amount, std::function<void()> onSell) {
+    MiniInfoViewButton* sell = _sellButton.Get();
+    if (rewardId == ComponentId::None || sell == nullptr) return;
+    engine::Weak<MiniInfoView> weak(this);
+    sell->ShowButton([weak, onSell = std::move(onSell)] {
+        if (MiniInfoView* view = weak.Get()) Hide(view->_sellButton);
+        if (onSell) onSell();
+        MiniInfoView* view = weak.Get();
+        if (view == nullptr) return;
+        view->_onUndoButtonClick = [] {
+            if (BoardManager* board = BoardManager::Instance()) board->UndoSoldItem();
+        };
+        view->SetUndoView();
+    });
+    sell->SetText("Sell " + std::to_string(amount));
+    sell->SetImage(IconOf(rewardId));
+}
+
+void MiniInfoView::SetDeleteButton(std::function<void()> onDelete) {
+    MiniInfoViewButton* remove = _deleteButton.Get();
+    if (remove == nullptr) return;
+    engine::Weak<MiniInfoView> weak(this);
+    remove->ShowButton([weak, onDelete = std::move(onDelete)] {
+        if (MiniInfoView* view = weak.Get()) Hide(view->_deleteButton);
+        if (onDelete) onDelete();
+        MiniInfoView* view = weak.Get();
+        if (view == nullptr) return;
+        view->_onUndoButtonClick = [] {
+            if (BoardManager* board = BoardManager::Instance()) board->UndoDeleteItem();
+        };
+        view->SetUndoView();
+    });
+}
+
+void MiniInfoView::SetUndoView() {
+    // The removed item's name and picture stay: the undo brings that item back.
+    ResetView();
+    _selectedItem.Reset();  // it has left the board: nothing to open from "i"
+    SetShown(_infoButton, false);
+    SetDescription(kUndoText);
+    MiniInfoViewButton* undo = _undoButton.Get();
+    if (undo == nullptr) return;
+    engine::Weak<MiniInfoView> weak(this);
+    undo->ShowButton([weak] {
+        MiniInfoView* view = weak.Get();
+        if (view == nullptr) return;
+        Hide(view->_undoButton);
+        std::function<void()> undoIt = std::move(view->_onUndoButtonClick);  // one undo per removal
+        view->_onUndoButtonClick = nullptr;
+        if (undoIt) undoIt();
+    });
+}
+
+void MiniInfoView::SetCollectButton(const std::string& rewardId, std::function<void()> onCollect) {
+    MiniInfoViewButton* collect = _collectButton.Get();
+    if (collect == nullptr) return;
+    engine::Weak<MiniInfoView> weak(this);
+    collect->ShowButton([weak, onCollect = std::move(onCollect)] {
+        if (onCollect) onCollect();
+        if (MiniInfoView* view = weak.Get()) Hide(view->_collectButton);
+    });
+    collect->SetImage(IconOf(rewardId));
+}
+
+// ---- unlock, skip, ads, bubbles ----
+
+void MiniInfoView::ShowPrice(const engine::Weak<MiniInfoViewButton>& button, const std::string& currencyId,
+                             int amount, std::function<void()> onClick, bool canMultipleClick) {
+    MiniInfoViewButton* price = button.Get();
+    if (price == nullptr) return;
+    price->ShowButton(std::move(onClick), canMultipleClick);
+    price->SetText(std::to_string(amount));
+    price->SetImage(IconOf(currencyId));
+}
+
+void MiniInfoView::SetUnlockButton(std::function<void()> onUnlock) {
+    if (MiniInfoViewButton* unlock = _unlockWithoutCostButton.Get()) unlock->ShowButton(std::move(onUnlock));
+    SetShown(_greyUnlockButton, false);
+}
+
+void MiniInfoView::SetGrayUnlockButton() {
+    Hide(_unlockWithoutCostButton);
+    SetShown(_greyUnlockButton, true);
+}
+
+bool MiniInfoView::UnlockGray() const {
+    const engine::GameObject* grey = _greyUnlockButton.Get();
+    return grey != nullptr && grey->activeSelf();
+}
+
+void MiniInfoView::SetUnlockCostButton(const RewardData& price, std::function<void()> onClick) {
+    ShowPrice(_unlockWithCostButton, price.Id(), price.quantity, std::move(onClick), false);
+}
+
+void MiniInfoView::HideUnlockCostButton() {
+    Hide(_unlockWithCostButton);
 }
 
 void MiniInfoView::SetSkipButton(const RewardData& price, std::function<void()> onClick,
                                  bool canMultipleClick) {
-    ShowCost(price.Id(), price.quantity, std::move(onClick), canMultipleClick);
+    ShowPrice(_skipButton, price.Id(), price.quantity, std::move(onClick), canMultipleClick);
 }
 
 void MiniInfoView::SetSkipButtonText(const std::string& text) {
-    std::size_t space = costLabel_.find(' ');
-    costLabel_ = text + (space == std::string::npos ? std::string() : costLabel_.substr(space));
-    if (engine::Text* label = costButtonText.Get()) label->SetText(costLabel_);
+    if (MiniInfoViewButton* skip = _skipButton.Get()) skip->SetText(text);
 }
 
 void MiniInfoView::SetAdButton(std::function<void()> onClick) {
-    if (MiniInfoViewButton* ad = ad_.Get()) ad->ShowButton(std::move(onClick));
+    if (MiniInfoViewButton* ad = _adButton.Get()) ad->ShowButton(std::move(onClick));
 }
 
 void MiniInfoView::HideAdButton() {
-    if (MiniInfoViewButton* ad = ad_.Get()) ad->HideButton();
-}
-
-void MiniInfoView::SetUnlockButton(std::function<void()> onUnlock) {
-    onUnlock_ = std::move(onUnlock);
-    unlockShown_ = true;
-    unlockGray_ = false;
-    ShowButton(unlockButton, true);
-    if (engine::Button* button = unlockButton.Get()) button->interactable = true;
-}
-
-void MiniInfoView::SetGrayUnlockButton() {
-    onUnlock_ = nullptr;
-    unlockShown_ = true;
-    unlockGray_ = true;
-    ShowButton(unlockButton, true);
-    if (engine::Button* button = unlockButton.Get()) button->interactable = false;
-}
-
-void MiniInfoView::SetUnlockCostButton(const RewardData& price, std::function<void()> onClick) {
-    ShowCost(price.Id(), price.quantity, std::move(onClick), false);
-}
-
-void MiniInfoView::HideUnlockCostButton() {
-    if (MiniInfoViewButton* cost = cost_.Get()) cost->HideButton();
-}
-
-void MiniInfoView::SetBubbleClaimButton(const std::string& currencyId, int amount,
-                                        std::function<void()> onClick, bool canMultipleClick) {
-    ShowCost(currencyId, amount, std::move(onClick), canMultipleClick);
+    Hide(_adButton);
 }
 
 void MiniInfoView::SetBubbleAdButton(std::function<void()> onClick) {
     AdController* caps = AdController::Instance();  // none: no caps
     if (caps != nullptr && !caps->IsAdAvailable(AdLocation::Bubble)) return;
-    SetAdButton(std::move(onClick));
+    if (MiniInfoViewButton* ad = _bubbleAdClaimButton.Get()) ad->ShowButton(std::move(onClick));
 }
+
+void MiniInfoView::SetBubbleClaimButton(const RewardData& price, std::function<void()> onClick,
+                                        bool canMultipleClick) {
+    ShowPrice(_bubbleClaimButton, price.Id(), price.quantity, std::move(onClick), canMultipleClick);
+}
+
+void MiniInfoView::SetBubbleClaimButton(const std::string& currencyId, int amount,
+                                        std::function<void()> onClick, bool canMultipleClick) {
+    ShowPrice(_bubbleClaimButton, currencyId, amount, std::move(onClick), canMultipleClick);
+}
+
+// ---- the tutorial ----
 
 void MiniInfoView::SetTutorialFreeButton(std::function<void()> action) {
-    tutorialFree_ = std::move(action);
-    HideUnlockCostButton();
-    HideAdButton();
-}
-
-void MiniInfoView::PressUnlock() {
-    if (!unlockShown_ || unlockGray_ || !onUnlock_) return;
-    std::function<void()> unlock = std::move(onUnlock_);  // one press
-    onUnlock_ = nullptr;
-    unlockShown_ = false;
-    ShowButton(unlockButton, false);
-    unlock();
-}
-
-void MiniInfoView::PressCost() {
-    MiniInfoViewButton* cost = cost_.Get();
-    if (cost != nullptr && cost->IsShown()) cost->OnButtonClick();
-}
-
-void MiniInfoView::PressAd() {
-    MiniInfoViewButton* ad = ad_.Get();
-    if (ad != nullptr && ad->IsShown()) ad->OnButtonClick();
+    _tutorialFreeAction = std::move(action);
+    Hide(_skipButton);
+    Hide(_adButton);
 }
 
 void MiniInfoView::OnTutorialFreeUnlockClick() {
-    if (tutorialFree_) {
-        std::function<void()> action = tutorialFree_;  // a copy: the action may set the bar up again
+    if (_tutorialFreeAction) {
+        std::function<void()> action = _tutorialFreeAction;  // a copy: the action may set the bar up again
         action();
     }
     if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
 }
 
 void MiniInfoView::PressTutorialFree() {
-    if (!tutorialFree_) return;
-    std::function<void()> free = std::move(tutorialFree_);
-    tutorialFree_ = nullptr;
+    if (!_tutorialFreeAction) return;
+    std::function<void()> free = std::move(_tutorialFreeAction);
+    _tutorialFreeAction = nullptr;
     free();
+}
+
+// ---- what the bar shows ----
+
+bool MiniInfoView::Shown(const engine::Weak<MiniInfoViewButton>& button) {
+    const MiniInfoViewButton* target = button.Get();
+    return target != nullptr && target->IsShown();
+}
+
+void MiniInfoView::Press(const engine::Weak<MiniInfoViewButton>& button) {
+    MiniInfoViewButton* target = button.Get();
+    if (target != nullptr && target->IsShown()) target->OnButtonClick();
+}
+
+MiniInfoViewButton* MiniInfoView::PriceButton() const {
+    for (const engine::Weak<MiniInfoViewButton>* button :
+         {&_skipButton, &_unlockWithCostButton, &_bubbleClaimButton})
+        if (Shown(*button)) return button->Get();
+    return nullptr;
+}
+
+MiniInfoViewButton* MiniInfoView::AdButtonShown() const {
+    for (const engine::Weak<MiniInfoViewButton>* button : {&_adButton, &_bubbleAdClaimButton})
+        if (Shown(*button)) return button->Get();
+    return nullptr;
+}
+
+std::string MiniInfoView::CostLabel() const {
+    const MiniInfoViewButton* price = PriceButton();
+    return price == nullptr ? std::string() : price->Text() + " " + price->IconName();
+}
+
+void MiniInfoView::PressCost() {
+    if (MiniInfoViewButton* price = PriceButton()) price->OnButtonClick();
+}
+
+void MiniInfoView::PressAd() {
+    if (MiniInfoViewButton* ad = AdButtonShown()) ad->OnButtonClick();
 }
 
 }  // namespace game

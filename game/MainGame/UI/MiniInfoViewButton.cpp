@@ -17,7 +17,11 @@ void MiniInfoViewButton::SetText(const std::string& text) {
 }
 
 void MiniInfoViewButton::SetImage(engine::SpritePtr sprite) {
-    if (engine::Image* icon = _currencyImage.Get()) icon->SetSprite(std::move(sprite));
+    engine::Image* icon = _currencyImage.Get();
+    if (icon == nullptr) return;
+    const bool shown = sprite != nullptr;
+    icon->SetSprite(std::move(sprite));
+    if (icon->gameObject().activeSelf() != shown) icon->gameObject().SetActive(shown);
 }
 
 void MiniInfoViewButton::SetActive(bool active) {
@@ -31,6 +35,17 @@ void MiniInfoViewButton::OnButtonClick() {
     std::function<void()> action = onClickAction;
     if (action) action();
     if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
+}
+
+std::string MiniInfoViewButton::Text() const {
+    const engine::Text* label = _text.Get();
+    return label == nullptr ? std::string() : label->text();
+}
+
+std::string MiniInfoViewButton::IconName() const {
+    const engine::Image* icon = _currencyImage.Get();
+    if (icon == nullptr || !icon->gameObject().activeSelf() || icon->sprite() == nullptr) return {};
+    return icon->sprite()->Name();
 }
 
 }  // namespace game

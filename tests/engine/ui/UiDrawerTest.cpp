@@ -164,8 +164,11 @@ TEST_F(UiDrawerTest, AFigureIsDrawnInItsRectangleAndFollowsIt) {
     rect.gameObject().AddComponent<engine::CanvasGroup>().alpha = 0.5f;
     painter.BeginFrame(540, 960, engine::Color::Black());
     engine::UiDrawer::DrawAll(painter);
-    for (const auto& call : painter.Calls())
-        if (call.kind == engine::NullPainter::Kind::Sprite) EXPECT_LE(call.colour.a, 0.5f + 1e-4f);
+    for (const auto& call : painter.Calls()) {
+        if (call.kind == engine::NullPainter::Kind::Sprite) {
+            EXPECT_LE(call.colour.a, 0.5f + 1e-4f);
+        }
+    }
     figure.SetEnabled(false);
     painter.BeginFrame(540, 960, engine::Color::Black());
     engine::UiDrawer::DrawAll(painter);

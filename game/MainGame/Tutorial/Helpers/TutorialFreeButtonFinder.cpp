@@ -18,8 +18,8 @@ void TutorialFreeButtonFinder::AssignNone() {
 
 void TutorialFreeButtonFinder::SetInfoBarFreeButton() {
     MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>();
-    engine::Button* button = bar == nullptr ? nullptr : bar->costButton.Get();
-    if (button == nullptr || !bar->HasTutorialFreeAction()) {
+    MiniInfoViewButton* skip = bar == nullptr ? nullptr : bar->GetUnlockButton();
+    if (skip == nullptr || !bar->HasTutorialFreeAction()) {
         engine::Log::Warning("TutorialFreeButtonFinder: the info bar has no free action to give");
         AssignNone();
         return;
@@ -29,8 +29,9 @@ void TutorialFreeButtonFinder::SetInfoBarFreeButton() {
         if (MiniInfoView* view = weak.Get()) view->PressTutorialFree();
     };
     bar->SetSkipButton(RewardData(std::string(CurrencyConstants::GEM), 0), free, false);
-    if (engine::Text* label = bar->costButtonText.Get()) label->SetText(kFreeLabel);
-    onAssignTransform.Invoke(engine::Weak<engine::GameObject>(&button->gameObject()));
+    skip->SetText(kFreeLabel);
+    skip->SetImage(nullptr);  // no price: no currency beside "Free"
+    onAssignTransform.Invoke(engine::Weak<engine::GameObject>(&skip->gameObject()));
     onAssignButtonClickActionAction.Invoke(std::function<void()>(free));
 }
 

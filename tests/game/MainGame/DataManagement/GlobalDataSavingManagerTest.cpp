@@ -37,6 +37,15 @@ LocalDealPlayerData Filled<LocalDealPlayerData>(const char* marker) {
     return {marker, 3};
 }
 
+// The flash sale's record has its own fields: a card's deal id stands in for the marker.
+template <>
+LocalFlashSalePlayerData Filled<LocalFlashSalePlayerData>(const char* marker) {
+    LocalFlashSalePlayerData record;
+    record.totalCardChanged = 2;
+    record.dealPlayerDatas = std::vector<LocalDealPlayerData>{{marker, 3}};
+    return record;
+}
+
 // The offers' records have their own fields: a name or a count stands in for the marker.
 template <>
 AllIAPOfferPlayerData Filled<AllIAPOfferPlayerData>(const char* marker) {

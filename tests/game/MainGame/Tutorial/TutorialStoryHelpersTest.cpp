@@ -6,7 +6,11 @@
 #include "engine/ui/Button.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
+#include "game/MainGame/Shop/DailyDealPanel.h"
+#include "game/MainGame/Shop/FreePurchaseDataSO.h"
 #include "game/MainGame/Shop/ShopView.h"
+#include "game/MainGame/Shop/StackFreePurchaseButton.h"
+#include "game/MainGame/UnlockFeature/UnlockFeature.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialDialogueWaitTask.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialShopFreeButtonFinder.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialTaskCompleteButtonFinder.h"
@@ -41,6 +45,7 @@ protected:
         tasks = &TaskView::Template(canvas);
         dialogues = &DialogueView::Template(canvas);
         shop = &engine::GameObject::Create("Shop").AddComponent<ShopView>();
+        shop->unlockFeature = &shop->gameObject().AddComponent<UnlockFeature>();  // a kind open from the start
         GameplayUIManager& views = engine::GameObject::Create("Views").AddComponent<GameplayUIManager>();
         views.views = {tasks, dialogues, shop};
         views.MapViews();
@@ -129,12 +134,21 @@ TEST_F(TutorialStoryHelpersTest, TheDialogueWaitPlaysItsTreeThenContinuesThenRun
 }
 
 TEST_F(TutorialStoryHelpersTest, TheShopFinderLightsTheFreePackAndItsTapTakesItAndClosesTheShop) {
+    // A daily deal panel whose one card offers a free deal.
+    DailyDealPanel& panel = shop->gameObject().AddComponent<DailyDealPanel>();
     engine::GameObject& pack = engine::GameObject::Create("FreePack", &shop->gameObject());
+    StackShopItem& card = pack.AddComponent<StackShopItem>();
     engine::GameObject& free = engine::GameObject::Create("Free", &pack);
     int pressed = 0;
     free.AddComponent<engine::Button>().onClick.AddListener(this, [&] { ++pressed; });
-    shop->freePack = &pack;
-    shop->freeButton = &free;
+    card.purchaseButtons = {&free.AddComponent<StackFreePurchaseButton>()};
+    panel.stackShopItems = {&card};
+    shop->dailyDealPanel = &panel;
+    DealInfo deal;
+    deal.dealId = "gift";
+    deal.stock = 1;
+    deal.purchaseDataSO = std::make_shared<FreePurchaseDataSO>();
+    card.SetView(deal, {"gift", 1});
     shop->ShowView();
     RunFrames(2);
     auto& finder = Helper<TutorialShopFreeButtonFinder>();

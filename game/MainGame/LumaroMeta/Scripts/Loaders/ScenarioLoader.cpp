@@ -3,6 +3,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/AssetManagement/ScenarioDownloader.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/ScenarioCatalogHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioEntity.h"
 
 namespace game {
 
@@ -19,7 +23,7 @@ void ScenarioLoader::LoadScenario(int scenarioIndex, bool withDialogue, Completi
     onScenarioLoadComplete = std::move(onComplete);
     loadDialogue = withDialogue;
     presentIndex = scenarioIndex;
-    StartCoroutine(FinishLoad());
+    StartCoroutine(LoadParts());
 }
 
 bool ScenarioLoader::IsRequestedScenarioAlreadyLoaded(int scenarioIndex) const {
@@ -29,20 +33,130 @@ bool ScenarioLoader::IsRequestedScenarioAlreadyLoaded(int scenarioIndex) const {
     return loaded;
 }
 
+game::CharacterLoader* ScenarioLoader::Characters() {
+    if (characterLoader.Get() == nullptr) characterLoader = GetComponent<game::CharacterLoader>();
+    return characterLoader.Get();
+}
+
+game::RoomLoader* ScenarioLoader::Rooms() {
+    if (roomLoader.Get() == nullptr) roomLoader = GetComponent<game::RoomLoader>();
+    return roomLoader.Get();
+}
+
+CommonLoader* ScenarioLoader::Commons() {
+    if (commonStuffLoader.Get() == nullptr) commonStuffLoader = GetComponent<CommonLoader>();
+    return commonStuffLoader.Get();
+}
+
+engine::Routine ScenarioLoader::LoadParts() {
+    const int scenario = presentIndex;
+    game::CharacterLoader* characters = Characters();
+    game::RoomLoader* rooms = Rooms();
+    CommonLoader* commons = Commons();
+    if (characters == nullptr || rooms == nullptr || commons == nullptr) {
+        engine::Log::Error("Scenario " + std::to_string(scenario) + ": the loader lacks its part loaders");
+        co_return;
+    }
+    auto failed = std::make_shared<bool>(false);
+    characterLoadComplete = false;
+    roomLoadComplete = false;
+    // The dialogue asset comes with the dialogue system; until then a load has none to wait for.
+    dialogueLoadComplete = true;
+    engine::Weak<ScenarioLoader> self(this);
+    characters->LoadCharacter(scenario, [self, failed](std::shared_ptr<const ScenarioEntitySO> entity) {
+        ScenarioLoader* loader = self.Get();
+        if (loader == nullptr) return;
+        if (entity == nullptr) *failed = true;
+        loader->loadedCharacterScenarioEntity = entity;
+        if (entity != nullptr)
+            loader->loadedCharacter = entity->GetInstantiatedItem()->GetComponent<Character>();
+        loader->characterLoadComplete = true;
+        engine::Log::Info("Character load complete");
+    });
+    rooms->LoadRoom(scenario, [self, failed](std::shared_ptr<const ScenarioEntitySO> entity) {
+        ScenarioLoader* loader = self.Get();
+        if (loader == nullptr) return;
+        if (entity == nullptr) *failed = true;
+        loader->loadedRoomScenarioEntity = entity;
+        if (entity != nullptr) loader->loadedRoom = entity->GetInstantiatedItem()->GetComponent<Room>();
+        loader->roomLoadComplete = true;
+        engine::Log::Info("Room load complete");
+    });
+    engine::WaitUntil entities(
+        [this] { return characterLoadComplete && roomLoadComplete && dialogueLoadComplete; });
+    if (!(characterLoadComplete && roomLoadComplete && dialogueLoadComplete)) co_await entities;
+    if (*failed) {
+        LoadAgainWhenDownloaded();
+        co_return;
+    }
+    commonStuffLoadComplete = false;
+    auto commonDone = std::make_shared<bool>(false);
+    commons->LoadCommonStuff(scenario, loadedCharacterScenarioEntity, loadedRoomScenarioEntity,
+                             [self, failed, commonDone](std::shared_ptr<const CommonScenarioDataSO> common) {
+                                 ScenarioLoader* loader = self.Get();
+                                 if (loader == nullptr) return;
+                                 if (common == nullptr) *failed = true;
+                                 loader->commonScenarioDataSO = common;
+                                 loader->commonStuffLoadComplete = common != nullptr;
+                                 *commonDone = true;
+                             });
+    engine::WaitUntil common([commonDone] { return *commonDone; });
+    if (!*commonDone) co_await common;
+    if (*failed) {
+        LoadAgainWhenDownloaded();
+        co_return;
+    }
+    Completion done = std::move(onScenarioLoadComplete);
+    onScenarioLoadComplete = nullptr;
+    if (done) done(*this);
+    engine::Log::Info("CommonStuff load complete");
+}
+
+void ScenarioLoader::LoadAgainWhenDownloaded() {
+    const int scenario = presentIndex;
+    const bool withDialogue = loadDialogue;
+    Completion onComplete = std::move(onScenarioLoadComplete);
+    UnloadScenario();
+    LumaroManager* manager = LumaroManager::Instance();
+    ScenarioCatalogHandler* catalog = manager == nullptr ? nullptr : manager->ScenarioCatalogHandler();
+    ScenarioDownloader* downloader = manager == nullptr ? nullptr : manager->ScenarioDownloader();
+    if (catalog == nullptr || downloader == nullptr || !catalog->HasScenario(scenario)) {
+        engine::Log::Error("Scenario " + std::to_string(scenario) +
+                           " could not be loaded and cannot be fetched");
+        return;
+    }
+    engine::Log::Error("Scenario " + std::to_string(scenario) +
+                       " could not be read from the device; it is downloaded again first");
+    std::shared_ptr<const ScenarioAssetDataSO> entry = catalog->GetScenarioData(scenario);
+    entry->isDownloaded = false;
+    auto listener = std::make_shared<ScenarioDownloader::EntryListener::element_type>();
+    std::weak_ptr<ScenarioDownloader::EntryListener::element_type> weakListener = listener;
+    engine::Weak<ScenarioLoader> self(this);
+    *listener = [self, weakListener, scenario, withDialogue,
+                 onComplete](const ScenarioDownloader::Entry& done) {
+        if (done == nullptr || done->scenarioIndex != scenario) return;
+        if (LumaroManager* current = LumaroManager::Instance())
+            if (ScenarioDownloader* scenarios = current->ScenarioDownloader())
+                scenarios->RemoveDownloadCompletedListener(weakListener.lock());
+        if (ScenarioLoader* loader = self.Get()) loader->LoadScenario(scenario, withDialogue, onComplete);
+    };
+    downloader->AddDownloadCompletedListener(listener);
+    downloader->DownloadScenario(entry, true);
+}
+
 void ScenarioLoader::UnloadScenario() {
     StopAllCoroutines();
+    if (game::CharacterLoader* characters = Characters()) characters->UnloadCharacterAssets();
+    if (game::RoomLoader* rooms = Rooms()) rooms->UnloadAsset();
+    if (CommonLoader* commons = Commons()) commons->UnloadAsset();
+    characterLoadComplete = roomLoadComplete = dialogueLoadComplete = commonStuffLoadComplete = false;
     presentIndex = UNLOADED_IDX;
+    loadedCharacterScenarioEntity = nullptr;
+    loadedRoomScenarioEntity = nullptr;
     loadedCharacter.Reset();
     loadedRoom.Reset();
     commonScenarioDataSO = nullptr;
     onScenarioLoadComplete = nullptr;
-}
-
-engine::Routine ScenarioLoader::FinishLoad() {
-    co_await engine::NextFrame();
-    Completion done = std::move(onScenarioLoadComplete);
-    onScenarioLoadComplete = nullptr;
-    if (done) done(*this);
 }
 
 }  // namespace game

@@ -3,27 +3,39 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Character.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Room.h"
+#include "game/MainGame/LumaroMeta/Scripts/Loaders/CharacterLoader.h"
+#include "game/MainGame/LumaroMeta/Scripts/Loaders/CommonLoader.h"
+#include "game/MainGame/LumaroMeta/Scripts/Loaders/RoomLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/CommonScenarioDataSO.h"
 
 namespace game {
 
-/// Loads one scenario into the story world and shows or hides it. Two live
-/// on the story manager's object, the player's and the visit loader; each
-/// holds at most one scenario. So far it keeps the scenario's number and
-/// state and reports a load on the next frame; the scenario's parts are not
-/// read yet.
+/// Loads one scenario into the story world and shows or hides it, through
+/// its companions on the same object: the character and the room load side
+/// by side, then the common data. Two live on the story manager's object,
+/// the player's and the visit loader; each holds at most one scenario. A part
+/// that cannot be read from the device is never used: the scenario is taken
+/// as not downloaded, fetched first in line, and loaded again once it is.
 class ScenarioLoader final : public engine::Behaviour {
 public:
     static constexpr int UNLOADED_IDX = -1;
     using Completion = std::function<void(ScenarioLoader&)>;
 
+    engine::Weak<game::CharacterLoader> characterLoader;  // on this object when not set
+    engine::Weak<game::RoomLoader> roomLoader;
+    engine::Weak<CommonLoader> commonStuffLoader;
+    bool roomLoadComplete = false;
+    bool characterLoadComplete = false;
+    bool dialogueLoadComplete = false;
+    bool commonStuffLoadComplete = false;
     bool isActive = false;
     bool loadDialogue = false;
     int presentIndex = UNLOADED_IDX;
+    std::shared_ptr<const ScenarioEntitySO> loadedCharacterScenarioEntity;
+    std::shared_ptr<const ScenarioEntitySO> loadedRoomScenarioEntity;
     engine::Weak<Character> loadedCharacter;
     engine::Weak<Room> loadedRoom;
     std::shared_ptr<const CommonScenarioDataSO> commonScenarioDataSO;
@@ -50,7 +62,11 @@ public:
     }
 
 private:
-    engine::Routine FinishLoad();
+    game::CharacterLoader* Characters();
+    game::RoomLoader* Rooms();
+    CommonLoader* Commons();
+    engine::Routine LoadParts();
+    void LoadAgainWhenDownloaded();
 };
 
 }  // namespace game

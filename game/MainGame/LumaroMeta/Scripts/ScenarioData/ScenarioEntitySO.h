@@ -31,6 +31,8 @@ public:
 
     /// The entity in the scene, made from the template (no parent) on first use and kept.
     ScenarioEntity* GetInstantiatedItem() const;
+    /// The entity in the scene when it has been made, without making it.
+    ScenarioEntity* InstantiatedEntity() const { return InstantiatedItem.Get(); }
 
 private:
     mutable engine::Weak<ScenarioEntity> InstantiatedItem;

@@ -41,7 +41,7 @@ TEST_F(BubbleItemTest, TheBarOffersTheGemAndTheAdBurstAndBothRelease) {
     ASSERT_NE(gem, nullptr);
     t.Select(gem);
     ASSERT_TRUE(t.s.bar().CostShown());
-    EXPECT_EQ(t.s.bar().CostLabel(), "10 <sprite=2>");
+    EXPECT_EQ(t.s.bar().CostLabel(), "10 Gem");
     EXPECT_TRUE(t.s.bar().AdShown());
     EXPECT_EQ(t.s.bar().TimerSeconds(), 40);
     const int gems = t.Wallet("Gem");

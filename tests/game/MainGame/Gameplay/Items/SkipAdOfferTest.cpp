@@ -139,7 +139,7 @@ TEST_F(SkipAdOfferTest, EveryWaitingKindShowsItsCountdownSkipAndAdOnTheBar) {
                 EXPECT_EQ(Bar().Description(), "Wait While Source is Recharging...");
             }
             EXPECT_GT(Bar().TimerSeconds(), 0);
-            EXPECT_EQ(Bar().CostLabel(), std::to_string(kind.price) + " <sprite=2>");  // the gem icon
+            EXPECT_EQ(Bar().CostLabel(), std::to_string(kind.price) + " Gem");  // the gem icon
             EXPECT_EQ(Bar().AdShown(), capsOn ? kind.ad : kind.adWithCapsOff);
         }
     }

@@ -118,7 +118,7 @@ TEST_F(TopBarTest, TheGemPlusButtonOpensTheShopOnGems) {
     DataManager::SetExperienceLevel(5);
     ExperienceLevelManager::OnLevelChange.Invoke(5);
     bar().gemBar.Get()->addButton.Get()->_button.Get()->Press();
-    EXPECT_EQ(session.game.save.shop->focusedContentId, "Gem");
+    EXPECT_EQ(session.game.save.shop->itemData, "Gem");  // scrolling to the gem packs
     EXPECT_TRUE(session.game.save.shop->IsActive());
 }
 

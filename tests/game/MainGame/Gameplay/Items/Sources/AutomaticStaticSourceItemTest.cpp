@@ -139,7 +139,7 @@ TEST_F(AutomaticStaticSourceItemTest, SkipPrices) {
     const int gems = s.session->wallet->GetRewardValue("Gem");
     s.frame().SetSelectedFrame(Hive());  // the info bar offers the skip at its price
     ASSERT_TRUE(s.bar().CostShown());
-    EXPECT_EQ(s.bar().CostLabel(), "1 <sprite=2>");
+    EXPECT_EQ(s.bar().CostLabel(), "1 Gem");
     s.bar().PressCost();
     EXPECT_EQ(s.session->wallet->GetRewardValue("Gem"), gems - 1);
     EXPECT_TRUE(Hive()->CanSpawn());

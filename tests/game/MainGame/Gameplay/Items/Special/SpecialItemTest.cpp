@@ -78,7 +78,7 @@ TEST_F(SpecialItemTest, TheUnlockTimerStartsFromTheBarAndRunsOnByTheClockAcrossA
     t.s.bar().PressUnlock();
     EXPECT_TRUE(Chest()->IsUnlocking());
     EXPECT_TRUE(t.s.bar().CostShown());
-    EXPECT_EQ(t.s.bar().CostLabel(), "20 <sprite=2>");
+    EXPECT_EQ(t.s.bar().CostLabel(), "20 Gem");
     EXPECT_EQ(t.s.bar().TimerSeconds(), 3600);
     Chest()->OnPointerSecondClick();  // unlocking: nothing
     EXPECT_EQ(Board().size(), 1u);

@@ -73,7 +73,7 @@ TEST_F(TimerSpecialItemTest, WatchedAdsCutAQuarterOfTheTimerEachAndFourUnlockIt)
     t.Pass(0.3);
     EXPECT_EQ(Chest()->PlayerData().clickedTime, started - 900);
     EXPECT_NEAR(Chest()->RemainingTimeToUnlock(), 2700, 1);
-    EXPECT_EQ(t.s.bar().CostLabel(), "15 <sprite=2>");
+    EXPECT_EQ(t.s.bar().CostLabel(), "15 Gem");
     for (int ad = 0; ad < 3; ++ad) {
         t.Pass(3.2);  // a shown unit is asked for again 3 s after its close
         Chest()->OnAdButtonClick();

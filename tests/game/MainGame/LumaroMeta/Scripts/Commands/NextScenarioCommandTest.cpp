@@ -14,13 +14,12 @@
 namespace game {
 namespace {
 
-/// Scenario 1's last task, with scenario 1 shown in the player's loader.
-class NextScenarioCommandTest : public testing::StoryManagerWorld {
+/// Scenario 1's last task, with scenario 1 of the shipped content shown in the player's loader.
+class NextScenarioCommandTest : public testing::ShippedStoryWorld {
 protected:
     void ShowScenarioOne() {
         manager->LoadScenario(1, true, *player, {}, true);
-        RunFrames(2);
-        ASSERT_EQ(manager->PresentlyLoadedIndex(), 1);
+        ASSERT_TRUE(Await([&] { return manager->PresentlyLoadedIndex() == 1; }));
     }
     std::shared_ptr<NextScenarioCommand> Command() {
         auto command = std::make_shared<NextScenarioCommand>();
@@ -38,7 +37,9 @@ protected:
 TEST_F(NextScenarioCommandTest, ADownloadedSuccessorOpensAndTheTaskGoesOnAsSoonAsItsLoadBegins) {
     Catalog(2, {1, 2});
     ShowScenarioOne();
-    visit->LoadScenario(2, false, {});
+    bool visited = false;
+    visit->LoadScenario(2, false, [&](ScenarioLoader&) { visited = true; });
+    ASSERT_TRUE(Await([&] { return visited; }));
     engine::LogCapture log;
     int calls = 0;
     int shownWhenCalled = -1;
@@ -54,9 +55,10 @@ TEST_F(NextScenarioCommandTest, ADownloadedSuccessorOpensAndTheTaskGoesOnAsSoonA
     EXPECT_NE(std::find(analytics.EventNames().begin(), analytics.EventNames().end(), "Scenario_Complete"),
               analytics.EventNames().end());
 
-    RunFrames(2);
-    EXPECT_EQ(manager->PresentlyLoadedIndex(), 2);
+    EXPECT_TRUE(Await([&] { return manager->PresentlyLoadedIndex() == 2; }));
     EXPECT_TRUE(player->IsScenarioActive());
+    EXPECT_NE(player->commonScenarioDataSO, nullptr);
+    EXPECT_NE(player->LoadedRoom(), nullptr);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(downloader->downloadQueue.empty());
 }
@@ -87,8 +89,7 @@ TEST_F(NextScenarioCommandTest, AMissingSuccessorIsQueuedAndOpensOnlyWhenItsOwnD
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Loading After Downloading"));
     EXPECT_EQ(heard, (std::vector<int>{3, 2}));  // not skipped when the command's listener left
     EXPECT_EQ(downloader->OnScenarioDownloadCompleted.size(), 1u);
-    RunFrames(2);
-    EXPECT_EQ(manager->PresentlyLoadedIndex(), 2);
+    EXPECT_TRUE(Await([&] { return manager->PresentlyLoadedIndex() == 2; }));
     EXPECT_EQ(calls, 1);
 }
 

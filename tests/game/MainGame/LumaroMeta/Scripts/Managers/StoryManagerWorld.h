@@ -18,6 +18,8 @@
 #include "engine/prefs/Prefs.h"
 #include "game/MainGame/AssetManagement/ScenarioDownloader.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Commands/ScenarioCommandFactory.h"
+#include "game/MainGame/LumaroMeta/Scripts/Commands/ScenarioEntityCommandFactory.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/ScenarioLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/ScenarioCatalogHandler.h"
@@ -42,8 +44,10 @@ protected:
         downloader = &object.AddComponent<ScenarioDownloader>();
         filter = &object.AddComponent<EntitySaveDataFilter>();
         reveal = &object.AddComponent<RevealHandler>();
-        player = &engine::GameObject::Create("PlayerScenarioLoader", &object).AddComponent<ScenarioLoader>();
-        visit = &engine::GameObject::Create("VisitScenarioLoader", &object).AddComponent<ScenarioLoader>();
+        player = &LoaderObject("PlayerScenarioLoader", object);
+        visit = &LoaderObject("VisitScenarioLoader", object);
+        ScenarioEntityCommandFactory& entityCommands = object.AddComponent<ScenarioEntityCommandFactory>();
+        ScenarioCommandFactory& commonCommands = object.AddComponent<ScenarioCommandFactory>();
         manager = &object.AddComponent<LumaroManager>();
         manager->scenarioCatalogHandler = catalog;
         manager->scenarioDownloader = downloader;
@@ -52,6 +56,15 @@ protected:
         manager->saveDataFilter = filter;
         manager->lumaroPlayerDataHandler = save;
         manager->revealHandler = reveal;
+        manager->commandFactory = &entityCommands;
+        manager->scenarioCommandFactory = &commonCommands;
+    }
+    static ScenarioLoader& LoaderObject(const std::string& name, engine::GameObject& parent) {
+        engine::GameObject& object = engine::GameObject::Create(name, &parent);
+        object.AddComponent<CharacterLoader>();
+        object.AddComponent<RoomLoader>();
+        object.AddComponent<CommonLoader>();
+        return object.AddComponent<ScenarioLoader>();
     }
     ~StoryManagerWorld() override { engine::Prefs::Use(nullptr); }
 

@@ -61,11 +61,8 @@ TEST_F(DataManagerTest, PaymentsAnswerBeforeReturningAndOpenTheirPopupWhenShort)
         wallet().SubtractRewardValue(c.id, held + c.extra, true, [&](bool paid) { answers.push_back(paid); });
         ASSERT_EQ(answers, std::vector<bool>{c.paid});
         EXPECT_EQ(wallet().GetRewardValue(c.id), c.paid ? -c.extra : held);
-        EXPECT_EQ(session->shop->contentRequestCount, c.shopOnGems ? 1 : 0);
         EXPECT_EQ(session->shop->IsActive(), c.shopOnGems);
-        if (c.shopOnGems) {
-            EXPECT_EQ(session->shop->focusedContentId, "Gem");
-        }
+        EXPECT_EQ(session->shop->itemData, c.shopOnGems ? "Gem" : "");  // scrolling to the gem packs
         EXPECT_EQ(session->energyPurchase->IsActive(), c.energyPurchase);
     }
 }
@@ -85,7 +82,7 @@ TEST_F(DataManagerTest, PaymentInAGiftIsRefusedSinceGiftsCannotBeSubtracted) {
     wallet().SubtractRewardValue("L1_Flower", 1, false, [&](bool paid) { answer = paid; });
     EXPECT_FALSE(answer);
     EXPECT_EQ(session->gifts->GetGiftCount(), 1);
-    EXPECT_EQ(session->shop->contentRequestCount, 0);
+    EXPECT_FALSE(session->shop->IsActive());
 }
 
 TEST_F(DataManagerTest, ListenersHearTheChangeBeforeTheSaveAndCountersAfterIt) {

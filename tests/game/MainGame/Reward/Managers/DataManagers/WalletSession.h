@@ -25,6 +25,7 @@
 #include "game/MainGame/Systems/Energy/EnergyPurchaseView.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
+#include "game/MainGame/UnlockFeature/UnlockFeature.h"
 #include "tests/support/EngineWorld.h"
 
 namespace game::testing {
@@ -36,6 +37,8 @@ class WalletSession {
 public:
     WalletSession() {
         shop = &engine::GameObject::Create("Shop").AddComponent<ShopView>();
+        shop->unlockFeature =
+            &shop->gameObject().AddComponent<UnlockFeature>();  // a kind open from the start
         energyPurchase = &engine::GameObject::Create("EnergyPurchase").AddComponent<EnergyPurchaseView>();
         shop->gameObject().SetActive(false);
         energyPurchase->gameObject().SetActive(false);

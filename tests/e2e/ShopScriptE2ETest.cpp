@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/files/TempFolder.h"
+#include "engine/json/Json.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "tests/e2e/GameRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Value = engine::json::Value;
+
+/// tests/scripts/shop.jsonl through the real program on a level-5 save: the
+/// shop from the home, its deals bought with nothing, coins and the store,
+/// the flash sale's swaps, and the gem plus scrolling to the gem packs.
+class ShopScriptE2ETest : public ::testing::Test {
+protected:
+    Value Json(const std::string& file) const {
+        std::ifstream in(data.Path() / file);
+        return engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    bool Active(const Value& tree, const std::string& path) const {
+        for (const Value& item : tree["objects"])
+            if (item["path"] == path) return item["active"].get<bool>();
+        return false;
+    }
+    engine::TempFolder data;
+};
+
+TEST_F(ShopScriptE2ETest, TheShopOpensFromTheHomeAndItsDealsCanBeBought) {
+    fs::create_directories(data.Path() / "save");
+    {
+        engine::SqlitePreferenceStore store(data.Path() / "save" / "prefs.sqlite3");
+        Value wallet = {{"Currency", R"({"Coin":{"value":500},"Gem":{"value":40},"XP Level":{"value":5},)"
+                                     R"("XP Point":{"value":0}})"}};
+        store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
+    }
+    ScriptRun run = RunScript("shop.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
+    ASSERT_EQ(run.status, 0) << run.log;
+    for (const char* shot :
+         {"shop-open.png", "shop-daily-bought.png", "shop-flash.png", "shop-gems.png", "shop-gem-bought.png"})
+        EXPECT_TRUE(fs::exists(data.Path() / shot)) << shot;
+
+    // The free gift is gone after its one purchase; the ad and the coin deals have one less each.
+    const Value prefs = Json("shop-prefs.json");
+    const Value daily = engine::json::Parse(prefs["DailyDeals"].get<std::string>());
+    EXPECT_EQ(daily, engine::json::Parse(R"([{"dealId":"gift_coins","availableStock":0},)"
+                                         R"({"dealId":"ad_energy","availableStock":2},)"
+                                         R"({"dealId":"coin_energy","availableStock":2}])"));
+    const Value flash = engine::json::Parse(prefs["FlashSale"].get<std::string>());
+    EXPECT_EQ(flash["totalCardChanged"], 3);
+
+    // Three swaps used: the swap buttons are gone; the sold-out gift shows its mark.
+    const Value tree = Json("shop-tree.json");
+    EXPECT_FALSE(Active(tree, "GameplayCanvas/ShopView/Panel/List/Content/FlashSale/Deal0/ChangeButton"));
+    EXPECT_TRUE(Active(tree, "GameplayCanvas/ShopView/Panel/List/Content/DailyDeals/Deal0/OutOfStock"));
+
+    // One board package bought of its three a day.
+    EXPECT_EQ(engine::json::Parse(prefs["PackagePurchaseData"].get<std::string>()),
+              engine::json::Parse(R"([{"itemId":"L1_GardenPackage","purchaseCount":2}])"));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "game/MainGame/LumaroMeta/Scripts/Loaders/ScenarioLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioEntity.h"
+#include "tests/game/MainGame/LumaroMeta/Scripts/Managers/StoryManagerWorld.h"
+
+namespace game {
+namespace {
+
+/// The player's loader over the shipped packs.
+class ScenarioLoaderTest : public testing::ShippedStoryWorld {
+protected:
+    bool Load(int n) {
+        bool done = false;
+        player->LoadScenario(n, true, [&](ScenarioLoader&) { done = true; });
+        return Await([&] { return done; });
+    }
+};
+
+TEST_F(ScenarioLoaderTest, AScenarioLoadsItsEntitiesWithCommandsAndRepairedSavesThenItsCommonTasks) {
+    ASSERT_TRUE(Load(1));
+    EXPECT_EQ(player->LoadedScenarioIndex(), 1);
+    ASSERT_NE(player->LoadedCharacter(), nullptr);
+    ASSERT_NE(player->LoadedRoom(), nullptr);
+    ASSERT_NE(player->commonScenarioDataSO, nullptr);
+    EXPECT_EQ(player->UnlockAreaIndex(), 2);
+    PlayerData stored = StoredSave();
+    for (const std::shared_ptr<const ScenarioEntitySO>& entity :
+         {player->loadedRoomScenarioEntity, player->loadedCharacterScenarioEntity}) {
+        SCOPED_TRACE(entity->name);
+        const EntitySaveData& record = entity == player->loadedRoomScenarioEntity
+                                           ? stored.GetScenarioSaveData(1).RoomSaveData()
+                                           : stored.GetScenarioSaveData(1).CharacterSaveData();
+        EXPECT_EQ(record.associatedTasksIdHash, entity->TasksDataSO()->versionHashId);
+        EXPECT_EQ(record.GetSavedState().size(), entity->AssetsDataSO()->DefaultStateItemsData().size());
+        for (const std::shared_ptr<TaskDataSO>& task : entity->TasksDataSO()->tasks)
+            EXPECT_NE(task->TaskCommand, nullptr) << task->taskTitle;
+        // The saved look shows.
+        for (const ItemData& slot : entity->AssetsDataSO()->DefaultStateItemsData())
+            EXPECT_TRUE(entity->InstantiatedEntity()
+                            ->allLumaroItems.at(slot.LumaroAssetId().Id())
+                            ->GetInstantiatedItem(nullptr)
+                            ->IsSet);
+    }
+    for (const std::shared_ptr<TaskDataSO>& task : player->commonScenarioDataSO->TasksDataSO()->tasks)
+        EXPECT_NE(task->TaskCommand, nullptr) << task->taskTitle;
+
+    // The same scenario again answers at once.
+    int again = 0;
+    player->LoadScenario(1, true, [&](ScenarioLoader&) { ++again; });
+    EXPECT_EQ(again, 1);
+
+    // Another scenario first takes the old one out of the world.
+    std::shared_ptr<const ScenarioEntitySO> oldRoom = player->loadedRoomScenarioEntity;
+    ASSERT_TRUE(Load(2));
+    EXPECT_EQ(oldRoom->InstantiatedEntity(), nullptr);
+    EXPECT_EQ(player->LoadedScenarioIndex(), 2);
+}
+
+TEST_F(ScenarioLoaderTest, APartThatCannotBeReadIsNeverUsedAndTheScenarioIsFetchedFirstInLine) {
+    Catalog(3, {1, 2, 3});  // the shipped content has no scenario 3 to read
+    engine::LogCapture log;
+    bool done = false;
+    player->LoadScenario(3, true, [&](ScenarioLoader&) { done = true; });
+    ASSERT_TRUE(Await([&] { return !downloader->downloadQueue.empty(); }));
+    RunFrames(5);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Scenario 3 could not be read from the device"));
+    EXPECT_FALSE(catalog->GetScenarioData(3)->isDownloaded);
+    EXPECT_EQ(downloader->downloadQueue.front(), catalog->GetScenarioData(3));
+    EXPECT_EQ(player->LoadedScenarioIndex(), ScenarioLoader::UNLOADED_IDX);
+}
+
+}  // namespace
+}  // namespace game

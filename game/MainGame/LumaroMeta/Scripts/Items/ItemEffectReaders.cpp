@@ -57,11 +57,11 @@ struct PathRef {
     [[noreturn]] void Fail(const std::string& why) const { throw engine::ContentError(asset, field, why); }
 };
 
-PathRef ReadPath(const ContentNode& spec, std::string_view field, TemplateReader& reader,
+PathRef ReadPath(const ContentNode& desc, std::string_view field, TemplateReader& reader,
                  const std::string& kind = "") {
     PathRef ref;
-    if (!spec.Has(field)) return ref;
-    ContentNode node = spec.Field(field);
+    if (!desc.Has(field)) return ref;
+    ContentNode node = desc.Field(field);
     reader.RequireObject(node, kind);
     ref.given = true;
     ref.path = node.As<std::string>();
@@ -84,8 +84,8 @@ struct Common {
     }
 };
 
-Common ReadCommon(const ContentNode& spec, TemplateReader& reader) {
-    return {spec.Get<std::string>("naeme"), ReadPath(spec, "object", reader)};
+Common ReadCommon(const ContentNode& desc, TemplateReader& reader) {
+    return {desc.Get<std::string>("naeme"), ReadPath(desc, "object", reader)};
 }
 
 // A renderer or bone target: by path now, or by bone name when the character binds its bones.
@@ -106,26 +106,26 @@ struct BoneTarget {
     }
 };
 
-BoneTarget ReadBoneTarget(const ContentNode& spec, TemplateReader& reader) {
-    BoneTarget bone{ReadPath(spec, "target", reader), spec.Get<std::string>("boneName")};
-    if (!bone.target.given) spec.RequireText("boneName");  // else nothing would ever bind it
+BoneTarget ReadBoneTarget(const ContentNode& desc, TemplateReader& reader) {
+    BoneTarget bone{ReadPath(desc, "target", reader), desc.Get<std::string>("boneName")};
+    if (!bone.target.given) desc.RequireText("boneName");  // else nothing would ever bind it
     return bone;
 }
 
-engine::AnimationCurve Curve(const ContentNode& spec, std::string_view field,
+engine::AnimationCurve Curve(const ContentNode& desc, std::string_view field,
                              engine::AnimationCurve fallback) {
-    return spec.Get<engine::AnimationCurve>(field, std::move(fallback));
+    return desc.Get<engine::AnimationCurve>(field, std::move(fallback));
 }
 
-float Seconds(const ContentNode& spec, std::string_view field, float fallback) {
-    float value = spec.Get<float>(field, fallback);
-    if (value <= 0.0f) spec.Field(field).Fail("must be above 0 seconds");
+float Seconds(const ContentNode& desc, std::string_view field, float fallback) {
+    float value = desc.Get<float>(field, fallback);
+    if (value <= 0.0f) desc.Field(field).Fail("must be above 0 seconds");
     return value;
 }
 
-std::shared_ptr<const engine::Template> RequireTemplate(const ContentNode& spec, std::string_view field) {
-    if (!spec.Has(field)) spec.Field(field).Fail("is missing");
-    return TemplateReader::Read(spec.Field(field));
+std::shared_ptr<const engine::Template> RequireTemplate(const ContentNode& desc, std::string_view field) {
+    if (!desc.Has(field)) desc.Field(field).Fail("is missing");
+    return TemplateReader::Read(desc.Field(field));
 }
 
 // ---- material properties ----
@@ -156,19 +156,19 @@ MaterialProperty<T> ReadProperty(const ContentNode& node) {
 }
 
 template <class T>
-std::vector<MaterialProperty<T>> ReadProperties(const ContentNode& spec, std::string_view field) {
+std::vector<MaterialProperty<T>> ReadProperties(const ContentNode& desc, std::string_view field) {
     std::vector<MaterialProperty<T>> properties;
-    for (const ContentNode& node : spec.List(field))
+    for (const ContentNode& node : desc.List(field))
         properties.push_back(ReadProperty<T>(node));
-    if (properties.empty()) spec.Field(field).Fail("is empty");
+    if (properties.empty()) desc.Field(field).Fail("is empty");
     return properties;
 }
 
 // An effect of its kind on its host, filled by `fill` once the tree is built.
 template <class E>
-Maker MakeEffect(const ContentNode& spec, TemplateReader& reader,
+Maker MakeEffect(const ContentNode& desc, TemplateReader& reader,
                  std::function<void(E&, TemplateBuild&)> fill) {
-    Common common = ReadCommon(spec, reader);
+    Common common = ReadCommon(desc, reader);
     return [=](engine::GameObject& item, TemplateBuild& build) -> ItemFxEffectBase& {
         E& effect = common.Add<E>(item, build);
         fill(effect, build);
@@ -178,52 +178,52 @@ Maker MakeEffect(const ContentNode& spec, TemplateReader& reader,
 
 // The same for an effect on a renderer or a bone, bound by its target or left to the bone binding.
 template <class E>
-Maker MakeBoneEffect(const ContentNode& spec, TemplateReader& reader, std::function<void(E&)> fill) {
-    BoneTarget bone = ReadBoneTarget(spec, reader);
-    return MakeEffect<E>(spec, reader, [bone, fill](E& effect, TemplateBuild& build) {
+Maker MakeBoneEffect(const ContentNode& desc, TemplateReader& reader, std::function<void(E&)> fill) {
+    BoneTarget bone = ReadBoneTarget(desc, reader);
+    return MakeEffect<E>(desc, reader, [bone, fill](E& effect, TemplateBuild& build) {
         effect.boneName = bone.boneName;
         fill(effect);
         bone.BindRenderer(effect, build);
     });
 }
 
-PathRef RequirePath(const ContentNode& spec, std::string_view field, TemplateReader& reader,
+PathRef RequirePath(const ContentNode& desc, std::string_view field, TemplateReader& reader,
                     const std::string& kind = "") {
-    if (!spec.Has(field)) spec.Field(field).Fail("is missing");
-    return ReadPath(spec, field, reader, kind);
+    if (!desc.Has(field)) desc.Field(field).Fail("is missing");
+    return ReadPath(desc, field, reader, kind);
 }
 
 // The instant material effects: one property field or a list of them.
 template <class E, class T>
 EffectReader InstantMaterial(std::string field, bool many,
                              void (*assign)(E&, std::vector<MaterialProperty<T>>)) {
-    return [field, many, assign](const ContentNode& spec, TemplateReader& reader) -> Maker {
+    return [field, many, assign](const ContentNode& desc, TemplateReader& reader) -> Maker {
         std::vector<MaterialProperty<T>> properties =
-            many ? ReadProperties<T>(spec, field) : std::vector{ReadProperty<T>(spec.Field(field))};
-        return MakeBoneEffect<E>(spec, reader, [=](E& effect) { assign(effect, properties); });
+            many ? ReadProperties<T>(desc, field) : std::vector{ReadProperty<T>(desc.Field(field))};
+        return MakeBoneEffect<E>(desc, reader, [=](E& effect) { assign(effect, properties); });
     };
 }
 
 // ---- the other effects ----
 
-Maker ReadBlendShape(const ContentNode& spec, TemplateReader& reader) {
-    int index = spec.Get<int>("propertyIndex", 0);
-    float value = spec.Get<float>("value", 0.0f);
-    return MakeBoneEffect<InstantBlendShapeFxEffect>(spec, reader, [=](InstantBlendShapeFxEffect& effect) {
+Maker ReadBlendShape(const ContentNode& desc, TemplateReader& reader) {
+    int index = desc.Get<int>("propertyIndex", 0);
+    float value = desc.Get<float>("value", 0.0f);
+    return MakeBoneEffect<InstantBlendShapeFxEffect>(desc, reader, [=](InstantBlendShapeFxEffect& effect) {
         effect.propertyIndex = index;
         effect.value = value;
     });
 }
 
-Maker ReadTransformControl(const ContentNode& spec, TemplateReader& reader) {
-    BoneTarget bone = ReadBoneTarget(spec, reader);
-    engine::Vector3 position = spec.Vector3Field("positionOffset"), scale = spec.Vector3Field("scaleOffset"),
-                    rotation = spec.Vector3Field("rotationOffset");
-    bool applyPosition = spec.Get<bool>("applyPosition", false),
-         applyScale = spec.Get<bool>("applyScale", false),
-         applyRotation = spec.Get<bool>("applyRotation", false);
+Maker ReadTransformControl(const ContentNode& desc, TemplateReader& reader) {
+    BoneTarget bone = ReadBoneTarget(desc, reader);
+    engine::Vector3 position = desc.Vector3Field("positionOffset"), scale = desc.Vector3Field("scaleOffset"),
+                    rotation = desc.Vector3Field("rotationOffset");
+    bool applyPosition = desc.Get<bool>("applyPosition", false),
+         applyScale = desc.Get<bool>("applyScale", false),
+         applyRotation = desc.Get<bool>("applyRotation", false);
     return MakeEffect<InstantTransformControlFxEffect>(
-        spec, reader, [=](InstantTransformControlFxEffect& effect, TemplateBuild& build) {
+        desc, reader, [=](InstantTransformControlFxEffect& effect, TemplateBuild& build) {
             effect.boneName = bone.boneName;
             effect.positionOffset = position;
             effect.applyPosition = applyPosition;
@@ -235,28 +235,28 @@ Maker ReadTransformControl(const ContentNode& spec, TemplateReader& reader) {
         });
 }
 
-Maker ReadToggle(const ContentNode& spec, TemplateReader& reader) {
-    PathRef target = RequirePath(spec, "targetObject", reader);
-    bool state = spec.Get<bool>("effectState", true);
-    return MakeEffect<ToggleGOFxEffect>(spec, reader, [=](ToggleGOFxEffect& effect, TemplateBuild& build) {
+Maker ReadToggle(const ContentNode& desc, TemplateReader& reader) {
+    PathRef target = RequirePath(desc, "targetObject", reader);
+    bool state = desc.Get<bool>("effectState", true);
+    return MakeEffect<ToggleGOFxEffect>(desc, reader, [=](ToggleGOFxEffect& effect, TemplateBuild& build) {
         effect.targetObject = target.Find(build);
         effect.effectState = state;
     });
 }
 
-Maker ReadAnimation(const ContentNode& spec, TemplateReader& reader) {
-    std::string clip = spec.RequireText("clipName");
-    PathRef animator = RequirePath(spec, "targetAnimator", reader, "Animator");
-    return MakeEffect<AnimationFxEffect>(spec, reader, [=](AnimationFxEffect& effect, TemplateBuild& build) {
+Maker ReadAnimation(const ContentNode& desc, TemplateReader& reader) {
+    std::string clip = desc.RequireText("clipName");
+    PathRef animator = RequirePath(desc, "targetAnimator", reader, "Animator");
+    return MakeEffect<AnimationFxEffect>(desc, reader, [=](AnimationFxEffect& effect, TemplateBuild& build) {
         effect.clipName = clip;
         effect.targetAnimator = animator.Find(build)->GetComponent<engine::Animator>();
     });
 }
 
-Maker ReadRig(const ContentNode& spec, TemplateReader& reader) {
-    std::string id = spec.RequireText("animationId");
-    PathRef skeleton = RequirePath(spec, "skeletonAnimation", reader, "SkeletonAnimation");
-    return MakeEffect<RigFxEffect>(spec, reader, [=](RigFxEffect& effect, TemplateBuild& build) {
+Maker ReadRig(const ContentNode& desc, TemplateReader& reader) {
+    std::string id = desc.RequireText("animationId");
+    PathRef skeleton = RequirePath(desc, "skeletonAnimation", reader, "SkeletonAnimation");
+    return MakeEffect<RigFxEffect>(desc, reader, [=](RigFxEffect& effect, TemplateBuild& build) {
         auto* figure = skeleton.Find(build)->GetComponent<engine::SkeletonAnimation>();
         if (figure->skeletonData() != nullptr && figure->skeletonData()->FindAnimation(id) == nullptr)
             skeleton.Fail("has no animation '" + id + "'");
@@ -265,13 +265,13 @@ Maker ReadRig(const ContentNode& spec, TemplateReader& reader) {
     });
 }
 
-Maker ReadGroup(const ContentNode& spec, TemplateReader& reader) {
+Maker ReadGroup(const ContentNode& desc, TemplateReader& reader) {
     std::vector<Maker> members;
-    for (const ContentNode& member : spec.List("itemEffects"))
+    for (const ContentNode& member : desc.List("itemEffects"))
         members.push_back(ItemEffectReaders::ReadEffect(member, reader));
     if (members.empty())
-        spec.Field("itemEffects").Fail("is empty: a group plays its members one after another");
-    Common common = ReadCommon(spec, reader);
+        desc.Field("itemEffects").Fail("is empty: a group plays its members one after another");
+    Common common = ReadCommon(desc, reader);
     return [=](engine::GameObject& item, TemplateBuild& build) -> ItemFxEffectBase& {
         std::vector<engine::Weak<ItemFxEffectBase>> made;
         for (const Maker& member : members)
@@ -282,30 +282,30 @@ Maker ReadGroup(const ContentNode& spec, TemplateReader& reader) {
     };
 }
 
-Maker ReadDelay(const ContentNode& spec, TemplateReader& reader) {
-    float delay = spec.Get<float>("delaytime", 0.0f);
-    if (delay < 0.0f) spec.Field("delaytime").Fail("must not be below 0");
+Maker ReadDelay(const ContentNode& desc, TemplateReader& reader) {
+    float delay = desc.Get<float>("delaytime", 0.0f);
+    if (delay < 0.0f) desc.Field("delaytime").Fail("must not be below 0");
     return MakeEffect<DelayCoroutineFXEffect>(
-        spec, reader, [=](DelayCoroutineFXEffect& effect, TemplateBuild&) { effect.delaytime = delay; });
+        desc, reader, [=](DelayCoroutineFXEffect& effect, TemplateBuild&) { effect.delaytime = delay; });
 }
 
-Maker ReadParticles(const ContentNode& spec, TemplateReader& reader) {
-    PathRef particles = RequirePath(spec, "particleEffect", reader, "ParticleSystem");
-    float duration = Seconds(spec, "duration", 1.0f);
-    return MakeEffect<ParticleFxEffect>(spec, reader, [=](ParticleFxEffect& effect, TemplateBuild& build) {
+Maker ReadParticles(const ContentNode& desc, TemplateReader& reader) {
+    PathRef particles = RequirePath(desc, "particleEffect", reader, "ParticleSystem");
+    float duration = Seconds(desc, "duration", 1.0f);
+    return MakeEffect<ParticleFxEffect>(desc, reader, [=](ParticleFxEffect& effect, TemplateBuild& build) {
         effect.particleEffect = particles.Find(build)->GetComponent<engine::ParticleSystem>();
         effect.duration = duration;
     });
 }
 
-Maker ReadScale(const ContentNode& spec, TemplateReader& reader) {
-    PathRef target = RequirePath(spec, "targetObject", reader);
+Maker ReadScale(const ContentNode& desc, TemplateReader& reader) {
+    PathRef target = RequirePath(desc, "targetObject", reader);
     engine::AnimationCurve curve =
-        Curve(spec, "scaleCurve", engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f));
-    float multiplier = spec.Get<float>("scaleMultiplier", 1.0f);
-    float time = Seconds(spec, "time", 0.3f);
-    bool swap = spec.Get<bool>("swapSkinMesh", false);
-    return MakeEffect<ScaleCoroutineItemFx>(spec, reader,
+        Curve(desc, "scaleCurve", engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f));
+    float multiplier = desc.Get<float>("scaleMultiplier", 1.0f);
+    float time = Seconds(desc, "time", 0.3f);
+    bool swap = desc.Get<bool>("swapSkinMesh", false);
+    return MakeEffect<ScaleCoroutineItemFx>(desc, reader,
                                             [=](ScaleCoroutineItemFx& effect, TemplateBuild& build) {
                                                 effect.swapSkinMesh = swap;
                                                 effect.targetObject = target.Find(build);
@@ -315,12 +315,12 @@ Maker ReadScale(const ContentNode& spec, TemplateReader& reader) {
                                             });
 }
 
-Maker ReadFloatCoroutine(const ContentNode& spec, TemplateReader& reader) {
-    std::vector<MaterialProperty<float>> properties = ReadProperties<float>(spec, "materialProperty");
+Maker ReadFloatCoroutine(const ContentNode& desc, TemplateReader& reader) {
+    std::vector<MaterialProperty<float>> properties = ReadProperties<float>(desc, "materialProperty");
     engine::AnimationCurve curve =
-        Curve(spec, "transparencyCurve", engine::AnimationCurve::Linear(0, 0, 1, 1));
-    float time = Seconds(spec, "time", 0.5f);
-    return MakeBoneEffect<MaterialFloatPropertyCoroutineFX>(spec, reader,
+        Curve(desc, "transparencyCurve", engine::AnimationCurve::Linear(0, 0, 1, 1));
+    float time = Seconds(desc, "time", 0.5f);
+    return MakeBoneEffect<MaterialFloatPropertyCoroutineFX>(desc, reader,
                                                             [=](MaterialFloatPropertyCoroutineFX& effect) {
                                                                 effect.materialProperty = properties;
                                                                 effect.transparencyCurve = curve;
@@ -328,54 +328,54 @@ Maker ReadFloatCoroutine(const ContentNode& spec, TemplateReader& reader) {
                                                             });
 }
 
-Maker ReadFloatCoroutineGroup(const ContentNode& spec, TemplateReader& reader) {
+Maker ReadFloatCoroutineGroup(const ContentNode& desc, TemplateReader& reader) {
     std::vector<MaterialFloatPropertyFX> properties;
-    for (const ContentNode& node : spec.List("materialFloatProperties")) {
+    for (const ContentNode& node : desc.List("materialFloatProperties")) {
         MaterialFloatPropertyFX record;
         record.materialProperty = ReadProperty<float>(node.Field("materialProperty"));
         record.valueCurve = Curve(node, "valueCurve", engine::AnimationCurve::Linear(0, 0, 1, 1));
         properties.push_back(record);
     }
-    if (properties.empty()) spec.Field("materialFloatProperties").Fail("is empty");
-    float time = Seconds(spec, "time", 0.5f);
+    if (properties.empty()) desc.Field("materialFloatProperties").Fail("is empty");
+    float time = Seconds(desc, "time", 0.5f);
     return MakeBoneEffect<MaterialFloatPropertyCoroutineFXGroup>(
-        spec, reader, [=](MaterialFloatPropertyCoroutineFXGroup& effect) {
+        desc, reader, [=](MaterialFloatPropertyCoroutineFXGroup& effect) {
             effect.materialFloatProperties = properties;
             effect.time = time;
         });
 }
 
-Maker ReadColorCoroutine(const ContentNode& spec, TemplateReader& reader) {
+Maker ReadColorCoroutine(const ContentNode& desc, TemplateReader& reader) {
     MaterialProperty<engine::Color32> property =
-        ReadProperty<engine::Color32>(spec.Field("materialProperty"));
+        ReadProperty<engine::Color32>(desc.Field("materialProperty"));
     engine::AnimationCurve curve =
-        Curve(spec, "transparencyCurve", engine::AnimationCurve::Linear(0, 0, 1, 1));
-    float time = Seconds(spec, "time", 0.5f);
-    return MakeBoneEffect<MaterialColorPropertyFx>(spec, reader, [=](MaterialColorPropertyFx& effect) {
+        Curve(desc, "transparencyCurve", engine::AnimationCurve::Linear(0, 0, 1, 1));
+    float time = Seconds(desc, "time", 0.5f);
+    return MakeBoneEffect<MaterialColorPropertyFx>(desc, reader, [=](MaterialColorPropertyFx& effect) {
         effect.materialProperty = property;
         effect.transparencyCurve = curve;
         effect.time = time;
     });
 }
 
-Maker ReadBlendShapeCoroutine(const ContentNode& spec, TemplateReader& reader) {
-    engine::AnimationCurve curve = Curve(spec, "blendingCurve", engine::AnimationCurve::Linear(0, 0, 1, 100));
-    float time = Seconds(spec, "time", 0.5f);
-    int index = spec.Get<int>("propertyIndex", 0);
-    return MakeBoneEffect<BlendShapFxEffect>(spec, reader, [=](BlendShapFxEffect& effect) {
+Maker ReadBlendShapeCoroutine(const ContentNode& desc, TemplateReader& reader) {
+    engine::AnimationCurve curve = Curve(desc, "blendingCurve", engine::AnimationCurve::Linear(0, 0, 1, 100));
+    float time = Seconds(desc, "time", 0.5f);
+    int index = desc.Get<int>("propertyIndex", 0);
+    return MakeBoneEffect<BlendShapFxEffect>(desc, reader, [=](BlendShapFxEffect& effect) {
         effect.blendingCurve = curve;
         effect.time = time;
         effect.propertyIndex = index;
     });
 }
 
-Maker ReadCustomAnimatorEffect(const ContentNode& spec, TemplateReader& reader) {
-    PathRef animator = ReadPath(spec, "customAnimator", reader, "CustomAnimator");
-    std::shared_ptr<const engine::Template> copy = RequireTemplate(spec, "objectToinstantiate");
-    PathRef parent = ReadPath(spec, "parent", reader);
-    if (!animator.given) StoryMotionReaders::RequireEndingAnimator(spec.Field("objectToinstantiate"));
+Maker ReadCustomAnimatorEffect(const ContentNode& desc, TemplateReader& reader) {
+    PathRef animator = ReadPath(desc, "customAnimator", reader, "CustomAnimator");
+    std::shared_ptr<const engine::Template> copy = RequireTemplate(desc, "objectToinstantiate");
+    PathRef parent = ReadPath(desc, "parent", reader);
+    if (!animator.given) StoryMotionReaders::RequireEndingAnimator(desc.Field("objectToinstantiate"));
     return MakeEffect<CustomAnimatorFxEffect>(
-        spec, reader, [=](CustomAnimatorFxEffect& effect, TemplateBuild& build) {
+        desc, reader, [=](CustomAnimatorFxEffect& effect, TemplateBuild& build) {
             if (engine::GameObject* object = animator.Find(build)) {
                 auto* keys = object->GetComponent<CustomAnimator>();
                 if (keys->isLooping) animator.Fail("names a looping custom animator, which would never end");
@@ -388,19 +388,19 @@ Maker ReadCustomAnimatorEffect(const ContentNode& spec, TemplateReader& reader) 
 }
 
 template <class Walker>
-Maker ReadWalker(const ContentNode& spec, TemplateReader& reader) {
-    std::shared_ptr<const engine::Template> copy = RequireTemplate(spec, "objectToAnimate");
-    PathRef parent = ReadPath(spec, "instantiateParent", reader);
-    PathRef spline = RequirePath(spec, "spline", reader, "BezierSpline");
-    float duration = Seconds(spec, "duration", 1.0f);
-    bool look = spec.Get<bool>("LookForward", false);
-    int mode = spec.Get<int>("mode", 0);
-    if (mode < 0 || mode > 2) spec.Field("mode").Fail("must be 0..2");
-    bool reverse = spec.Get<bool>("isReverseAnimatation", false),
-         manual = spec.Get<bool>("isManualRotation", false);
-    engine::Vector3 rotation = spec.Vector3Field("rotation");
-    PathRef lookAt = ReadPath(spec, "lookAtTransform", reader);
-    return MakeEffect<Walker>(spec, reader, [=](Walker& effect, TemplateBuild& build) {
+Maker ReadWalker(const ContentNode& desc, TemplateReader& reader) {
+    std::shared_ptr<const engine::Template> copy = RequireTemplate(desc, "objectToAnimate");
+    PathRef parent = ReadPath(desc, "instantiateParent", reader);
+    PathRef spline = RequirePath(desc, "spline", reader, "BezierSpline");
+    float duration = Seconds(desc, "duration", 1.0f);
+    bool look = desc.Get<bool>("LookForward", false);
+    int mode = desc.Get<int>("mode", 0);
+    if (mode < 0 || mode > 2) desc.Field("mode").Fail("must be 0..2");
+    bool reverse = desc.Get<bool>("isReverseAnimatation", false),
+         manual = desc.Get<bool>("isManualRotation", false);
+    engine::Vector3 rotation = desc.Vector3Field("rotation");
+    PathRef lookAt = ReadPath(desc, "lookAtTransform", reader);
+    return MakeEffect<Walker>(desc, reader, [=](Walker& effect, TemplateBuild& build) {
         effect.objectToAnimate = copy;
         if (engine::GameObject* under = parent.Find(build)) effect.instantiateParent = under;
         effect.spline = spline.Find(build)->GetComponent<BezierSpline>();

@@ -34,35 +34,35 @@ struct Ref {
     engine::GameObject* Find(TemplateBuild& build) const { return given ? build.Find(path) : nullptr; }
 };
 
-Ref Path(const ContentNode& spec, std::string_view field, TemplateReader& reader,
+Ref Path(const ContentNode& desc, std::string_view field, TemplateReader& reader,
          const std::string& kind = "") {
-    if (!spec.Has(field)) return {};
-    reader.RequireObject(spec.Field(field), kind);
-    return {true, spec.Field(field).As<std::string>()};
+    if (!desc.Has(field)) return {};
+    reader.RequireObject(desc.Field(field), kind);
+    return {true, desc.Field(field).As<std::string>()};
 }
 
-Ref RequirePath(const ContentNode& spec, std::string_view field, TemplateReader& reader,
+Ref RequirePath(const ContentNode& desc, std::string_view field, TemplateReader& reader,
                 const std::string& kind = "") {
-    if (!spec.Has(field)) spec.Field(field).Fail("is missing");
-    return Path(spec, field, reader, kind);
+    if (!desc.Has(field)) desc.Field(field).Fail("is missing");
+    return Path(desc, field, reader, kind);
 }
 
-float Positive(const ContentNode& spec, std::string_view field, float fallback) {
-    float value = spec.Get<float>(field, fallback);
-    if (value <= 0.0f) spec.Field(field).Fail("must be above 0");
+float Positive(const ContentNode& desc, std::string_view field, float fallback) {
+    float value = desc.Get<float>(field, fallback);
+    if (value <= 0.0f) desc.Field(field).Fail("must be above 0");
     return value;
 }
 
-Apply ReadSpline(const ContentNode& spec, TemplateReader&) {
-    std::vector<engine::Vector3> points = spec.Get<std::vector<engine::Vector3>>("points");
+Apply ReadSpline(const ContentNode& desc, TemplateReader&) {
+    std::vector<engine::Vector3> points = desc.Get<std::vector<engine::Vector3>>("points");
     if (points.size() < 4 || (points.size() - 1) % 3 != 0)
-        spec.Field("points").Fail("must hold 3 × curves + 1 points, at least 4");
+        desc.Field("points").Fail("must hold 3 × curves + 1 points, at least 4");
     std::vector<int> modes =
-        spec.Get<std::vector<int>>("modes", std::vector<int>((points.size() - 1) / 3 + 1, 0));
-    if (modes.size() != (points.size() - 1) / 3 + 1) spec.Field("modes").Fail("must hold one mode per joint");
+        desc.Get<std::vector<int>>("modes", std::vector<int>((points.size() - 1) / 3 + 1, 0));
+    if (modes.size() != (points.size() - 1) / 3 + 1) desc.Field("modes").Fail("must hold one mode per joint");
     for (int mode : modes)
-        if (mode < 0 || mode > 2) spec.Field("modes").Fail("holds a mode outside 0..2");
-    bool loop = spec.Get<bool>("loop", false);
+        if (mode < 0 || mode > 2) desc.Field("modes").Fail("holds a mode outside 0..2");
+    bool loop = desc.Get<bool>("loop", false);
     return [=](engine::GameObject& object, TemplateBuild&) {
         BezierSpline& spline = object.AddComponent<BezierSpline>();
         spline.points = points;
@@ -73,12 +73,12 @@ Apply ReadSpline(const ContentNode& spec, TemplateReader&) {
     };
 }
 
-Apply ReadDecorator(const ContentNode& spec, TemplateReader& reader) {
-    Ref spline = RequirePath(spec, "spline", reader, "BezierSpline");
-    int frequency = spec.Get<int>("frequency", 1);
-    bool look = spec.Get<bool>("lookForward", false);
+Apply ReadDecorator(const ContentNode& desc, TemplateReader& reader) {
+    Ref spline = RequirePath(desc, "spline", reader, "BezierSpline");
+    int frequency = desc.Get<int>("frequency", 1);
+    bool look = desc.Get<bool>("lookForward", false);
     std::vector<std::shared_ptr<const engine::Template>> items;
-    for (const ContentNode& item : spec.List("items"))
+    for (const ContentNode& item : desc.List("items"))
         items.push_back(TemplateReader::Read(item));
     return [=](engine::GameObject& object, TemplateBuild& build) {
         // Added once the spline exists: the decorator lays its copies as it wakes.
@@ -92,9 +92,9 @@ Apply ReadDecorator(const ContentNode& spec, TemplateReader& reader) {
     };
 }
 
-Apply ReadParticleWalker(const ContentNode& spec, TemplateReader& reader) {
-    Ref spline = RequirePath(spec, "spline", reader, "BezierSpline");
-    float duration = spec.Get<float>("duration", 0.0f);
+Apply ReadParticleWalker(const ContentNode& desc, TemplateReader& reader) {
+    Ref spline = RequirePath(desc, "spline", reader, "BezierSpline");
+    float duration = desc.Get<float>("duration", 0.0f);
     return [=](engine::GameObject& object, TemplateBuild& build) {
         SplineParticleWalker& walker = object.AddComponent<SplineParticleWalker>();
         walker.duration = duration;
@@ -103,13 +103,13 @@ Apply ReadParticleWalker(const ContentNode& spec, TemplateReader& reader) {
     };
 }
 
-Apply ReadCustomAnimator(const ContentNode& spec, TemplateReader& reader) {
-    Ref target = Path(spec, "objTransform", reader);
+Apply ReadCustomAnimator(const ContentNode& desc, TemplateReader& reader) {
+    Ref target = Path(desc, "objTransform", reader);
     engine::AnimationCurve curve =
-        spec.Get<engine::AnimationCurve>("animationCurve", engine::AnimationCurve::Linear(0, 0, 1, 1));
-    bool looping = spec.Get<bool>("isLooping", false), onEnable = spec.Get<bool>("isPlayOnEnable", false);
+        desc.Get<engine::AnimationCurve>("animationCurve", engine::AnimationCurve::Linear(0, 0, 1, 1));
+    bool looping = desc.Get<bool>("isLooping", false), onEnable = desc.Get<bool>("isPlayOnEnable", false);
     std::vector<AnimationKeyData> keys;
-    for (const ContentNode& node : spec.List("animationKeys")) {
+    for (const ContentNode& node : desc.List("animationKeys")) {
         AnimationKeyData key(node.Vector3Field("position"),
                              node.Has("scale") ? node.Vector3Field("scale") : engine::Vector3::One(),
                              engine::Quaternion::Euler(node.Vector3Field("rotation")));
@@ -117,7 +117,7 @@ Apply ReadCustomAnimator(const ContentNode& spec, TemplateReader& reader) {
         keys.push_back(key);
     }
     if (keys.size() < 2)
-        spec.Field("animationKeys").Fail("must hold at least two keys: a move goes from one to the next");
+        desc.Field("animationKeys").Fail("must hold at least two keys: a move goes from one to the next");
     return [=](engine::GameObject& object, TemplateBuild& build) {
         CustomAnimator& animator = object.AddComponent<CustomAnimator>();
         animator.animationCurve = curve;
@@ -130,18 +130,18 @@ Apply ReadCustomAnimator(const ContentNode& spec, TemplateReader& reader) {
     };
 }
 
-Apply ReadFrameAnimation(const ContentNode& spec, TemplateReader& reader) {
+Apply ReadFrameAnimation(const ContentNode& desc, TemplateReader& reader) {
     std::vector<engine::SpritePtr> sprites;
-    std::vector<ContentNode> names = spec.List("sprites");
+    std::vector<ContentNode> names = desc.List("sprites");
     for (const ContentNode& name : names) {
         // SpriteField reads a member: wrap each name as one.
         engine::json::Value holder = {{"sprite", name.Json()}};
         sprites.push_back(
-            ContentNode(spec.Content(), spec.Asset(), holder, name.Path()).SpriteField("sprite"));
+            ContentNode(desc.Content(), desc.Asset(), holder, name.Path()).SpriteField("sprite"));
     }
-    if (sprites.empty()) spec.Field("sprites").Fail("is empty");
-    Ref renderer = Path(spec, "animationSprite", reader, "SpriteRenderer");
-    float speed = Positive(spec, "speed", 1.0f);
+    if (sprites.empty()) desc.Field("sprites").Fail("is empty");
+    Ref renderer = Path(desc, "animationSprite", reader, "SpriteRenderer");
+    float speed = Positive(desc, "speed", 1.0f);
     return [=](engine::GameObject& object, TemplateBuild& build) {
         FrameAnimation& frames = object.AddComponent<FrameAnimation>();
         frames.sprites = sprites;
@@ -153,13 +153,13 @@ Apply ReadFrameAnimation(const ContentNode& spec, TemplateReader& reader) {
     };
 }
 
-Apply ReadSpawn(const ContentNode& spec, TemplateReader& reader) {
-    if (!spec.Has("objectToAnimate")) spec.Field("objectToAnimate").Fail("is missing");
-    std::shared_ptr<const engine::Template> rising = TemplateReader::Read(spec.Field("objectToAnimate"));
-    Ref point = Path(spec, "InstantiatePoint", reader);
-    float minX = spec.Get<float>("minX", 0.0f), maxX = spec.Get<float>("maxX", 0.0f);
-    float shortest = Positive(spec, "speedX", 1.0f), longest = Positive(spec, "speedY", 1.0f);
-    float repeat = Positive(spec, "repeatTime", 1.0f);
+Apply ReadSpawn(const ContentNode& desc, TemplateReader& reader) {
+    if (!desc.Has("objectToAnimate")) desc.Field("objectToAnimate").Fail("is missing");
+    std::shared_ptr<const engine::Template> rising = TemplateReader::Read(desc.Field("objectToAnimate"));
+    Ref point = Path(desc, "InstantiatePoint", reader);
+    float minX = desc.Get<float>("minX", 0.0f), maxX = desc.Get<float>("maxX", 0.0f);
+    float shortest = Positive(desc, "speedX", 1.0f), longest = Positive(desc, "speedY", 1.0f);
+    float repeat = Positive(desc, "repeatTime", 1.0f);
     return [=](engine::GameObject& object, TemplateBuild& build) {
         build.Later([&object, &build, rising, point, minX, maxX, shortest, longest, repeat] {
             ItemSpawnFx& spawn = object.AddComponent<ItemSpawnFx>();
@@ -174,12 +174,12 @@ Apply ReadSpawn(const ContentNode& spec, TemplateReader& reader) {
     };
 }
 
-Apply ReadRotate(const ContentNode& spec, TemplateReader&) {
-    float most = spec.Get<float>("maxRotation", 15.0f);
-    float speed = Positive(spec, "speed", 1.0f);
-    bool inverse = spec.Get<bool>("inverse", false);
+Apply ReadRotate(const ContentNode& desc, TemplateReader&) {
+    float most = desc.Get<float>("maxRotation", 15.0f);
+    float speed = Positive(desc, "speed", 1.0f);
+    bool inverse = desc.Get<bool>("inverse", false);
     engine::AnimationCurve curve =
-        spec.Get<engine::AnimationCurve>("curve", engine::AnimationCurve::Linear(0, 0, 1, 1));
+        desc.Get<engine::AnimationCurve>("curve", engine::AnimationCurve::Linear(0, 0, 1, 1));
     return [=](engine::GameObject& object, TemplateBuild&) {
         RotateWithCurve& rotate = object.AddComponent<RotateWithCurve>();
         rotate.maxRotation = most;
@@ -189,13 +189,13 @@ Apply ReadRotate(const ContentNode& spec, TemplateReader&) {
     };
 }
 
-Apply ReadHighlight(const ContentNode& spec, TemplateReader& reader) {
-    float moveSpeed = spec.Get<float>("_moveSpeed", 1.0f), distance = spec.Get<float>("_moveDistance", 0.3f);
-    float lerp = Positive(spec, "_lerpDuration", 2.0f);
-    engine::Color target = spec.Get<engine::Color>("_targetColor", engine::Color::White());
-    engine::Color start = spec.Get<engine::Color>("startColor", engine::Color::White());
+Apply ReadHighlight(const ContentNode& desc, TemplateReader& reader) {
+    float moveSpeed = desc.Get<float>("_moveSpeed", 1.0f), distance = desc.Get<float>("_moveDistance", 0.3f);
+    float lerp = Positive(desc, "_lerpDuration", 2.0f);
+    engine::Color target = desc.Get<engine::Color>("_targetColor", engine::Color::White());
+    engine::Color start = desc.Get<engine::Color>("startColor", engine::Color::White());
     std::vector<Ref> renderers;
-    for (const ContentNode& path : spec.List("_spriteRenderers")) {
+    for (const ContentNode& path : desc.List("_spriteRenderers")) {
         reader.RequireObject(path, "SpriteRenderer");
         renderers.push_back({true, path.As<std::string>()});
     }
@@ -214,11 +214,11 @@ Apply ReadHighlight(const ContentNode& spec, TemplateReader& reader) {
     };
 }
 
-Apply ReadBlendMovement(const ContentNode& spec, TemplateReader& reader) {
+Apply ReadBlendMovement(const ContentNode& desc, TemplateReader& reader) {
     engine::AnimationCurve curve =
-        spec.Get<engine::AnimationCurve>("blendingCurve", engine::AnimationCurve::Linear(0, 0, 1, 100));
-    float time = Positive(spec, "time", 1.0f);
-    Ref mesh = RequirePath(spec, "skinnedMeshRR", reader, "SkinnedPart");
+        desc.Get<engine::AnimationCurve>("blendingCurve", engine::AnimationCurve::Linear(0, 0, 1, 100));
+    float time = Positive(desc, "time", 1.0f);
+    Ref mesh = RequirePath(desc, "skinnedMeshRR", reader, "SkinnedPart");
     return [=](engine::GameObject& object, TemplateBuild& build) {
         build.Later([&object, &build, curve, time, mesh] {
             BlendShapMovementEffect& movement = object.AddComponent<BlendShapMovementEffect>();
@@ -229,31 +229,31 @@ Apply ReadBlendMovement(const ContentNode& spec, TemplateReader& reader) {
     };
 }
 
-Apply ReadParticleSystem(const ContentNode& spec, TemplateReader&) {
-    FxParticleData data = spec.As<FxParticleData>();
-    if (data.duration <= 0.0f) spec.Field("duration").Fail("must be above 0");
+Apply ReadParticleSystem(const ContentNode& desc, TemplateReader&) {
+    FxParticleData data = desc.As<FxParticleData>();
+    if (data.duration <= 0.0f) desc.Field("duration").Fail("must be above 0");
     return [data](engine::GameObject& object, TemplateBuild&) {
         engine::ParticleSystem& system = object.AddComponent<engine::ParticleSystem>();
         data.Apply(system);
     };
 }
 
-Apply ReadAnimator(const ContentNode& spec, TemplateReader&) {
-    if (!spec.Has("controller")) spec.Field("controller").Fail("is missing");
+Apply ReadAnimator(const ContentNode& desc, TemplateReader&) {
+    if (!desc.Has("controller")) desc.Field("controller").Fail("is missing");
     std::shared_ptr<engine::AnimatorController> controller;
     try {
         controller =
-            engine::AnimatorController::FromJson(spec.Field("controller").Json().dump(), spec.Asset());
+            engine::AnimatorController::FromJson(desc.Field("controller").Json().dump(), desc.Asset());
     } catch (const std::runtime_error& error) {
-        spec.Field("controller").Fail(error.what());
+        desc.Field("controller").Fail(error.what());
     }
     return [controller](engine::GameObject& object, TemplateBuild&) {
         object.AddComponent<engine::Animator>().controller = controller;
     };
 }
 
-Apply ReadSkinnedPart(const ContentNode& spec, TemplateReader&) {
-    std::vector<std::string> shapes = spec.Get<std::vector<std::string>>("blendShapeNames");
+Apply ReadSkinnedPart(const ContentNode& desc, TemplateReader&) {
+    std::vector<std::string> shapes = desc.Get<std::vector<std::string>>("blendShapeNames");
     return [shapes](engine::GameObject& object, TemplateBuild&) {
         object.AddComponent<engine::SkinnedPart>().blendShapeNames = shapes;
     };

@@ -66,6 +66,7 @@
 #include "game/MainGame/InternetCheck/InternetManager.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
+#include "game/MainGame/LumaroMeta/Scripts/PlayerName/PlayerNameInputView.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
@@ -646,6 +647,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     RateUsView& rateUs = RateUsView::Template(canvas);
     ConfirmationView& confirmation = ConfirmationView::Template(canvas);
     CreditsView& credits = CreditsView::Template(canvas);
+    // Asked for by a dialogue and by the settings' name button: over both.
+    PlayerNameInputView& playerName = PlayerNameInputView::Template(canvas);
     NoAdAvailableView& noAd = NoAdAvailableView::Template(canvas);
     QuitGameView& quit = QuitGameView::Template(canvas);
     TermsAndConditionView& terms = TermsAndConditionView::Template(canvas);
@@ -694,6 +697,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
     views.views.emplace_back(&shopView);
+    views.views.emplace_back(&playerName);
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.

@@ -66,8 +66,13 @@
 #include "game/MainGame/InternetCheck/InternetManager.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
+#include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsController.h"
+#include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsControllerView.h"
 #include "game/MainGame/LumaroMeta/Scripts/PlayerName/PlayerNameInputView.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadButtonHomePanel.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadProgressView.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
 #include "game/MainGame/Managers/ApplicationUpdateManager.h"
@@ -640,6 +645,13 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     XpLevelCompleteView& levelUp = XpLevelCompleteView::Template(canvas);
     // Rewards already paid by a feature, shown over the board before they fly to their counters.
     CommonRewardView& commonRewards = CommonRewardViewBuilder::Make(canvas);
+    // The episode list covers the home; the download popup stands over it.
+    ScenarioChoiceView& episodes = ScenarioChoiceView::Template(canvas);
+    DownloadButtonHomePanel::Template(home.gameObject(), {60.0f, 330.0f});
+    DownloadProgressView& downloadProgress = DownloadProgressView::Template(canvas);
+    // A hold on the story behind the home opens edit mode and its strip.
+    EditButtonsController::Template(home.gameObject());
+    EditButtonsControllerView& editStrip = EditButtonsControllerView::Template(canvas);
     // The system popups, over the home and the main popups above.
     TaskView& tasks = TaskView::Template(canvas);
     DialogueView& dialogues = DialogueView::Template(canvas);
@@ -690,10 +702,10 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
     registry.AddComponent<GameplayUIManager>().views = {
-        &home,          &update,       &buffering, &levelUp,   &progress,      topBar,
-        &commonRewards, &tasks,        &settings,  &rateUs,    &confirmation,  &credits,
-        &noAd,          &quit,         &energy,    &discovery, &storageUnlock, &itemInfo,
-        &terms,         &howToProduce, &dialogues, &conflict,  &sync};
+        &home,     &update,    &buffering,     &levelUp,          &progress, topBar,        &commonRewards,
+        &tasks,    &settings,  &rateUs,        &confirmation,     &credits,  &noAd,         &quit,
+        &energy,   &discovery, &storageUnlock, &itemInfo,         &terms,    &howToProduce, &dialogues,
+        &conflict, &sync,      &episodes,      &downloadProgress, &editStrip};
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
     views.views.emplace_back(&shopView);

@@ -45,7 +45,7 @@ private:
     Entry dialogueData;
     Completion onDialogueComplete;
     engine::RoutineHandle textRoutine;
-    bool completed_ = false;     // the entry has ended: taps wait for the next one
+    bool completed_ = false;       // the entry has ended: taps wait for the next one
     bool offWithTheView_ = false;  // the view is hiding: switch off once it is gone
 };
 

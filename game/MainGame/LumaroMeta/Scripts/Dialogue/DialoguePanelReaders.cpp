@@ -117,6 +117,8 @@ engine::Text& Box(engine::GameObject& parent, const char* name, engine::Vector2 
 Apply ReadAnimatorScene(const ContentNode& component, TemplateReader&) {
     const float time = component.Get<float>("_animationTime", 0.4f);
     if (time <= 0.0f) component.Field("_animationTime").Fail("must be above 0");
+    for (const char* size : {"_maskStartHeight", "_maskEndHeight"})
+        if (!component.Has(size)) component.Field(size).Fail("is missing");
     const engine::Vector2 maskStart = component.Vector2Field("_maskStartHeight");
     const engine::Vector2 maskEnd = component.Vector2Field("_maskEndHeight");
     const engine::SpritePtr left = component.SpriteField("leftCharacter");

@@ -6,6 +6,7 @@
 
 #include "game/MainGame/AssetManagement/AssetReaders.h"
 #include "game/MainGame/AssetManagement/TemplateReader.h"
+#include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialoguePanelReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Character.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Item.h"
@@ -237,6 +238,7 @@ TemplateReader::Apply ReadCharacterKind(const ContentNode& component, TemplateRe
 
 void ScenarioReaders::Register() {
     DialogueReaders::Register();
+    DialoguePanelReaders::Register();
     AssetReaders::Register<ScenarioAssetDataSO>(
         [](const engine::AssetContent& content) { return ReadScenarioAsset(ContentNode::MainOf(content)); });
     AssetReaders::Register<ScenarioEntitySO>(

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialoguePanelRoot.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueTyping.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 
@@ -56,16 +57,10 @@ void DialogueBlackPanel::OnBlackScreenClick() {
 }
 
 DialogueBlackPanel& DialogueBlackPanel::Template(engine::GameObject& parent) {
-    engine::GameObject& root = engine::GameObject::Create("DialogueBlackPanel", &parent);
-    root.SetActive(false);
-    root.AddComponent<engine::RectTransform>().SetStretch();
-    root.AddComponent<engine::Image>().color = engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
-    DialogueBlackPanel& panel = root.AddComponent<DialogueBlackPanel>();
-    engine::Button& tap = root.AddComponent<engine::Button>();
-    tap.transition = engine::Selectable::Transition::None;
-    tap.onClick.AddListener(&panel, [weak = engine::Weak<DialogueBlackPanel>(&panel)] {
-        if (DialogueBlackPanel* target = weak.Get()) target->OnBlackScreenClick();
-    });
+    DialogueBlackPanel& panel =
+        DialoguePanelRoot::Make(parent, "DialogueBlackPanel", engine::Color(0.0f, 0.0f, 0.0f, 1.0f),
+                                &DialogueBlackPanel::OnBlackScreenClick);
+    engine::GameObject& root = panel.gameObject();
     panel.blackScreenText = &PopupBuilder::AnchoredLabel(root, "Text", "", {0.1f, 0.3f}, {0.9f, 0.7f}, 34.0f,
                                                          engine::Color::White());
     return panel;

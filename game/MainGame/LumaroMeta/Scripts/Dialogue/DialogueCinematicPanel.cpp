@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialoguePanelRoot.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueTyping.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 
@@ -83,17 +84,11 @@ void DialogueCinematicPanel::Complete() {
 }
 
 DialogueCinematicPanel& DialogueCinematicPanel::Template(engine::GameObject& parent) {
-    engine::GameObject& root = engine::GameObject::Create("DialogueCinematicPanel", &parent);
-    root.SetActive(false);
-    root.AddComponent<engine::RectTransform>().SetStretch();
-    root.AddComponent<engine::Image>().color = engine::Color(0.06f, 0.05f, 0.09f, 1.0f);
-    DialogueCinematicPanel& panel = root.AddComponent<DialogueCinematicPanel>();
-    engine::Button& tap = root.AddComponent<engine::Button>();
-    tap.transition = engine::Selectable::Transition::None;
-    tap.onClick.AddListener(&panel, [weak = engine::Weak<DialogueCinematicPanel>(&panel)] {
-        if (DialogueCinematicPanel* target = weak.Get()) target->OnScreenTap();
-    });
-    panel.tapButton = &tap;
+    DialogueCinematicPanel& panel =
+        DialoguePanelRoot::Make(parent, "DialogueCinematicPanel", engine::Color(0.06f, 0.05f, 0.09f, 1.0f),
+                                &DialogueCinematicPanel::OnScreenTap);
+    engine::GameObject& root = panel.gameObject();
+    panel.tapButton = root.GetComponent<engine::Button>();
     engine::GameObject& band = PopupBuilder::AnchoredPanel(root, "CaptionBand", {0.0f, 0.06f}, {1.0f, 0.24f},
                                                            engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
     band.GetComponent<engine::Image>()->raycastTarget = false;

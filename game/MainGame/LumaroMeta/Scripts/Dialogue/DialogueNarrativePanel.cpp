@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainGame/DialogueSystem/DialogueManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialoguePanelRoot.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueTyping.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UI/Widgets/UISkin.h"
@@ -101,17 +102,10 @@ DialogueNarrativeCharacter& Portrait(engine::GameObject& parent, const std::stri
 }  // namespace
 
 DialogueNarrativePanel& DialogueNarrativePanel::Template(engine::GameObject& parent) {
-    engine::GameObject& root = engine::GameObject::Create("DialogueNarrativePanel", &parent);
-    root.SetActive(false);
-    root.AddComponent<engine::RectTransform>().SetStretch();
-    engine::Image& backdrop = root.AddComponent<engine::Image>();
-    backdrop.color = engine::Color(0.1f, 0.08f, 0.12f, 1.0f);
-    DialogueNarrativePanel& panel = root.AddComponent<DialogueNarrativePanel>();
-    engine::Button& tap = root.AddComponent<engine::Button>();
-    tap.transition = engine::Selectable::Transition::None;
-    tap.onClick.AddListener(&panel, [weak = engine::Weak<DialogueNarrativePanel>(&panel)] {
-        if (DialogueNarrativePanel* target = weak.Get()) target->OnScreenTap();
-    });
+    DialogueNarrativePanel& panel =
+        DialoguePanelRoot::Make(parent, "DialogueNarrativePanel", engine::Color(0.1f, 0.08f, 0.12f, 1.0f),
+                                &DialogueNarrativePanel::OnScreenTap);
+    engine::GameObject& root = panel.gameObject();
 
     engine::GameObject& picture =
         PopupBuilder::AnchoredPanel(root, "Background", {0.0f, 0.0f}, {1.0f, 1.0f}, engine::Color::White());

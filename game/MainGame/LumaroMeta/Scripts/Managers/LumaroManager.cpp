@@ -14,12 +14,18 @@
 #include "game/MainGame/LumaroMeta/Scripts/Reveal/RevealHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/EntitySaveDataFilter.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
 #include "game/MainGame/Managers/GameManager.h"
 #include "game/MainGame/UI/Loading/LoadingView.h"
 #include "game/MainGame/UI/Loading/TransitionView.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/UIManagement/GlobalUIManager.h"
 
 namespace game {
+
+game::ScenarioChoiceView* LumaroManager::ScenarioChoiceView() const {
+    return GameplayUIManager::GetView<game::ScenarioChoiceView>();
+}
 
 bool LumaroManager::IsOtherScenarioInVisit() const {
     ScenarioLoader* visit = visitScenarioLoader.Get();
@@ -82,6 +88,7 @@ void LumaroManager::Start() {
 }
 
 void LumaroManager::OnCatalogBuilt() {
+    if (game::ScenarioChoiceView* episodes = ScenarioChoiceView()) episodes->Init();
     const int chosen = ChooseScenario();
     if (chosen > 0) ShowStartScenario(chosen);
 }

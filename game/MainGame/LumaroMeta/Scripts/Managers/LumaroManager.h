@@ -16,6 +16,7 @@ class LumaroPlayerDataHandler;
 class RevealHandler;
 class Room;
 class ScenarioCatalogHandler;
+class ScenarioChoiceView;
 class ScenarioCommandFactory;
 class ScenarioDownloader;
 class ScenarioEntityCommandFactory;
@@ -67,6 +68,8 @@ public:
     /// The board area that the player's scenario opens when finished; 0 for none.
     int UnlockAreaIndex() const;
     int PresentlyLoadedIndex() const { return presentlyLoadedIndex; }
+    /// The episode list of the gameplay views; none before the game scene is built.
+    game::ScenarioChoiceView* ScenarioChoiceView() const;
 
     /// Runs the on-load actions, covers the screen with the transition, loads
     /// the scenario into the loader, uncovers the screen when closeTransition,

@@ -68,6 +68,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
 #include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsController.h"
 #include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsControllerView.h"
+#include "game/MainGame/LumaroMeta/Scripts/PlayerName/PlayerNameInputView.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadButtonHomePanel.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadProgressView.h"
@@ -658,6 +659,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     RateUsView& rateUs = RateUsView::Template(canvas);
     ConfirmationView& confirmation = ConfirmationView::Template(canvas);
     CreditsView& credits = CreditsView::Template(canvas);
+    // Asked for by a dialogue and by the settings' name button: over both.
+    PlayerNameInputView& playerName = PlayerNameInputView::Template(canvas);
     NoAdAvailableView& noAd = NoAdAvailableView::Template(canvas);
     QuitGameView& quit = QuitGameView::Template(canvas);
     TermsAndConditionView& terms = TermsAndConditionView::Template(canvas);
@@ -706,6 +709,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
     views.views.emplace_back(&shopView);
+    views.views.emplace_back(&playerName);
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/runner/Harness.h"
 #include "game/MainGame/AssetManagement/ScenarioDownloader.h"
 #include "game/MainGame/Constants/GameSettings.h"
@@ -33,6 +35,42 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kScenarioTwoPack = "scenario2_world.pack";
+constexpr int kFailedRequests = 5;  // the script's server: enough failures to outlast the way to the board
+
+/// A copy of the shipped content (its entries linked) whose own packs lack
+/// scenario 2's world; the server is given every pack.
+fs::path ContentWithoutScenarioTwo(const fs::path& root, testing_support::LocalPackServer& server) {
+    const fs::path shipped = BLOOMVALE_SOURCE_CONTENT;
+    fs::create_directories(root / "Packs");
+    for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "Packs")
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    for (const fs::directory_entry& pack : fs::directory_iterator(shipped / "Packs")) {
+        server.Put(pack.path().filename().string(), *engine::Files::ReadAll(pack.path()));
+        if (pack.path().filename() != kScenarioTwoPack)
+            fs::create_symlink(pack.path(), root / "Packs" / pack.path().filename());
+    }
+    return root;
+}
+
+/// A story save at scenario 2, scenario 1 done.
+std::string SaveAtScenarioTwo() {
+    game::PlayerData story;
+    story.unlockedScenarioIndex = 2;
+    story.GetScenarioSaveData(1).IsUnlocked = true;
+    story.GetScenarioSaveData(1).IsCompleted = true;
+    story.GetScenarioSaveData(2).IsUnlocked = true;
+    return engine::json::Value(story).dump();
+}
+
+/// Whether a tree dump lists the object at path as active.
+bool ActiveInTree(const fs::path& file, const std::string& path) {
+    const engine::json::Value tree = engine::json::Parse(engine::Files::ReadAll(file).value_or("{}"));
+    if (!tree.contains("objects")) return false;
+    for (const engine::json::Value& item : tree["objects"])
+        if (item["path"] == path) return item["active"].get<bool>();
+    return false;
+}
 
 /// The game started on a copy of the content whose own packs lack scenario
 /// 2's world, with the settings naming a pack server on loopback that offers
@@ -40,17 +78,8 @@ constexpr const char* kScenarioTwoPack = "scenario2_world.pack";
 class StoryDownloadE2ETest : public ::testing::Test {
 protected:
     StoryDownloadE2ETest() {
-        const fs::path shipped = BLOOMVALE_SOURCE_CONTENT;
-        fs::create_directories(content / "Packs");
-        for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
-            if (entry.path().filename() != "Packs")
-                fs::create_directory_symlink(entry.path(), content / entry.path().filename());
-        for (const fs::directory_entry& pack : fs::directory_iterator(shipped / "Packs")) {
-            server.Put(pack.path().filename().string(), *engine::Files::ReadAll(pack.path()));
-            if (pack.path().filename() != kScenarioTwoPack)
-                fs::create_symlink(pack.path(), content / "Packs" / pack.path().filename());
-        }
-        packBytes = *engine::Files::ReadAll(shipped / "Packs" / kScenarioTwoPack);
+        ContentWithoutScenarioTwo(content.Path(), server);
+        packBytes = *engine::Files::ReadAll(fs::path(BLOOMVALE_SOURCE_CONTENT) / "Packs" / kScenarioTwoPack);
         // The first transfer of the pack breaks off halfway.
         server.CutNext(kScenarioTwoPack, packBytes.size() / 2);
 
@@ -67,12 +96,7 @@ protected:
         game::StartupScene::Register();
         harness = std::make_unique<engine::Harness>(options);
         engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);
-        game::PlayerData story;
-        story.unlockedScenarioIndex = 2;
-        story.GetScenarioSaveData(1).IsUnlocked = true;
-        story.GetScenarioSaveData(1).IsCompleted = true;
-        story.GetScenarioSaveData(2).IsUnlocked = true;
-        engine::Prefs::SetString("CharacterSaveKey", engine::json::Value(story).dump());
+        engine::Prefs::SetString("CharacterSaveKey", SaveAtScenarioTwo());
         harness->Start(game::SceneManager::kStartUpScene);
     }
     ~StoryDownloadE2ETest() override {
@@ -210,6 +234,43 @@ TEST_F(StoryDownloadE2ETest, ADownloadEndingOnTheBoardWaitsBehindItsPopupWhoseBu
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(Active(popup));
     EXPECT_TRUE(story->PlayerScenarioLoader()->IsScenarioActive());
+}
+
+// The script a person looks at: the real program on the same content and server, the server
+// failing the first requests so that the download ends once the player is on the board.
+TEST(StoryDownloadScriptTest, ADownloadEndingOnTheBoardShowsItsPopupAndContinueGoesHome) {
+    engine::TempFolder data;
+    testing_support::LocalPackServer server;
+    const fs::path content = ContentWithoutScenarioTwo(data / "content", server);
+    {
+        fs::create_directories(data / "save");
+        engine::SqlitePreferenceStore store(data / "save" / "prefs.sqlite3");
+        store.Set(game::PrivacyPolicyManager::AcceptedKey, engine::PrefValue(1));
+        store.Set("CharacterSaveKey", engine::PrefValue(SaveAtScenarioTwo()));
+    }
+    {
+        std::ofstream settings(data / "settings.json");
+        settings << R"({"tutorials": false, "contentServer": ")" << server.Base() << R"("})";
+    }
+    server.FailNext(kFailedRequests);
+    const fs::path script =
+        fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts/story-download-on-board.jsonl";
+    const std::string command =
+        "cd '" + data.Path().string() + "' && '" + BLOOMVALE_BINARY + "' --headless --script '" +
+        script.string() + "' --data-dir save --content '" + content.string() +
+        "' --seed 5 --clock 2024-05-01T08:00:00Z --settings settings.json > run.log 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string log = engine::Files::ReadAll(data / "run.log").value_or("");
+    ASSERT_EQ(status, 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    if (const char* keep = std::getenv("BLOOMVALE_SHOTS"))
+        for (const char* shot :
+             {"download-home.png", "download-board.png", "download-complete.png", "download-home-again.png"})
+            fs::copy_file(data / shot, fs::path(keep) / shot, fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(ActiveInTree(data / "download-complete.json", "CoreGameplay/BoardCanvas/GameplayView"));
+    EXPECT_FALSE(ActiveInTree(data / "download-home-again.json", "CoreGameplay/BoardCanvas/GameplayView"));
+    EXPECT_TRUE(ActiveInTree(data / "download-home-again.json", "GameplayCanvas/HomePanel/PlayButton"));
+    EXPECT_FALSE(ActiveInTree(data / "download-home-again.json", "GameplayCanvas/DownloadCompleteView"));
+    EXPECT_NE(log.find("Downloaded Scenario 2"), std::string::npos);
 }
 
 }  // namespace

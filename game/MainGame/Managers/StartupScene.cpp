@@ -67,7 +67,17 @@
 #include "game/MainGame/InternetCheck/InternetManager.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
+#include "game/MainGame/LumaroMeta/Scripts/DownloadCompleteView.h"
+#include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsController.h"
+#include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsControllerView.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/MetaInteractor.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/MetaVisitHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/PlayerName/PlayerNameInputView.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadButtonHomePanel.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadProgressView.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
 #include "game/MainGame/Managers/ApplicationUpdateManager.h"
@@ -582,8 +592,9 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     // After the second scene: the terms view lives in its registry.
     AddManagerObject("PrivacyPolicyManager", scene, LoadingType::Manual, list)
         .AddComponent<PrivacyPolicyManager>();
-    // The story manager's object; for now it holds the story save, read as it starts.
-    AddManagerObject("LumaroManager", scene, LoadingType::Auto, list).AddComponent<LumaroPlayerDataHandler>();
+    // The story: its loading is done once the player's scenario shows.
+    LumaroManager::Build(AddManagerObject("LumaroManager", scene, LoadingType::Manual, list));
+    engine::GameObject::CreateInScene("MetaVisitHandler", scene).AddComponent<MetaVisitHandler>();
 
     engine::GameObject& gameObject = engine::GameObject::CreateInScene("GameManager", scene);
     gameObject.SetActive(false);
@@ -604,6 +615,12 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     manager.localNotificationsInit = [] {
         if (LocalNotificationManager* reminders = LocalNotificationManager::Instance()) reminders->Init();
     };
+    // Leaving the board brings the story back (and its first frame shows it).
+    manager.coreGameplayExit.AddListener(&manager, [] {
+        if (LumaroManager* story = LumaroManager::Instance())
+            if (MetaInteractor* interactor = story->GetComponent<MetaInteractor>())
+                interactor->OnCoreGameplayExit();
+    });
     manager.setTopBarAddButtons = [](bool energy, bool gem, bool note) {
         if (TopBar* bar = GameplayUIManager::GetView<TopBar>()) bar->SetTopBarAddButtons(energy, gem, note);
     };
@@ -640,6 +657,13 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     XpLevelCompleteView& levelUp = XpLevelCompleteView::Template(canvas);
     // Rewards already paid by a feature, shown over the board before they fly to their counters.
     CommonRewardView& commonRewards = CommonRewardViewBuilder::Make(canvas);
+    // The episode list covers the home; the download popup stands over it.
+    ScenarioChoiceView& episodes = ScenarioChoiceView::Template(canvas);
+    DownloadButtonHomePanel::Template(home.gameObject(), {60.0f, 330.0f});
+    DownloadProgressView& downloadProgress = DownloadProgressView::Template(canvas);
+    // A hold on the story behind the home opens edit mode and its strip.
+    EditButtonsController::Template(home.gameObject());
+    EditButtonsControllerView& editStrip = EditButtonsControllerView::Template(canvas);
     // The system popups, over the home and the main popups above.
     TaskView& tasks = TaskView::Template(canvas);
     DialogueView& dialogues = DialogueView::Template(canvas);
@@ -647,6 +671,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     RateUsView& rateUs = RateUsView::Template(canvas);
     ConfirmationView& confirmation = ConfirmationView::Template(canvas);
     CreditsView& credits = CreditsView::Template(canvas);
+    // Asked for by a dialogue and by the settings' name button: over both.
+    PlayerNameInputView& playerName = PlayerNameInputView::Template(canvas);
     NoAdAvailableView& noAd = NoAdAvailableView::Template(canvas);
     QuitGameView& quit = QuitGameView::Template(canvas);
     TermsAndConditionView& terms = TermsAndConditionView::Template(canvas);
@@ -664,6 +690,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     // The cloud save's choice when another device saved different progress.
     DataConflictView& conflict = DataConflictView::Template(canvas);
     DataSyncView& sync = DataSyncView::Template(canvas);
+    // A story download that ends while the player is on the board.
+    DownloadCompleteView& downloadComplete = DownloadCompleteView::Template(canvas);
     std::vector<engine::Weak<BaseView>> offerViews = BuildOfferViews(canvas);
     // The shop, opened from the home's Shop button, the plus buttons and a short gem payment.
     ShopView& shopView = ShopView::Template(canvas);
@@ -688,13 +716,15 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
     registry.AddComponent<GameplayUIManager>().views = {
-        &home,          &update,       &buffering, &levelUp,   &progress,      topBar,
-        &commonRewards, &tasks,        &settings,  &rateUs,    &confirmation,  &credits,
-        &noAd,          &quit,         &energy,    &discovery, &storageUnlock, &itemInfo,
-        &terms,         &howToProduce, &dialogues, &conflict,  &sync};
+        &home,     &update,    &buffering,     &levelUp,          &progress, topBar,        &commonRewards,
+        &tasks,    &settings,  &rateUs,        &confirmation,     &credits,  &noAd,         &quit,
+        &energy,   &discovery, &storageUnlock, &itemInfo,         &terms,    &howToProduce, &dialogues,
+        &conflict, &sync,      &episodes,      &downloadProgress, &editStrip};
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
     views.views.emplace_back(&shopView);
+    views.views.emplace_back(&downloadComplete);
+    views.views.emplace_back(&playerName);
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.
@@ -770,6 +800,10 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             parser.forceRewardBinds = OverrideDataParser::LoadForceRewardBinds(
                 engine::ContentFolder::Default().Open(OverrideDataParser::kContentFile));
             core.dataParser = &parser;
+            // The story hides while the board is open.
+            core.onGameplayStartEvent.AddListener(&core, [] {
+                if (LumaroManager* story = LumaroManager::Instance()) story->OnGameplayStart();
+            });
 
             engine::GameObject& canvas = AddCanvas("BoardCanvas", &root, nullptr, 20);
             core._canvas = canvas.GetComponent<engine::Canvas>();

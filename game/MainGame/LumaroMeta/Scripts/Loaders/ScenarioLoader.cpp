@@ -58,11 +58,6 @@ DialogueAssetLoader* ScenarioLoader::Dialogues() {
     return dialogueAssetLoader.Get();
 }
 
-void ScenarioLoader::ActivateScenario() {
-    isActive = true;
-    BindScenarioCharacter();
-}
-
 // The scenario's own character speaks in its dialogues. Bound at each load
 // and each activation: after a visit the visited character is gone.
 void ScenarioLoader::BindScenarioCharacter() {
@@ -182,6 +177,32 @@ void ScenarioLoader::LoadAgainWhenDownloaded() {
     };
     downloader->AddDownloadCompletedListener(listener);
     downloader->DownloadScenario(entry, true);
+}
+
+void ScenarioLoader::ActivateScenario() {
+    ToggleCharacterDisplay(true);
+    ToggleRoomDisplay(true);
+    isActive = true;
+    BindScenarioCharacter();
+}
+
+void ScenarioLoader::DeActivateScenario() {
+    ToggleCharacterDisplay(false);
+    ToggleRoomDisplay(false);
+    isActive = false;
+}
+
+void ScenarioLoader::ToggleCharacterDisplay(bool show) {
+    if (Character* character = loadedCharacter.Get()) character->gameObject().SetActive(show);
+}
+
+void ScenarioLoader::ToggleRoomDisplay(bool show) {
+    Room* room = loadedRoom.Get();
+    if (room == nullptr) return;
+    if (RoomRenderersHandler* renderers = room->RoomRendererHandler())
+        renderers->SetRenderersActive(show);
+    else
+        room->gameObject().SetActive(show);
 }
 
 void ScenarioLoader::UnloadScenario() {

@@ -56,10 +56,13 @@ public:
     void LoadScenario(int scenarioIndex, bool withDialogue, Completion onComplete);
     bool IsRequestedScenarioAlreadyLoaded(int scenarioIndex) const;
     bool IsAnyOtherScenarioPresentlyLoaded() const { return presentIndex != UNLOADED_IDX; }
-    /// Shows the scenario; its character speaks as "ScenarioCharacter" from now on.
+    /// Shows the loaded character and room; the character speaks as "ScenarioCharacter" from now on.
     void ActivateScenario();
-    void DeActivateScenario() { isActive = false; }
+    /// Hides them; they stay loaded.
+    void DeActivateScenario();
     void UnloadScenario();
+    void ToggleCharacterDisplay(bool show);
+    void ToggleRoomDisplay(bool show);
 
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<ScenarioLoader>(*this);

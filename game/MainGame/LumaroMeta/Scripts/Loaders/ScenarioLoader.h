@@ -8,6 +8,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Items/Room.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/CharacterLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/CommonLoader.h"
+#include "game/MainGame/LumaroMeta/Scripts/Loaders/DialogueAssetLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/RoomLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/CommonScenarioDataSO.h"
 
@@ -26,6 +27,7 @@ public:
 
     engine::Weak<game::CharacterLoader> characterLoader;  // on this object when not set
     engine::Weak<game::RoomLoader> roomLoader;
+    engine::Weak<DialogueAssetLoader> dialogueAssetLoader;  // added to this object when not set
     engine::Weak<CommonLoader> commonStuffLoader;
     bool roomLoadComplete = false;
     bool characterLoadComplete = false;
@@ -38,6 +40,7 @@ public:
     std::shared_ptr<const ScenarioEntitySO> loadedRoomScenarioEntity;
     engine::Weak<Character> loadedCharacter;
     engine::Weak<Room> loadedRoom;
+    std::shared_ptr<const DialogueAsset> loadedDialogue;
     std::shared_ptr<const CommonScenarioDataSO> commonScenarioDataSO;
     Completion onScenarioLoadComplete;
 
@@ -53,7 +56,7 @@ public:
     void LoadScenario(int scenarioIndex, bool withDialogue, Completion onComplete);
     bool IsRequestedScenarioAlreadyLoaded(int scenarioIndex) const;
     bool IsAnyOtherScenarioPresentlyLoaded() const { return presentIndex != UNLOADED_IDX; }
-    /// Shows the loaded character and room.
+    /// Shows the loaded character and room; the character speaks as "ScenarioCharacter" from now on.
     void ActivateScenario();
     /// Hides them; they stay loaded.
     void DeActivateScenario();
@@ -69,6 +72,8 @@ private:
     game::CharacterLoader* Characters();
     game::RoomLoader* Rooms();
     CommonLoader* Commons();
+    DialogueAssetLoader* Dialogues();
+    void BindScenarioCharacter();
     engine::Routine LoadParts();
     void LoadAgainWhenDownloaded();
 };

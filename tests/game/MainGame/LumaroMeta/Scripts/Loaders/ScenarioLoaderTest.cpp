@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/DialogueSystem/DialogueManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioEntity.h"
 #include "tests/game/MainGame/LumaroMeta/Scripts/Managers/StoryManagerWorld.h"
 
@@ -60,6 +61,28 @@ TEST_F(ScenarioLoaderTest, AScenarioLoadsItsEntitiesWithCommandsAndRepairedSaves
     ASSERT_TRUE(Load(2));
     EXPECT_EQ(oldRoom->InstantiatedEntity(), nullptr);
     EXPECT_EQ(player->LoadedScenarioIndex(), 2);
+}
+
+TEST_F(ScenarioLoaderTest, ADialogueLoadHandsTheAssetToTheDialogueManagerAndAVisitWithoutOneLeavesIt) {
+    DialogueManager& dialogues = Spawn<DialogueManager>("DialogueManager");
+    ASSERT_TRUE(Load(1));
+    ASSERT_NE(player->loadedDialogue, nullptr);
+    ASSERT_EQ(dialogues.presentDialogueAsset, player->loadedDialogue);
+    EXPECT_EQ(dialogues.presentDialogueAsset->name, "dialogue1");
+    EXPECT_NO_THROW(dialogues.GetCurrentDialogueTree("T_1"));
+
+    bool visited = false;
+    visit->LoadScenario(2, false, [&](ScenarioLoader&) { visited = true; });
+    ASSERT_TRUE(Await([&] { return visited; }));
+    EXPECT_EQ(visit->loadedDialogue, nullptr);
+    EXPECT_EQ(dialogues.presentDialogueAsset->name, "dialogue1");
+
+    ASSERT_TRUE(Load(2));
+    EXPECT_EQ(dialogues.presentDialogueAsset->name, "dialogue2");
+    EXPECT_NO_THROW(dialogues.GetCurrentDialogueTree("Initial"));
+    player->UnloadScenario();
+    EXPECT_EQ(player->loadedDialogue, nullptr);
+    EXPECT_EQ(player->GetComponent<DialogueAssetLoader>()->dialogueAssetLoadOperationHandle, nullptr);
 }
 
 TEST_F(ScenarioLoaderTest, APartThatCannotBeReadIsNeverUsedAndTheScenarioIsFetchedFirstInLine) {

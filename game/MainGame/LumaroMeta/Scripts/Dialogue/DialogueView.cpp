@@ -2,13 +2,19 @@
 
 #include <utility>
 
+#include "engine/content/ContentFolder.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/MainGame/Analytics/DialogueAnalytics.h"
 #include "game/MainGame/DialogueSystem/DialogueManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueActionPanel.h"
+#include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueAnimatorPanel.h"
+#include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueBlackPanel.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueChatBox.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueChatPanel.h"
+#include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueCinematicPanel.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueImageBox.h"
+#include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueNarrativePanel.h"
 #include "game/MainGame/Managers/GameManager.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UI/TopBar/TopBar.h"
@@ -144,9 +150,20 @@ DialogueView& DialogueView::Template(engine::GameObject& canvasObject) {
     DialogueView& view = root.AddComponent<DialogueView>();
     view.canvas = canvasObject.GetComponent<engine::Canvas>();
     engine::Weak<DialogueView> weak(&view);
-    // The panels in the order the walk tries them.
+    // The panels in the order the walk tries them. The black card lies under the
+    // chat: it stays on after its entry, as the backdrop of the lines that follow.
+    view.dialogueBlackPanel = &DialogueBlackPanel::Template(root);
     view.dialogueChatPanel = &DialogueChatPanel::Template(
         root, DialogueChatBox::Template({"Normal", "Happy", "Sad"}), DialogueImageBox::Template());
+    view.dialogueAnimPanel = &DialogueCinematicPanel::Template(root);
+    const engine::ContentFolder content = engine::ContentFolder::Default();
+    view.dialogueActionPanel =
+        content.Exists(DialogueActionPanel::kContentFile)
+            ? &DialogueActionPanel::Template(root, content.Open(DialogueActionPanel::kContentFile))
+            : &DialogueActionPanel::Template(root,
+                                             engine::ContentFile::FromText("DialogueActionBinds", "[]"));
+    view.dialogueAnimatorPanel = &DialogueAnimatorPanel::Template(root);
+    view.dialogueNarrativePanel = &DialogueNarrativePanel::Template(root);
     engine::Button& skip = PopupBuilder::AnchoredButton(root, "SkipButton", "Skip", {0.76f, 0.93f},
                                                         {0.97f, 0.985f}, PopupBuilder::kQuietButtonColour);
     skip.onClick.AddListener(&skip, [weak] {

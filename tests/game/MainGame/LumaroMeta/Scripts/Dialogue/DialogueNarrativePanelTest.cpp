@@ -13,7 +13,7 @@ protected:
     DialogueNarrativePanelTest() {
         engine::GameObject& object = engine::GameObject::Create("DialogueManager");
         object.SetActive(false);
-        object.AddComponent<DialogueManager>().colorProfiles = {{"Nana", nanaColour}};
+        object.AddComponent<DialogueManager>().colorProfiles = {{ComponentId("Nana"), nanaColour}};
         object.SetActive(true);
     }
 

@@ -66,6 +66,7 @@
 #include "game/MainGame/InternetCheck/InternetManager.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/StoryWorldTemplate.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
@@ -438,7 +439,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     AssetManagerAddressed::AddTo(scene);  // story content: reads the pack catalog as it wakes
     ScenarioReaders::Register();          // how the scenario documents become records
     engine::GameObject::CreateInScene("EventSystem", scene).AddComponent<engine::EventSystem>();
-    // The story world is not built yet: the home camera shows a picture of the home.
+    // The story camera shows the story world of the game scene, behind the home.
     engine::GameObject& metaCamera = AddCamera("Meta Camera", scene, 0.0f);
     StoryBackdrop::Build(scene, metaCamera);
     BoardLayers::Name();
@@ -634,7 +635,10 @@ void StartupScene::AddContentConfigs(engine::GameObject& records, const BoardCon
 void StartupScene::BuildGame(engine::Scene& scene) {
     engine::GameObject& canvas = AddCanvas("GameplayCanvas", nullptr, &scene, 10);
 
+    // The story world behind the home: the environments the story camera shows, and their tabs.
+    StoryWorldTemplate::Build(scene);
     HomePanel& home = HomePanel::Template(canvas);
+    StoryWorldTemplate::BuildBar(home.gameObject());
     BufferingScreen& buffering = BufferingScreen::Template(canvas);
     XpLevelCompleteView& levelUp = XpLevelCompleteView::Template(canvas);
     // Rewards already paid by a feature, shown over the board before they fly to their counters.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/ScenarioLoader.h"
 #include "game/MainGame/Managers/GameManager.h"
 #include "game/MainGame/UI/Loading/TransitionView.h"
@@ -80,6 +81,11 @@ void LumaroManager::RegisterOnScenarioLoad(const Action& action) {
 void LumaroManager::DeregisterOnScenarioLoad(const Action& action) {
     auto found = std::find(onScenarioLoadActionList.begin(), onScenarioLoadActionList.end(), action);
     if (found != onScenarioLoadActionList.end()) onScenarioLoadActionList.erase(found);
+}
+
+engine::Transform* LumaroManager::MetaEntityParent() const {
+    LumaroEnvironmentHandler* environments = LumaroEnvironmentHandler::Instance();
+    return environments == nullptr ? nullptr : &environments->transform();
 }
 
 }  // namespace game

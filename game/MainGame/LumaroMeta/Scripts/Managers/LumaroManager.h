@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
 #include "game/MainGame/Managers/Manager.h"
 
@@ -59,6 +60,9 @@ public:
     /// The board area that the player's scenario opens when finished; 0 for none.
     int UnlockAreaIndex() const;
     int PresentlyLoadedIndex() const { return presentlyLoadedIndex; }
+    /// The story world root the rooms and characters are placed under: the
+    /// environment handler's object; none before the game scene is built.
+    engine::Transform* MetaEntityParent() const;
 
     /// Runs the on-load actions, covers the screen with the transition, loads
     /// the scenario into the loader, uncovers the screen when closeTransition,

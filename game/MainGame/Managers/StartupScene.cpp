@@ -68,6 +68,9 @@
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/StoryWorldTemplate.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadButtonHomePanel.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadProgressView.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
 #include "game/MainGame/Managers/ApplicationUpdateManager.h"
@@ -643,6 +646,10 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     XpLevelCompleteView& levelUp = XpLevelCompleteView::Template(canvas);
     // Rewards already paid by a feature, shown over the board before they fly to their counters.
     CommonRewardView& commonRewards = CommonRewardViewBuilder::Make(canvas);
+    // The episode list covers the home; the download popup stands over it.
+    ScenarioChoiceView& episodes = ScenarioChoiceView::Template(canvas);
+    DownloadButtonHomePanel::Template(home.gameObject(), {60.0f, 330.0f});
+    DownloadProgressView& downloadProgress = DownloadProgressView::Template(canvas);
     // The system popups, over the home and the main popups above.
     TaskView& tasks = TaskView::Template(canvas);
     DialogueView& dialogues = DialogueView::Template(canvas);
@@ -691,10 +698,10 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
     registry.AddComponent<GameplayUIManager>().views = {
-        &home,          &update,       &buffering, &levelUp,   &progress,      topBar,
-        &commonRewards, &tasks,        &settings,  &rateUs,    &confirmation,  &credits,
-        &noAd,          &quit,         &energy,    &discovery, &storageUnlock, &itemInfo,
-        &terms,         &howToProduce, &dialogues, &conflict,  &sync};
+        &home,     &update,    &buffering,     &levelUp,         &progress, topBar,        &commonRewards,
+        &tasks,    &settings,  &rateUs,        &confirmation,    &credits,  &noAd,         &quit,
+        &energy,   &discovery, &storageUnlock, &itemInfo,        &terms,    &howToProduce, &dialogues,
+        &conflict, &sync,      &episodes,      &downloadProgress};
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
     views.views.emplace_back(&shopView);

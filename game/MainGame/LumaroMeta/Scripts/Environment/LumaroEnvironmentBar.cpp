@@ -2,6 +2,7 @@
 
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironment.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentHandler.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 
 namespace game {
@@ -9,6 +10,9 @@ namespace game {
 void LumaroEnvironmentBar::Awake() {
     Manager::Awake();
     OnLoadingDone();
+    if (!IsRegisteredInstance()) return;
+    if (LumaroEnvironmentHandler* environments = LumaroEnvironmentHandler::Instance())
+        environments->HookBar(*this);
 }
 
 bool LumaroEnvironmentBar::IsEnvironmentUnlocked(ENVIRONMENT_TYPE type) const {

@@ -29,16 +29,22 @@ void LumaroEnvironmentHandler::Start() {
         RegisterOnEnvironmentChanged(viewportListener_);
     }
     SwitchEnvironment(initialEnvironment);
-    if (LumaroEnvironmentBar* bar = LumaroEnvironmentBar::Instance()) {
-        bar->RegisterOnEnvironmentSwitched([self](ENVIRONMENT_TYPE type) {
-            if (LumaroEnvironmentHandler* handler = self.Get()) handler->SwitchActiveEnvironmentTo(type);
+    started_ = true;
+    if (LumaroEnvironmentBar* bar = LumaroEnvironmentBar::Instance()) HookBar(*bar);
+}
+
+void LumaroEnvironmentHandler::HookBar(LumaroEnvironmentBar& bar) {
+    if (!started_ || barListener_ != nullptr) return;
+    engine::Weak<LumaroEnvironmentHandler> self(this);
+    bar.RegisterOnEnvironmentSwitched([self](ENVIRONMENT_TYPE type) {
+        if (LumaroEnvironmentHandler* handler = self.Get()) handler->SwitchActiveEnvironmentTo(type);
+    });
+    engine::Weak<LumaroEnvironmentBar> tabs(&bar);
+    barListener_ =
+        std::make_shared<std::function<void(LumaroEnvironment*)>>([tabs](LumaroEnvironment* active) {
+            if (LumaroEnvironmentBar* row = tabs.Get()) row->Highlight(active);
         });
-        barListener_ =
-            std::make_shared<std::function<void(LumaroEnvironment*)>>([](LumaroEnvironment* active) {
-                if (LumaroEnvironmentBar* tabs = LumaroEnvironmentBar::Instance()) tabs->Highlight(active);
-            });
-        RegisterOnEnvironmentChanged(barListener_);
-    }
+    RegisterOnEnvironmentChanged(barListener_);
 }
 
 ENVIRONMENT_TYPE LumaroEnvironmentHandler::ActiveEnvironmentType() const {

@@ -12,6 +12,7 @@
 namespace game {
 
 class EditButtonsController;
+class LumaroEnvironmentBar;
 
 /// The story scene's environments (room, salon, wardrobe, home, spare,
 /// indexed by their type): shows one at a time and tells its listeners after
@@ -45,6 +46,9 @@ public:
     /// The scenario's activation: the initial environment, unlocked on the bar.
     void SwitchToInitialEnvironment();
     LumaroEnvironment* GetEnvironment(ENVIRONMENT_TYPE type) const;
+    /// Gives the tab row its switch and makes it follow the active environment;
+    /// the handler's start or the row's waking, whichever comes later, calls it.
+    void HookBar(LumaroEnvironmentBar& bar);
 
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<LumaroEnvironmentHandler>(*this);
@@ -55,6 +59,7 @@ protected:
     void Start() override;
 
 private:
+    bool started_ = false;
     Listener viewportListener_;
     Listener barListener_;
 };

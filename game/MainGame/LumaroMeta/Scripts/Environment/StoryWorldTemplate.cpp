@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -28,12 +30,12 @@ struct EnvironmentLook {
     bool showCharacter;
     engine::Vector3 roomPosition;
     engine::Vector3 characterPosition;
-    const char* backdrop;  // a sprite filling the view behind the scenario; empty for none
+    const char* backdrop;  // a sprite filling the view behind the scenario; empty: the wallpaper
 };
 
 // The room and the character stand where the home's title and buttons leave them room.
 constexpr std::array<EnvironmentLook, 5> kEnvironments = {{
-    {ENVIRONMENT_TYPE::ROOM, "Room", true, true, {0.0f, 0.6f, 0.0f}, {0.95f, -2.55f, 0.0f}, ""},
+    {ENVIRONMENT_TYPE::ROOM, "Room", true, true, {0.0f, 0.6f, 0.0f}, {0.95f, -2.45f, 0.0f}, ""},
     {ENVIRONMENT_TYPE::SALON, "Salon", false, true, {0.0f, 0.6f, 0.0f}, {0.0f, -2.3f, 0.0f}, ""},
     {ENVIRONMENT_TYPE::WARDROBE, "Wardrobe", false, true, {0.0f, 0.6f, 0.0f}, {0.0f, -2.3f, 0.0f}, ""},
     {ENVIRONMENT_TYPE::HOME,
@@ -52,6 +54,29 @@ constexpr std::array<EnvironmentLook, 5> kEnvironments = {{
      "Home/HomeBackdrop"},
 }};
 
+// The walls and floor behind a scenario's room: striped paper over floorboards, wider than the
+// view, so a scrolled view never shows the camera's plain background.
+engine::SpritePtr Wallpaper() {
+    static const engine::SpritePtr paper = [] {
+        constexpr int kWidth = 96, kHeight = 96;
+        std::vector<engine::Color32> pixels(kWidth * kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const bool floor = y >= 66;  // rows from the top
+                engine::Color32 colour = floor ? ((y - 66) % 6 == 0 ? engine::Color32(150, 104, 70, 255)
+                                                                    : engine::Color32(186, 134, 92, 255))
+                                               : (x % 2 == 0 ? engine::Color32(246, 226, 204, 255)
+                                                             : engine::Color32(238, 208, 186, 255));
+                if (y == 65) colour = engine::Color32(120, 84, 58, 255);  // the skirting board
+                pixels[static_cast<size_t>(y * kWidth + x)] = colour;
+            }
+        engine::SpriteInfo info;
+        info.pixelsPerUnit = 9.6f;  // 10 world units tall: the whole view
+        return engine::Sprite::FromPixels("Story/Wallpaper", kWidth, kHeight, pixels, info);
+    }();
+    return paper;
+}
+
 engine::GameObject& Child(const std::string& name, engine::GameObject& parent, engine::Vector3 position) {
     engine::GameObject& child = engine::GameObject::Create(name, &parent);
     child.transform().SetLocalPosition(position);
@@ -69,10 +94,13 @@ LumaroEnvironment& BuildEnvironment(const EnvironmentLook& look, engine::GameObj
     environment.characterWorldPlacementTransform =
         &Child("CharacterPlacement", object, look.characterPosition);
     Child("TaskButtons", object, {});
+    engine::SpriteRenderer& backdrop =
+        Child("Backdrop", object, {0.0f, 0.0f, 1.0f}).AddComponent<engine::SpriteRenderer>();
     if (*look.backdrop != '\0')
-        Child("Backdrop", object, {0.0f, 0.0f, 1.0f})
-            .AddComponent<engine::SpriteRenderer>()
-            .SetSprite(look.backdrop);
+        backdrop.SetSprite(look.backdrop);
+    else
+        backdrop.sprite = Wallpaper();
+    backdrop.sortingOrder = -10;
     return environment;
 }
 
@@ -93,7 +121,7 @@ EnvironmentButton& BuildTab(engine::GameObject& bar, ENVIRONMENT_TYPE type, cons
     engine::Image& image = picture.AddComponent<engine::Image>();
     image.type = engine::Image::Type::Sliced;
     button.environmentImage = &image;
-    engine::Text& text = PopupBuilder::Label(picture, "Label", label, {0.0f, 0.0f}, {88.0f, 40.0f}, 20.0f);
+    engine::Text& text = PopupBuilder::Label(picture, "Label", label, {0.0f, 0.0f}, {96.0f, 40.0f}, 17.0f);
     text.raycastTarget = false;
 
     engine::GameObject& mark = engine::GameObject::Create("Active", &tab);
@@ -157,7 +185,7 @@ LumaroEnvironmentHandler& StoryWorldTemplate::Build(engine::Scene& scene) {
 LumaroEnvironmentBar& StoryWorldTemplate::BuildBar(engine::GameObject& homePanel) {
     engine::GameObject& bar = engine::GameObject::Create("LumaroEnvironmentBar", &homePanel);
     engine::RectTransform& rect = bar.AddComponent<engine::RectTransform>();
-    rect.SetAnchoredPosition({0.0f, -420.0f});
+    rect.SetAnchoredPosition({0.0f, -445.0f});
     rect.SetSizeDelta({520.0f, 90.0f});
     LumaroEnvironmentBar& tabs = bar.AddComponent<LumaroEnvironmentBar>();
     const std::array<std::pair<ENVIRONMENT_TYPE, const char*>, 5> kinds = {{
@@ -169,7 +197,9 @@ LumaroEnvironmentBar& StoryWorldTemplate::BuildBar(engine::GameObject& homePanel
     }};
     float x = -208.0f;
     for (const auto& [type, label] : kinds) {
-        tabs.environmentButtons.emplace_back(&BuildTab(bar, type, label, x));
+        EnvironmentButton& tab = BuildTab(bar, type, label, x);
+        tab.SetActive(false);  // until the first scenario's activation highlights the row
+        tabs.environmentButtons.emplace_back(&tab);
         x += 104.0f;
     }
     return tabs;

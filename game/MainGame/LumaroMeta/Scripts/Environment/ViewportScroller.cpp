@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/input/Input.h"
+#include "game/MainGame/Managers/Helpers/CoroutineRunner.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
 
 namespace game {
@@ -53,7 +54,15 @@ void ViewportScroller::Init(engine::Camera& camera) {
     minMaxSoftX = {minMaxX.x + SOFT_AREA, minMaxX.y - SOFT_AREA};
     SetIntractable(true);  // the blocker it added on waking
     initialMovement = true;
-    if (gameObject().activeInHierarchy()) StartCoroutine(EndInitialMovement());
+    if (isActiveAndEnabled()) {
+        StartCoroutine(EndInitialMovement());
+    } else {
+        // Switched off until its environment shows: the shared runner counts the second.
+        engine::Weak<ViewportScroller> self(this);
+        CoroutineRunner::DelayedInvoke(1.0f, [self] {
+            if (ViewportScroller* scroller = self.Get()) scroller->initialMovement = false;
+        });
+    }
 }
 
 void ViewportScroller::ResetCameraPosition() {

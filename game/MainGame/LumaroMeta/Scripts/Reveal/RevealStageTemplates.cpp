@@ -81,9 +81,9 @@ void BuildTapRegion(engine::GameObject& root, CharacterRevealSetup& setup) {
 
 void BuildCharacterStage(engine::GameObject& root) {
     CharacterRevealSetup& setup = root.AddComponent<CharacterRevealSetup>();
-    setup.DefaulSadAnimationData = Clip("Reveal_Sad");
-    setup.RevealAnimationClipData = Clip("Reveal_Happy");
-    setup.RevealAnimationInMetaClipData = Clip("Reveal_Walk_In");
+    setup.DefaulSadAnimationData = Clip(RevealStageTemplates::kSadClip);
+    setup.RevealAnimationClipData = Clip(RevealStageTemplates::kLitClip);
+    setup.RevealAnimationInMetaClipData = Clip(RevealStageTemplates::kWalkInClip);
     setup.blackOutCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
 
     engine::GameObject& stage = engine::GameObject::Create("Stage", &root);

@@ -14,6 +14,10 @@ namespace game {
 class RevealStageTemplates final {
 public:
     static constexpr int kTapRegionSortingOrder = 45;  // over the home, under the toasts
+    // The clips the character stage plays; every scenario's skeleton has them.
+    static constexpr const char* kSadClip = "Reveal_Sad";
+    static constexpr const char* kLitClip = "Reveal_Happy";
+    static constexpr const char* kWalkInClip = "Reveal_Walk_In";
 
     static std::shared_ptr<const engine::Template> CharacterStage();
     static std::shared_ptr<const engine::Template> RoomStage();

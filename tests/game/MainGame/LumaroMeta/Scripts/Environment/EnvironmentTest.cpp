@@ -155,7 +155,7 @@ TEST_F(EnvironmentTest, CameraMovesLastHalfASecondAndAZeroOffsetStaysPut) {
 
 TEST_F(EnvironmentTest, AReleaseGlidesOnAndEasesBackFromTheSoftEdge) {
     ASSERT_TRUE(viewport->scrollerEnabled);
-    ASSERT_TRUE(scroller->IsEnabled());
+    ASSERT_TRUE(scroller->enabled());
     Advance(1.1);  // past the first second, with no blocker left
     engine::Input::FeedPointer(0, 300.0f, 480.0f, true);
     RunFrames(1);
@@ -172,7 +172,7 @@ TEST_F(EnvironmentTest, AReleaseGlidesOnAndEasesBackFromTheSoftEdge) {
     EXPECT_NEAR(second, first * 0.94f, 1e-4f);
 
     const float hard = 10.0f - 5.0f * 540.0f / 960.0f, soft = hard - 0.5f;
-    scroller->deceleration = 5.0f;  // a fling far past the edge
+    scroller->deceleration = 20.0f;  // a fling far past the edge
     RunFrames(1);
     EXPECT_FLOAT_EQ(CameraX(), hard + (soft - hard) * 0.06f);
     EXPECT_EQ(scroller->deceleration, 0.0f);
@@ -201,11 +201,11 @@ TEST_F(EnvironmentTest, AWideViewNeverScrollsOrFloats) {
     camera->SetAspect(1.5f);  // 15 world units across
     viewport->Init(*camera);
     viewport->OnEnvironmentChanged(handler->ActiveEnvironment());
-    EXPECT_FALSE(scroller->IsEnabled());
-    EXPECT_FALSE(floater->IsEnabled());
+    EXPECT_FALSE(scroller->enabled());
+    EXPECT_FALSE(floater->enabled());
     handler->SwitchEnvironment(ENVIRONMENT_TYPE::HOME);
     handler->SwitchEnvironment(ENVIRONMENT_TYPE::ROOM);
-    EXPECT_FALSE(scroller->IsEnabled());
+    EXPECT_FALSE(scroller->enabled());
 }
 
 TEST_F(EnvironmentTest, TaskButtonsBeyondTheEdgesStandAtTheEdges) {

@@ -66,7 +66,10 @@
 #include "game/MainGame/InternetCheck/InternetManager.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
+#include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsController.h"
+#include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsControllerView.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/StoryWorldTemplate.h"
+#include "game/MainGame/LumaroMeta/Scripts/PlayerName/PlayerNameInputView.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadButtonHomePanel.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadProgressView.h"
@@ -639,7 +642,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     engine::GameObject& canvas = AddCanvas("GameplayCanvas", nullptr, &scene, 10);
 
     // The story world behind the home: the environments the story camera shows, and their tabs.
-    StoryWorldTemplate::Build(scene);
+    LumaroEnvironmentHandler& environments = StoryWorldTemplate::Build(scene);
     HomePanel& home = HomePanel::Template(canvas);
     StoryWorldTemplate::BuildBar(home.gameObject());
     BufferingScreen& buffering = BufferingScreen::Template(canvas);
@@ -650,6 +653,9 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     ScenarioChoiceView& episodes = ScenarioChoiceView::Template(canvas);
     DownloadButtonHomePanel::Template(home.gameObject(), {60.0f, 330.0f});
     DownloadProgressView& downloadProgress = DownloadProgressView::Template(canvas);
+    // A hold on the story behind the home opens edit mode and its strip.
+    environments.editButtonsController = &EditButtonsController::Template(home.gameObject());
+    EditButtonsControllerView& editStrip = EditButtonsControllerView::Template(canvas);
     // The system popups, over the home and the main popups above.
     TaskView& tasks = TaskView::Template(canvas);
     DialogueView& dialogues = DialogueView::Template(canvas);
@@ -657,6 +663,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     RateUsView& rateUs = RateUsView::Template(canvas);
     ConfirmationView& confirmation = ConfirmationView::Template(canvas);
     CreditsView& credits = CreditsView::Template(canvas);
+    // Asked for by a dialogue and by the settings' name button: over both.
+    PlayerNameInputView& playerName = PlayerNameInputView::Template(canvas);
     NoAdAvailableView& noAd = NoAdAvailableView::Template(canvas);
     QuitGameView& quit = QuitGameView::Template(canvas);
     TermsAndConditionView& terms = TermsAndConditionView::Template(canvas);
@@ -698,13 +706,14 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
     registry.AddComponent<GameplayUIManager>().views = {
-        &home,     &update,    &buffering,     &levelUp,         &progress, topBar,        &commonRewards,
-        &tasks,    &settings,  &rateUs,        &confirmation,    &credits,  &noAd,         &quit,
-        &energy,   &discovery, &storageUnlock, &itemInfo,        &terms,    &howToProduce, &dialogues,
-        &conflict, &sync,      &episodes,      &downloadProgress};
+        &home,     &update,    &buffering,     &levelUp,          &progress, topBar,        &commonRewards,
+        &tasks,    &settings,  &rateUs,        &confirmation,     &credits,  &noAd,         &quit,
+        &energy,   &discovery, &storageUnlock, &itemInfo,         &terms,    &howToProduce, &dialogues,
+        &conflict, &sync,      &episodes,      &downloadProgress, &editStrip};
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
     views.views.emplace_back(&shopView);
+    views.views.emplace_back(&playerName);
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.

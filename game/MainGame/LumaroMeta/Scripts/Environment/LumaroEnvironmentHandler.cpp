@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/world/Camera.h"
+#include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsController.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentBar.h"
 #include "game/MainGame/Managers/CameraRefHolder.h"
 
@@ -71,7 +72,10 @@ void LumaroEnvironmentHandler::SwitchEnvironment(ENVIRONMENT_TYPE type) {
         active->OnUnset();
     }
     activeEnvironment = GetEnvironment(type);
-    if (LumaroEnvironment* next = activeEnvironment.Get()) next->OnSet();
+    LumaroEnvironment* next = activeEnvironment.Get();
+    if (next != nullptr) next->OnSet();
+    if (game::EditButtonsController* edit = editButtonsController.Get())
+        edit->AssignTaskButtonHolder(next == nullptr ? nullptr : next->TaskButtonHolder());
     // A listener may add or remove listeners: call the ones registered now.
     const std::vector<Listener> listeners = onEnvironmentChanged;
     for (const Listener& listener : listeners)

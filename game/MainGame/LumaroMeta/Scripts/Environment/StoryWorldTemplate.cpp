@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/MainGame/LumaroMeta/Scripts/EditMode/TaskButtonHolder.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/CameraOffsetHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/ViewportFloater.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/ViewportItemsHandler.h"
@@ -93,7 +94,10 @@ LumaroEnvironment& BuildEnvironment(const EnvironmentLook& look, engine::GameObj
     environment.roomWorldPlacementTransform = &Child("RoomPlacement", object, look.roomPosition);
     environment.characterWorldPlacementTransform =
         &Child("CharacterPlacement", object, look.characterPosition);
-    Child("TaskButtons", object, {});
+    // The world edit buttons of the environment's tasks; edit mode shows them.
+    engine::GameObject& holder = Child("TaskButtons", object, {});
+    environment.taskButtonHolder = &holder.AddComponent<TaskButtonHolder>();
+    holder.SetActive(false);
     engine::SpriteRenderer& backdrop =
         Child("Backdrop", object, {0.0f, 0.0f, 1.0f}).AddComponent<engine::SpriteRenderer>();
     if (*look.backdrop != '\0')

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceCharacterItem.h"
 #include "game/MainGame/UI/Widgets/UIPerfectFill.h"
 #include "tests/game/MainGame/LumaroMeta/Scripts/Managers/StoryManagerWorld.h"
 
@@ -146,6 +147,24 @@ TEST_F(ScenarioChoiceViewTest, EveryCardFollowsAnyDownloadAndIsBlockedWhileItRun
         EXPECT_FALSE(Shown(view.slotList[i].Get()->accessBlockedButton)) << i;
     EXPECT_FALSE(Shown(view.slotList[1].Get()->activeEnterButton));  // downloaded but still locked
     EXPECT_FALSE(Shown(view.slotList[1].Get()->DownloadButton));
+}
+
+TEST_F(ScenarioChoiceViewTest, ACharacterCardIsLockedUntilItsEpisodeIsUnlockedAndReportsItsIndex) {
+    Catalog(2, {1});
+    engine::GameObject& card = engine::GameObject::Create("Card");
+    ScenarioChoiceCharacterItem& item = card.AddComponent<ScenarioChoiceCharacterItem>();
+    item.lockObject = &engine::GameObject::Create("Lock", &card);
+    item.characterNameText = &engine::GameObject::Create("Name", &card).AddComponent<engine::Text>();
+    int clicked = -1;
+    item.Init(1, [&](int index) { clicked = index; });
+    item.SetSlotData(*catalog->GetScenarioData(2));
+    EXPECT_TRUE(item.lockObject.Get()->activeSelf());
+    EXPECT_EQ(save->playerData.scenariosData.size(), 1u);  // reading adds no record
+    save->playerData.UnlockScenario(2);
+    item.SetSlotData(*catalog->GetScenarioData(2));
+    EXPECT_FALSE(item.lockObject.Get()->activeSelf());
+    item.OnButtonClick();
+    EXPECT_EQ(clicked, 1);
 }
 
 TEST(ScenarioChoiceSlotFormat, PercentHasTwoDecimalsAndNoLeadingZero) {

@@ -66,9 +66,13 @@
 #include "game/MainGame/InternetCheck/InternetManager.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
+#include "game/MainGame/LumaroMeta/Scripts/DownloadCompleteView.h"
 #include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsController.h"
 #include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsControllerView.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/StoryWorldTemplate.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/MetaInteractor.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/MetaVisitHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/PlayerName/PlayerNameInputView.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadButtonHomePanel.h"
@@ -588,8 +592,9 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     // After the second scene: the terms view lives in its registry.
     AddManagerObject("PrivacyPolicyManager", scene, LoadingType::Manual, list)
         .AddComponent<PrivacyPolicyManager>();
-    // The story manager's object; for now it holds the story save, read as it starts.
-    AddManagerObject("LumaroManager", scene, LoadingType::Auto, list).AddComponent<LumaroPlayerDataHandler>();
+    // The story: its loading is done once the player's scenario shows.
+    LumaroManager::Build(AddManagerObject("LumaroManager", scene, LoadingType::Manual, list));
+    engine::GameObject::CreateInScene("MetaVisitHandler", scene).AddComponent<MetaVisitHandler>();
 
     engine::GameObject& gameObject = engine::GameObject::CreateInScene("GameManager", scene);
     gameObject.SetActive(false);
@@ -610,6 +615,12 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     manager.localNotificationsInit = [] {
         if (LocalNotificationManager* reminders = LocalNotificationManager::Instance()) reminders->Init();
     };
+    // Leaving the board brings the story back (and its first frame shows it).
+    manager.coreGameplayExit.AddListener(&manager, [] {
+        if (LumaroManager* story = LumaroManager::Instance())
+            if (MetaInteractor* interactor = story->GetComponent<MetaInteractor>())
+                interactor->OnCoreGameplayExit();
+    });
     manager.setTopBarAddButtons = [](bool energy, bool gem, bool note) {
         if (TopBar* bar = GameplayUIManager::GetView<TopBar>()) bar->SetTopBarAddButtons(energy, gem, note);
     };
@@ -682,6 +693,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     // The cloud save's choice when another device saved different progress.
     DataConflictView& conflict = DataConflictView::Template(canvas);
     DataSyncView& sync = DataSyncView::Template(canvas);
+    // A story download that ends while the player is on the board.
+    DownloadCompleteView& downloadComplete = DownloadCompleteView::Template(canvas);
     std::vector<engine::Weak<BaseView>> offerViews = BuildOfferViews(canvas);
     // The shop, opened from the home's Shop button, the plus buttons and a short gem payment.
     ShopView& shopView = ShopView::Template(canvas);
@@ -713,6 +726,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
     views.views.emplace_back(&shopView);
+    views.views.emplace_back(&downloadComplete);
     views.views.emplace_back(&playerName);
     views.MapViews();
 
@@ -781,6 +795,10 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             parser.forceRewardBinds = OverrideDataParser::LoadForceRewardBinds(
                 engine::ContentFolder::Default().Open(OverrideDataParser::kContentFile));
             core.dataParser = &parser;
+            // The story hides while the board is open.
+            core.onGameplayStartEvent.AddListener(&core, [] {
+                if (LumaroManager* story = LumaroManager::Instance()) story->OnGameplayStart();
+            });
 
             engine::GameObject& canvas = AddCanvas("BoardCanvas", &root, nullptr, 20);
             core._canvas = canvas.GetComponent<engine::Canvas>();

@@ -144,6 +144,31 @@ void ScenarioLoader::LoadAgainWhenDownloaded() {
     downloader->DownloadScenario(entry, true);
 }
 
+void ScenarioLoader::ActivateScenario() {
+    ToggleCharacterDisplay(true);
+    ToggleRoomDisplay(true);
+    isActive = true;
+}
+
+void ScenarioLoader::DeActivateScenario() {
+    ToggleCharacterDisplay(false);
+    ToggleRoomDisplay(false);
+    isActive = false;
+}
+
+void ScenarioLoader::ToggleCharacterDisplay(bool show) {
+    if (Character* character = loadedCharacter.Get()) character->gameObject().SetActive(show);
+}
+
+void ScenarioLoader::ToggleRoomDisplay(bool show) {
+    Room* room = loadedRoom.Get();
+    if (room == nullptr) return;
+    if (RoomRenderersHandler* renderers = room->RoomRendererHandler())
+        renderers->SetRenderersActive(show);
+    else
+        room->gameObject().SetActive(show);
+}
+
 void ScenarioLoader::UnloadScenario() {
     StopAllCoroutines();
     if (game::CharacterLoader* characters = Characters()) characters->UnloadCharacterAssets();

@@ -53,9 +53,13 @@ public:
     void LoadScenario(int scenarioIndex, bool withDialogue, Completion onComplete);
     bool IsRequestedScenarioAlreadyLoaded(int scenarioIndex) const;
     bool IsAnyOtherScenarioPresentlyLoaded() const { return presentIndex != UNLOADED_IDX; }
-    void ActivateScenario() { isActive = true; }
-    void DeActivateScenario() { isActive = false; }
+    /// Shows the loaded character and room.
+    void ActivateScenario();
+    /// Hides them; they stay loaded.
+    void DeActivateScenario();
     void UnloadScenario();
+    void ToggleCharacterDisplay(bool show);
+    void ToggleRoomDisplay(bool show);
 
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<ScenarioLoader>(*this);

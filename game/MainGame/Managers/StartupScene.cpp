@@ -655,7 +655,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     // The story world behind the home: the environments the story camera shows, and their tabs.
     LumaroEnvironmentHandler& environments = StoryWorldTemplate::Build(scene);
     HomePanel& home = HomePanel::Template(canvas);
-    StoryWorldTemplate::BuildBar(home.gameObject());
+    StoryWorldTemplate::BuildBar(home.gameObject(), environments.gameObject());
     BufferingScreen& buffering = BufferingScreen::Template(canvas);
     XpLevelCompleteView& levelUp = XpLevelCompleteView::Template(canvas);
     // Rewards already paid by a feature, shown over the board before they fly to their counters.

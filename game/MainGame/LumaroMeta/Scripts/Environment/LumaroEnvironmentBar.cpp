@@ -74,7 +74,8 @@ void LumaroEnvironmentBar::OnTabClicked(ENVIRONMENT_TYPE type,
         if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
         return;
     }
-    engine::Vector3 at = transform().position();
+    engine::Vector3 at =
+        (toastAnchor_.Get() == nullptr ? gameObject() : *toastAnchor_.Get()).transform().position();
     for (const engine::Weak<EnvironmentButton>& weak : environmentButtons)
         if (EnvironmentButton* tab = weak.Get(); tab != nullptr && tab->EnvironmentType() == type) {
             at = tab->transform().position();

@@ -20,6 +20,8 @@ public:
     static constexpr const char* toastMessage = "Locked";
 
     std::vector<engine::Weak<EnvironmentButton>> environmentButtons;
+    engine::Weak<engine::GameObject>
+        toastAnchor_;  // the row, where a toast of no tab starts; none: this object
     bool IsSalonUnlocked = false;
     bool IsWardrobeUnlocked = false;
     bool IsRoomUnlocked = false;

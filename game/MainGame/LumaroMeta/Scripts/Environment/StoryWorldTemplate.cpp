@@ -186,12 +186,14 @@ LumaroEnvironmentHandler& StoryWorldTemplate::Build(engine::Scene& scene) {
     return handler;
 }
 
-LumaroEnvironmentBar& StoryWorldTemplate::BuildBar(engine::GameObject& homePanel) {
+LumaroEnvironmentBar& StoryWorldTemplate::BuildBar(engine::GameObject& homePanel, engine::GameObject& owner) {
     engine::GameObject& bar = engine::GameObject::Create("LumaroEnvironmentBar", &homePanel);
     engine::RectTransform& rect = bar.AddComponent<engine::RectTransform>();
     rect.SetAnchoredPosition({0.0f, -445.0f});
     rect.SetSizeDelta({520.0f, 90.0f});
-    LumaroEnvironmentBar& tabs = bar.AddComponent<LumaroEnvironmentBar>();
+    // The row hides with the home; its keeper wakes with the story world, before the home first shows.
+    LumaroEnvironmentBar& tabs = owner.AddComponent<LumaroEnvironmentBar>();
+    tabs.toastAnchor_ = &bar;
     const std::array<std::pair<ENVIRONMENT_TYPE, const char*>, 5> kinds = {{
         {ENVIRONMENT_TYPE::ROOM, "Room"},
         {ENVIRONMENT_TYPE::SALON, "Salon"},

@@ -18,8 +18,9 @@ public:
     static constexpr float kMinCameraWidthInWorld = 7.2f;
 
     static LumaroEnvironmentHandler& Build(engine::Scene& scene);
-    /// The tab row along the bottom of the home, under its buttons.
-    static LumaroEnvironmentBar& BuildBar(engine::GameObject& homePanel);
+    /// The tab row along the bottom of the home, under its buttons; the bar
+    /// manager that keeps it sits on owner (the story world's object).
+    static LumaroEnvironmentBar& BuildBar(engine::GameObject& homePanel, engine::GameObject& owner);
     /// Puts an object and everything under it on the story layer.
     static void PutOnStoryLayer(engine::GameObject& root);
 };

@@ -1,5 +1,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Environment/EnvironmentButton.h"
 
+#include "engine/ui/Button.h"
+
 namespace game {
 
 void EnvironmentButton::OnEnvironmentButtonClick() {
@@ -8,6 +10,8 @@ void EnvironmentButton::OnEnvironmentButtonClick() {
 
 void EnvironmentButton::SetActive(bool active) {
     if (engine::GameObject* mark = activeObject.Get()) mark->SetActive(active);
+    // The tab of the environment on show has nothing to switch to: it takes no taps.
+    if (engine::Button* tap = GetComponent<engine::Button>()) tap->interactable = !active;
     if (active)
         Show(activeSprite, 1.4f, {0.0f, 45.0f, 0.0f});
     else
@@ -16,6 +20,8 @@ void EnvironmentButton::SetActive(bool active) {
 
 void EnvironmentButton::SetLocked() {
     Show(lockSprite, 1.0f, {0.0f, 0.0f, 0.0f});
+    if (engine::Button* tap = GetComponent<engine::Button>())
+        tap->interactable = true;  // it answers "Locked"
     if (engine::GameObject* mark = activeObject.Get()) mark->SetActive(false);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/Analytics/MetaAnalytics.h"
+#include "game/MainGame/Analytics/TimeBasedAnalyticsHandler.h"
 #include "game/MainGame/AssetManagement/ScenarioDownloader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/ScenarioCommandFactory.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/ScenarioEntityCommandFactory.h"
@@ -16,6 +18,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
 #include "game/MainGame/Managers/GameManager.h"
+#include "game/MainGame/TimerUtility/TimeHandler.h"
 #include "game/MainGame/UI/Loading/LoadingView.h"
 #include "game/MainGame/UI/Loading/TransitionView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
@@ -76,6 +79,11 @@ void LumaroManager::Start() {
     game::LumaroPlayerDataHandler* save = lumaroPlayerDataHandler.Get();
     if (save != nullptr && !save->IsLoaded()) save->LoadData();
     currentScenarioLoader = playerScenarioLoader;
+    dayChange_ = TimeHandler::OnDayChangedEvent.Add([self = engine::Weak<LumaroManager>(this)] {
+        TimeBasedAnalyticsHandler* days = TimeBasedAnalyticsHandler::Instance();
+        if (LumaroManager* manager = self.Get())
+            manager->OnDayChange(days == nullptr ? 0 : days->PlayerDayCount());
+    });
     game::ScenarioCatalogHandler* catalog = scenarioCatalogHandler.Get();
     if (catalog == nullptr || playerScenarioLoader.Get() == nullptr) {
         engine::Log::Error("LumaroManager: no catalog or player loader; the home shows without a story");
@@ -261,6 +269,26 @@ int LumaroManager::GetLocallyAvailableScenarioIndex() const {
     const int number = catalog->GetLocallyAvailableScenarioData()->scenarioIndex;
     engine::Log::Warning("Locally Available Scenario(s) [" + std::to_string(number) + "]");
     return number;
+}
+
+void LumaroManager::OnDestroy() {
+    dayChange_.Reset();
+    Manager<LumaroManager>::OnDestroy();
+}
+
+void LumaroManager::OnDayChange(int dayCount) {
+    const std::set<int> done = ShownTaskProgress();
+    MetaAnalytics::MetaProgressByDays(dayCount, presentlyLoadedIndex, done.empty() ? 0 : *done.rbegin());
+}
+
+std::set<int> LumaroManager::ShownTaskProgress() const {
+    game::LumaroPlayerDataHandler* save = lumaroPlayerDataHandler.Get();
+    if (save == nullptr || presentlyLoadedIndex < 1) return {};
+    ScenarioSaveData& scenario = save->GetScenarioData(presentlyLoadedIndex);
+    std::set<int> done = scenario.CharacterSaveData().PlayerProgressHash();
+    const std::set<int>& room = scenario.RoomSaveData().PlayerProgressHash();
+    done.insert(room.begin(), room.end());
+    return done;
 }
 
 void LumaroManager::OnGameplayStart() {

@@ -2,8 +2,10 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Weak.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioAssetDataSO.h"
 #include "game/MainGame/Managers/Manager.h"
@@ -101,10 +103,9 @@ public:
 
     void OnGameplayStart();  // the board is entered: the story hides
     void OnGameplayEnd();    // the board is left: the story shows again
-
-    std::unique_ptr<engine::Component> Clone() const override {
-        return std::make_unique<LumaroManager>(*this);
-    }
+    /// A new play day: the progress event with the day count, the shown
+    /// scenario and the highest task done in it (0 for none).
+    void OnDayChange(int dayCount);
 
     /// Puts the manager and its parts on the story manager's object (still
     /// inactive): the catalog, the downloader, the two loaders on children of
@@ -114,6 +115,7 @@ public:
 
 protected:
     void Start() override;  // the beginning of the story
+    void OnDestroy() override;
 
 private:
     struct LoadRequest {
@@ -134,6 +136,10 @@ private:
     void FinishLoad();
     static bool LoadingScreenStands();
 
+    /// The done task indexes of the shown scenario's character and room together.
+    std::set<int> ShownTaskProgress() const;
+
+    engine::Subscription dayChange_;
     std::deque<LoadRequest> pendingLoads_;  // loads asked while one runs, oldest first
     bool loadRunning_ = false;
     // Waits for the player's scenario when nothing is on the device.

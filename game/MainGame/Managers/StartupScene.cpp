@@ -65,7 +65,11 @@
 #include "game/MainGame/InternetCheck/InternetChecker.h"
 #include "game/MainGame/InternetCheck/InternetManager.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/ChoiceView.h"
+#include "game/MainGame/LumaroMeta/Scripts/CoreTaskButton.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
+#include "game/MainGame/LumaroMeta/Scripts/NotEnoughCoinView.h"
+#include "game/MainGame/LumaroMeta/Scripts/NoteIntroductionView.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
@@ -641,6 +645,9 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     CommonRewardView& commonRewards = CommonRewardViewBuilder::Make(canvas);
     // The system popups, over the home and the main popups above.
     TaskView& tasks = TaskView::Template(canvas);
+    ChoiceView& choices = ChoiceView::Template(canvas);
+    NotEnoughCoinView& notEnoughCoins = NotEnoughCoinView::Template(canvas);
+    NoteIntroductionView& noteIntroduction = NoteIntroductionView::Template(canvas);
     DialogueView& dialogues = DialogueView::Template(canvas);
     SettingView& settings = SettingView::Template(canvas);
     RateUsView& rateUs = RateUsView::Template(canvas);
@@ -694,6 +701,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
     views.views.emplace_back(&shopView);
+    views.views.insert(views.views.end(), {&choices, &notEnoughCoins, &noteIntroduction});
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.
@@ -766,7 +774,8 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             core._canvas = canvas.GetComponent<engine::Canvas>();
             GameplayView& screen = GameplayView::Template(canvas);
             engine::GameObject& screenObject = screen.gameObject();
-            GameplayLayoutHandler::Attach(root, screenObject);
+            GameplayLayoutHandler& layout = GameplayLayoutHandler::Attach(root, screenObject);
+            if (engine::RectTransform* strip = layout._rectTransform.Get()) CoreTaskButton::Template(*strip);
             core.affectedTransforms = {&screenObject};
 
             AddStorageGate(root, core);

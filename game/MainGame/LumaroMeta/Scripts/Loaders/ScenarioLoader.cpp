@@ -43,6 +43,16 @@ game::RoomLoader* ScenarioLoader::Rooms() {
     return roomLoader.Get();
 }
 
+game::TaskHandler* ScenarioLoader::TaskHandler() {
+    if (taskHandler.Get() == nullptr) taskHandler = GetComponent<game::TaskHandler>();
+    if (taskHandler.Get() == nullptr) taskHandler = &gameObject().AddComponent<game::TaskHandler>();
+    return taskHandler.Get();
+}
+
+const TasksDataSO* ScenarioLoader::TasksOf(const std::shared_ptr<const ScenarioEntitySO>& entity) {
+    return entity == nullptr ? nullptr : entity->TasksDataSO();
+}
+
 CommonLoader* ScenarioLoader::Commons() {
     if (commonStuffLoader.Get() == nullptr) commonStuffLoader = GetComponent<CommonLoader>();
     return commonStuffLoader.Get();
@@ -106,6 +116,9 @@ engine::Routine ScenarioLoader::LoadParts() {
         LoadAgainWhenDownloaded();
         co_return;
     }
+    if (game::TaskHandler* tasks = TaskHandler())
+        tasks->Init(scenario, TasksOf(loadedCharacterScenarioEntity), TasksOf(loadedRoomScenarioEntity),
+                    commonScenarioDataSO->TasksDataSO(), commonScenarioDataSO->SegmentRewardData());
     Completion done = std::move(onScenarioLoadComplete);
     onScenarioLoadComplete = nullptr;
     if (done) done(*this);
@@ -144,11 +157,22 @@ void ScenarioLoader::LoadAgainWhenDownloaded() {
     downloader->DownloadScenario(entry, true);
 }
 
+void ScenarioLoader::ActivateScenario() {
+    if (game::TaskHandler* tasks = TaskHandler()) tasks->OnScenarioActivated();
+    isActive = true;
+}
+
+void ScenarioLoader::DeActivateScenario() {
+    if (game::TaskHandler* tasks = TaskHandler()) tasks->OnScenarioDeactivated();
+    isActive = false;
+}
+
 void ScenarioLoader::UnloadScenario() {
     StopAllCoroutines();
     if (game::CharacterLoader* characters = Characters()) characters->UnloadCharacterAssets();
     if (game::RoomLoader* rooms = Rooms()) rooms->UnloadAsset();
     if (CommonLoader* commons = Commons()) commons->UnloadAsset();
+    if (game::TaskHandler* tasks = TaskHandler()) tasks->OnScenarioUnload();
     characterLoadComplete = roomLoadComplete = dialogueLoadComplete = commonStuffLoadComplete = false;
     presentIndex = UNLOADED_IDX;
     loadedCharacterScenarioEntity = nullptr;

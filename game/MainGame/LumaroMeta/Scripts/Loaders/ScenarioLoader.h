@@ -10,6 +10,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/CommonLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/RoomLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/CommonScenarioDataSO.h"
+#include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskHandler.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ public:
     engine::Weak<game::CharacterLoader> characterLoader;  // on this object when not set
     engine::Weak<game::RoomLoader> roomLoader;
     engine::Weak<CommonLoader> commonStuffLoader;
+    engine::Weak<game::TaskHandler> taskHandler;  // on this object; made there on first use
     bool roomLoadComplete = false;
     bool characterLoadComplete = false;
     bool dialogueLoadComplete = false;
@@ -45,6 +47,7 @@ public:
     bool IsScenarioActive() const { return isActive; }
     Character* LoadedCharacter() const { return loadedCharacter.Get(); }
     Room* LoadedRoom() const { return loadedRoom.Get(); }
+    game::TaskHandler* TaskHandler();
     /// The board area the loaded scenario opens; 0 when none or nothing is loaded.
     int UnlockAreaIndex() const { return commonScenarioDataSO ? commonScenarioDataSO->UnlockAreaIndex() : 0; }
 
@@ -53,8 +56,8 @@ public:
     void LoadScenario(int scenarioIndex, bool withDialogue, Completion onComplete);
     bool IsRequestedScenarioAlreadyLoaded(int scenarioIndex) const;
     bool IsAnyOtherScenarioPresentlyLoaded() const { return presentIndex != UNLOADED_IDX; }
-    void ActivateScenario() { isActive = true; }
-    void DeActivateScenario() { isActive = false; }
+    void ActivateScenario();    // shows the scenario's edit buttons too
+    void DeActivateScenario();  // hides them
     void UnloadScenario();
 
     std::unique_ptr<engine::Component> Clone() const override {
@@ -65,6 +68,7 @@ private:
     game::CharacterLoader* Characters();
     game::RoomLoader* Rooms();
     CommonLoader* Commons();
+    static const TasksDataSO* TasksOf(const std::shared_ptr<const ScenarioEntitySO>& entity);
     engine::Routine LoadParts();
     void LoadAgainWhenDownloaded();
 };

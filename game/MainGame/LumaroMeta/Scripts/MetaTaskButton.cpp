@@ -58,7 +58,8 @@ void MetaTaskButton::Evaluate(int coins) {
 
 void MetaTaskButton::OnButtonClick() {
     TaskHandler* handler = TaskHandler::PlayerTaskHandler();
-    if (handler != nullptr && !handler->GetPendingTasks().empty()) {
+    // Before the story is up the popup says that tasks are on their way.
+    if (handler == nullptr || !handler->GetPendingTasks().empty()) {
         if (TaskView* view = GameplayUIManager::GetView<TaskView>(); view != nullptr && !view->IsActive())
             view->ShowViewInQueue();
     } else {

@@ -21,7 +21,7 @@ void TaskView::OnOpenResponseReceived() {
     SetView();
     if (TopBar* bar = GameplayUIManager::TryGetView<TopBar>())
         bar->SetTopBarButtons(true, false, true, false, false);
-    if (HomePanel* home = GameplayUIManager::TryGetView<HomePanel>()) home->HideView();
+    // The popup stands over the home, whose buttons it covers.
 }
 
 void TaskView::Activate(const engine::Weak<TaskViewSlot>& slot) {
@@ -67,7 +67,9 @@ void TaskView::OnBackClick() {
     HideView([] {
         if (TopBar* bar = GameplayUIManager::TryGetView<TopBar>())
             bar->SetTopBarButtons(false, false, false, false, false);
-        if (HomePanel* home = GameplayUIManager::TryGetView<HomePanel>()) home->ShowView();
+        if (HomePanel* home = GameplayUIManager::TryGetView<HomePanel>();
+            home != nullptr && !home->IsActive())
+            home->ShowView();
     });
     if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
 }

@@ -19,7 +19,8 @@ namespace game {
 /// button that pays it, over a bar of the scenario's progress; a coming-soon
 /// card when nothing can be paid. Opened by the home's task button, on the
 /// way back from the board and after a task has played. Opens through the
-/// popup queue; the back key closes it. A view of GameplayUIManager.
+/// popup queue and stands over the home; the back key closes it. A view of
+/// GameplayUIManager.
 class TaskView final : public BaseView, public IStackElement, public IQueueElement {
 public:
     engine::Weak<TaskViewSlot> taskViewSlot;    // the card of an ordinary task
@@ -47,7 +48,8 @@ public:
     void InitializeSegments(const std::vector<TaskSegmentData>& segments);
     void UpdateSegmentCompletionState(int done);
 
-    TaskViewSlot* GetTaskSlot() const { return activeSlot.Get(); }
+    /// The card shown now; none while the coming-soon card shows, which has no task to wait for.
+    TaskViewSlot* GetTaskSlot() const { return activeSlot == comingSoonSlot ? nullptr : activeSlot.Get(); }
     /// The go button of the ordinary task card, or none.
     engine::GameObject* TaskButtonTransform() const;
 

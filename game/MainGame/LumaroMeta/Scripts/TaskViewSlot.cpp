@@ -65,7 +65,8 @@ void TaskViewSlot::OnCompleteButtonClick() {
 
 void TaskViewSlot::OnExecutionComplete() {
     if (TopBar* bar = GameplayUIManager::TryGetView<TopBar>()) bar->ShowView();
-    if (HomePanel* home = GameplayUIManager::TryGetView<HomePanel>()) home->ShowView();
+    if (HomePanel* home = GameplayUIManager::TryGetView<HomePanel>(); home != nullptr && !home->IsActive())
+        home->ShowView();
     if (TaskHook hook = std::exchange(onTaskCompleteInTutorial, nullptr)) hook(taskData.get());
 }
 

@@ -68,9 +68,15 @@
 #include "game/MainGame/LumaroMeta/Scripts/ChoiceView.h"
 #include "game/MainGame/LumaroMeta/Scripts/CoreTaskButton.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
+#include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsController.h"
+#include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsControllerView.h"
 #include "game/MainGame/LumaroMeta/Scripts/NotEnoughCoinView.h"
 #include "game/MainGame/LumaroMeta/Scripts/NoteIntroductionView.h"
+#include "game/MainGame/LumaroMeta/Scripts/PlayerName/PlayerNameInputView.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadButtonHomePanel.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadProgressView.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
 #include "game/MainGame/Managers/ApplicationUpdateManager.h"
@@ -643,6 +649,13 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     XpLevelCompleteView& levelUp = XpLevelCompleteView::Template(canvas);
     // Rewards already paid by a feature, shown over the board before they fly to their counters.
     CommonRewardView& commonRewards = CommonRewardViewBuilder::Make(canvas);
+    // The episode list covers the home; the download popup stands over it.
+    ScenarioChoiceView& episodes = ScenarioChoiceView::Template(canvas);
+    DownloadButtonHomePanel::Template(home.gameObject(), {60.0f, 330.0f});
+    DownloadProgressView& downloadProgress = DownloadProgressView::Template(canvas);
+    // A hold on the story behind the home opens edit mode and its strip.
+    EditButtonsController::Template(home.gameObject());
+    EditButtonsControllerView& editStrip = EditButtonsControllerView::Template(canvas);
     // The system popups, over the home and the main popups above.
     TaskView& tasks = TaskView::Template(canvas);
     ChoiceView& choices = ChoiceView::Template(canvas);
@@ -653,6 +666,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     RateUsView& rateUs = RateUsView::Template(canvas);
     ConfirmationView& confirmation = ConfirmationView::Template(canvas);
     CreditsView& credits = CreditsView::Template(canvas);
+    // Asked for by a dialogue and by the settings' name button: over both.
+    PlayerNameInputView& playerName = PlayerNameInputView::Template(canvas);
     NoAdAvailableView& noAd = NoAdAvailableView::Template(canvas);
     QuitGameView& quit = QuitGameView::Template(canvas);
     TermsAndConditionView& terms = TermsAndConditionView::Template(canvas);
@@ -694,14 +709,15 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     engine::GameObject& registry = engine::GameObject::CreateInScene("GameplayUIManager", scene);
     registry.AddComponent<GameplayUIManager>().views = {
-        &home,          &update,       &buffering, &levelUp,   &progress,      topBar,
-        &commonRewards, &tasks,        &settings,  &rateUs,    &confirmation,  &credits,
-        &noAd,          &quit,         &energy,    &discovery, &storageUnlock, &itemInfo,
-        &terms,         &howToProduce, &dialogues, &conflict,  &sync};
+        &home,     &update,    &buffering,     &levelUp,          &progress, topBar,        &commonRewards,
+        &tasks,    &settings,  &rateUs,        &confirmation,     &credits,  &noAd,         &quit,
+        &energy,   &discovery, &storageUnlock, &itemInfo,         &terms,    &howToProduce, &dialogues,
+        &conflict, &sync,      &episodes,      &downloadProgress, &editStrip};
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
     views.views.emplace_back(&shopView);
     views.views.insert(views.views.end(), {&choices, &notEnoughCoins, &noteIntroduction});
+    views.views.emplace_back(&playerName);
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.

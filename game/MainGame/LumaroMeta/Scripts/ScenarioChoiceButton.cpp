@@ -1,10 +1,11 @@
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoiceButton.h"
 
-#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 
 namespace game {
@@ -56,8 +57,7 @@ void ScenarioChoiceButton::OnButtonClick() {
 }
 
 void ScenarioChoiceButton::ShowScenarioList() {
-    // The episode list is not in the game yet.
-    engine::Log::Info("ScenarioChoiceButton: the episode list is not in the game yet");
+    if (ScenarioChoiceView* list = GameplayUIManager::TryGetView<ScenarioChoiceView>()) list->ShowView();
 }
 
 ScenarioChoiceButton& ScenarioChoiceButton::Decorate(engine::GameObject& button) {

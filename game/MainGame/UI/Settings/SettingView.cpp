@@ -10,6 +10,7 @@
 #include "game/MainGame/CloudDataSaveing/LoginManager.h"
 #include "game/MainGame/Constants/Constants.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/PlayerName/PlayerNameButton.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/LocalNotifications/LocalNotificationManager.h"
 #include "game/MainGame/UI/Loading/InGameLoadingView.h"
@@ -190,9 +191,18 @@ SettingView& SettingView::Template(engine::GameObject& canvas) {
     view._notificationButton =
         &PopupBuilder::ToggleRow(panel, "NotificationRow", "Notifications", {0.0f, 90.0f});
     engine::Button& account =
-        PopupBuilder::LabelledButton(panel, "AccountButton", kSaveProgressText, {0.0f, 5.0f}, {400.0f, 70.0f},
-                                     button, on(&SettingView::OnPlatformConnectButtonClick));
+        PopupBuilder::LabelledButton(panel, "AccountButton", kSaveProgressText, {-102.0f, 5.0f},
+                                     {196.0f, 70.0f}, button, on(&SettingView::OnPlatformConnectButtonClick));
     view.loginText = account.gameObject().GetComponentInChildren<engine::Text>(true);
+    // The story's name for the player, beside the account it is kept with.
+    engine::Button& nameButton = PopupBuilder::LabelledButton(panel, "PlayerNameButton", "Name",
+                                                              {102.0f, 5.0f}, {196.0f, 70.0f}, button, {});
+    PlayerNameButton& name = nameButton.gameObject().AddComponent<PlayerNameButton>();
+    name.playerName = nameButton.gameObject().GetComponentInChildren<engine::Text>(true);
+    name.toastTransform = &nameButton.gameObject();
+    nameButton.onClick.AddListener(&name, [weak = engine::Weak<PlayerNameButton>(&name)] {
+        if (PlayerNameButton* target = weak.Get()) target->OnEditClick();
+    });
     PopupBuilder::LabelledButton(panel, "ContactUsButton", "Contact Us", {-102.0f, -85.0f}, {196.0f, 70.0f},
                                  quiet, on(&SettingView::OnContactUsButtonClick));
     PopupBuilder::LabelledButton(panel, "RateUsButton", "Rate Us", {102.0f, -85.0f}, {196.0f, 70.0f}, quiet,

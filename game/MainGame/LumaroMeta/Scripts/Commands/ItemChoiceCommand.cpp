@@ -125,7 +125,13 @@ void ItemChoiceCommand::TryActivateExecution(std::function<void(bool)> onResult)
         if (onResult) onResult(true);
         return;
     }
-    unlock->TryUnlockItem(std::move(onResult));
+    std::weak_ptr<ItemChoiceCommand> weak = weak_from_this();
+    std::string paid = ReadPlayerChoice();
+    unlock->TryUnlockItem([weak, paid = std::move(paid), onResult = std::move(onResult)](bool unlocked) {
+        if (std::shared_ptr<ItemChoiceCommand> self = weak.lock(); self != nullptr && unlocked)
+            self->paidUnlockId_ = paid;
+        if (onResult) onResult(unlocked);
+    });
 }
 
 void ItemChoiceCommand::RemoveEveryChoice() {
@@ -141,6 +147,8 @@ void ItemChoiceCommand::RemoveEveryChoice() {
 void ItemChoiceCommand::RecordUnlock() {
     EntityAssetSO* asset = newItemId ? GetItemSO(newItemId->Id()) : nullptr;
     if (asset == nullptr || asset->ItemUnlockData() == nullptr) return;
+    if (paidUnlockId_ != newItemId->Id()) return;  // saved as unlocked already, or not paid
+    paidUnlockId_.reset();
     std::vector<ItemUnlockStateData> unlocks = TargetEntitySaveData->GetUnlockState();
     if (std::any_of(unlocks.begin(), unlocks.end(),
                     [&](const ItemUnlockStateData& entry) { return entry.iid == newItemId->Id(); }))

@@ -49,8 +49,11 @@ protected:
     void OneEnded();
     /// Removes every saved entry of any of the choices' assets.
     void RemoveEveryChoice();
-    /// Adds the unlock of the selected choice once, when it has one.
+    /// Adds the unlock entry of the new item once, when it was just paid
+    /// through TryActivateExecution: a locked choice only previewed stays locked.
     void RecordUnlock();
+
+    std::optional<std::string> paidUnlockId_;  // the asset whose unlock was paid, until recorded
     void FilterTo(std::size_t defaultRecord);
 };
 

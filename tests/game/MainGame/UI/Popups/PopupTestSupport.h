@@ -30,6 +30,7 @@
 #include "game/MainGame/CloudDataSaveing/PlatformLogin.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/PlayerName/PlayerNameInputView.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/SoundHandling/SoundSO.h"
 #include "game/MainGame/UI/Loading/InGameLoadingView.h"
@@ -85,6 +86,7 @@ public:
         confirmation = &ConfirmationView::Template(canvas);
         credits = &CreditsView::Template(canvas);
         noAd = &NoAdAvailableView::Template(canvas);
+        playerName = &PlayerNameInputView::Template(canvas);
         engine::GameObject& overlayObject = engine::GameObject::Create("InGameLoadingView", &canvas);
         overlayObject.SetActive(false);
         overlay = &overlayObject.AddComponent<InGameLoadingView>();
@@ -92,8 +94,8 @@ public:
         toasts = &canvas.AddComponent<ToastMessageHandler>();
         game::testing::GiveToastPictures(*toasts);
 
-        managers.AddComponent<GameplayUIManager>().views = {settings,     rateUsView, quit,
-                                                            confirmation, credits,    noAd};
+        managers.AddComponent<GameplayUIManager>().views = {settings, rateUsView, quit,      confirmation,
+                                                            credits,  noAd,       playerName};
         managers.AddComponent<GlobalUIManager>().views = {overlay};
         managers.SetActive(true);
     }
@@ -116,6 +118,7 @@ public:
     ConfirmationView* confirmation = nullptr;
     CreditsView* credits = nullptr;
     NoAdAvailableView* noAd = nullptr;
+    PlayerNameInputView* playerName = nullptr;
     InGameLoadingView* overlay = nullptr;
 
 private:

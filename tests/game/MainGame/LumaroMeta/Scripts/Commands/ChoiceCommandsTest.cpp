@@ -126,15 +126,22 @@ TEST_F(ChoiceCommandsTest, AnUpdateReopenedAndCancelledSetsItsLookOnceAndCallsBa
     EXPECT_TRUE(ItemOf("WallCream").IsSet);
 }
 
-TEST_F(ChoiceCommandsTest, SaveStepsKeepTheirEntriesAndRecordAnUnlockOnce) {
+TEST_F(ChoiceCommandsTest, SaveStepsKeepTheirEntriesAndRecordAnUnlockOnlyOncePaid) {
     // ADD_WITH_CHOICE without an old look appends again; UPDATE keeps one entry.
     auto add = Command<ItemAddWithChoiceCommand>({records[1], records[2]});
     PlayerChoiceInput::SetTaskChoiceIndex(0);
     add->newItemId = LumaroId("WallCream");
+    add->UpdateSaveState();  // previewed only: the free choice stays locked
+    EXPECT_TRUE(saved.GetUnlockState().empty());
+    bool unlocked = false;
+    add->TryActivateExecution([&](bool result) { unlocked = result; });
+    ASSERT_TRUE(unlocked);
     add->UpdateSaveState();
     add->UpdateSaveState();
-    EXPECT_EQ(saved.GetSavedState(), (States{{"wall_cream", "WallCream"}, {"wall_cream", "WallCream"}}));
-    EXPECT_EQ(saved.GetUnlockState().size(), 1u);
+    EXPECT_EQ(
+        saved.GetSavedState(),
+        (States{{"wall_cream", "WallCream"}, {"wall_cream", "WallCream"}, {"wall_cream", "WallCream"}}));
+    EXPECT_EQ(saved.GetUnlockState(), (std::vector<ItemUnlockStateData>{{"wall_cream", "WallCream"}}));
 
     saved = EntitySaveData();
     saved.UpdateState({{"wall", "WallPlain"}, {"floor", "Wood"}});
@@ -142,12 +149,11 @@ TEST_F(ChoiceCommandsTest, SaveStepsKeepTheirEntriesAndRecordAnUnlockOnce) {
     PlayerChoiceInput::SetTaskChoiceIndex(2);
     EXPECT_FALSE(update->IsCommandExecutable());  // 3 notes, not unlocked yet
     update->ExecuteCommandInstant(nullptr);
-    update->UpdateSaveState();
-    update->UpdateSaveState();
+    update->UpdateSaveState();  // the popup's opening save of a note-paid preview
     EXPECT_EQ(saved.GetSavedState(), (States{{"floor", "Wood"}, {"wall_rose", "WallRose"}}));
-    EXPECT_EQ(saved.GetUnlockState(), (std::vector<ItemUnlockStateData>{{"wall_rose", "WallRose"}}));
-    EXPECT_TRUE(update->choiceItemsData[2].IsUnlocked);
-    EXPECT_TRUE(update->IsCommandExecutable());
+    EXPECT_TRUE(saved.GetUnlockState().empty());
+    EXPECT_FALSE(update->choiceItemsData[2].IsUnlocked);
+    EXPECT_FALSE(update->IsCommandExecutable());  // apply must still ask for the notes
     EXPECT_EQ(saved.PlayerProgressHash(), std::set<int>({2}));
 
     // The filter step writes the first real choice, not the look in place.

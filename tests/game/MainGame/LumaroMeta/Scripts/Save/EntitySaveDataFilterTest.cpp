@@ -11,6 +11,8 @@
 #include "game/MainGame/AssetManagement/LoaderAddressed.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/PlayerChoiceInput.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/ScenarioEntityCommandFactory.h"
+#include "game/MainGame/Reward/Managers/DataManagers/CurrencyDataHandler.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "tests/game/MainGame/LumaroMeta/Scripts/Managers/StoryManagerWorld.h"
 
 namespace game {
@@ -92,6 +94,15 @@ class ShippedScenarioRepairTest : public testing::ShippedStoryWorld {
 protected:
     ShippedScenarioRepairTest() {
         factory = &Spawn<ScenarioEntityCommandFactory>("Factory");
+        // Notes enough for every note-paid look: a locked look is saved as unlocked only once paid.
+        engine::GameObject& walletObject = engine::GameObject::Create("Wallet");
+        DataManager& wallet = walletObject.AddComponent<DataManager>();
+        CurrencyDataHandler& currencies = walletObject.AddComponent<CurrencyDataHandler>();
+        currencies.rewardIdHelperSO.rewardIds.emplace_back("Note");
+        currencies.rewardIdHelperSO.defaultValue.push_back(100);
+        wallet._dataHandlers.emplace_back(&currencies);
+        wallet.Initialize();
+        wallet.GenerateDefaultData();
         PlayerChoiceInput::Reset();
     }
     ~ShippedScenarioRepairTest() override { PlayerChoiceInput::Reset(); }
@@ -127,6 +138,11 @@ protected:
             int calls = 0;
             command.ExecuteCommandInstant([&] { ++calls; });
             EXPECT_EQ(calls, 1);
+            if (!command.IsCommandExecutable()) {
+                bool paid = false;
+                command.TryActivateExecution([&](bool unlocked) { paid = unlocked; });
+                EXPECT_TRUE(paid);
+            }
             command.UpdateSaveState();
             command.ResetCommand();
             PlayerChoiceInput::Reset();

@@ -1,0 +1,21 @@
+#include "game/MainGame/LumaroMeta/Scripts/TaskViews/TaskSlotReward.h"
+
+#include "engine/render/SpriteLibrary.h"
+#include "game/MainGame/Handler/SpriteHandler.h"
+
+namespace game {
+
+void TaskSlotReward::SetReward(const RewardData& reward) {
+    SetActive(true);
+    if (engine::Image* image = rewardImage.Get()) image->SetSprite(ItemSprite(reward.Id()));
+    if (engine::Text* text = rewardText.Get()) text->SetText("x" + std::to_string(reward.quantity));
+}
+
+engine::SpritePtr TaskSlotReward::ItemSprite(const std::string& id) {
+    if (SpriteHandler* sprites = SpriteHandler::Instance())
+        return engine::SpriteLibrary::Get(sprites->GetItemSprite(id));
+    if (engine::SpriteLibrary::HasArtwork(id)) return engine::SpriteLibrary::Get(id);
+    return engine::SpriteLibrary::Get("Items/" + id);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "engine/files/TempFolder.h"
+#include "engine/json/Json.h"
+#include "tests/e2e/GameRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The paths of the active objects in a tree the script dumped.
+std::set<std::string> ActivePaths(const fs::path& file) {
+    std::ifstream in(file);
+    const engine::json::Value tree = engine::json::Value::parse(in);
+    std::set<std::string> paths;
+    for (const engine::json::Value& object : tree["objects"])
+        if (object.value("active", false)) paths.insert(object["path"].get<std::string>());
+    return paths;
+}
+
+TEST(StoryScreensScriptTest, AHoldOnTheStoryOpensEditModeWhichOnlyItsDoneButtonLeaves) {
+    engine::TempFolder data;
+    ScriptRun run = RunScript("story-screens.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::string strip = "GameplayCanvas/EditButtonsControllerView";
+    const std::string home = "GameplayCanvas/HomePanel";
+
+    const std::set<std::string> early = ActivePaths(data.Path() / "tree-early-release.json");
+    EXPECT_EQ(early.count(strip), 0u);
+    EXPECT_EQ(early.count(home + "/StoryTouchSurface/HoldRing"), 0u);
+
+    const std::set<std::string> edit = ActivePaths(data.Path() / "tree-edit-mode.json");
+    EXPECT_EQ(edit.count(strip), 1u);  // still there after the back key
+    EXPECT_EQ(edit.count(home), 0u);
+
+    const std::set<std::string> back = ActivePaths(data.Path() / "tree-home.json");
+    EXPECT_EQ(back.count(strip), 0u);
+    EXPECT_EQ(back.count(home), 1u);
+    for (const char* shot : {"story-home.png", "story-edit-mode.png", "story-home-again.png"}) {
+        SCOPED_TRACE(shot);
+        ASSERT_TRUE(fs::exists(data.Path() / shot));
+        EXPECT_GT(fs::file_size(data.Path() / shot), 1000u);
+    }
+}
+
+}  // namespace

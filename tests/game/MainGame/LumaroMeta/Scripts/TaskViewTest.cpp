@@ -58,7 +58,9 @@ TEST_F(TaskViewTest, TheFirstOfferedTaskPicksItsCardAndTheBarCountsTheDoneTasks)
         EXPECT_EQ(view->GetTaskSlot(), card.Get());
         for (const engine::Weak<TaskViewSlot>& other :
              {view->taskViewSlot, view->revealSlot, view->nextLumaroSlot, view->comingSoonSlot})
-            if (other != card) EXPECT_FALSE(Shows(other));
+            if (other != card) {
+                EXPECT_FALSE(Shows(other));
+            }
         EXPECT_EQ(view->taskSegmentBar.Get()->activeSelf(), step.bar);
         EXPECT_EQ(view->progressText.Get()->text(), "1 / 2");
         TaskViewSlot& slot = *card.Get();

@@ -10,6 +10,7 @@ AssetWorker::~AssetWorker() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
+        inFlight_ -= static_cast<int>(jobs_.size());
         jobs_.clear();
     }
     wake_.notify_all();
@@ -21,6 +22,7 @@ void AssetWorker::Run(std::function<void()> job) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         jobs_.push_back(std::move(job));
+        ++inFlight_;
     }
     wake_.notify_one();
 }
@@ -43,6 +45,7 @@ void AssetWorker::Loop() {
             jobs_.pop_front();
         }
         job();
+        --inFlight_;
     }
 }
 

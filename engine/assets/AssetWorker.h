@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -23,6 +24,10 @@ public:
     void Run(std::function<void()> job);     // main thread
     void Reply(std::function<void()> work);  // from a job: runs `work` on the main thread
 
+    /// Jobs handed to any worker and not yet finished, over every worker: a
+    /// headless run keeps its frames to the wall clock while there are some.
+    static int JobsInFlight() { return inFlight_.load(); }
+
 private:
     void Loop();
 
@@ -32,6 +37,7 @@ private:
     bool stopping_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // read on the main thread only
     std::thread thread_;
+    static inline std::atomic<int> inFlight_{0};
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/assets/AssetWorker.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/clock/Clock.h"
@@ -150,10 +151,11 @@ void Harness::Step() {
 }
 
 // A headless run is free to outrun the wall clock, except while a request to
-// an outside server is out: its answer takes real seconds, and the game must
-// not see more game seconds pass meanwhile than the window would.
+// an outside server is out or the asset system reads packs: their answers take
+// real seconds, and the game must not see more game seconds pass meanwhile
+// than the window would.
 void Harness::PaceWhileRequestsAreOut() {
-    if (NetHttpClient::RequestsInFlight() == 0) {
+    if (NetHttpClient::RequestsInFlight() == 0 && AssetWorker::JobsInFlight() == 0) {
         pacing_ = false;
         return;
     }

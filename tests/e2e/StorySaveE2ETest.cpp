@@ -22,12 +22,27 @@ bool HomeShown() {
     return home != nullptr && home->IsActive();
 }
 
+/// The stored story record with scenario 1's shown look taken out: what the
+/// start writes before the scenario loads. The look itself must be there.
+std::string WithoutShownLook(const std::string& text) {
+    engine::json::Value record = engine::json::Parse(text);
+    for (engine::json::Value& scenario : record["scenariosData"])
+        for (const char* entity : {"characterSaveData", "roomSaveData"}) {
+            EXPECT_FALSE(scenario[entity]["itemSaveData"].empty()) << entity;
+            EXPECT_NE(scenario[entity]["associatedTasksIdHash"], "") << entity;
+            scenario[entity]["itemSaveData"] = engine::json::Value::array();
+            scenario[entity]["associatedTasksIdHash"] = "";
+        }
+    return record.dump();
+}
+
 class StorySaveE2ETest : public GameRun {};
 
 TEST_F(StorySaveE2ETest, AFirstStartStoresTheNewStoryRecordAndNamesThePlayer) {
     game::GameManager::PlayerName.clear();
     ASSERT_TRUE(RunUntil(HomeShown));
-    EXPECT_EQ(engine::Prefs::GetString("CharacterSaveKey"), game::testing::kFirstStoryRecord);
+    EXPECT_EQ(WithoutShownLook(engine::Prefs::GetString("CharacterSaveKey")),
+              game::testing::kFirstStoryRecord);
     EXPECT_EQ(game::GameManager::PlayerName, "player");
     EXPECT_FALSE(engine::Prefs::HasKey("CharacterSaveKey.damaged"));
 }
@@ -49,7 +64,8 @@ TEST(StorySaveScriptTest, AStorySaveThatIsNotJsonIsKeptAsideAndTheHomeShows) {
     std::ifstream prefsFile(data / "prefs-after-damaged-story-save.json");
     engine::json::Value prefs = engine::json::Value::parse(prefsFile);
     EXPECT_EQ(prefs["CharacterSaveKey.damaged"], "not json");
-    EXPECT_EQ(prefs["CharacterSaveKey"], game::testing::kFirstStoryRecord);
+    EXPECT_EQ(WithoutShownLook(prefs["CharacterSaveKey"].get<std::string>()),
+              game::testing::kFirstStoryRecord);
 
     std::ifstream treeFile(data / "tree-after-damaged-story-save.json");
     bool homeActive = false;

@@ -4,10 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "game/MainGame/AssetManagement/DownloaderAddressed.h"
+#include "game/MainGame/LumaroMeta/Scripts/DownloadCompleteView.h"
+#include "game/MainGame/Managers/GameManager.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
 
 namespace game {
 namespace {
+
+constexpr double kFirstPause = 1.0;  // real seconds before a failed address is asked again
+constexpr double kLastPause = 30.0;  // the pause doubles up to this
 
 template <class L>
 void AddOnce(std::vector<L>& list, const L& listener) {
@@ -85,6 +91,26 @@ void ScenarioDownloader::CompleteDownload(const Entry& entry) {
     if (currentActiveDownload == entry) currentActiveDownload = nullptr;
     engine::Log::Info("Downloaded Scenario " + std::to_string(entry->scenarioIndex) + ":" +
                       entry->scenarioName);
+    DownloadCompleteView* popup = GameplayUIManager::GetView<DownloadCompleteView>();
+    if (!GameManager::IsCoreGameplayActive() || popup == nullptr) {
+        AnnounceDownload(entry);
+        return;
+    }
+    // On the board the news waits for the player, who leaves the board to take it up.
+    popup->SetView([self = engine::Weak<ScenarioDownloader>(this), entry] {
+        auto announce = [self, entry] {
+            if (GameManager* game = GameManager::Instance()) game->DestroyCurrentBoard();
+            if (ScenarioDownloader* downloader = self.Get()) downloader->AnnounceDownload(entry);
+        };
+        // The way home behind the transition, so the home and its buttons come back with the story.
+        if (GameManager* game = GameManager::Instance())
+            game->StartMetaGameplay(false, announce);
+        else
+            announce();
+    });
+}
+
+void ScenarioDownloader::AnnounceDownload(const Entry& entry) {
     if (StackHandler* stack = StackHandler::Instance()) stack->CloseStackItems();
     CallEach(OnScenarioDownloadCompleted, entry);
 }
@@ -98,6 +124,7 @@ engine::Routine ScenarioDownloader::DownloadQueue() {
         const std::vector<std::string>& keys = entry->AssetAddresses();
         const float step = keys.empty() ? 0.0f : 1.0f / static_cast<float>(keys.size());
         std::size_t position = 0;
+        double pause = kFirstPause;
         while (position < keys.size()) {
             ReportProgress(step * static_cast<float>(position));
             DownloaderAddressed* downloader = DownloaderAddressed::Instance();
@@ -112,7 +139,16 @@ engine::Routine ScenarioDownloader::DownloadQueue() {
             engine::WaitUntil done([handle] { return handle->IsDone; });
             co_await done;
             engine::Log::Info("Downloading Complete" + keys[position]);
-            if (handle->exception.empty()) ++position;  // a failure asks for the same address again
+            if (handle->exception.empty()) {
+                ++position;
+                pause = kFirstPause;
+                continue;
+            }
+            // The same address again, after a pause that spares an unreachable server.
+            engine::Log::Warning("Downloading " + keys[position] + " failed: " + handle->exception);
+            engine::WaitRealSeconds later(pause);
+            co_await later;
+            pause = std::min(pause * 2, kLastPause);
         }
         CompleteDownload(entry);
     }

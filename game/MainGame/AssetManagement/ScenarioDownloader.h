@@ -49,8 +49,10 @@ public:
     void AddDownloadCompletedListener(const EntryListener& listener);
     void RemoveDownloadCompletedListener(const EntryListener& listener);
 
-    /// Marks the entry downloaded, takes it out of the queue and tells every
-    /// completed listener registered when the call begins.
+    /// Marks the entry downloaded and takes it out of the queue; then closes
+    /// the back stack and tells every completed listener registered when the
+    /// news goes out. On the board the news waits for the player: the
+    /// download-complete popup's button leaves the board and sends it.
     void CompleteDownload(const Entry& entry);
 
     std::unique_ptr<engine::Component> Clone() const override {
@@ -60,6 +62,7 @@ public:
 private:
     engine::Routine DownloadQueue();
     void ReportProgress(float progress);
+    void AnnounceDownload(const Entry& entry);
 };
 
 }  // namespace game

@@ -68,8 +68,12 @@
 #include "game/MainGame/LumaroMeta/Scripts/ChoiceView.h"
 #include "game/MainGame/LumaroMeta/Scripts/CoreTaskButton.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
+#include "game/MainGame/LumaroMeta/Scripts/DownloadCompleteView.h"
 #include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsController.h"
 #include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsControllerView.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/MetaInteractor.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/MetaVisitHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/NotEnoughCoinView.h"
 #include "game/MainGame/LumaroMeta/Scripts/NoteIntroductionView.h"
 #include "game/MainGame/LumaroMeta/Scripts/PlayerName/PlayerNameInputView.h"
@@ -591,8 +595,9 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     // After the second scene: the terms view lives in its registry.
     AddManagerObject("PrivacyPolicyManager", scene, LoadingType::Manual, list)
         .AddComponent<PrivacyPolicyManager>();
-    // The story manager's object; for now it holds the story save, read as it starts.
-    AddManagerObject("LumaroManager", scene, LoadingType::Auto, list).AddComponent<LumaroPlayerDataHandler>();
+    // The story: its loading is done once the player's scenario shows.
+    LumaroManager::Build(AddManagerObject("LumaroManager", scene, LoadingType::Manual, list));
+    engine::GameObject::CreateInScene("MetaVisitHandler", scene).AddComponent<MetaVisitHandler>();
 
     engine::GameObject& gameObject = engine::GameObject::CreateInScene("GameManager", scene);
     gameObject.SetActive(false);
@@ -613,6 +618,12 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     manager.localNotificationsInit = [] {
         if (LocalNotificationManager* reminders = LocalNotificationManager::Instance()) reminders->Init();
     };
+    // Leaving the board brings the story back (and its first frame shows it).
+    manager.coreGameplayExit.AddListener(&manager, [] {
+        if (LumaroManager* story = LumaroManager::Instance())
+            if (MetaInteractor* interactor = story->GetComponent<MetaInteractor>())
+                interactor->OnCoreGameplayExit();
+    });
     manager.setTopBarAddButtons = [](bool energy, bool gem, bool note) {
         if (TopBar* bar = GameplayUIManager::GetView<TopBar>()) bar->SetTopBarAddButtons(energy, gem, note);
     };
@@ -685,6 +696,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     // The cloud save's choice when another device saved different progress.
     DataConflictView& conflict = DataConflictView::Template(canvas);
     DataSyncView& sync = DataSyncView::Template(canvas);
+    // A story download that ends while the player is on the board.
+    DownloadCompleteView& downloadComplete = DownloadCompleteView::Template(canvas);
     std::vector<engine::Weak<BaseView>> offerViews = BuildOfferViews(canvas);
     // The shop, opened from the home's Shop button, the plus buttons and a short gem payment.
     ShopView& shopView = ShopView::Template(canvas);
@@ -717,6 +730,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
     views.views.emplace_back(&shopView);
     views.views.insert(views.views.end(), {&choices, &notEnoughCoins, &noteIntroduction});
+    views.views.emplace_back(&downloadComplete);
     views.views.emplace_back(&playerName);
     views.MapViews();
 
@@ -785,6 +799,10 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             parser.forceRewardBinds = OverrideDataParser::LoadForceRewardBinds(
                 engine::ContentFolder::Default().Open(OverrideDataParser::kContentFile));
             core.dataParser = &parser;
+            // The story hides while the board is open.
+            core.onGameplayStartEvent.AddListener(&core, [] {
+                if (LumaroManager* story = LumaroManager::Instance()) story->OnGameplayStart();
+            });
 
             engine::GameObject& canvas = AddCanvas("BoardCanvas", &root, nullptr, 20);
             core._canvas = canvas.GetComponent<engine::Canvas>();

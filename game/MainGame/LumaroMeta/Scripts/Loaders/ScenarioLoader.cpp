@@ -159,12 +159,29 @@ void ScenarioLoader::LoadAgainWhenDownloaded() {
 
 void ScenarioLoader::ActivateScenario() {
     if (game::TaskHandler* tasks = TaskHandler()) tasks->OnScenarioActivated();
+    ToggleCharacterDisplay(true);
+    ToggleRoomDisplay(true);
     isActive = true;
 }
 
 void ScenarioLoader::DeActivateScenario() {
     if (game::TaskHandler* tasks = TaskHandler()) tasks->OnScenarioDeactivated();
+    ToggleCharacterDisplay(false);
+    ToggleRoomDisplay(false);
     isActive = false;
+}
+
+void ScenarioLoader::ToggleCharacterDisplay(bool show) {
+    if (Character* character = loadedCharacter.Get()) character->gameObject().SetActive(show);
+}
+
+void ScenarioLoader::ToggleRoomDisplay(bool show) {
+    Room* room = loadedRoom.Get();
+    if (room == nullptr) return;
+    if (RoomRenderersHandler* renderers = room->RoomRendererHandler())
+        renderers->SetRenderersActive(show);
+    else
+        room->gameObject().SetActive(show);
 }
 
 void ScenarioLoader::UnloadScenario() {

@@ -56,9 +56,13 @@ public:
     void LoadScenario(int scenarioIndex, bool withDialogue, Completion onComplete);
     bool IsRequestedScenarioAlreadyLoaded(int scenarioIndex) const;
     bool IsAnyOtherScenarioPresentlyLoaded() const { return presentIndex != UNLOADED_IDX; }
-    void ActivateScenario();    // shows the scenario's edit buttons too
-    void DeActivateScenario();  // hides them
+    /// Shows the loaded character and room and the scenario's edit buttons.
+    void ActivateScenario();
+    /// Hides them; they stay loaded.
+    void DeActivateScenario();
     void UnloadScenario();
+    void ToggleCharacterDisplay(bool show);
+    void ToggleRoomDisplay(bool show);
 
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<ScenarioLoader>(*this);

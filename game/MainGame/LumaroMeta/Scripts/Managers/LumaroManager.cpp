@@ -1,15 +1,31 @@
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/AssetManagement/ScenarioDownloader.h"
+#include "game/MainGame/LumaroMeta/Scripts/Commands/ScenarioCommandFactory.h"
+#include "game/MainGame/LumaroMeta/Scripts/Commands/ScenarioEntityCommandFactory.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/ScenarioLoader.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/MetaInteractor.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/ScenarioCatalogHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/Reveal/RevealHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/Save/EntitySaveDataFilter.h"
+#include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
 #include "game/MainGame/Managers/GameManager.h"
+#include "game/MainGame/UI/Loading/LoadingView.h"
 #include "game/MainGame/UI/Loading/TransitionView.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/UIManagement/GlobalUIManager.h"
 
 namespace game {
+
+game::ScenarioChoiceView* LumaroManager::ScenarioChoiceView() const {
+    return GameplayUIManager::GetView<game::ScenarioChoiceView>();
+}
 
 bool LumaroManager::IsOtherScenarioInVisit() const {
     ScenarioLoader* visit = visitScenarioLoader.Get();
@@ -21,33 +37,241 @@ int LumaroManager::UnlockAreaIndex() const {
     return player == nullptr ? 0 : player->UnlockAreaIndex();
 }
 
+namespace {
+
+ScenarioLoader& LoaderObject(const std::string& name, engine::GameObject& parent) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    object.AddComponent<CharacterLoader>();
+    object.AddComponent<RoomLoader>();
+    object.AddComponent<CommonLoader>();
+    return object.AddComponent<ScenarioLoader>();
+}
+
+}  // namespace
+
+LumaroManager& LumaroManager::Build(engine::GameObject& object) {
+    game::LumaroPlayerDataHandler& save = object.AddComponent<game::LumaroPlayerDataHandler>();
+    game::ScenarioCatalogHandler& catalog = object.AddComponent<game::ScenarioCatalogHandler>();
+    game::ScenarioDownloader& downloader = object.AddComponent<game::ScenarioDownloader>();
+    EntitySaveDataFilter& filter = object.AddComponent<EntitySaveDataFilter>();
+    game::RevealHandler& reveal = object.AddComponent<game::RevealHandler>();
+    ScenarioEntityCommandFactory& entityCommands = object.AddComponent<ScenarioEntityCommandFactory>();
+    game::ScenarioCommandFactory& commonCommands = object.AddComponent<game::ScenarioCommandFactory>();
+    object.AddComponent<MetaInteractor>();
+    LumaroManager& manager = object.AddComponent<LumaroManager>();
+    manager.scenarioCatalogHandler = &catalog;
+    manager.scenarioDownloader = &downloader;
+    manager.playerScenarioLoader = &LoaderObject("PlayerScenarioLoader", object);
+    manager.visitScenarioLoader = &LoaderObject("VisitScenarioLoader", object);
+    manager.saveDataFilter = &filter;
+    manager.lumaroPlayerDataHandler = &save;
+    manager.commandFactory = &entityCommands;
+    manager.scenarioCommandFactory = &commonCommands;
+    manager.revealHandler = &reveal;
+    return manager;
+}
+
+void LumaroManager::Start() {
+    if (!IsRegisteredInstance()) return;
+    game::LumaroPlayerDataHandler* save = lumaroPlayerDataHandler.Get();
+    if (save != nullptr && !save->IsLoaded()) save->LoadData();
+    currentScenarioLoader = playerScenarioLoader;
+    game::ScenarioCatalogHandler* catalog = scenarioCatalogHandler.Get();
+    if (catalog == nullptr || playerScenarioLoader.Get() == nullptr) {
+        engine::Log::Error("LumaroManager: no catalog or player loader; the home shows without a story");
+        OnLoadingDone();
+        return;
+    }
+    catalog->BuildCatalog([self = engine::Weak<LumaroManager>(this)] {
+        if (LumaroManager* manager = self.Get()) manager->OnCatalogBuilt();
+    });
+}
+
+void LumaroManager::OnCatalogBuilt() {
+    if (game::ScenarioChoiceView* episodes = ScenarioChoiceView()) episodes->Init();
+    const int chosen = ChooseScenario();
+    if (chosen > 0) ShowStartScenario(chosen);
+}
+
+int LumaroManager::ChooseScenario() {
+    game::ScenarioCatalogHandler* catalog = scenarioCatalogHandler.Get();
+    const int count = catalog->TotalScenariosAvailable();
+    if (count == 0) {
+        // Nothing to show: the game goes on without a story rather than wait forever.
+        engine::Log::Error("The scenario catalog is empty: the home shows without a story");
+        OnLoadingDone();
+        return 0;
+    }
+    game::LumaroPlayerDataHandler* save = lumaroPlayerDataHandler.Get();
+    const int unlocked = save == nullptr ? 1 : save->PlayerData().UnlockedScenarioIndex();
+    const int wanted = std::clamp(unlocked, 1, count);
+    if (IsRequestedScenarioDownloaded(wanted)) return wanted;
+    if (game::ScenarioDownloader* downloader = scenarioDownloader.Get())
+        downloader->DownloadScenario(catalog->GetScenarioData(wanted), true);
+    // A scenario above the player's is locked to them: only those below stand in.
+    for (int number = wanted - 1; number >= 1; --number)
+        if (catalog->GetScenarioData(number)->isDownloaded) {
+            engine::Log::Warning("Locally Available Scenario(s) [" + std::to_string(number) + "]");
+            return number;
+        }
+    WaitForFirstDownload(wanted);
+    return 0;
+}
+
+void LumaroManager::WaitForFirstDownload(int scenarioIndex) {
+    game::ScenarioDownloader* downloader = scenarioDownloader.Get();
+    if (downloader == nullptr) {
+        engine::Log::Error(
+            "No scenario is on the device and nothing can fetch one: the home shows without a story");
+        OnLoadingDone();
+        return;
+    }
+    engine::Log::Warning("No scenario is on the device: the start waits for scenario " +
+                         std::to_string(scenarioIndex));
+    firstDownload_ = std::make_shared<ScenarioDownloader::EntryListener::element_type>();
+    *firstDownload_ = [self = engine::Weak<LumaroManager>(this),
+                       scenarioIndex](const ScenarioDownloader::Entry& done) {
+        LumaroManager* manager = self.Get();
+        if (manager == nullptr || done == nullptr || done->scenarioIndex != scenarioIndex) return;
+        if (game::ScenarioDownloader* scenarios = manager->scenarioDownloader.Get())
+            scenarios->RemoveDownloadCompletedListener(manager->firstDownload_);
+        manager->firstDownload_ = nullptr;
+        manager->ShowStartScenario(scenarioIndex);
+    };
+    downloader->AddDownloadCompletedListener(firstDownload_);
+}
+
+void LumaroManager::ShowStartScenario(int scenarioIndex) {
+    ScenarioLoader* player = playerScenarioLoader.Get();
+    if (player == nullptr) return;
+    LoadScenario(
+        scenarioIndex, true, *player,
+        [self = engine::Weak<LumaroManager>(this)] {
+            if (LumaroManager* manager = self.Get()) manager->OnLoadingDone();
+        },
+        false);
+}
+
 void LumaroManager::LoadScenario(int scenarioIndex, bool loadDialogue, ScenarioLoader& loader,
                                  std::function<void()> onComplete, bool closeTransition) {
-    currentScenarioLoader = &loader;
-    engine::Log::Info("Loading Scenario [" + std::to_string(scenarioIndex) + "]");
+    LoadRequest request{scenarioIndex, loadDialogue, engine::Weak<ScenarioLoader>(&loader),
+                        std::move(onComplete), closeTransition};
+    if (loadRunning_) {
+        // Loading the same loader twice at once would show a half-loaded scenario.
+        engine::Log::Info("Loading Scenario [" + std::to_string(scenarioIndex) +
+                          "] waits for the load in progress");
+        pendingLoads_.push_back(std::move(request));
+        return;
+    }
+    RunLoad(std::move(request));
+}
+
+void LumaroManager::RunLoad(LoadRequest request) {
+    ScenarioLoader* target = request.loader.Get();
+    if (target == nullptr) {
+        FinishLoad();
+        return;
+    }
+    loadRunning_ = true;
+    currentScenarioLoader = target;
+    engine::Log::Info("Loading Scenario [" + std::to_string(request.scenarioIndex) + "]");
     // Copied: an action may register or deregister another while they run.
     const std::vector<Action> actions = onScenarioLoadActionList;
     for (const Action& action : actions)
         if (action != nullptr && *action) (*action)();
     engine::Weak<LumaroManager> self(this);
-    engine::Weak<ScenarioLoader> target(&loader);
-    auto load = [self, target, scenarioIndex, loadDialogue, onComplete = std::move(onComplete),
-                 closeTransition] {
-        ScenarioLoader* covered = target.Get();
-        if (covered == nullptr) return;
+    auto load = [self, request = std::move(request)] {
+        ScenarioLoader* covered = request.loader.Get();
+        if (covered == nullptr) {
+            if (LumaroManager* manager = self.Get()) manager->FinishLoad();
+            return;
+        }
         covered->LoadScenario(
-            scenarioIndex, loadDialogue, [self, onComplete, closeTransition](ScenarioLoader& loaded) {
+            request.scenarioIndex, request.loadDialogue,
+            [self, onComplete = request.onComplete,
+             closeTransition = request.closeTransition](ScenarioLoader& loaded) {
                 if (closeTransition)
                     if (TransitionView* transition = GlobalUIManager::GetView<TransitionView>())
                         transition->HideView();
-                if (LumaroManager* manager = self.Get()) manager->ActivateScenario(loaded);
+                LumaroManager* manager = self.Get();
+                if (manager != nullptr) manager->ActivateScenario(loaded);
                 if (onComplete) onComplete();
+                if ((manager = self.Get()) != nullptr) manager->FinishLoad();
             });
     };
-    if (TransitionView* transition = GlobalUIManager::GetView<TransitionView>())
+    // At start-up the loading screen already hides the world and stays until the story shows.
+    TransitionView* transition = GlobalUIManager::GetView<TransitionView>();
+    if (transition != nullptr && !LoadingScreenStands())
         transition->SetView(false, std::move(load));
     else
-        load();  // no screen to cover (a test's world)
+        load();
+}
+
+void LumaroManager::FinishLoad() {
+    loadRunning_ = false;
+    if (pendingLoads_.empty()) return;
+    LoadRequest next = std::move(pendingLoads_.front());
+    pendingLoads_.pop_front();
+    RunLoad(std::move(next));
+}
+
+bool LumaroManager::LoadingScreenStands() {
+    LoadingView* loading = GlobalUIManager::GetView<LoadingView>();
+    return loading != nullptr && loading->IsActive();
+}
+
+void LumaroManager::LoadPlayerScenario(int scenarioIndex, std::function<void()> onComplete) {
+    ScenarioLoader* player = playerScenarioLoader.Get();
+    if (player == nullptr) return;
+    if (ScenarioLoader* visit = visitScenarioLoader.Get()) UnloadScenario(*visit);
+    LoadScenario(scenarioIndex, true, *player, std::move(onComplete), true);
+}
+
+void LumaroManager::ReloadPlayerScenario(std::function<void()> onComplete) {
+    ScenarioLoader* player = playerScenarioLoader.Get();
+    if (player == nullptr) return;
+    UnloadScenario(*player);
+    LoadScenario(presentlyLoadedIndex, true, *player, std::move(onComplete), true);
+}
+
+void LumaroManager::VisitScenario(int scenarioIndex, std::function<void()> onComplete) {
+    ScenarioLoader* visit = visitScenarioLoader.Get();
+    if (visit == nullptr) return;
+    if (ScenarioLoader* player = playerScenarioLoader.Get()) DeactivateScenario(*player);
+    LoadScenario(scenarioIndex, false, *visit, std::move(onComplete), true);
+}
+
+bool LumaroManager::IsRequestedScenarioAvailable(int scenarioIndex) const {
+    game::ScenarioCatalogHandler* catalog = scenarioCatalogHandler.Get();
+    return catalog != nullptr && catalog->TotalScenariosAvailable() >= scenarioIndex;
+}
+
+bool LumaroManager::IsRequestedScenarioDownloaded(int scenarioIndex) const {
+    game::ScenarioCatalogHandler* catalog = scenarioCatalogHandler.Get();
+    if (catalog == nullptr) return false;
+    const bool downloaded = catalog->GetScenarioData(scenarioIndex)->isDownloaded;
+    engine::Log::Warning("Requesting scenario [" + std::to_string(scenarioIndex) + "], Is downloaded [" +
+                         (downloaded ? "True" : "False") + "]");
+    return downloaded;
+}
+
+int LumaroManager::GetLocallyAvailableScenarioIndex() const {
+    game::ScenarioCatalogHandler* catalog = scenarioCatalogHandler.Get();
+    if (catalog == nullptr) throw std::logic_error("LumaroManager: no scenario catalog");
+    const int number = catalog->GetLocallyAvailableScenarioData()->scenarioIndex;
+    engine::Log::Warning("Locally Available Scenario(s) [" + std::to_string(number) + "]");
+    return number;
+}
+
+void LumaroManager::OnGameplayStart() {
+    if (ScenarioLoader* current = currentScenarioLoader.Get()) DeactivateScenario(*current);
+}
+
+void LumaroManager::OnGameplayEnd() {
+    // A load under way shows its scenario as it ends; an empty loader has nothing to show.
+    ScenarioLoader* current = currentScenarioLoader.Get();
+    if (current == nullptr || loadRunning_ || !current->IsAnyOtherScenarioPresentlyLoaded()) return;
+    ActivateScenario(*current);
 }
 
 void LumaroManager::UnloadScenario(ScenarioLoader& loader) {

@@ -1,9 +1,11 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Weak.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioAssetDataSO.h"
 #include "game/MainGame/Managers/Manager.h"
 
 namespace game {
@@ -14,6 +16,7 @@ class LumaroPlayerDataHandler;
 class RevealHandler;
 class Room;
 class ScenarioCatalogHandler;
+class ScenarioChoiceView;
 class ScenarioCommandFactory;
 class ScenarioDownloader;
 class ScenarioEntityCommandFactory;
@@ -25,6 +28,12 @@ class ScenarioLoader;
 /// a scenario is loaded, shown or hidden. Lives on the persistent scene's
 /// "LumaroManager" object for the whole game; its parts are components wired
 /// by whoever builds that object.
+///
+/// As it starts it reads the story save, builds the catalog and shows the
+/// player's scenario (or the highest one below it that is on the device,
+/// fetching the player's first in line), and only then reports its start-up
+/// work done, so the loading screen stands until the story shows. Loads are
+/// one at a time: a load asked while another runs waits for it.
 class LumaroManager final : public Manager<LumaroManager> {
 public:
     using Action = std::shared_ptr<std::function<void()>>;
@@ -59,6 +68,8 @@ public:
     /// The board area that the player's scenario opens when finished; 0 for none.
     int UnlockAreaIndex() const;
     int PresentlyLoadedIndex() const { return presentlyLoadedIndex; }
+    /// The episode list of the gameplay views; none before the game scene is built.
+    game::ScenarioChoiceView* ScenarioChoiceView() const;
 
     /// Runs the on-load actions, covers the screen with the transition, loads
     /// the scenario into the loader, uncovers the screen when closeTransition,
@@ -72,9 +83,61 @@ public:
     void RegisterOnScenarioLoad(const Action& action);
     void DeregisterOnScenarioLoad(const Action& action);
 
+    /// Leaves a visit, then loads and shows scenario n in the player's loader.
+    void LoadPlayerScenario(int scenarioIndex, std::function<void()> onComplete);
+    /// Loads the shown scenario's number afresh into the player's loader.
+    void ReloadPlayerScenario(std::function<void()> onComplete);
+    /// Hides the player's scenario (kept loaded) and shows scenario n from the visit loader.
+    void VisitScenario(int scenarioIndex, std::function<void()> onComplete);
+
+    /// The catalog holds at least n scenarios.
+    bool IsRequestedScenarioAvailable(int scenarioIndex) const;
+    /// Scenario n is on the device; n outside the catalog throws std::out_of_range.
+    bool IsRequestedScenarioDownloaded(int scenarioIndex) const;
+    /// The highest scenario on the device; throws std::logic_error when none is.
+    int GetLocallyAvailableScenarioIndex() const;
+    /// True from a LoadScenario until its completion has run.
+    bool IsLoadingScenario() const { return loadRunning_; }
+
+    void OnGameplayStart();  // the board is entered: the story hides
+    void OnGameplayEnd();    // the board is left: the story shows again
+
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<LumaroManager>(*this);
     }
+
+    /// Puts the manager and its parts on the story manager's object (still
+    /// inactive): the catalog, the downloader, the two loaders on children of
+    /// their own, the save, its repair, the factories, the reveal and the
+    /// board-exit answer.
+    static LumaroManager& Build(engine::GameObject& object);
+
+protected:
+    void Start() override;  // the beginning of the story
+
+private:
+    struct LoadRequest {
+        int scenarioIndex = 0;
+        bool loadDialogue = false;
+        engine::Weak<ScenarioLoader> loader;
+        std::function<void()> onComplete;
+        bool closeTransition = false;
+    };
+
+    void OnCatalogBuilt();
+    /// The player's scenario, or the highest one below it on the device; 0 when
+    /// none is, after queueing the player's first in line.
+    int ChooseScenario();
+    void WaitForFirstDownload(int scenarioIndex);
+    void ShowStartScenario(int scenarioIndex);
+    void RunLoad(LoadRequest request);
+    void FinishLoad();
+    static bool LoadingScreenStands();
+
+    std::deque<LoadRequest> pendingLoads_;  // loads asked while one runs, oldest first
+    bool loadRunning_ = false;
+    // Waits for the player's scenario when nothing is on the device.
+    std::shared_ptr<std::function<void(const std::shared_ptr<const ScenarioAssetDataSO>&)>> firstDownload_;
 };
 
 }  // namespace game

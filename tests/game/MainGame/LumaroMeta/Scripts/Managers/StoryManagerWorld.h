@@ -26,45 +26,36 @@
 #include "game/MainGame/LumaroMeta/Scripts/Reveal/RevealHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/EntitySaveDataFilter.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
+#include "game/MainGame/Managers/ManagerInstanceLoader.h"
 #include "tests/support/EngineWorld.h"
 
 namespace game::testing {
 
 /// The story manager's object with its parts wired as the start-up scene
-/// does, over an in-memory store holding a fresh story save.
+/// does, over an in-memory store. With beginStory the manager starts the
+/// story on the first frame and reports its loading to the object's loader;
+/// without it the manager stays switched off and the tests drive its parts,
+/// over a fresh story save.
 class StoryManagerWorld : public EngineWorldTest {
 protected:
-    StoryManagerWorld() {
+    explicit StoryManagerWorld(bool beginStory = false) {
         engine::Prefs::Use(store);
         Spawn<GlobalDataSavingManager>("GlobalDataSavingManager");
         engine::GameObject& object = engine::GameObject::Create("LumaroManager");
-        save = &object.AddComponent<LumaroPlayerDataHandler>();
-        save->LoadData();
-        catalog = &object.AddComponent<ScenarioCatalogHandler>();
-        downloader = &object.AddComponent<ScenarioDownloader>();
-        filter = &object.AddComponent<EntitySaveDataFilter>();
-        reveal = &object.AddComponent<RevealHandler>();
-        player = &LoaderObject("PlayerScenarioLoader", object);
-        visit = &LoaderObject("VisitScenarioLoader", object);
-        ScenarioEntityCommandFactory& entityCommands = object.AddComponent<ScenarioEntityCommandFactory>();
-        ScenarioCommandFactory& commonCommands = object.AddComponent<ScenarioCommandFactory>();
-        manager = &object.AddComponent<LumaroManager>();
-        manager->scenarioCatalogHandler = catalog;
-        manager->scenarioDownloader = downloader;
-        manager->playerScenarioLoader = player;
-        manager->visitScenarioLoader = visit;
-        manager->saveDataFilter = filter;
-        manager->lumaroPlayerDataHandler = save;
-        manager->revealHandler = reveal;
-        manager->commandFactory = &entityCommands;
-        manager->scenarioCommandFactory = &commonCommands;
-    }
-    static ScenarioLoader& LoaderObject(const std::string& name, engine::GameObject& parent) {
-        engine::GameObject& object = engine::GameObject::Create(name, &parent);
-        object.AddComponent<CharacterLoader>();
-        object.AddComponent<RoomLoader>();
-        object.AddComponent<CommonLoader>();
-        return object.AddComponent<ScenarioLoader>();
+        object.SetActive(false);
+        loading = &object.AddComponent<ManagerInstanceLoader>();
+        loading->loadingType = LoadingType::Manual;
+        manager = &LumaroManager::Build(object);
+        manager->SetEnabled(beginStory);
+        object.SetActive(true);
+        save = manager->LumaroPlayerDataHandler();
+        if (!beginStory) save->LoadData();
+        catalog = manager->ScenarioCatalogHandler();
+        downloader = manager->ScenarioDownloader();
+        filter = manager->SaveDataFilter();
+        reveal = manager->RevealHandler();
+        player = manager->PlayerScenarioLoader();
+        visit = manager->VisitScenarioLoader();
     }
     ~StoryManagerWorld() override { engine::Prefs::Use(nullptr); }
 
@@ -95,14 +86,20 @@ protected:
     ScenarioLoader* player = nullptr;
     ScenarioLoader* visit = nullptr;
     LumaroManager* manager = nullptr;
+    ManagerInstanceLoader* loading = nullptr;  // the start-up's view of the manager
 };
 
 /// The same, with the story's asset layer on a content folder (the shipped
 /// one unless a test names another) and a data folder of its own.
 class ShippedStoryWorld : public StoryManagerWorld {
+public:
+    static std::filesystem::path ShippedContent() {
+        return std::filesystem::path(BLOOMVALE_SOURCE_DIR) / "content";
+    }
+
 protected:
-    explicit ShippedStoryWorld(std::filesystem::path content = std::filesystem::path(BLOOMVALE_SOURCE_DIR) /
-                                                               "content") {
+    explicit ShippedStoryWorld(std::filesystem::path content = ShippedContent(), bool beginStory = false)
+        : StoryManagerWorld(beginStory) {
         engine::ContentFolder::SetRoot(content);
         engine::SpriteLibrary::SetRoot(content.string());
         engine::DataFolder::SetOverride(temp / "data");

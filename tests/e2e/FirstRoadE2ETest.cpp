@@ -336,6 +336,12 @@ TEST_F(FirstRoadTutorialE2ETest, ANewPlayerPlaysTheOpeningTutorialThenServesLeve
     Tap(kTaskPopupGo);
     ASSERT_TRUE(RunUntil([&] { return !Active(kTaskPopup) && AtHome() && BackBlocks() == 0; }, 8.0));
     EnterBoard();
+    // The board built again after the opening: the garden chest's lesson, which opens it for free.
+    ASSERT_TRUE(StageShows("ChatView"));
+    Tap(std::string(kCells) + "Cell_4_5");
+    harness->RunGameSeconds(1.5);  // the light takes taps once it has zoomed in
+    Tap("CoreGameplay/Canvas/InfoBar/Skip");
+    ASSERT_TRUE(RunUntil([&] { return !StageShows("Background"); }, 3.0));
     Tap(kBack);
     ASSERT_TRUE(RunUntil([&] { return AtHome() && Active(kTaskPopup); }, 8.0));
     EXPECT_FALSE(StageShows("ChatView"));
@@ -457,10 +463,11 @@ TEST(FirstRoadScriptTest, TheScriptPlaysTheRoadAndWritesItsScreenshots) {
     engine::TempFolder data;
     ScriptRun run = RunScript("first-road.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z", "", true);
     ASSERT_EQ(run.status, 0) << run.log;
-    for (const char* shot : {"road-tutorial-greeting.png", "road-tutorial-merge.png", "road-merge.png",
-                             "road-tutorial-spawn.png", "road-tutorial-serve.png",
-                             "road-tutorial-closing.png", "road-served.png", "road-level2.png",
-                             "road-home-again.png", "road-story-tasks.png", "road-home-tasks.png"}) {
+    for (const char* shot :
+         {"road-tutorial-greeting.png", "road-tutorial-merge.png", "road-merge.png",
+          "road-tutorial-spawn.png", "road-tutorial-serve.png", "road-tutorial-closing.png",
+          "road-served.png", "road-level2.png", "road-home-again.png", "road-story-tasks.png",
+          "road-chest-lesson.png", "road-chest-free.png", "road-chest-open.png", "road-home-tasks.png"}) {
         SCOPED_TRACE(shot);
         ASSERT_TRUE(fs::exists(data / shot));
         EXPECT_GT(fs::file_size(data / shot), 1000u);
@@ -479,6 +486,7 @@ TEST(FirstRoadScriptTest, TheScriptPlaysTheRoadAndWritesItsScreenshots) {
         std::string(std::istreambuf_iterator<char>(end), std::istreambuf_iterator<char>()));
     EXPECT_EQ(SavedTutorial(last, 16).value("state", -1), 2);
     EXPECT_EQ(SavedTutorial(last, 7).value("state", -1), 2);
+    EXPECT_EQ(SavedTutorial(last, 3).value("state", -1), 2);  // the garden chest's lesson
 }
 
 }  // namespace

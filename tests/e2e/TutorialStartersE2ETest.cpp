@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/json/Json.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItem.h"
+#include "game/MainGame/Gameplay/Items/Special/SpecialItem.h"
+#include "game/MainGame/Gameplay/Items/Special/TimerSpecialItem.h"
+#include "game/MainGame/Handler/ItemHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Tutorial/TutorialManager.h"
@@ -24,6 +31,8 @@ constexpr const char* kCells = "CoreGameplay/BoardParent/Board/";
 constexpr const char* kCards = "CoreGameplay/Canvas/GameOrdersView/Cards";
 constexpr const char* kStage = "TutorialCanvas/TutorialStage/";
 constexpr const char* kBasket = "CoreGameplay/BoardParent/Board/Cell_0_3";
+constexpr const char* kHome = "CoreGameplay/BoardCanvas/GameplayView/BackButton";
+constexpr const char* kFree = "CoreGameplay/Canvas/InfoBar/Skip";
 
 /// A new player's game with its tutorials on: the opening tutorial played,
 /// then each board tutorial started by what starts it in play, and finished
@@ -67,6 +76,10 @@ protected:
         ASSERT_EQ(State(game::TutorialType::CoreIntroduction), 2);
         ASSERT_FALSE(Dimmed());
     }
+    /// The run's own record (saved only by the steps that save).
+    bool Running(game::TutorialType type) {
+        return game::TutorialManager::Instance()->GetTutorialState(type) == game::TutorialState::Running;
+    }
     /// The saved state of the tutorial, -1 when it has no record.
     int State(game::TutorialType type) {
         const std::string text = engine::Prefs::GetString("TUTORIAL_DATA_KEY", "");
@@ -75,7 +88,56 @@ protected:
             if (record.at("type") == static_cast<int>(type)) return record.at("state").get<int>();
         return -1;
     }
-    void Shot(const std::string& name) { EXPECT_TRUE(harness->Screenshot(data / name)); }
+    /// A screenshot in the run's folder, and in $BLOOMVALE_SHOTS too when it names one (to look at).
+    void Shot(const std::string& name) {
+        EXPECT_TRUE(harness->Screenshot(data / name));
+        if (const char* shots = std::getenv("BLOOMVALE_SHOTS"))
+            std::filesystem::copy_file(data / name, std::filesystem::path(shots) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    bool HomeShown() { return Active("GameplayCanvas/HomePanel/PlayButton") && !Active(kHome); }
+    /// Home by the board's Home button, and back by Play: the board is built again.
+    void LeaveAndComeBack() {
+        ASSERT_TRUE(RunUntil([&] { return Active(kHome); }, 5.0));
+        Tap(kHome);
+        ASSERT_TRUE(RunUntil([&] { return HomeShown(); }, 6.0));
+        harness->RunGameSeconds(1.0);
+        if (Active("GameplayCanvas/TaskView")) {  // the Home button opens the story's tasks
+            Tap("GameplayCanvas/TaskView/Panel/CloseButton");
+            harness->RunGameSeconds(1.0);
+        }
+        Tap("GameplayCanvas/HomePanel/PlayButton");
+        ASSERT_TRUE(RunUntil([&] { return game::BoardManager::Instance() != nullptr; }, 6.0));
+        harness->RunGameSeconds(1.5);
+    }
+    /// The empty cells of the open part of the board, row by row.
+    std::vector<game::Cell*> EmptyCells() {
+        std::vector<game::Cell*> cells;
+        for (int row = 0; row < 6; ++row)
+            for (int column = 0; column < 7; ++column)
+                if (game::Cell* cell = game::BoardManager::Instance()->GetSellByRowAndColumn(row, column);
+                    cell != nullptr && cell->IsEmpty())
+                    cells.push_back(cell);
+        return cells;
+    }
+    /// Two items of the id on empty cells, dragged one onto the other.
+    void MergeTwo(const std::string& itemId) {
+        std::vector<game::Cell*> cells = EmptyCells();
+        ASSERT_GE(cells.size(), 2u);
+        for (int i = 0; i < 2; ++i)
+            game::BoardManager::Instance()->GenerateItemAtCellWithoutAnimation(itemId, *cells[i]);
+        harness->RunGameSeconds(0.3);
+        ASSERT_TRUE(
+            harness
+                ->Run({std::string(R"({"op":"drag","from":")") + kCells + cells[0]->gameObject().name() +
+                       R"(","to":")" + kCells + cells[1]->gameObject().name() + R"("})"})
+                .ok);
+    }
+    /// Marks the story's opening done, so that the home lets Play be tapped at once.
+    void SkipTheStoryOpening() {
+        game::TutorialManager::Instance()->SetTutorialState(game::TutorialType::MetaIntroduction,
+                                                            game::TutorialState::Completed);
+    }
 };
 
 TEST_F(TutorialStartersE2ETest, TheFirstServeAfterTheOpeningShowsWhatServingBrings) {
@@ -182,10 +244,135 @@ TEST_F(TutorialStartersE2ETest, TheBlockerCardPointsThePlayerHome) {
     Shot("meta-visit.png");
     TapScreen();
     harness->RunGameSeconds(1.0);
-    EXPECT_FALSE(Dimmed());
+    ASSERT_TRUE(StageShows("Background/UiHighlighter"));  // now on the Home button
+    EXPECT_NE(Chat().find("Tap Home"), std::string::npos) << Chat();
+    Shot("meta-visit-home.png");
+    Tap(kHome);
+    ASSERT_TRUE(RunUntil([&] { return HomeShown(); }, 6.0));
+    EXPECT_EQ(game::BoardManager::Instance(), nullptr);
     EXPECT_EQ(State(game::TutorialType::MetaVisit), 2);
 }
 
+TEST_F(TutorialStartersE2ETest, TheChestsWaitForTheOpeningThenEachOpensOnceForFree) {
+    PlayTheOpening();
+    // Both chests stood on the board through the opening without a word.
+    EXPECT_FALSE(Running(game::TutorialType::RewardChest));
+    EXPECT_FALSE(Running(game::TutorialType::TimerSpecialItem));
+    SkipTheStoryOpening();
+    const int gems = game::DataManager::Gem();
+    struct Lesson {
+        game::TutorialType type;
+        const char* cell;
+        const char* shot;
+    } lessons[] = {{game::TutorialType::RewardChest, "Cell_4_5", "reward-chest"},
+                   {game::TutorialType::TimerSpecialItem, "Cell_5_0", "timer-chest"}};
+    for (const Lesson& lesson : lessons) {
+        SCOPED_TRACE(lesson.shot);
+        LeaveAndComeBack();
+        ASSERT_TRUE(Dimmed());
+        ASSERT_TRUE(Running(lesson.type));
+        EXPECT_TRUE(StageShows("Background/UiHighlighter"));
+        Shot(std::string(lesson.shot) + ".png");
+        Tap(std::string(kCells) + lesson.cell);
+        harness->RunGameSeconds(1.5);
+        ASSERT_TRUE(Active(kFree));
+        EXPECT_EQ(
+            harness->world().FindByPath(std::string(kFree))->GetComponentInChildren<engine::Text>()->text(),
+            "Free");
+        EXPECT_FALSE(Active("CoreGameplay/Canvas/InfoBar/UnlockCost"));
+        Shot(std::string(lesson.shot) + "-free.png");
+        Tap(kFree);
+        harness->RunGameSeconds(1.5);
+        EXPECT_FALSE(Dimmed());
+        EXPECT_EQ(State(lesson.type), 2);
+        game::BaseItem* chest = game::BoardManager::Instance()
+                                    ->GetSellByRowAndColumn(lesson.cell[5] - '0', lesson.cell[7] - '0')
+                                    ->GetBaseItem();
+        ASSERT_NE(chest, nullptr);
+        if (auto* special = dynamic_cast<game::SpecialItem*>(chest)) {
+            EXPECT_TRUE(special->IsTimerOver());
+        } else if (auto* timed = dynamic_cast<game::TimerSpecialItem*>(chest)) {
+            EXPECT_TRUE(timed->CanSpawn());
+        } else {
+            ADD_FAILURE() << "no chest on " << lesson.cell;
+        }
+        EXPECT_EQ(game::DataManager::Gem(), gems);  // free
+    }
+    LeaveAndComeBack();  // both told: the next board entry is quiet
+    EXPECT_FALSE(Dimmed());
+}
+
+TEST_F(TutorialStartersE2ETest, TheFirstBubblePopsForFree) {
+    PlayTheOpening();
+    game::DataManager::SetExperienceLevel(5);
+    MergeTwo("L3_Bud");  // a level-4 flower: a bubble beside it
+    ASSERT_TRUE(RunUntil([&] { return Dimmed(); }, 3.0));
+    const game::ItemHandler::ItemList* bubbles =
+        game::ItemHandler::Instance()->GetItems(game::ItemType::Bubble);
+    ASSERT_TRUE(bubbles != nullptr && !bubbles->empty());
+    game::BaseItem* bubble = bubbles->front().Get();
+    ASSERT_NE(bubble, nullptr);
+    const std::string cell = bubble->MyCell()->gameObject().name();
+    EXPECT_TRUE(Running(game::TutorialType::BubbleBlast)) << Chat();
+    harness->RunGameSeconds(1.0);
+    Shot("bubble.png");
+    Tap(std::string(kCells) + cell);
+    harness->RunGameSeconds(1.5);  // the light takes taps once its zoom is over
+    ASSERT_TRUE(Active(kFree));
+    EXPECT_FALSE(Active("CoreGameplay/Canvas/InfoBar/BubbleClaim"));  // "Free" stands in its place
+    Shot("bubble-free.png");
+    const int gems = game::DataManager::Gem();
+    Tap(kFree);
+    harness->RunGameSeconds(2.0);
+    EXPECT_FALSE(Dimmed());
+    EXPECT_EQ(State(game::TutorialType::BubbleBlast), 2);
+    bubbles = game::ItemHandler::Instance()->GetItems(game::ItemType::Bubble);
+    EXPECT_TRUE(bubbles == nullptr || bubbles->empty());
+    EXPECT_EQ(game::DataManager::Gem(), gems);
+}
+
+TEST_F(TutorialStartersE2ETest, ANewItemFromOrderLevelTwoShowsItsChainAndItsSource) {
+    PlayTheOpening();
+    for (int served = 0; served < 2; ++served) {
+        ASSERT_TRUE(RunUntil([&] { return TapAServe(); }, 10.0));
+        harness->RunGameSeconds(3.5);
+        if (served == 0) {
+            ASSERT_TRUE(RunUntil([&] { return StageShows("ChatView"); }, 5.0));
+            harness->RunGameSeconds(0.6);
+            TapScreen();
+            harness->RunGameSeconds(1.0);
+        }
+    }
+    ASSERT_TRUE(RunUntil([] { return game::CoreLevelManager::Instance()->CurrentLevelNo() == 2; }, 10.0));
+    harness->RunGameSeconds(2.0);
+    ASSERT_FALSE(Dimmed());
+    // Daisies stand on the first board; the tulip they make is new.
+    ASSERT_TRUE(game::DiscoveryHandler::Instance()->IsItemAlreadyDiscovered("L4_Daisy", "Flower"));
+    ASSERT_FALSE(game::DiscoveryHandler::Instance()->IsItemAlreadyDiscovered("L5_Tulip", "Flower"));
+    MergeTwo("L4_Daisy");
+    ASSERT_TRUE(RunUntil([&] { return StageShows("ChatView"); }, 3.0));
+    EXPECT_TRUE(Running(game::TutorialType::NewItemDiscovery)) << Chat();
+    EXPECT_NE(Chat().find("Something new"), std::string::npos) << Chat();
+    harness->RunGameSeconds(1.5);
+    Shot("discovery-info.png");
+    Tap("CoreGameplay/Canvas/InfoBar/Info");
+    ASSERT_TRUE(
+        RunUntil([&] { return StageShows("ChatView") && Chat().find("source") != std::string::npos; }, 3.0));
+    ASSERT_TRUE(Active("GameplayCanvas/ItemInfoView"));
+    harness->RunGameSeconds(1.5);
+    Shot("discovery-source.png");
+    TapScreen();  // outside the light: nothing
+    harness->RunGameSeconds(0.3);
+    EXPECT_TRUE(Dimmed());
+    engine::GameObject* light = harness->world().FindByPath(std::string(kStage) + "Background/UiHighlighter");
+    ASSERT_NE(light, nullptr);
+    harness->Tap(harness->Inspect(*light).rect->Centre());
+    harness->RunGameSeconds(1.0);
+    EXPECT_FALSE(Dimmed());
+    EXPECT_EQ(State(game::TutorialType::NewItemDiscovery), 2);
+    EXPECT_TRUE(Active("GameplayCanvas/ItemInfoView"));  // now on the source's chain
+    Shot("discovery-done.png");
+}
 }  // namespace
 
 namespace {
@@ -215,6 +402,89 @@ TEST(BoardLessonsScriptTest, TheRealProgramPlaysTheWordOnServingAndTheFreeSkip) 
               2);
     EXPECT_EQ(SavedState(data / "lesson-prefs.json", static_cast<int>(game::TutorialType::SourceCooldown)),
               2);
+}
+
+/// A saved game past the opening, as the later scripts start from: the opening, the story's opening
+/// and the garden chest told (the tea chest too when asked), the shipped starting board with two
+/// buds on cells 6 and 7 and two roses on 12 and 13, the order level and its served orders, and the
+/// storage's notice already shown.
+void SeedLaterGame(const std::filesystem::path& folder, int xpLevel, int orderLevel,
+                   const std::vector<std::string>& served, bool teaChestTold) {
+    namespace fs = std::filesystem;
+    using engine::json::Value;
+    std::ifstream in(fs::path(BLOOMVALE_SOURCE_CONTENT) / "Board/BoardTemplate.json");
+    Value board = engine::json::Parse(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()))["liveBuildData"];
+    for (const char* cell : {"6", "7"})
+        board[cell] = R"({"itemId":"L3_Bud","itemType":1})";
+    for (const char* cell : {"12", "13"})
+        board[cell] = R"({"itemId":"L6_Rose","itemType":1})";
+    Value cells = Value::object();
+    for (const auto& [cell, item] : board.items())
+        if (!item.get<std::string>().empty()) cells[cell] = item;
+    Value game = {
+        {"COREGAME_BOARD_DATA_KEY", {{"BoardData", cells}}},
+        {"COREGAME_LEVEL_DATA_KEY",
+         {{"levelData",
+           {{"levelNo", orderLevel}, {"servedOrderIdList", served}, {"readyOrderIdList", Value::array()}}}}}};
+    Value told = Value::array();
+    for (int type : {1, 7, 3, 21}) {
+        if (type == 21 && !teaChestTold) continue;
+        told.push_back({{"type", type}, {"state", 2}, {"lastRunningStep", 0}, {"repeatedTime", 1}});
+    }
+    Value wallet = {{"Currency", engine::json::Dump(Value{{"Coin", {{"value", 40}}},
+                                                          {"Gem", {{"value", 30}}},
+                                                          {"XP Level", {{"value", xpLevel}}},
+                                                          {"XP Point", {{"value", 0}}}})}};
+    fs::create_directories(folder / "save");
+    engine::SqlitePreferenceStore store(folder / "save" / "prefs.sqlite3");
+    store.SetString("GamePlayDataManager", engine::json::Dump(game));
+    store.SetString("TUTORIAL_DATA_KEY", engine::json::Dump(told));
+    store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
+    store.SetInt("STORAGE", 1);
+}
+
+void ExpectShots(const std::filesystem::path& folder, const std::vector<const char*>& shots) {
+    for (const char* shot : shots) {
+        SCOPED_TRACE(shot);
+        ASSERT_TRUE(std::filesystem::exists(folder / shot));
+        EXPECT_GT(std::filesystem::file_size(folder / shot), 1000u);
+    }
+}
+
+TEST(BoardLessonsScriptTest, TheRealProgramOpensTheTeaChestPopsTheFirstBubbleAndShowsANewItemsChain) {
+    engine::TempFolder data;
+    SeedLaterGame(data.Path(), 5, 2, {}, false);
+    ScriptRun run = RunScript("board-lessons-later.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z", "", true);
+    ASSERT_EQ(run.status, 0) << run.log;
+    ExpectShots(data.Path(), {"later-timer-chest.png", "later-timer-chest-free.png", "later-bubble.png",
+                              "later-bubble-free.png", "later-bubble-popped.png", "later-discovery.png",
+                              "later-discovery-source.png", "later-discovery-chain.png"});
+    for (game::TutorialType type : {game::TutorialType::TimerSpecialItem, game::TutorialType::BubbleBlast,
+                                    game::TutorialType::NewItemDiscovery})
+        EXPECT_EQ(SavedState(data / "later-prefs.json", static_cast<int>(type)), 2)
+            << game::TutorialTypeName(type);
+}
+
+TEST(BoardLessonsScriptTest, TheRealProgramsBlockerLessonTakesThePlayerHome) {
+    engine::TempFolder data;
+    SeedLaterGame(data.Path(), 1, 2, {"L2_O1", "L2_O2", "L2_O3"}, true);
+    ScriptRun run = RunScript("meta-visit.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z", "", true);
+    ASSERT_EQ(run.status, 0) << run.log;
+    ExpectShots(data.Path(), {"visit-blocker.png", "visit-home-light.png", "visit-home.png"});
+    EXPECT_EQ(SavedState(data / "visit-prefs.json", static_cast<int>(game::TutorialType::MetaVisit)), 2);
+    // Home, and no board left behind: the tree holds the home's Play button and no board screen.
+    std::ifstream in(data / "visit-tree.json");
+    const engine::json::Value tree = engine::json::Parse(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    bool play = false, board = false;
+    for (const engine::json::Value& object : tree["objects"]) {
+        const std::string path = object["path"].get<std::string>();
+        play = play || (path == "GameplayCanvas/HomePanel/PlayButton" && object.value("active", false));
+        board = board || path.rfind("CoreGameplay/BoardParent/Board/", 0) == 0;
+    }
+    EXPECT_TRUE(play);
+    EXPECT_FALSE(board);
 }
 
 }  // namespace

@@ -148,6 +148,11 @@ void NudgeHandler::Configure(const engine::ContentFile& file, NudgeHandler& hand
 }
 
 void NudgeHandler::Update() {
+    // A lesson that dims the screen takes over: a hint already showing (the one given on entering
+    // the board) gives way to it.
+    if (TutorialElementHandler* stage = TutorialElementHandler::Instance();
+        stage != nullptr && stage->IsBackgroundShown() && HandShown())
+        DeactivateNudge();
     // The idle watch runs only while nothing touches the screen during board play.
     const bool touching = engine::Input::touchCount() > 0;
     const bool pressed = engine::Input::GetMouseButtonDown(0);

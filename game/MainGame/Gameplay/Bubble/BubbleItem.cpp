@@ -112,6 +112,7 @@ engine::Routine BubbleItem::CheckForStartTutorial() {
     // A finished tutorial leaves the bar alone: its free action would hide another item's buttons.
     if (tutorials == nullptr || bursting_ || !tutorials->IsTutorialPending(TutorialType::BubbleBlast))
         co_return;
+    if (tutorials->IsAnyTutorialActive()) co_return;  // the bar's free action stays the running lesson's
     if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>())
         bar->SetTutorialFreeButton(ItemAction(*this, &BubbleItem::OnPurchaseItem));
     tutorials->ActivateTutorial(TutorialType::BubbleBlast);

@@ -24,6 +24,10 @@ void TutorialFreeButtonFinder::SetInfoBarFreeButton() {
         AssignNone();
         return;
     }
+    // "Free" stands where the item's own prices and ads stand (a bubble's, a chest's): those go.
+    for (const engine::Weak<MiniInfoViewButton>* other :
+         {&bar->_bubbleClaimButton, &bar->_bubbleAdClaimButton, &bar->_unlockWithCostButton, &bar->_adButton})
+        if (MiniInfoViewButton* button = other->Get()) button->HideButton();
     engine::Weak<MiniInfoView> weak(bar);
     auto free = [weak] {
         if (MiniInfoView* view = weak.Get()) view->PressTutorialFree();

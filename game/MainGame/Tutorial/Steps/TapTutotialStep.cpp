@@ -1,10 +1,13 @@
 #include "game/MainGame/Tutorial/Steps/TapTutotialStep.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/MainGame/Tutorial/TutorialElementHandler.h"
 
 namespace game {
 
 void TapTutotialStep::OnStartStep1() {
+    running_ = true;
     OnStartStep.Invoke();
     TutorialElementHandler* stage = Stage();
     if (stage == nullptr) return;
@@ -27,10 +30,23 @@ void TapTutotialStep::OnTap() {
 }
 
 void TapTutotialStep::SetOnTapAction(std::function<void()> action) {
+    if (!action) {
+        if (_endWithoutTarget && running_) StartCoroutine(EndWithoutTarget());
+        return;
+    }
     extraTapActions_.push_back(std::move(action));
 }
 
+engine::Routine TapTutotialStep::EndWithoutTarget() {
+    co_await engine::NextFrame();
+    if (!running_) co_return;
+    engine::Log::Warning("TapTutotialStep: nothing to tap for " + gameObject().name() + "; the step ends");
+    extraTapActions_.clear();
+    EndStep();
+}
+
 void TapTutotialStep::EndStep() {
+    running_ = false;
     if (TutorialElementHandler* stage = Stage()) stage->SetActivateBackGround(false, 0.0f, false);
     OnEndStep.Invoke();
     BaseTutorialStep::EndStep();
@@ -40,6 +56,7 @@ void TapTutotialStep::ReadFields(const TutorialFields& fields) {
     BaseTutorialStep::ReadFields(fields);
     animateBackground = fields.Get("animateBackground", animateBackground);
     backgroundalfa = fields.Get("backgroundalfa", backgroundalfa);
+    _endWithoutTarget = fields.Get("_endWithoutTarget", _endWithoutTarget);
 }
 
 TutorialOperations TapTutotialStep::Operations() {

@@ -15,9 +15,12 @@ public:
     bool animateBackground = false;
     float backgroundalfa = -1.0f;  // negative: the default dim
     engine::Vector3 offsetTargetTransform;
+    // A finder that found nothing to light hands in an empty action: with this set the step
+    // then ends by itself a frame later, so that the dim cannot stay up over nothing to tap.
+    bool _endWithoutTarget = false;
     TutorialEvent OnTapAction, OnStartStep, OnEndStep;
 
-    /// An extra listener of the tap action, dropped after the tap.
+    /// An extra listener of the tap action, dropped after the tap; an empty one means no target.
     void SetOnTapAction(std::function<void()> action);
     void EndStep() override;
 
@@ -34,6 +37,8 @@ protected:
 
 private:
     void OnTap();
+    engine::Routine EndWithoutTarget();
+    bool running_ = false;
     std::vector<std::function<void()>> extraTapActions_;
 };
 

@@ -86,15 +86,16 @@ TEST_F(InternetManagerTest, LostConnectionWaitsWhileATutorialDimsTheScreenOrTheH
     InternetManager& manager = Wake();
     RunFrames(3);
     ASSERT_TRUE(loader->loaded);
-    dim->SetActive(true);
     handler.nudgeHand.Get()->ActivateHand();
     online = false;
     Advance(5.5);
-    EXPECT_FALSE(networkView->IsActive());  // both show
-    dim->SetActive(false);
+    EXPECT_FALSE(networkView->IsActive());  // the hand shows
+    dim->SetActive(true);                   // a lesson takes over: the hand gives way to it
+    RunFrames(1);
+    EXPECT_FALSE(handler.HandShown());
     Advance(5.5);
-    EXPECT_FALSE(networkView->IsActive());  // the hand still shows
-    handler.nudgeHand.Get()->DeActivateHand();
+    EXPECT_FALSE(networkView->IsActive());  // the dim shows
+    dim->SetActive(false);
     Advance(5.5);
     ASSERT_TRUE(networkView->IsActive());
     EXPECT_EQ(networkView->Handle(), manager.continuousCheckHandle);

@@ -62,6 +62,25 @@ TEST_F(TutorialStepsTest, ATapStepRunsTheHandedInActionOnceAfterItEnds) {
     EXPECT_EQ(served, 1);
 }
 
+TEST_F(TutorialStepsTest, ATapStepWhoseFinderFindsNothingEndsByItselfOnlyWhenAskedTo) {
+    // A button finder aimed at a path nothing stands on hands the step an empty action.
+    const std::string events =
+        R"({"OnStartStep":[{"target":"finder","call":"SetButton"}]}},
+            {"name":"finder","kind":"TutorialButtonFinder","fields":{"button":"Nowhere/Button"},
+             "events":{"onAssignButtonClickActionAction":[{"target":"step","call":"SetOnTapAction"}]})";
+    for (bool endWithoutTarget : {false, true}) {
+        SCOPED_TRACE(endWithoutTarget);
+        Tutorial& tutorial =
+            StartOne("TapTutotialStep", endWithoutTarget ? R"({"_endWithoutTarget":true})" : "{}", events);
+        RunFrames(2);
+        EXPECT_EQ(Done(tutorial), endWithoutTarget);
+        EXPECT_EQ(stage->IsBackgroundShown(), !endWithoutTarget);
+        if (!endWithoutTarget) stage->OnHighlighterClicked();
+        tutorial.gameObject().SetActive(false);
+        tutorials->SetTutorialState(TutorialType::Storage, TutorialState::NotComplete);
+    }
+}
+
 TEST_F(TutorialStepsTest, ANonIntrusiveTapStepEndsHalfASecondAfterATouchAnywhere) {
     Tutorial& tutorial = StartOne("NonIntrusiveTapTutorialStep", R"({"_showBackground":true})");
     RunFrames(2);

@@ -103,6 +103,11 @@ engine::Routine UnlockCountdown::StartTutorialNextFrame(TutorialType type, std::
     co_await engine::NextFrame();
     TutorialManager* tutorials = TutorialManager::Instance();
     if (tutorials == nullptr || !tutorials->IsTutorialPending(type)) co_return;
+    // The chests stand on the first board: their lessons wait until the opening is over (it pauses
+    // between its steps without its dim, where another tutorial's request would get through).
+    if (!tutorials->IsTutorialCompleted(TutorialType::CoreIntroduction)) co_return;
+    // Another chest's lesson already shows: the bar's free action stays that chest's.
+    if (tutorials->IsAnyTutorialActive()) co_return;
     if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>())
         bar->SetTutorialFreeButton(std::move(freeAction));
     tutorials->ActivateTutorial(type);

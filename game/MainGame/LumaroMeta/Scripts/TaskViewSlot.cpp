@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskDataSO.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskExecutor.h"
+#include "game/MainGame/Managers/GameManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
 #include "game/MainGame/UI/TopBar/TopBar.h"
@@ -65,7 +66,11 @@ void TaskViewSlot::OnCompleteButtonClick() {
 
 void TaskViewSlot::OnExecutionComplete() {
     if (TopBar* bar = GameplayUIManager::TryGetView<TopBar>()) bar->ShowView();
-    if (HomePanel* home = GameplayUIManager::TryGetView<HomePanel>(); home != nullptr && !home->IsActive())
+    // A player sent to the board for coins does not get the home back over it.
+    GameManager* game = GameManager::Instance();
+    const bool onBoard = GameManager::IsCoreGameplayActive() || (game != nullptr && game->IsEnteringBoard());
+    if (HomePanel* home = GameplayUIManager::TryGetView<HomePanel>();
+        home != nullptr && !home->IsActive() && !onBoard)
         home->ShowView();
     if (TaskHook hook = std::exchange(onTaskCompleteInTutorial, nullptr)) hook(taskData.get());
 }

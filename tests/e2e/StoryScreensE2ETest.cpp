@@ -7,6 +7,9 @@
 
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Text.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "tests/e2e/GameRun.h"
 
 namespace {
@@ -46,6 +49,32 @@ TEST(StoryScreensScriptTest, AHoldOnTheStoryOpensEditModeWhichOnlyItsDoneButtonL
         ASSERT_TRUE(fs::exists(data.Path() / shot));
         EXPECT_GT(fs::file_size(data.Path() / shot), 1000u);
     }
+}
+
+class StoryScreensE2ETest : public GameRun {};
+
+TEST_F(StoryScreensE2ETest, TheEpisodeListHasOneCardPerShippedEpisodeBeforeTheComingSoonCard) {
+    ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/HomePanel"); }));
+    harness->RunGameSeconds(1.0);
+    game::ScenarioChoiceView* list = game::GameplayUIManager::GetView<game::ScenarioChoiceView>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->slotList.size(), 3u);  // the two shipped episodes, then the template card
+    list->ShowView();
+    harness->RunGameSeconds(1.0);
+    EXPECT_FALSE(Active("GameplayCanvas/HomePanel"));
+    game::ScenarioChoiceSlot& first = *list->slotList[0].Get();
+    game::ScenarioChoiceSlot& second = *list->slotList[1].Get();
+    EXPECT_EQ(first.slotIndexText.Get()->text(), "Episode 1");
+    EXPECT_EQ(second.slotIndexText.Get()->text(), "Episode 2");
+    EXPECT_TRUE(first.activeEnterButton.Get()->gameObject().activeInHierarchy());
+    EXPECT_FALSE(first.VisitButton.Get()->gameObject().activeInHierarchy());  // the episode shown now
+    EXPECT_TRUE(second.lockObject.Get()->activeInHierarchy());
+    EXPECT_FALSE(second.DownloadButton.Get()->gameObject().activeInHierarchy());  // episode 1 not done
+
+    TapPath("GameplayCanvas/ScenarioChoiceView/HomeButton");
+    harness->RunGameSeconds(1.0);
+    EXPECT_FALSE(Active("GameplayCanvas/ScenarioChoiceView"));
+    EXPECT_TRUE(Active("GameplayCanvas/HomePanel"));
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ void ScenarioChoiceSlot::SetSlotView() {
     const bool ready = downloaded && unlocked;
     SetInteractable(activeEnterButton, ready);
     SetShown(activeEnterButton, ready);
+    SetShown(inactiveEnterButton, !ready);  // in its place: tells why the episode cannot be entered
     SetShown(inProgressGo, ready && !completed);
     SetShown(completedGo, downloaded && completed);
     SetShown(VisitButton, downloaded && completed && !loaded);
@@ -232,7 +233,7 @@ engine::Image& Picture(engine::GameObject& parent, const std::string& name, engi
 engine::Button& SlotButton(engine::GameObject& card, engine::Weak<ScenarioChoiceSlot> slot,
                            const std::string& name, const std::string& label, engine::Vector2 position,
                            engine::Color colour, void (ScenarioChoiceSlot::*click)()) {
-    return PopupBuilder::LabelledButton(card, name, label, position, {120.0f, 52.0f}, colour, [slot, click] {
+    return PopupBuilder::LabelledButton(card, name, label, position, {112.0f, 52.0f}, colour, [slot, click] {
         if (ScenarioChoiceSlot* target = slot.Get()) (target->*click)();
     });
 }
@@ -249,49 +250,49 @@ ScenarioChoiceSlot& ScenarioChoiceSlot::Template(engine::GameObject& parent) {
     ScenarioChoiceSlot& slot = card.AddComponent<ScenarioChoiceSlot>();
     engine::Weak<ScenarioChoiceSlot> weak(&slot);
 
-    slot.scenarioImage = &Picture(card, "ScenarioImage", {-165.0f, 0.0f}, {120.0f, 120.0f});
+    slot.scenarioImage = &Picture(card, "ScenarioImage", {-170.0f, 0.0f}, {110.0f, 110.0f});
     slot.scenarioImage.Get()->color = engine::Color(0.80f, 0.74f, 0.62f, 1.0f);  // no picture yet
-    slot.characterImage = &Picture(card, "CharacterImage", {-120.0f, -38.0f}, {56.0f, 56.0f});
+    slot.characterImage = &Picture(card, "CharacterImage", {-128.0f, -36.0f}, {52.0f, 52.0f});
     slot.characterImage.Get()->gameObject().SetActive(false);
-    engine::Image& lock = Picture(card, "Lock", {-165.0f, 0.0f}, {56.0f, 56.0f});
+    engine::Image& lock = Picture(card, "Lock", {-170.0f, 0.0f}, {56.0f, 56.0f});
     lock.SetSprite(engine::SpriteLibrary::Get("Board/Lock"));
     slot.lockObject = &lock.gameObject();
 
-    slot.slotIndexText = &PopupBuilder::Label(card, "IndexText", "", {10.0f, 44.0f}, {200.0f, 30.0f}, 22.0f);
+    slot.slotIndexText = &PopupBuilder::Label(card, "IndexText", "", {-5.0f, 48.0f}, {200.0f, 28.0f}, 20.0f);
     engine::Text& title =
-        PopupBuilder::Label(card, "TitleText", kComingSoonTitle, {10.0f, 10.0f}, {210.0f, 40.0f}, 26.0f);
+        PopupBuilder::Label(card, "TitleText", kComingSoonTitle, {-5.0f, 6.0f}, {200.0f, 58.0f}, 22.0f);
     title.bold = true;
     slot.slotTitleText = &title;
     slot.inProgressGo =
-        &PopupBuilder::Label(card, "InProgress", "In progress", {10.0f, -26.0f}, {200.0f, 28.0f}, 20.0f)
+        &PopupBuilder::Label(card, "InProgress", "In progress", {-5.0f, -40.0f}, {200.0f, 26.0f}, 18.0f)
              .gameObject();
     slot.completedGo =
-        &PopupBuilder::Label(card, "Completed", "Completed", {10.0f, -26.0f}, {200.0f, 28.0f}, 20.0f)
+        &PopupBuilder::Label(card, "Completed", "Completed", {-5.0f, -40.0f}, {200.0f, 26.0f}, 18.0f)
              .gameObject();
     slot.inProgressGo.Get()->SetActive(false);
     slot.completedGo.Get()->SetActive(false);
 
     engine::GameObject& status = engine::GameObject::Create("DownloadStatus", &card);
     status.AddComponent<engine::RectTransform>().SetStretch();
-    slot.downloadProgressFillBar = &DownloadProgressView::Bar(status, {10.0f, -48.0f}, {200.0f, 14.0f});
+    slot.downloadProgressFillBar = &DownloadProgressView::Bar(status, {-5.0f, -58.0f}, {190.0f, 12.0f});
     slot.downloadProgressText = &PopupBuilder::Label(status, "ProgressText", FormatPercent(0.0f),
-                                                     {10.0f, -24.0f}, {200.0f, 26.0f}, 20.0f);
+                                                     {-5.0f, -38.0f}, {200.0f, 24.0f}, 18.0f);
     status.SetActive(false);
     slot.downloadStatusGo = &status;
 
     const engine::Color quiet = PopupBuilder::kQuietButtonColour;
     slot.inactiveEnterButton =
-        &SlotButton(card, weak, "InactiveEnterButton", "Enter", {172.0f, 32.0f},
+        &SlotButton(card, weak, "InactiveEnterButton", "Enter", {162.0f, 32.0f},
                     engine::Color(0.62f, 0.60f, 0.57f, 1.0f), &ScenarioChoiceSlot::OnDisabledEnterClick);
-    slot.activeEnterButton = &SlotButton(card, weak, "EnterButton", "Enter", {172.0f, 32.0f},
+    slot.activeEnterButton = &SlotButton(card, weak, "EnterButton", "Enter", {162.0f, 32.0f},
                                          PopupBuilder::kButtonColour, &ScenarioChoiceSlot::OnEnterClick);
     slot.VisitButton =
-        &SlotButton(card, weak, "VisitButton", "Visit", {172.0f, -32.0f},
+        &SlotButton(card, weak, "VisitButton", "Visit", {162.0f, -32.0f},
                     engine::Color(0.40f, 0.55f, 0.85f, 1.0f), &ScenarioChoiceSlot::OnVisitClick);
-    slot.DownloadButton = &SlotButton(card, weak, "DownloadButton", "Get", {172.0f, -32.0f}, quiet,
+    slot.DownloadButton = &SlotButton(card, weak, "DownloadButton", "Get", {162.0f, -32.0f}, quiet,
                                       &ScenarioChoiceSlot::OnDownloadClick);
     for (const engine::Weak<engine::Button>* button :
-         {&slot.activeEnterButton, &slot.VisitButton, &slot.DownloadButton})
+         {&slot.inactiveEnterButton, &slot.activeEnterButton, &slot.VisitButton, &slot.DownloadButton})
         button->Get()->gameObject().SetActive(false);
 
     // Over everything else: while a scenario downloads no card takes a tap.

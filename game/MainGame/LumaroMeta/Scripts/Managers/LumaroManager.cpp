@@ -278,18 +278,15 @@ void LumaroManager::OnDestroy() {
 }
 
 void LumaroManager::OnDayChange(int dayCount) {
-    const std::set<int> done = ShownTaskProgress();
-    MetaAnalytics::MetaProgressByDays(dayCount, presentlyLoadedIndex, done.empty() ? 0 : *done.rbegin());
+    TaskHandler* tasks = activeScenarioTaskHandler.Get();
+    int highest = 0;
+    if (tasks != nullptr && !tasks->GetTaskProgress().empty()) highest = *tasks->GetTaskProgress().rbegin();
+    MetaAnalytics::MetaProgressByDays(dayCount, presentlyLoadedIndex, highest);
 }
 
-std::set<int> LumaroManager::ShownTaskProgress() const {
-    game::LumaroPlayerDataHandler* save = lumaroPlayerDataHandler.Get();
-    if (save == nullptr || presentlyLoadedIndex < 1) return {};
-    ScenarioSaveData& scenario = save->GetScenarioData(presentlyLoadedIndex);
-    std::set<int> done = scenario.CharacterSaveData().PlayerProgressHash();
-    const std::set<int>& room = scenario.RoomSaveData().PlayerProgressHash();
-    done.insert(room.begin(), room.end());
-    return done;
+TaskHandler* LumaroManager::PlayerScenarioTaskHandler() const {
+    ScenarioLoader* player = playerScenarioLoader.Get();
+    return player == nullptr ? nullptr : player->TaskHandler();
 }
 
 void LumaroManager::OnGameplayStart() {
@@ -312,8 +309,8 @@ void LumaroManager::ActivateScenario(ScenarioLoader& loader) {
     presentlyLoadedIndex = loader.LoadedScenarioIndex();
     activeCharacter = loader.LoadedCharacter();
     activeRoom = loader.LoadedRoom();
-    ScenarioLoader* player = PlayerScenarioLoader();
-    TaskHandler* tasks = player == nullptr ? nullptr : player->TaskHandler();
+    activeScenarioTaskHandler = loader.TaskHandler();
+    TaskHandler* tasks = PlayerScenarioTaskHandler();
     GameManager::SetMetaProgress(presentlyLoadedIndex, tasks == nullptr ? 0 : tasks->GetCompletedSegment());
     loader.ActivateScenario();
 }

@@ -2,7 +2,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -24,6 +23,7 @@ class ScenarioCommandFactory;
 class ScenarioDownloader;
 class ScenarioEntityCommandFactory;
 class ScenarioLoader;
+class TaskHandler;
 
 /// The story side's singleton: it owns the story's parts (catalog,
 /// downloader, the player's and the visit loader, the save repair, the save,
@@ -50,7 +50,8 @@ public:
     engine::Weak<ScenarioEntityCommandFactory> commandFactory;
     engine::Weak<game::ScenarioCommandFactory> scenarioCommandFactory;
     engine::Weak<game::RevealHandler> revealHandler;
-    std::vector<Action> onScenarioLoadActionList;  // run as every load begins
+    std::vector<Action> onScenarioLoadActionList;         // run as every load begins
+    engine::Weak<TaskHandler> activeScenarioTaskHandler;  // stays through a deactivation
     engine::Weak<Character> activeCharacter;
     engine::Weak<Room> activeRoom;
     engine::Weak<ScenarioLoader> currentScenarioLoader;  // the loader of the last load
@@ -66,6 +67,9 @@ public:
     game::ScenarioCommandFactory* ScenarioCommandFactory() const { return scenarioCommandFactory.Get(); }
     game::RevealHandler* RevealHandler() const { return revealHandler.Get(); }
     ScenarioLoader* PlayerScenarioLoader() const { return playerScenarioLoader.Get(); }
+    TaskHandler* ActiveScenarioTaskHandler() const { return activeScenarioTaskHandler.Get(); }
+    /// The player's loader's task handler, whichever scenario is shown.
+    TaskHandler* PlayerScenarioTaskHandler() const;
     ScenarioLoader* VisitScenarioLoader() const { return visitScenarioLoader.Get(); }
     bool IsOtherScenarioInVisit() const;
     /// The board area that the player's scenario opens when finished; 0 for none.
@@ -139,9 +143,6 @@ private:
     void RunLoad(LoadRequest request);
     void FinishLoad();
     static bool LoadingScreenStands();
-
-    /// The done task indexes of the shown scenario's character and room together.
-    std::set<int> ShownTaskProgress() const;
 
     engine::Subscription dayChange_;
     std::deque<LoadRequest> pendingLoads_;  // loads asked while one runs, oldest first

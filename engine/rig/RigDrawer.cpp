@@ -175,12 +175,13 @@ void RigDrawer::Draw(Painter& painter, const Skeleton& skeleton, const Animation
     float captionHeight = options.caption ? std::clamp(where.h * 0.12f, 14.0f, 40.0f) : 0.0f;
     float figureH = where.h - captionHeight;
     float figureW = std::min(where.w, figureH * 0.7f);
-    float mirror = skeleton.scaleX < 0.0f ? -1.0f : 1.0f;
+    float mirror = (skeleton.scaleX < 0.0f) != options.mirrored ? -1.0f : 1.0f;
     float cx = where.x + where.w / 2.0f + (pose.dx * mirror + skeleton.x) * figureH;
     float top = where.y + (pose.dy - skeleton.y) * figureH;
 
     SpriteDrawOptions look;
-    look.rotationDegrees = pose.rotation;
+    look.rotationDegrees = pose.rotation * mirror;
+    look.flipX = mirror < 0.0f;
     float headSize = figureH * 0.3f;
     RectF body{cx - figureW * 0.4f, top + headSize * 0.9f + figureH * pose.squash, figureW * 0.8f,
                figureH - headSize * 0.9f - figureH * pose.squash};
@@ -225,8 +226,10 @@ void RigDrawer::Draw(Painter& painter, const Skeleton& skeleton, const Animation
             continue;
         }
         float side = figureH * 0.34f;
-        RectF at{cx + figureH * 0.12f, top + figureH - side - carried, side, side};
+        float x = mirror < 0.0f ? cx - figureH * 0.12f - side : cx + figureH * 0.12f;
+        RectF at{x, top + figureH - side - carried, side, side};
         SpriteDrawOptions artLook;
+        artLook.flipX = mirror < 0.0f;
         artLook.colour = slot->color;
         MaterialEffects::DrawSprite(painter, art, Standing(*art, at), artLook, plan);
         carried += side * 0.8f;

@@ -21,6 +21,7 @@ struct RigDrawOptions {
     bool body = true;        // the body and head (off for parts after the first)
     bool caption = true;     // the current animations' names under the figure
     float mouthOpen = 0.0f;  // 0..1, from a blend shape; talking opens it too
+    bool mirrored = false;   // turned to show its back: drawn left to right mirrored
 };
 
 /// Draws a skeleton as a legible placeholder figure: a body, a head with a

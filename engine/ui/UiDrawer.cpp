@@ -36,6 +36,7 @@ RectF ToPainter(const Rect& r, float screenHeight) {
 struct Placement {
     RectF dest;             // unrotated, painter space
     float rotation = 0.0f;  // clockwise degrees on screen
+    bool flipX = false;     // turned to show its back: drawn mirrored
 };
 
 Placement Place(const RectTransform& rect, const ICanvasCamera* camera, float screenHeight) {
@@ -47,10 +48,18 @@ Placement Place(const RectTransform& rect, const ICanvasCamera* camera, float sc
     float width = Vector2::Distance(p[0], p[3]);
     float height = Vector2::Distance(p[0], p[1]);
     Vector2 along = p[3] - p[0];
-    float angle = width > 0.0f ? std::atan2(along.y, along.x) * kRad2Deg : 0.0f;
+    Vector2 up = p[1] - p[0];
+    // A rectangle turned to show its back is drawn mirrored, never upside down.
+    const bool mirrored = along.x * up.y - along.y * up.x < 0.0f;
+    float angle = 0.0f;
+    if (height > 0.0f)
+        angle = std::atan2(-up.x, up.y) * kRad2Deg;
+    else if (width > 0.0f)
+        angle = std::atan2(along.y, along.x) * kRad2Deg;
     Placement placement;
     placement.dest = {centre.x - width * 0.5f, screenHeight - centre.y - height * 0.5f, width, height};
     placement.rotation = -angle;
+    placement.flipX = mirrored;
     return placement;
 }
 
@@ -96,6 +105,7 @@ void DrawImage(const Image& image, const Placement& at, Color colour, float alph
     SpriteDrawOptions options;
     options.colour = colour;
     options.rotationDegrees = at.rotation;
+    options.flipX = at.flipX;
     options.borderScale = image.pixelsPerUnitMultiplier;
     RectF dest = at.dest;
     switch (image.type) {
@@ -213,6 +223,7 @@ private:
                 SpriteDrawOptions options;
                 options.colour = colour;
                 options.rotationDegrees = at.rotation;
+                options.flipX = at.flipX;
                 painter_.DrawSprite(*raw->texture, at.dest, options);
             } else {
                 painter_.FillRect(at.dest, colour);

@@ -60,12 +60,16 @@ SpriteRenderer::Placement SpriteRenderer::WorldPlacement() const {
     const Transform& t = transform();
     placement.position = t.position();
     Vector3 right = t.rotation() * Vector3::Right();
-    placement.angleDegrees = std::atan2(right.y, right.x) * kRad2Deg;
+    Vector3 up = t.rotation() * Vector3::Up();
+    // A turn that shows the sprite's back (half a turn about the vertical
+    // axis) is a mirror image on screen, never a sprite upside down.
+    const bool mirrored = right.x * up.y - right.y * up.x < 0.0f;
+    placement.angleDegrees = std::atan2(-up.x, up.y) * kRad2Deg;
     Vector3 scale = t.lossyScale();
     Vector2 local = LocalSize();
     placement.scale = {std::fabs(scale.x), std::fabs(scale.y)};
     placement.size = {local.x * placement.scale.x, local.y * placement.scale.y};
-    placement.flipX = flipX != (scale.x < 0.0f);
+    placement.flipX = (flipX != (scale.x < 0.0f)) != mirrored;
     placement.flipY = flipY != (scale.y < 0.0f);
     Vector2 pivot = sprite != nullptr ? sprite->Pivot() : Vector2{0.5f, 0.5f};
     placement.pivot = {placement.flipX ? 1.0f - pivot.x : pivot.x,

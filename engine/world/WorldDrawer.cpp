@@ -194,6 +194,9 @@ void DrawFigure(Painter& painter, const SkeletonAnimation& figure, int partIndex
     RectF dest{at.x - w * 0.5f, view.height - at.y - h, w, h};
     if (!Overlaps(dest, RectF{0.0f, 0.0f, view.width, view.height})) return;
     RigDrawOptions options = RigDrawer::OptionsFor(figure);
+    const Vector3 right = figure.transform().rotation() * Vector3::Right();
+    const Vector3 up = figure.transform().rotation() * Vector3::Up();
+    options.mirrored = right.x * up.y - right.y * up.x < 0.0f;  // its back shows: a mirror image
     if (partIndex >= 0) {
         const SkeletonRenderSeparator* separator = figure.GetComponent<SkeletonRenderSeparator>();
         if (separator == nullptr || partIndex >= static_cast<int>(separator->partsRenderers().size())) return;

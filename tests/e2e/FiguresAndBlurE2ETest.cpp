@@ -79,7 +79,7 @@ TEST_F(FiguresAndBlurE2ETest, TheHomeShowsItsPictureAndThePlayButtonsShine) {
     engine::OffscreenPainter frame(540, 960);
     Frame(frame);
     EXPECT_TRUE(frame.SavePng((data / "home.png").string()));
-    EXPECT_GT(LocalContrast(frame, 0, 600, 540, 200), 3.0) << "the garden of the picture is on show";
+    EXPECT_GT(LocalContrast(frame, 0, 100, 540, 200), 3.0) << "the story world's wallpaper is on show";
 }
 
 TEST_F(FiguresAndBlurE2ETest, TheBoardShowsTheHomeBlurredAndDarkAroundItAndEveryCustomer) {
@@ -96,7 +96,7 @@ TEST_F(FiguresAndBlurE2ETest, TheBoardShowsTheHomeBlurredAndDarkAroundItAndEvery
     engine::OffscreenPainter board(540, 960);
     Frame(board);
     EXPECT_TRUE(board.SavePng((data / "board.png").string()));
-    // A strip beside the board, where the picture's trees and fence stand.
+    // A strip beside the board, where the story world's striped wallpaper stands.
     const int x = 0, y = 380, w = 24, h = 300;
     EXPECT_LT(LocalContrast(board, x, y, w, h), LocalContrast(home, x, y, w, h) * 0.6);
     EXPECT_LT(Brightness(board, x, y, w, h), Brightness(home, x, y, w, h) * 0.85);

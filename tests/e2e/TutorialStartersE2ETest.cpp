@@ -133,6 +133,21 @@ protected:
                        R"(","to":")" + kCells + cells[1]->gameObject().name() + R"("})"})
                 .ok);
     }
+    /// The level's other two orders (the first with its word on serving) open order level 2.
+    void ServeIntoOrderLevelTwo() {
+        for (int served = 0; served < 2; ++served) {
+            ASSERT_TRUE(RunUntil([&] { return TapAServe(); }, 10.0));
+            harness->RunGameSeconds(3.5);
+            if (served == 0) {
+                ASSERT_TRUE(RunUntil([&] { return StageShows("ChatView"); }, 5.0));
+                harness->RunGameSeconds(0.6);
+                TapScreen();
+                harness->RunGameSeconds(1.0);
+            }
+        }
+        ASSERT_TRUE(RunUntil([] { return game::CoreLevelManager::Instance()->CurrentLevelNo() == 2; }, 10.0));
+        harness->RunGameSeconds(2.0);
+    }
     /// Marks the story's opening done, so that the home lets Play be tapped at once.
     void SkipTheStoryOpening() {
         game::TutorialManager::Instance()->SetTutorialState(game::TutorialType::MetaIntroduction,
@@ -220,19 +235,7 @@ TEST_F(TutorialStartersE2ETest, AFullBoardPastLevelTwoShowsTheStorage) {
 
 TEST_F(TutorialStartersE2ETest, TheBlockerCardPointsThePlayerHome) {
     PlayTheOpening();
-    // The level's other two orders (the first with its word on serving) open order level 2.
-    for (int served = 0; served < 2; ++served) {
-        ASSERT_TRUE(RunUntil([&] { return TapAServe(); }, 10.0));
-        harness->RunGameSeconds(3.5);
-        if (served == 0) {
-            ASSERT_TRUE(RunUntil([&] { return StageShows("ChatView"); }, 5.0));
-            harness->RunGameSeconds(0.6);
-            TapScreen();
-            harness->RunGameSeconds(1.0);
-        }
-    }
-    ASSERT_TRUE(RunUntil([] { return game::CoreLevelManager::Instance()->CurrentLevelNo() == 2; }, 10.0));
-    harness->RunGameSeconds(2.0);
+    ASSERT_NO_FATAL_FAILURE(ServeIntoOrderLevelTwo());
     // Level 3 waits for experience level 2: once level 2's orders are all out, the next is the blocker card.
     ASSERT_EQ(game::DataManager::ExperienceLevel(), 1);
     for (int more = 0; more < 4 && !Dimmed(); ++more) {
@@ -333,18 +336,7 @@ TEST_F(TutorialStartersE2ETest, TheFirstBubblePopsForFree) {
 
 TEST_F(TutorialStartersE2ETest, ANewItemFromOrderLevelTwoShowsItsChainAndItsSource) {
     PlayTheOpening();
-    for (int served = 0; served < 2; ++served) {
-        ASSERT_TRUE(RunUntil([&] { return TapAServe(); }, 10.0));
-        harness->RunGameSeconds(3.5);
-        if (served == 0) {
-            ASSERT_TRUE(RunUntil([&] { return StageShows("ChatView"); }, 5.0));
-            harness->RunGameSeconds(0.6);
-            TapScreen();
-            harness->RunGameSeconds(1.0);
-        }
-    }
-    ASSERT_TRUE(RunUntil([] { return game::CoreLevelManager::Instance()->CurrentLevelNo() == 2; }, 10.0));
-    harness->RunGameSeconds(2.0);
+    ASSERT_NO_FATAL_FAILURE(ServeIntoOrderLevelTwo());
     ASSERT_FALSE(Dimmed());
     // Daisies stand on the first board; the tulip they make is new.
     ASSERT_TRUE(game::DiscoveryHandler::Instance()->IsItemAlreadyDiscovered("L4_Daisy", "Flower"));

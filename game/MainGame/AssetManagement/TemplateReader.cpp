@@ -67,8 +67,12 @@ TemplateReader::Apply ReadSkeleton(const ContentNode& component, TemplateReader&
     bool loop = component.Get<bool>("loop", true);
     std::string layer = component.Get<std::string>("sortingLayerName", "Default");
     int order = component.Get<int>("sortingOrder", 0);
+    std::map<std::string, float> materialFloats =
+        component.Get<std::map<std::string, float>>("materialFloats");
     return [=](engine::GameObject& object, TemplateBuild&) {
         engine::SkeletonAnimation& skeleton = object.AddComponent<engine::SkeletonAnimation>();
+        for (const auto& [property, value] : materialFloats)
+            skeleton.material()->SetFloat(property, value);
         skeleton.initialSkinName = skin;
         skeleton.startingAnimation = animation;
         skeleton.startingLoop = loop;

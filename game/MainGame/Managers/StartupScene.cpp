@@ -69,6 +69,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/DownloadCompleteView.h"
 #include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsController.h"
 #include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsControllerView.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/StoryWorldTemplate.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/MetaInteractor.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/MetaVisitHandler.h"
@@ -448,7 +449,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     AssetManagerAddressed::AddTo(scene);  // story content: reads the pack catalog as it wakes
     ScenarioReaders::Register();          // how the scenario documents become records
     engine::GameObject::CreateInScene("EventSystem", scene).AddComponent<engine::EventSystem>();
-    // The story world is not built yet: the home camera shows a picture of the home.
+    // The story camera shows the story world of the game scene, behind the home.
     engine::GameObject& metaCamera = AddCamera("Meta Camera", scene, 0.0f);
     StoryBackdrop::Build(scene, metaCamera);
     BoardLayers::Name();
@@ -651,7 +652,10 @@ void StartupScene::AddContentConfigs(engine::GameObject& records, const BoardCon
 void StartupScene::BuildGame(engine::Scene& scene) {
     engine::GameObject& canvas = AddCanvas("GameplayCanvas", nullptr, &scene, 10);
 
+    // The story world behind the home: the environments the story camera shows, and their tabs.
+    LumaroEnvironmentHandler& environments = StoryWorldTemplate::Build(scene);
     HomePanel& home = HomePanel::Template(canvas);
+    StoryWorldTemplate::BuildBar(home.gameObject(), environments.gameObject());
     BufferingScreen& buffering = BufferingScreen::Template(canvas);
     XpLevelCompleteView& levelUp = XpLevelCompleteView::Template(canvas);
     // Rewards already paid by a feature, shown over the board before they fly to their counters.
@@ -661,7 +665,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     DownloadButtonHomePanel::Template(home.gameObject(), {60.0f, 330.0f});
     DownloadProgressView& downloadProgress = DownloadProgressView::Template(canvas);
     // A hold on the story behind the home opens edit mode and its strip.
-    EditButtonsController::Template(home.gameObject());
+    environments.editButtonsController = &EditButtonsController::Template(home.gameObject());
     EditButtonsControllerView& editStrip = EditButtonsControllerView::Template(canvas);
     // The system popups, over the home and the main popups above.
     TaskView& tasks = TaskView::Template(canvas);

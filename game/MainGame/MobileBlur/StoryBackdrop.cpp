@@ -17,13 +17,7 @@ void StoryBackdrop::Build(engine::Scene& scene, engine::GameObject& storyCamera)
     if (engine::Camera* camera = storyCamera.GetComponent<engine::Camera>())
         camera->cullingMask = engine::LayerMask(1 << kStoryLayer);
 
-    // The picture fills the story camera's view: 540 x 960 pixels at 96 per unit.
-    engine::GameObject& backdrop = engine::GameObject::CreateInScene("HomeBackdrop", scene);
-    backdrop.layer = kStoryLayer;
     engine::Vector3 eye = storyCamera.transform().position();
-    backdrop.transform().SetPosition({eye.x, eye.y, 0.0f});
-    backdrop.AddComponent<engine::SpriteRenderer>().SetSprite("Home/HomeBackdrop");
-
     // A white square scaled over the whole view, coloured by the settings' tint; off until the blur.
     engine::GameObject& tint = engine::GameObject::CreateInScene("BlackTint", scene);
     tint.layer = kStoryLayer;

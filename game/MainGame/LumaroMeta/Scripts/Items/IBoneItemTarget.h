@@ -19,6 +19,11 @@ public:
     virtual std::string BoneName() const = 0;
     virtual void Set(T* target) = 0;
 
+    /// True once the content bound the target by its path: the bone binding
+    /// then leaves the effect as it is.
+    bool IsBoundByPath() const { return boundByPath_; }
+    void MarkBoundByPath() { boundByPath_ = true; }
+
 protected:
     /// The name when it holds more than white space; else throws `message` + objectName.
     static const std::string& ValidBoneName(const std::string& name, const std::string& message,
@@ -28,6 +33,9 @@ protected:
         if (blank) throw std::invalid_argument(message + objectName);
         return name;
     }
+
+private:
+    bool boundByPath_ = false;
 };
 
 }  // namespace game

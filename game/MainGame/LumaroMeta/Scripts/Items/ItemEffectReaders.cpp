@@ -100,6 +100,7 @@ struct BoneTarget {
         if (renderer == nullptr) target.Fail("names object '" + target.path + "', which has no renderer");
         try {
             effect.Set(renderer);
+            effect.MarkBoundByPath();
         } catch (const std::invalid_argument& error) {
             target.Fail(error.what());
         }
@@ -231,7 +232,10 @@ Maker ReadTransformControl(const ContentNode& desc, TemplateReader& reader) {
             effect.applyScale = applyScale;
             effect.rotationOffset = rotation;
             effect.applyRotation = applyRotation;
-            if (engine::GameObject* target = bone.target.Find(build)) effect.Set(&target->transform());
+            if (engine::GameObject* target = bone.target.Find(build)) {
+                effect.Set(&target->transform());
+                effect.MarkBoundByPath();
+            }
         });
 }
 

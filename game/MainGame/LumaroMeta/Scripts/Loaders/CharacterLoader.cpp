@@ -1,6 +1,8 @@
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/CharacterLoader.h"
 
 #include "engine/core/GameObject.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/StoryPlacement.h"
+#include "game/MainGame/LumaroMeta/Scripts/Items/Character.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/EntityLoadStep.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/PartLoad.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
@@ -45,6 +47,11 @@ engine::Routine CharacterLoader::Load() {
         co_return;
     }
     co_await engine::NextFrame();
+    if (ScenarioEntity* built = (*entity)->GetInstantiatedItem()) {
+        StoryPlacement::PutInStoryWorld(built->gameObject());
+        if (Character* character = built->GetComponent<Character>())
+            character->Initialize(scenarioIndex, (*clips)->taskAnimationsData);
+    }
     EntityLoadStep::SetUp(**entity, targetScenarioData->CharacterSaveData(), "character");
     Finish(*entity);
 }

@@ -1,6 +1,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/RoomLoader.h"
 
 #include "engine/core/GameObject.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/StoryPlacement.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Room.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/EntityLoadStep.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/PartLoad.h"
@@ -32,6 +33,8 @@ engine::Routine RoomLoader::Load() {
         co_return;
     }
     co_await engine::NextFrame();
+    if (ScenarioEntity* built = (*entity)->GetInstantiatedItem())
+        StoryPlacement::PutInStoryWorld(built->gameObject());
     EntityLoadStep::SetUp(**entity, save->GetScenarioData(scenarioIndex).RoomSaveData(), "room");
     if (Room* room = (*entity)->GetInstantiatedItem()->GetComponent<Room>()) room->InitializeRoom();
     Finish(*entity);

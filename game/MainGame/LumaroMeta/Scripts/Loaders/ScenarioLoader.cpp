@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "game/MainGame/AssetManagement/ScenarioDownloader.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentBar.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/StoryPlacement.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/ScenarioCatalogHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioEntity.h"
@@ -145,12 +147,33 @@ void ScenarioLoader::LoadAgainWhenDownloaded() {
 }
 
 void ScenarioLoader::ActivateScenario() {
-    ToggleCharacterDisplay(true);
-    ToggleRoomDisplay(true);
+    LumaroEnvironmentHandler* environments = LumaroEnvironmentHandler::Instance();
+    if (environments == nullptr) {  // no story world: they show where they stand
+        ToggleCharacterDisplay(true);
+        ToggleRoomDisplay(true);
+        isActive = true;
+        return;
+    }
+    environments->SwitchToInitialEnvironment();
+    engine::Weak<ScenarioLoader> self(this);
+    environments->DeregisterOnEnvironmentChanged(environmentListener_);
+    environmentListener_ =
+        std::make_shared<std::function<void(LumaroEnvironment*)>>([self](LumaroEnvironment* shown) {
+            if (ScenarioLoader* loader = self.Get()) {
+                StoryPlacement::SetCharacter(loader->LoadedCharacter(), shown);
+                StoryPlacement::SetRoom(loader->LoadedRoom(), shown);
+            }
+        });
+    (*environmentListener_)(environments->ActiveEnvironment());
+    environments->RegisterOnEnvironmentChanged(environmentListener_);
+    if (LumaroEnvironmentBar* bar = LumaroEnvironmentBar::Instance())
+        bar->Highlight(environments->ActiveEnvironment());
     isActive = true;
 }
 
 void ScenarioLoader::DeActivateScenario() {
+    if (LumaroEnvironmentHandler* environments = LumaroEnvironmentHandler::Instance())
+        environments->DeregisterOnEnvironmentChanged(environmentListener_);
     ToggleCharacterDisplay(false);
     ToggleRoomDisplay(false);
     isActive = false;

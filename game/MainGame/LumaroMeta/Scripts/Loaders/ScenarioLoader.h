@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Weak.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Character.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Room.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/CharacterLoader.h"
@@ -66,6 +67,8 @@ public:
     }
 
 private:
+    LumaroEnvironmentHandler::Listener environmentListener_;  // places the entities on every switch
+
     game::CharacterLoader* Characters();
     game::RoomLoader* Rooms();
     CommonLoader* Commons();

@@ -8,6 +8,7 @@
 #include "game/MainGame/AssetManagement/ScenarioDownloader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/ScenarioCommandFactory.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/ScenarioEntityCommandFactory.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/ScenarioLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/MetaInteractor.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/ScenarioCatalogHandler.h"
@@ -304,6 +305,11 @@ void LumaroManager::RegisterOnScenarioLoad(const Action& action) {
 void LumaroManager::DeregisterOnScenarioLoad(const Action& action) {
     auto found = std::find(onScenarioLoadActionList.begin(), onScenarioLoadActionList.end(), action);
     if (found != onScenarioLoadActionList.end()) onScenarioLoadActionList.erase(found);
+}
+
+engine::Transform* LumaroManager::MetaEntityParent() const {
+    LumaroEnvironmentHandler* environments = LumaroEnvironmentHandler::Instance();
+    return environments == nullptr ? nullptr : &environments->transform();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioAssetDataSO.h"
 #include "game/MainGame/Managers/Manager.h"
@@ -68,6 +69,9 @@ public:
     /// The board area that the player's scenario opens when finished; 0 for none.
     int UnlockAreaIndex() const;
     int PresentlyLoadedIndex() const { return presentlyLoadedIndex; }
+    /// The story world root the rooms and characters are placed under: the
+    /// environment handler's object; none before the game scene is built.
+    engine::Transform* MetaEntityParent() const;
     /// The episode list of the gameplay views; none before the game scene is built.
     game::ScenarioChoiceView* ScenarioChoiceView() const;
 

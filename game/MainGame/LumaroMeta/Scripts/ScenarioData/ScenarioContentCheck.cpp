@@ -6,10 +6,14 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/core/GameObject.h"
+#include "engine/material/Material.h"
+#include "engine/material/Shader.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/rig/SkeletonAnimation.h"
 #include "engine/rig/SkeletonData.h"
 #include "game/MainGame/AssetManagement/AssetAddress.h"
+#include "game/MainGame/LumaroMeta/Scripts/Items/Character.h"
+#include "game/MainGame/LumaroMeta/Scripts/Reveal/RevealStageTemplates.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskSorter.h"
 
 namespace game {
@@ -208,12 +212,29 @@ void CheckClips(const ScenarioContent& scenario, const std::vector<TaskList>& li
     if (figure == nullptr || figure->skeletonData() == nullptr)
         throw ContentError(character, "scenarioEntityPrefab", "has no SkeletonAnimation with a skeleton");
     const engine::SkeletonData& skeleton = *figure->skeletonData();
-    for (const char* idle : {"Idle_Normal", "Idle_Sad"})
+    for (const char* idle : {"Idle_Normal", "Idle_Sad", RevealStageTemplates::kSadClip,
+                             RevealStageTemplates::kLitClip, RevealStageTemplates::kWalkInClip})
         if (skeleton.FindAnimation(idle) == nullptr)
             throw ContentError(
                 character, "scenarioEntityPrefab",
                 "has a skeleton '" + skeleton.name() + "' without the animation '" + idle + "'");
+    // The fades and the reveal's darkening write these two values of the figure's material.
+    const engine::Material* material = figure->materials.ActiveMaterial();
+    for (const char* property : {CharacterRenderersHandler::MESH_ALPHA, CharacterRenderersHandler::BLACKOUT})
+        if (material == nullptr || !material->HasFloat(engine::Shader::PropertyToID(property)))
+            throw ContentError(character, "scenarioEntityPrefab",
+                               std::string("has a skeleton whose material lacks '") + property + "'");
     const std::vector<TaskAnimationData>& clips = scenario.clips->taskAnimationsData;
+    // Bones by unique names, and every bone target bound: what the character loader's Initialize needs.
+    if (Character* figureRoot = probe.object.GetComponent<Character>()) {
+        try {
+            figureRoot->Initialize(n, clips);
+        } catch (const std::exception& error) {
+            throw ContentError(character, "scenarioEntityPrefab", error.what());
+        }
+    } else {
+        throw ContentError(character, "scenarioEntityPrefab", "has no Character on its root");
+    }
     for (std::size_t i = 0; i < clips.size(); ++i) {
         const std::string field = At("taskAnimationsData", i);
         const bool known = std::any_of(lists.begin(), lists.end(), [&](const TaskList& list) {

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <set>
 
+#include "engine/rig/SkeletonAnimation.h"
 #include "game/MainGame/AssetManagement/AssetReaders.h"
 #include "game/MainGame/AssetManagement/TemplateReader.h"
+#include "game/MainGame/LumaroMeta/Scripts/Character/CharacterItemBone.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueReaders.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Character.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Item.h"
@@ -222,14 +224,34 @@ TemplateReader::Apply ReadRoomKind(const ContentNode& component, TemplateReader&
     };
 }
 
+// The character's root carries its parts: the figure (the skeleton at "skeleton", the root by
+// default), the clip player, the show-and-fade switch and the bone binding.
 TemplateReader::Apply ReadCharacterKind(const ContentNode& component, TemplateReader& reader) {
     const bool hasParent = component.Has("instantiationParent");
     std::string parent = component.Get<std::string>("instantiationParent");
     if (hasParent) reader.RequireObject(component.Field("instantiationParent"));
+    std::string skeletonPath = component.Get<std::string>("skeleton");
+    if (component.Has("skeleton")) reader.RequireObject(component.Field("skeleton"), "SkeletonAnimation");
+    ContentNode skeletonField = component.Field("skeleton");
     return [=](engine::GameObject& object, TemplateBuild& build) {
         Character& character = object.AddComponent<Character>();
-        if (hasParent)
-            build.Later([&character, &build, parent] { character.instantiationParent = build.Find(parent); });
+        character.characterAnimator = &object.AddComponent<CharacterAnimator>();
+        character.characterItemBoneMapper = &object.AddComponent<CharacterItemBoneMapper>();
+        character.characterMaterialItemMapper = &object.AddComponent<CharacterItemsMapper>();
+        CharacterRigAnimationNonUI& figure = object.AddComponent<CharacterRigAnimationNonUI>();
+        character.characterRigAnimationNonUI = &figure;
+        build.Later([&character, &figure, &build, parent, hasParent, skeletonPath, skeletonField] {
+            if (hasParent) character.instantiationParent = build.Find(parent);
+            engine::GameObject* holder =
+                skeletonPath.empty() ? &character.gameObject() : build.Find(skeletonPath);
+            engine::SkeletonAnimation* skeleton =
+                holder == nullptr ? nullptr : holder->GetComponent<engine::SkeletonAnimation>();
+            if (skeleton == nullptr) skeletonField.Fail("names no object with a SkeletonAnimation");
+            figure.skeletonAnimation = skeleton;
+            CharacterRenderersHandler* handler = holder->GetComponent<CharacterRenderersHandler>();
+            if (handler == nullptr) handler = &holder->AddComponent<CharacterRenderersHandler>();
+            character.characterRendererHandler = handler;
+        });
     };
 }
 
@@ -255,6 +277,9 @@ void ScenarioReaders::Register() {
             [](engine::GameObject& object, TemplateBuild&) { object.AddComponent<RoomRenderersHandler>(); };
     });
     TemplateReader::RegisterKind("Character", ReadCharacterKind);
+    TemplateReader::RegisterKind("CharacterItemBone", [](const ContentNode&, TemplateReader&) {
+        return [](engine::GameObject& object, TemplateBuild&) { object.AddComponent<CharacterItemBone>(); };
+    });
 }
 
 ScenarioAssetDataSO ScenarioReaders::ReadScenarioAsset(const ContentNode& entry) {

@@ -57,39 +57,22 @@ void CoreTaskButton::OnClick() {
     if (GameplayView* screen = CoreUIManager::GetView<GameplayView>()) screen->OnMetaVisitClick();
 }
 
-namespace {
-
-engine::GameObject& Fx(engine::GameObject& button, const char* name, engine::Vector2 inset,
-                       engine::Color colour) {
-    engine::GameObject& part = engine::GameObject::Create(name, &button);
-    part.AddComponent<engine::RectTransform>().SetStretch({-inset.x, -inset.y}, {inset.x, inset.y});
-    engine::Image& image = part.AddComponent<engine::Image>();
-    image.color = colour;
-    image.raycastTarget = false;
-    part.SetActive(false);
-    return part;
-}
-
-}  // namespace
-
 CoreTaskButton& CoreTaskButton::Template(engine::RectTransform& sideStrip) {
     engine::GameObject& root = engine::GameObject::Create("CoreTaskButton", &sideStrip.gameObject());
     root.SetActive(false);  // wakes once wired
     root.AddComponent<engine::RectTransform>().SetSizeDelta({120.0f, 120.0f});
-    engine::GameObject& glow = Fx(root, "Glow", {10.0f, 10.0f}, {1.0f, 0.85f, 0.30f, 0.45f});
+    engine::GameObject& glow =
+        PopupBuilder::Decoration(root, "Glow", {-0.08f, -0.08f}, {1.08f, 1.08f}, {1.0f, 0.85f, 0.30f, 0.45f});
     CoreTaskButton& task = root.AddComponent<CoreTaskButton>();
     engine::Weak<CoreTaskButton> weak(&task);
     engine::Button& button = PopupBuilder::LabelledButton(
         root, "TaskButton", "Story", {0.0f, 0.0f}, {110.0f, 110.0f}, {0.85f, 0.55f, 0.30f, 1.0f}, [weak] {
             if (CoreTaskButton* target = weak.Get()) target->OnClick();
         });
-    engine::GameObject& shine = Fx(button.gameObject(), "Shine", {0.0f, -30.0f}, {1.0f, 1.0f, 1.0f, 0.25f});
-    engine::GameObject& info = Fx(root, "Info", {0.0f, 0.0f}, {0.90f, 0.20f, 0.20f, 1.0f});
-    if (engine::RectTransform* rect = info.GetComponent<engine::RectTransform>()) {
-        rect->SetAnchors({0.75f, 0.75f}, {1.0f, 1.0f});
-        rect->SetOffsetMin({0.0f, 0.0f});
-        rect->SetOffsetMax({0.0f, 0.0f});
-    }
+    engine::GameObject& shine = PopupBuilder::Decoration(button.gameObject(), "Shine", {0.0f, 0.55f},
+                                                         {1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.25f});
+    engine::GameObject& info =
+        PopupBuilder::Decoration(root, "Info", {0.75f, 0.75f}, {1.0f, 1.0f}, {0.90f, 0.20f, 0.20f, 1.0f});
     task.coreLayoutElement = &root.AddComponent<CoreLayoutElement>();
     task.taskTransform = &button.gameObject();
     task.shineFx = &shine;

@@ -9,6 +9,7 @@
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
+#include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
@@ -68,31 +69,14 @@ void MetaTaskButton::OnButtonClick() {
     if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
 }
 
-namespace {
-
-engine::GameObject& Part(engine::GameObject& button, const char* name, engine::Vector2 anchorMin,
-                         engine::Vector2 anchorMax, engine::Color colour) {
-    engine::GameObject& part = engine::GameObject::Create(name, &button);
-    engine::RectTransform& rect = part.AddComponent<engine::RectTransform>();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetOffsetMin({0.0f, 0.0f});
-    rect.SetOffsetMax({0.0f, 0.0f});
-    engine::Image& image = part.AddComponent<engine::Image>();
-    image.color = colour;
-    image.raycastTarget = false;
-    part.SetActive(false);
-    return part;
-}
-
-}  // namespace
-
 MetaTaskButton& MetaTaskButton::Decorate(engine::GameObject& button) {
     MetaTaskButton& task = button.AddComponent<MetaTaskButton>();
-    task.taskButtonGlow =
-        &Part(button, "Glow", {-0.08f, -0.12f}, {1.08f, 1.12f}, {1.0f, 0.85f, 0.30f, 0.45f});
-    task.taskButtonShine = &Part(button, "Shine", {0.0f, 0.55f}, {1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.25f});
-    task.taskButtonIndicator =
-        &Part(button, "Indicator", {0.82f, 0.78f}, {1.0f, 1.08f}, {0.90f, 0.20f, 0.20f, 1.0f});
+    task.taskButtonGlow = &PopupBuilder::Decoration(button, "Glow", {-0.08f, -0.12f}, {1.08f, 1.12f},
+                                                    {1.0f, 0.85f, 0.30f, 0.45f});
+    task.taskButtonShine =
+        &PopupBuilder::Decoration(button, "Shine", {0.0f, 0.55f}, {1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.25f});
+    task.taskButtonIndicator = &PopupBuilder::Decoration(button, "Indicator", {0.82f, 0.78f}, {1.0f, 1.08f},
+                                                         {0.90f, 0.20f, 0.20f, 1.0f});
     return task;
 }
 

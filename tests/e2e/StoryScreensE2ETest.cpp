@@ -105,7 +105,7 @@ TEST_F(StoryScreensE2ETest, APaidChoiceTaskOpensItsChoicePopupWhereATappedLookIs
     game::ChoiceView* choices = game::GameplayUIManager::GetView<game::ChoiceView>();
     ASSERT_GE(choices->choiceButtonHandler.Get()->choiceButtons.size(), 2u);
     EXPECT_FALSE(Active("GameplayCanvas/ChoiceView/Panel/CancelButton"));  // a first visit
-    choices->OnChoiceSelected(1);
+    choices->choiceButtonHandler.Get()->choiceButtons[1].Get()->OnButtonClick();
     harness->RunGameSeconds(0.5);
     TapPath("GameplayCanvas/ChoiceView/Panel/ApplyButton");
     harness->RunGameSeconds(1.0);

@@ -675,8 +675,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     // The system popups, over the home and the main popups above.
     TaskView& tasks = TaskView::Template(canvas);
     ChoiceView& choices = ChoiceView::Template(canvas);
-    // Asks before a locked look is paid for, over the choice popup.
-    ChoiceUnlockConfirmationView& unlockQuestion = ChoiceUnlockConfirmationView::Template(canvas);
+    ChoiceUnlockConfirmationView& unlockChoice = ChoiceUnlockConfirmationView::Template(canvas);
     NotEnoughCoinView& notEnoughCoins = NotEnoughCoinView::Template(canvas);
     NoteIntroductionView& noteIntroduction = NoteIntroductionView::Template(canvas);
     DialogueView& dialogues = DialogueView::Template(canvas);
@@ -736,7 +735,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
     views.views.emplace_back(&shopView);
-    views.views.insert(views.views.end(), {&choices, &unlockQuestion, &notEnoughCoins, &noteIntroduction});
+    views.views.insert(views.views.end(), {&choices, &unlockChoice, &notEnoughCoins, &noteIntroduction});
     views.views.emplace_back(&downloadComplete);
     views.views.emplace_back(&playerName);
     views.MapViews();

@@ -11,6 +11,12 @@ void DialogueManager::PlayInitialDialogue() {
     StartDialogue(initialDialogue, {});
 }
 
+void DialogueManager::CheckForSegmentCompleteDialogue(int /*segmentIndex*/,
+                                                      std::function<void()> onComplete) {
+    // No segment has a tree bound until the scenario's dialogues are loaded.
+    if (onComplete) onComplete();
+}
+
 void DialogueManager::StartDialogue(const ComponentId& treeId, std::function<void()> onComplete) {
     if (DialogueView* view = GameplayUIManager::GetView<DialogueView>()) {
         view->SetView(treeId.stringId, std::move(onComplete));

@@ -15,6 +15,9 @@ public:
 
     /// Plays the opening tree of a newly opened scenario.
     void PlayInitialDialogue();
+    /// Plays the tree bound to a completed segment, then runs onComplete (may
+    /// be empty); at once when no tree is bound.
+    void CheckForSegmentCompleteDialogue(int segmentIndex, std::function<void()> onComplete);
 
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<DialogueManager>(*this);

@@ -11,6 +11,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/CommonLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/RoomLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/CommonScenarioDataSO.h"
+#include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskHandler.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ public:
     engine::Weak<game::CharacterLoader> characterLoader;  // on this object when not set
     engine::Weak<game::RoomLoader> roomLoader;
     engine::Weak<CommonLoader> commonStuffLoader;
+    engine::Weak<game::TaskHandler> taskHandler;  // on this object; made there on first use
     bool roomLoadComplete = false;
     bool characterLoadComplete = false;
     bool dialogueLoadComplete = false;
@@ -46,6 +48,7 @@ public:
     bool IsScenarioActive() const { return isActive; }
     Character* LoadedCharacter() const { return loadedCharacter.Get(); }
     Room* LoadedRoom() const { return loadedRoom.Get(); }
+    game::TaskHandler* TaskHandler();
     /// The board area the loaded scenario opens; 0 when none or nothing is loaded.
     int UnlockAreaIndex() const { return commonScenarioDataSO ? commonScenarioDataSO->UnlockAreaIndex() : 0; }
 
@@ -54,7 +57,7 @@ public:
     void LoadScenario(int scenarioIndex, bool withDialogue, Completion onComplete);
     bool IsRequestedScenarioAlreadyLoaded(int scenarioIndex) const;
     bool IsAnyOtherScenarioPresentlyLoaded() const { return presentIndex != UNLOADED_IDX; }
-    /// Shows the loaded character and room.
+    /// Shows the loaded character and room and the scenario's edit buttons.
     void ActivateScenario();
     /// Hides them; they stay loaded.
     void DeActivateScenario();
@@ -72,6 +75,7 @@ private:
     game::CharacterLoader* Characters();
     game::RoomLoader* Rooms();
     CommonLoader* Commons();
+    static const TasksDataSO* TasksOf(const std::shared_ptr<const ScenarioEntitySO>& entity);
     engine::Routine LoadParts();
     void LoadAgainWhenDownloaded();
 };

@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "game/MainGame/LumaroMeta/Scripts/Character/CharacterAnimator.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/CameraOffsetHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentBar.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/ViewportScroller.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Character.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskDataSO.h"
@@ -13,34 +16,34 @@ namespace game {
 
 namespace {
 
-CharacterAnimator* ActiveAnimator() {
-    LumaroManager* story = LumaroManager::Instance();
-    Character* character = story == nullptr ? nullptr : story->ActiveCharacter();
-    return character == nullptr ? nullptr : character->CharacterAnimator();
-}
-
 CameraOffsetHandler* Camera() {
     LumaroEnvironmentHandler* environments = LumaroEnvironmentHandler::Instance();
     return environments == nullptr ? nullptr : environments->CameraOffsetHandler();
 }
 
+CharacterAnimator* Animator() {
+    LumaroManager* manager = LumaroManager::Instance();
+    Character* character = manager == nullptr ? nullptr : manager->ActiveCharacter();
+    return character == nullptr ? nullptr : character->CharacterAnimator();
+}
+
 }  // namespace
 
-// Each part of the story world may be missing (a board-only scene, a test):
-// its call then does nothing and goes on at once.
-
 void TaskStage::SetScrolling(bool on) {
-    if (on)
+    if (on) {
         ViewportScroller::ActivateScrolling();
-    else
+    } else {
         ViewportScroller::DeactivateScrolling();
+    }
 }
 
 void TaskStage::UnlockEnvironment(ENVIRONMENT_TYPE environment) {
-    if (LumaroEnvironmentBar* bar = LumaroEnvironmentBar::Instance()) bar->SetUnlockEnvironment(environment);
     if (TaskHandler* handler = TaskHandler::PlayerTaskHandler();
-        handler != nullptr && handler->unlockEnvironment)
+        handler != nullptr && handler->unlockEnvironment) {
         handler->unlockEnvironment(environment);
+        return;
+    }
+    if (LumaroEnvironmentBar* bar = LumaroEnvironmentBar::Instance()) bar->SetUnlockEnvironment(environment);
 }
 
 void TaskStage::SwitchEnvironment(ENVIRONMENT_TYPE environment) {
@@ -49,6 +52,7 @@ void TaskStage::SwitchEnvironment(ENVIRONMENT_TYPE environment) {
 }
 
 void TaskStage::MoveCamera(engine::Vector3 offset) {
+    if (offset.x == 0.0f && offset.y == 0.0f && offset.z == 0.0f) return;
     if (CameraOffsetHandler* camera = Camera()) camera->MoveCamera(offset);
 }
 
@@ -57,21 +61,23 @@ void TaskStage::RecenterCamera() {
 }
 
 void TaskStage::PlayPreTaskClip(const TaskDataSO& task, Callback then) {
-    if (CharacterAnimator* animator = ActiveAnimator())
+    if (CharacterAnimator* animator = Animator()) {
         animator->PlayPreTaskAnimation(task.TaskIndex(), std::move(then));
-    else if (then)
-        then();
+        return;
+    }
+    if (then) then();
 }
 
 void TaskStage::PlayPostTaskClip(const TaskDataSO& task, Callback then) {
-    if (CharacterAnimator* animator = ActiveAnimator())
+    if (CharacterAnimator* animator = Animator()) {
         animator->PlayPostTaskAnimation(task.TaskIndex(), std::move(then));
-    else if (then)
-        then();
+        return;
+    }
+    if (then) then();
 }
 
 void TaskStage::PlayDefaultClip() {
-    if (CharacterAnimator* animator = ActiveAnimator()) animator->PlayDefaultAnimation();
+    if (CharacterAnimator* animator = Animator()) animator->PlayDefaultAnimation();
 }
 
 }  // namespace game

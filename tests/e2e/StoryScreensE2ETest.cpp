@@ -8,7 +8,9 @@
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Text.h"
+#include "game/MainGame/LumaroMeta/Scripts/ChoiceView.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "tests/e2e/GameRun.h"
 
@@ -82,6 +84,38 @@ TEST_F(StoryScreensE2ETest, TheEpisodeListHasOneCardPerShippedEpisodeBeforeTheCo
     harness->RunGameSeconds(1.0);
     EXPECT_FALSE(Active("GameplayCanvas/ScenarioChoiceView"));
     EXPECT_TRUE(Active("GameplayCanvas/HomePanel"));
+}
+
+TEST_F(StoryScreensE2ETest, APaidChoiceTaskOpensItsChoicePopupWhereATappedLookIsApplied) {
+    ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/HomePanel"); }));
+    harness->RunGameSeconds(1.0);
+    game::DataManager::Instance()->AddRewardValue("Coin", 500, true);  // coins a few orders would earn
+    for (int paid = 0; paid < 2; ++paid) {
+        TapPath("GameplayCanvas/HomePanel/TaskButton");
+        harness->RunGameSeconds(2.0);
+        TapPath("GameplayCanvas/TaskView/Panel/TaskViewSlot/GoButton");
+        harness->RunGameSeconds(paid == 0 ? 7.0 : 3.0);
+    }
+    // Before the first task that offers a note-paid look: the notes are introduced once.
+    ASSERT_TRUE(Active("GameplayCanvas/NoteIntroductionView"));
+    TapPath("GameplayCanvas/NoteIntroductionView/Panel/CloseButton");
+    harness->RunGameSeconds(3.0);
+    ASSERT_TRUE(Active("GameplayCanvas/ChoiceView"));  // the sofa's looks
+    harness->Screenshot(std::filesystem::temp_directory_path() / "story-choice-popup.png");
+    game::ChoiceView* choices = game::GameplayUIManager::GetView<game::ChoiceView>();
+    ASSERT_GE(choices->choiceButtonHandler.Get()->choiceButtons.size(), 2u);
+    EXPECT_FALSE(Active("GameplayCanvas/ChoiceView/Panel/CancelButton"));  // a first visit
+    choices->choiceButtonHandler.Get()->choiceButtons[1].Get()->OnButtonClick();
+    harness->RunGameSeconds(0.5);
+    TapPath("GameplayCanvas/ChoiceView/Panel/ApplyButton");
+    harness->RunGameSeconds(1.0);
+    // The look is locked: asked first, then paid and applied.
+    ASSERT_TRUE(Active("GameplayCanvas/ChoiceUnlockConfirmationView"));
+    harness->Screenshot(std::filesystem::temp_directory_path() / "story-choice-unlock.png");
+    TapPath("GameplayCanvas/ChoiceUnlockConfirmationView/Panel/ConfirmButton");
+    harness->RunGameSeconds(5.0);
+    EXPECT_FALSE(Active("GameplayCanvas/ChoiceView"));
+    EXPECT_FALSE(Active("GameplayCanvas/ChoiceUnlockConfirmationView"));
 }
 
 }  // namespace

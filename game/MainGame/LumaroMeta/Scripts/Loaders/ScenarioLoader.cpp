@@ -46,6 +46,16 @@ game::RoomLoader* ScenarioLoader::Rooms() {
     return roomLoader.Get();
 }
 
+game::TaskHandler* ScenarioLoader::TaskHandler() {
+    if (taskHandler.Get() == nullptr) taskHandler = GetComponent<game::TaskHandler>();
+    if (taskHandler.Get() == nullptr) taskHandler = &gameObject().AddComponent<game::TaskHandler>();
+    return taskHandler.Get();
+}
+
+const TasksDataSO* ScenarioLoader::TasksOf(const std::shared_ptr<const ScenarioEntitySO>& entity) {
+    return entity == nullptr ? nullptr : entity->TasksDataSO();
+}
+
 CommonLoader* ScenarioLoader::Commons() {
     if (commonStuffLoader.Get() == nullptr) commonStuffLoader = GetComponent<CommonLoader>();
     return commonStuffLoader.Get();
@@ -143,6 +153,9 @@ engine::Routine ScenarioLoader::LoadParts() {
         LoadAgainWhenDownloaded();
         co_return;
     }
+    if (game::TaskHandler* tasks = TaskHandler())
+        tasks->Init(scenario, TasksOf(loadedCharacterScenarioEntity), TasksOf(loadedRoomScenarioEntity),
+                    commonScenarioDataSO->TasksDataSO(), commonScenarioDataSO->SegmentRewardData());
     Completion done = std::move(onScenarioLoadComplete);
     onScenarioLoadComplete = nullptr;
     if (done) done(*this);
@@ -182,6 +195,7 @@ void ScenarioLoader::LoadAgainWhenDownloaded() {
 }
 
 void ScenarioLoader::ActivateScenario() {
+    if (game::TaskHandler* tasks = TaskHandler()) tasks->OnScenarioActivated();
     LumaroEnvironmentHandler* environments = LumaroEnvironmentHandler::Instance();
     if (environments == nullptr) {  // no story world: they show where they stand
         ToggleCharacterDisplay(true);
@@ -209,6 +223,7 @@ void ScenarioLoader::ActivateScenario() {
 }
 
 void ScenarioLoader::DeActivateScenario() {
+    if (game::TaskHandler* tasks = TaskHandler()) tasks->OnScenarioDeactivated();
     if (LumaroEnvironmentHandler* environments = LumaroEnvironmentHandler::Instance())
         environments->DeregisterOnEnvironmentChanged(environmentListener_);
     ToggleCharacterDisplay(false);
@@ -236,6 +251,7 @@ void ScenarioLoader::UnloadScenario() {
     if (CommonLoader* commons = Commons()) commons->UnloadAsset();
     if (loadDialogue)
         if (DialogueAssetLoader* dialogues = Dialogues()) dialogues->UnloadAsset();
+    if (game::TaskHandler* tasks = TaskHandler()) tasks->OnScenarioUnload();
     characterLoadComplete = roomLoadComplete = dialogueLoadComplete = commonStuffLoadComplete = false;
     presentIndex = UNLOADED_IDX;
     loadedCharacterScenarioEntity = nullptr;

@@ -284,8 +284,9 @@ void LumaroManager::ActivateScenario(ScenarioLoader& loader) {
     presentlyLoadedIndex = loader.LoadedScenarioIndex();
     activeCharacter = loader.LoadedCharacter();
     activeRoom = loader.LoadedRoom();
-    // The segment count comes with the task handler; until then no segment is done.
-    GameManager::SetMetaProgress(presentlyLoadedIndex, 0);
+    ScenarioLoader* player = PlayerScenarioLoader();
+    TaskHandler* tasks = player == nullptr ? nullptr : player->TaskHandler();
+    GameManager::SetMetaProgress(presentlyLoadedIndex, tasks == nullptr ? 0 : tasks->GetCompletedSegment());
     loader.ActivateScenario();
 }
 

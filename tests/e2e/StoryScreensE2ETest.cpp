@@ -33,6 +33,12 @@ TEST(StoryScreensScriptTest, AHoldOnTheStoryOpensEditModeWhichOnlyItsDoneButtonL
     const std::string strip = "GameplayCanvas/EditButtonsControllerView";
     const std::string home = "GameplayCanvas/HomePanel";
 
+    const std::set<std::string> task = ActivePaths(data.Path() / "tree-task-popup.json");
+    EXPECT_EQ(task.count("GameplayCanvas/TaskView"), 1u);
+    const std::set<std::string> closed = ActivePaths(data.Path() / "tree-task-closed.json");
+    EXPECT_EQ(closed.count("GameplayCanvas/TaskView"), 0u);
+    EXPECT_EQ(closed.count(home), 1u);
+
     const std::set<std::string> early = ActivePaths(data.Path() / "tree-early-release.json");
     EXPECT_EQ(early.count(strip), 0u);
     EXPECT_EQ(early.count(home + "/StoryTouchSurface/HoldRing"), 0u);
@@ -44,7 +50,8 @@ TEST(StoryScreensScriptTest, AHoldOnTheStoryOpensEditModeWhichOnlyItsDoneButtonL
     const std::set<std::string> back = ActivePaths(data.Path() / "tree-home.json");
     EXPECT_EQ(back.count(strip), 0u);
     EXPECT_EQ(back.count(home), 1u);
-    for (const char* shot : {"story-home.png", "story-edit-mode.png", "story-home-again.png"}) {
+    for (const char* shot :
+         {"story-home.png", "story-task-popup.png", "story-edit-mode.png", "story-home-again.png"}) {
         SCOPED_TRACE(shot);
         ASSERT_TRUE(fs::exists(data.Path() / shot));
         EXPECT_GT(fs::file_size(data.Path() / shot), 1000u);

@@ -66,6 +66,7 @@
 #include "game/MainGame/InternetCheck/InternetChecker.h"
 #include "game/MainGame/InternetCheck/InternetManager.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Choice/ChoiceUnlockConfirmationView.h"
 #include "game/MainGame/LumaroMeta/Scripts/ChoiceView.h"
 #include "game/MainGame/LumaroMeta/Scripts/CoreTaskButton.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
@@ -675,6 +676,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     // The system popups, over the home and the main popups above.
     TaskView& tasks = TaskView::Template(canvas);
     ChoiceView& choices = ChoiceView::Template(canvas);
+    ChoiceUnlockConfirmationView& unlockChoice = ChoiceUnlockConfirmationView::Template(canvas);
     NotEnoughCoinView& notEnoughCoins = NotEnoughCoinView::Template(canvas);
     NoteIntroductionView& noteIntroduction = NoteIntroductionView::Template(canvas);
     DialogueView& dialogues = DialogueView::Template(canvas);
@@ -734,7 +736,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
     views.views.emplace_back(&shopView);
-    views.views.insert(views.views.end(), {&choices, &notEnoughCoins, &noteIntroduction});
+    views.views.insert(views.views.end(), {&choices, &unlockChoice, &notEnoughCoins, &noteIntroduction});
     views.views.emplace_back(&downloadComplete);
     views.views.emplace_back(&playerName);
     views.MapViews();

@@ -3,12 +3,13 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/MainGame/LumaroMeta/Scripts/Choice/ChoiceButton.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/BaseCommand.h"
-#include "game/MainGame/LumaroMeta/Scripts/Commands/PlayerChoiceInput.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskDataSO.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskStage.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
@@ -22,14 +23,46 @@ void ClickSound() {
     if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
 }
 
-void Logged(const std::string& what) {
-    engine::Log::Info("ChoiceView: " + what);
+constexpr float kChoiceSize = 110.0f;
+
+engine::Image& Part(engine::GameObject& parent, const char* name, engine::Vector2 offsetMin,
+                    engine::Vector2 offsetMax, engine::Color colour) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    object.AddComponent<engine::RectTransform>().SetStretch(offsetMin, offsetMax);
+    engine::Image& image = object.AddComponent<engine::Image>();
+    image.color = colour;
+    image.raycastTarget = false;
+    return image;
 }
 
-const engine::Color kChoiceColour{0.93f, 0.86f, 0.72f, 1.0f};
-const engine::Color kSelectedColour{0.99f, 0.80f, 0.35f, 1.0f};
-constexpr float kChoiceSize = 110.0f;
-constexpr float kChoiceGap = 16.0f;
+// One look's button: its base, the look's picture, a price plate for a locked look with its
+// free mark, and a glow while it is the look shown.
+engine::Template ChoiceButtonTemplate() {
+    return {
+        "ChoiceButton", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>().SetSizeDelta({kChoiceSize, kChoiceSize});
+            ChoiceButton& button = root.AddComponent<ChoiceButton>();
+            button.glowSprite = &Part(root, "Glow", {-8.0f, -8.0f}, {8.0f, 8.0f}, {1.0f, 0.85f, 0.30f, 0.6f});
+            engine::Image& base = root.AddComponent<engine::Image>();
+            base.color = engine::Color(0.93f, 0.86f, 0.72f, 1.0f);
+            button.baseImage = &base;
+            engine::Image& picture =
+                Part(root, "Picture", {10.0f, 26.0f}, {-10.0f, -8.0f}, engine::Color::White());
+            picture.preserveAspect = true;
+            button.choiceItemImage = &picture;
+            engine::Image& plate =
+                Part(root, "Price", {0.0f, 0.0f}, {0.0f, -86.0f}, {0.40f, 0.30f, 0.22f, 0.9f});
+            button.bottomBaseImage = &plate;
+            button.unlockText = &PopupBuilder::Label(plate.gameObject(), "UnlockText", "", {0.0f, 0.0f},
+                                                     {kChoiceSize, 24.0f}, 18.0f);
+            button.freeIcon =
+                &Part(plate.gameObject(), "Free", {0.0f, 0.0f}, {-80.0f, 0.0f}, {0.45f, 0.72f, 0.40f, 1.0f});
+            engine::Weak<ChoiceButton> weak(&button);
+            root.AddComponent<engine::Button>().onClick.AddListener(&button, [weak] {
+                if (ChoiceButton* target = weak.Get()) target->OnButtonClick();
+            });
+        }};
+}
 
 }  // namespace
 
@@ -38,11 +71,11 @@ void ChoiceView::ShowView(std::shared_ptr<TaskDataSO> task, bool secondVisit, Ca
     taskData = std::move(task);
     onCommandComplete = std::move(onComplete);
     onCommandCancel = std::move(onCancel);
-    useInstantEffects = secondVisit;
-    if (engine::GameObject* cancel = cancelButton.Get()) cancel->SetActive(secondVisit);
-    command = taskData == nullptr ? nullptr : taskData->TaskCommand;
-    choices = command == nullptr ? std::vector<ChoiceItemData>{} : command->GetChoiceItemsData();
-    if (!choices.empty()) SetChoiceButtons();
+    if (CancelButton* cancel = cancelButton.Get()) cancel->gameObject().SetActive(secondVisit);
+    std::shared_ptr<BaseCommand> command = taskData == nullptr ? nullptr : taskData->TaskCommand;
+    OptionButtonHandler* handler = choiceButtonHandler.Get();
+    if (handler != nullptr && command != nullptr && !command->GetChoiceItemsData().empty())
+        handler->SetHandler(command, secondVisit);
     ShowViewInQueue();
 }
 
@@ -51,133 +84,38 @@ void ChoiceView::OnOpenResponseReceived() {
     if (taskData != nullptr) TaskStage::MoveCamera(taskData->cameraOffset);
 }
 
+bool ChoiceView::IsSecondVisit() const {
+    CancelButton* cancel = cancelButton.Get();
+    return cancel != nullptr && cancel->gameObject().activeSelf();
+}
+
 void ChoiceView::OnBackClick() {
-    engine::GameObject* cancel = cancelButton.Get();
-    if (cancel != nullptr && cancel->activeSelf()) OnCancel();
-}
-
-void ChoiceView::SetChoiceButtons() {
-    for (std::size_t i = 0; i < choiceButtons.size(); ++i)
-        if (engine::Button* button = choiceButtons[i].Get())
-            button->gameObject().SetActive(i < choices.size());
-    int preset = 0;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        engine::Button& button = ChoiceButton(i);
-        button.gameObject().SetActive(true);
-        if (engine::GameObject* picture = button.gameObject().Find("Picture"))
-            if (engine::Image* image = picture->GetComponent<engine::Image>())
-                image->SetSprite(choices[i].ChoiceSprite);
-        if (engine::GameObject* cost = button.gameObject().Find("Label"))
-            if (engine::Text* text = cost->GetComponent<engine::Text>())
-                text->SetText(choices[i].IsUnlocked ? std::string() : choices[i].UnlockValue);
-        if (choices[i].IsPresentlySet) preset = static_cast<int>(i);
-    }
-    selectedChoice = -1;
-    OnChoiceSelected(preset);
-    command->UpdateSaveState();  // the previewed look and the task's progress, before any tap
-}
-
-engine::Button& ChoiceView::ChoiceButton(std::size_t position) {
-    if (position < choiceButtons.size())
-        if (engine::Button* button = choiceButtons[position].Get()) return *button;
-    engine::GameObject* holder = choiceButtonHolderGO.Get();
-    if (holder == nullptr) holder = &gameObject();
-    engine::Weak<ChoiceView> weak(this);
-    const int index = static_cast<int>(position);
-    const float x = (static_cast<float>(index) - 1.0f) * (kChoiceSize + kChoiceGap);
-    engine::Button& button =
-        PopupBuilder::LabelledButton(*holder, "Choice" + std::to_string(index), "", {x, 0.0f},
-                                     {kChoiceSize, kChoiceSize}, kChoiceColour, [weak, index] {
-                                         if (ChoiceView* view = weak.Get()) view->OnChoiceSelected(index);
-                                     });
-    engine::GameObject& picture = engine::GameObject::Create("Picture", &button.gameObject());
-    picture.AddComponent<engine::RectTransform>().SetStretch({12.0f, 24.0f}, {-12.0f, -8.0f});
-    engine::Image& image = picture.AddComponent<engine::Image>();
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    if (engine::GameObject* label = button.gameObject().Find("Label"))
-        if (engine::RectTransform* rect = label->GetComponent<engine::RectTransform>())
-            rect->SetStretch({0.0f, 0.0f}, {0.0f, -80.0f});
-    if (position >= choiceButtons.size()) choiceButtons.resize(position + 1);
-    choiceButtons[position] = &button;
-    return button;
-}
-
-void ChoiceView::OnChoiceSelected(int position) {
-    if (command == nullptr || position < 0 || position >= static_cast<int>(choices.size())) return;
-    if (position == selectedChoice) return;  // the previewed choice takes no taps
-    selectedChoice = position;
-    PlayerChoiceInput::SetTaskChoiceIndex(choices[static_cast<std::size_t>(position)].ChoiceIndex);
-    command->ExecuteCommandInstant([] { Logged("choice previewed"); });
-    UpdateSelection();
-    if (!command->IsCommandExecutable()) Logged("Premium Item");
-}
-
-void ChoiceView::UpdateSelection() {
-    for (std::size_t i = 0; i < choiceButtons.size(); ++i) {
-        engine::Button* button = choiceButtons[i].Get();
-        if (button == nullptr) continue;
-        const bool selected = static_cast<int>(i) == selectedChoice;
-        if (engine::Image* base = button->gameObject().GetComponent<engine::Image>())
-            base->color = selected ? kSelectedColour : kChoiceColour;
-        button->interactable = !selected;
-    }
+    if (IsSecondVisit()) OnCancel();
 }
 
 void ChoiceView::OnApply() {
     ClickSound();
-    if (command == nullptr) {
+    OptionButtonHandler* handler = choiceButtonHandler.Get();
+    if (handler == nullptr || handler->command == nullptr) {
         HideView();
         return;
     }
-    if (command->IsCommandExecutable()) {
-        Execute();
-        return;
-    }
-    engine::Weak<ChoiceView> weak(this);
-    command->TryActivateExecution([weak](bool unlocked) {
-        ChoiceView* view = weak.Get();
-        if (view == nullptr || view->command == nullptr) return;
-        if (!unlocked) {
-            engine::Log::Error("Unlock Failed");
-            return;
-        }
-        view->command->UpdateSaveState();  // the unlock is written
-        view->Execute();
-    });
-}
-
-void ChoiceView::Execute() {
-    HideView();
-    if (useInstantEffects) {
-        Finish();
-        return;
-    }
-    std::shared_ptr<BaseCommand> running = command;
-    running->UndoCommandInstant([] { Logged("preview taken back"); });
-    engine::Weak<ChoiceView> weak(this);
-    running->ExecuteCommand([weak] {
-        if (ChoiceView* view = weak.Get()) view->Finish();
-    });
-}
-
-void ChoiceView::Finish() {
-    std::shared_ptr<BaseCommand> finished = std::exchange(command, nullptr);
-    if (finished != nullptr) {
-        finished->UpdateSaveState();
-        finished->ResetCommand();
-    }
     Callback complete = std::exchange(onCommandComplete, nullptr);
     onCommandCancel = nullptr;
-    if (complete) complete();
-    PlayerChoiceInput::Reset();
+    handler->SetOnApplyCompleteAction(std::move(complete));
+    engine::Weak<ChoiceView> self(this);
+    handler->OnApplyPressed([self] {
+        ChoiceView* view = self.Get();
+        if (view == nullptr) return;
+        if (OptionButtonHandler* looks = view->choiceButtonHandler.Get()) looks->ResetState();
+        view->HideView();
+    });
 }
 
 void ChoiceView::OnCancel() {
-    PlayerChoiceInput::Reset();
-    if (std::shared_ptr<BaseCommand> cancelled = std::exchange(command, nullptr)) {
-        cancelled->UndoCommandInstant([] { Logged("look put back"); });
-        cancelled->ResetCommand();
+    if (OptionButtonHandler* handler = choiceButtonHandler.Get()) {
+        handler->OnCancelPressed();
+        handler->ResetState();
     }
     Callback cancel = std::exchange(onCommandCancel, nullptr);
     onCommandComplete = nullptr;
@@ -198,23 +136,30 @@ ChoiceView& ChoiceView::Template(engine::GameObject& canvas) {
     PopupBuilder::Label(panel, "Title", "Choose a look", {0.0f, 100.0f}, {440.0f, 44.0f}, 28.0f).bold = true;
     engine::GameObject& holder = engine::GameObject::Create("Choices", &panel);
     holder.AddComponent<engine::RectTransform>().SetPointAnchors({0.5f, 0.5f}, {460.0f, kChoiceSize});
-    view.choiceButtonHolderGO = &holder;
-    view.applyButton = &PopupBuilder::LabelledButton(panel, "ApplyButton", "Apply", {90.0f, -95.0f},
-                                                     {170.0f, 60.0f}, PopupBuilder::kButtonColour,
-                                                     [weak] {
-                                                         if (ChoiceView* target = weak.Get())
-                                                             target->OnApply();
-                                                     })
-                            .gameObject();
-    engine::GameObject& cancel =
+    engine::HorizontalLayoutGroup& row = holder.AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetSpacing(16.0f);
+    row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    OptionButtonHandler& looks = root.AddComponent<OptionButtonHandler>();
+    looks.choiceButtonActivePrefab = ChoiceButtonTemplate();
+    looks.choiceButtonHolderGO = &holder;
+    view.choiceButtonHandler = &looks;
+
+    engine::Button& apply = PopupBuilder::LabelledButton(
+        panel, "ApplyButton", "Apply", {90.0f, -95.0f}, {170.0f, 60.0f}, PopupBuilder::kButtonColour, [weak] {
+            if (ChoiceView* target = weak.Get()) target->OnApply();
+        });
+    view.applyButton = &apply.gameObject().AddComponent<ApplyButton>();
+    engine::Button& cancel =
         PopupBuilder::LabelledButton(panel, "CancelButton", "Cancel", {-90.0f, -95.0f}, {170.0f, 60.0f},
-                                     PopupBuilder::kQuietButtonColour,
-                                     [weak] {
+                                     PopupBuilder::kQuietButtonColour, [weak] {
                                          if (ChoiceView* target = weak.Get()) target->OnCancel();
-                                     })
-            .gameObject();
-    cancel.SetActive(false);
-    view.cancelButton = &cancel;
+                                     });
+    view.cancelButton = &cancel.gameObject().AddComponent<CancelButton>();
+    cancel.gameObject().SetActive(false);
     return view;
 }
 

@@ -5,8 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
-#include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
 

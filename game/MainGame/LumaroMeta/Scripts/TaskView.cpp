@@ -12,6 +12,7 @@
 #include "game/MainGame/UI/Home/HomePanel.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UI/TopBar/TopBar.h"
+#include "game/MainGame/UI/Widgets/UIPerfectFill.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
@@ -45,8 +46,10 @@ void TaskView::SetView() {
     const engine::Weak<TaskViewSlot>& slot = kind == OPERATION_TYPE::REVEAL          ? revealSlot
                                              : kind == OPERATION_TYPE::NEXT_SCENARIO ? nextLumaroSlot
                                                                                      : taskViewSlot;
-    UpdateSegmentCompletionState(static_cast<int>(handler->GetTaskProgress().size()));
-    if (engine::GameObject* bar = taskSegmentBar.Get()) bar->SetActive(kind != OPERATION_TYPE::NEXT_SCENARIO);
+    if (TaskSegmentBar* bar = taskSegmentBar.Get()) {
+        bar->UpdateProgressState();
+        bar->SetActive(kind != OPERATION_TYPE::NEXT_SCENARIO);
+    }
     Activate(slot);
     if (TaskViewSlot* card = slot.Get()) card->InitializeSlot(task);
 }
@@ -75,18 +78,7 @@ void TaskView::OnBackClick() {
 }
 
 void TaskView::InitializeSegments(const std::vector<TaskSegmentData>& segments) {
-    taskSegmentDataList = segments;
-    totalTasks = 0;
-    for (const TaskSegmentData& segment : segments)
-        totalTasks += segment.noOfTasks;
-}
-
-void TaskView::UpdateSegmentCompletionState(int done) {
-    if (engine::Image* fill = fillBar.Get())
-        fill->SetFillAmount(totalTasks == 0 ? 0.0f
-                                            : static_cast<float>(done) / static_cast<float>(totalTasks));
-    if (engine::Text* text = progressText.Get())
-        text->SetText(std::to_string(done) + " / " + std::to_string(totalTasks));
+    if (TaskSegmentBar* bar = taskSegmentBar.Get()) bar->Initialize(segments);
 }
 
 engine::GameObject* TaskView::TaskButtonTransform() const {
@@ -147,6 +139,27 @@ TaskViewSlot& Card(engine::GameObject& panel, const std::string& name, const std
     return slot;
 }
 
+// The progress bar: a track, its fill pulled in from the right, and "<done> / <total>".
+TaskSegmentBar& SegmentBar(engine::GameObject& panel) {
+    constexpr float kWidth = 400.0f;
+    engine::GameObject& object = Area(panel, "TaskSegmentBar", {0.0f, 205.0f}, {kWidth, 30.0f});
+    engine::Image& track = object.AddComponent<engine::Image>();
+    track.color = engine::Color(0.80f, 0.72f, 0.60f, 1.0f);
+    TaskSegmentBar& bar = object.AddComponent<TaskSegmentBar>();
+    engine::GameObject& fillObject = engine::GameObject::Create("Fill", &object);
+    fillObject.AddComponent<engine::RectTransform>().SetStretch();
+    engine::Image& fill = fillObject.AddComponent<engine::Image>();
+    fill.color = engine::Color(0.45f, 0.72f, 0.40f, 1.0f);
+    fill.raycastTarget = false;
+    UIPerfectFill& pull = fillObject.AddComponent<UIPerfectFill>();
+    pull.totalWidth = kWidth;
+    pull.Fill(0.0f);
+    bar.fillBar = &pull;
+    bar.progressText =
+        &PopupBuilder::Label(object, "Progress", "0 / 0", {0.0f, 0.0f}, {200.0f, 30.0f}, 22.0f);
+    return bar;
+}
+
 }  // namespace
 
 TaskView& TaskView::Template(engine::GameObject& canvas) {
@@ -157,18 +170,7 @@ TaskView& TaskView::Template(engine::GameObject& canvas) {
     engine::GameObject& panel = PopupBuilder::Panel(root, {500.0f, 600.0f});
     PopupBuilder::Label(panel, "Title", kTitle, {0.0f, 255.0f}, {420.0f, 56.0f}, 36.0f).bold = true;
 
-    engine::GameObject& bar = Area(panel, "TaskSegmentBar", {0.0f, 205.0f}, {400.0f, 30.0f});
-    engine::Image& track = bar.AddComponent<engine::Image>();
-    track.color = engine::Color(0.80f, 0.72f, 0.60f, 1.0f);
-    engine::GameObject& fillObject = engine::GameObject::Create("Fill", &bar);
-    fillObject.AddComponent<engine::RectTransform>().SetStretch();
-    engine::Image& fill = fillObject.AddComponent<engine::Image>();
-    fill.color = engine::Color(0.45f, 0.72f, 0.40f, 1.0f);
-    fill.type = engine::Image::Type::Filled;
-    fill.raycastTarget = false;
-    view.taskSegmentBar = &bar;
-    view.fillBar = &fill;
-    view.progressText = &PopupBuilder::Label(bar, "Progress", "0 / 0", {0.0f, 0.0f}, {200.0f, 30.0f}, 22.0f);
+    view.taskSegmentBar = &SegmentBar(panel);
 
     view.taskViewSlot = &Card(panel, "TaskViewSlot", "", "Go");
     view.revealSlot = &Card(panel, "RevealSlot", "The big reveal", "Reveal");

@@ -4,9 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskViewSlot.h"
+#include "game/MainGame/LumaroMeta/Scripts/TaskViews/TaskSegmentBar.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskSegmentData.h"
 #include "game/MainGame/UIManagement/BaseView.h"
 #include "game/MainGame/UIManagement/IQueueElement.h"
@@ -23,17 +22,12 @@ namespace game {
 /// GameplayUIManager.
 class TaskView final : public BaseView, public IStackElement, public IQueueElement {
 public:
-    engine::Weak<TaskViewSlot> taskViewSlot;    // the card of an ordinary task
-    engine::Weak<TaskViewSlot> comingSoonSlot;  // nothing to pay
-    engine::Weak<TaskViewSlot> revealSlot;      // the reveal task
-    engine::Weak<TaskViewSlot> nextLumaroSlot;  // the task that opens the next scenario
-    engine::Weak<TaskViewSlot> activeSlot;      // the card shown now; none before the first filling
-    // The progress bar: done tasks over the scenario's tasks, "{0} / {1}".
-    engine::Weak<engine::GameObject> taskSegmentBar;
-    engine::Weak<engine::Image> fillBar;
-    engine::Weak<engine::Text> progressText;
-    std::vector<TaskSegmentData> taskSegmentDataList;
-    int totalTasks = 0;
+    engine::Weak<TaskViewSlot> taskViewSlot;      // the card of an ordinary task
+    engine::Weak<TaskViewSlot> comingSoonSlot;    // nothing to pay
+    engine::Weak<TaskViewSlot> revealSlot;        // the reveal task
+    engine::Weak<TaskViewSlot> nextLumaroSlot;    // the task that opens the next scenario
+    engine::Weak<TaskViewSlot> activeSlot;        // the card shown now; none before the first filling
+    engine::Weak<TaskSegmentBar> taskSegmentBar;  // the scenario's progress
 
     static constexpr const char* kTitle = "Story tasks";
     static constexpr const char* kComingSoon = "New story tasks are on their way.";
@@ -46,7 +40,6 @@ public:
     void OnBackClick() override;  // closes, then the wallet strip's highlights go and the home shows
     /// Keeps the loaded scenario's segments for the progress bar.
     void InitializeSegments(const std::vector<TaskSegmentData>& segments);
-    void UpdateSegmentCompletionState(int done);
 
     /// The card shown now; none while the coming-soon card shows, which has no task to wait for.
     TaskViewSlot* GetTaskSlot() const { return activeSlot == comingSoonSlot ? nullptr : activeSlot.Get(); }

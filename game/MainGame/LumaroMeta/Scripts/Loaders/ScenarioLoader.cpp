@@ -9,6 +9,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Environment/StoryPlacement.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/ScenarioCatalogHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioEntity.h"
 
 namespace game {
@@ -152,6 +153,14 @@ engine::Routine ScenarioLoader::LoadParts() {
     if (*failed) {
         LoadAgainWhenDownloaded();
         co_return;
+    }
+    // A finished scenario opens every tab; otherwise its tasks open the ones they work in.
+    if (LumaroEnvironmentBar* bar = LumaroEnvironmentBar::Instance()) {
+        LumaroPlayerDataHandler* save = LumaroPlayerDataHandler::Instance();
+        if (save != nullptr && save->GetScenarioData(scenario).IsCompleted)
+            bar->UnlockEnvironments();
+        else
+            bar->LockEnvironments();
     }
     if (game::TaskHandler* tasks = TaskHandler())
         tasks->Init(scenario, TasksOf(loadedCharacterScenarioEntity), TasksOf(loadedRoomScenarioEntity),

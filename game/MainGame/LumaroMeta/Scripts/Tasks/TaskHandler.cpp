@@ -7,6 +7,10 @@
 #include "game/MainGame/Analytics/MetaAnalytics.h"
 #include "game/MainGame/DialogueSystem/DialogueManager.h"
 #include "game/MainGame/FX/FxItemFactory.h"
+#include "game/MainGame/LumaroMeta/Scripts/EditMode/TaskButtonHolder.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironment.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentBar.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/ScenarioLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/ScenarioCatalogHandler.h"
@@ -85,6 +89,10 @@ void TaskHandler::MakeEditButtons(const TasksDataSO* tasks) {
 
 void TaskHandler::MakeEditButton(const std::shared_ptr<TaskDataSO>& task) {
     engine::GameObject* holder = taskButtonHolder ? taskButtonHolder(task->taskEnvironment) : nullptr;
+    if (holder == nullptr)
+        if (LumaroEnvironmentHandler* environments = LumaroEnvironmentHandler::Instance())
+            if (LumaroEnvironment* environment = environments->GetEnvironment(task->taskEnvironment))
+                if (TaskButtonHolder* place = environment->TaskButtonHolder()) holder = &place->gameObject();
     if (holder == nullptr) holder = &gameObject();
     engine::GameObject& object =
         engine::Instantiate(choiceButtonPrefab.build ? choiceButtonPrefab : TaskButton::Template(), holder);
@@ -100,13 +108,19 @@ void TaskHandler::MakeEditButton(const std::shared_ptr<TaskDataSO>& task) {
 }
 
 void TaskHandler::UnlockWorkedEnvironments() {
-    if (!unlockEnvironment) return;
+    LumaroEnvironmentBar* bar = LumaroEnvironmentBar::Instance();
+    if (!unlockEnvironment && bar == nullptr) return;
     for (const GroupTaskData& group : taskGroups)
         for (const std::shared_ptr<TaskDataSO>& task : group.Tasks()) {
             const ENVIRONMENT_TYPE where = task->taskEnvironment;
             const bool tab = where == ENVIRONMENT_TYPE::ROOM || where == ENVIRONMENT_TYPE::SALON ||
                              where == ENVIRONMENT_TYPE::WARDROBE;
-            if (tab && IsTaskPerformedOnce(task->TaskIndex())) unlockEnvironment(where);
+            if (!tab || !IsTaskPerformedOnce(task->TaskIndex())) continue;
+            if (unlockEnvironment) {
+                unlockEnvironment(where);
+            } else {
+                bar->SetUnlockEnvironment(where);
+            }
         }
 }
 

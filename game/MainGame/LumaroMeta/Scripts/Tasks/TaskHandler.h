@@ -38,9 +38,10 @@ public:
     std::vector<SegmentRewardData> segmentRewardData;
     std::vector<std::shared_ptr<TaskDataSO>> pendingTaskDataSOs;  // the first is the current task
     std::vector<RewardData> currentSegmentRewards;                // paid at the last payment, not shown yet
-    /// The task-button holder of an environment; this object when not set or none.
+    /// Where an environment's edit buttons go; when not set (or none), the
+    /// environment's task-button holder, else this object.
     Holder taskButtonHolder;
-    /// Unlocks the environment bar's tab of a room, salon or wardrobe worked in; may be empty.
+    /// Unlocks the tab of a room, salon or wardrobe worked in; the environment bar's when not set.
     std::function<void(ENVIRONMENT_TYPE)> unlockEnvironment;
 
     const std::vector<engine::Weak<TaskButton>>& FloaterItems() const { return floaterButtons; }

@@ -61,8 +61,8 @@ TEST_F(TaskViewTest, TheFirstOfferedTaskPicksItsCardAndTheBarCountsTheDoneTasks)
             if (other != card) {
                 EXPECT_FALSE(Shows(other));
             }
-        EXPECT_EQ(view->taskSegmentBar.Get()->activeSelf(), step.bar);
-        EXPECT_EQ(view->progressText.Get()->text(), "1 / 2");
+        EXPECT_EQ(view->taskSegmentBar.Get()->gameObject().activeSelf(), step.bar);
+        EXPECT_EQ(view->taskSegmentBar.Get()->progressText.Get()->text(), "1 / 2");
         TaskViewSlot& slot = *card.Get();
         EXPECT_EQ(slot.taskTitle.Get()->text(), "Paint the walls");
         EXPECT_EQ(slot.taskCost.Get()->text(), "80");

@@ -166,11 +166,11 @@ TEST_F(TaskExecutorTest, AChoiceTaskIsPaidAndCountedDoneAsItsPopupOpensAndEndsWh
     EXPECT_TRUE(choiceView->IsActive());
 
     notes.clear();
-    choiceView->OnChoiceSelected(0);
+    choiceView->choiceButtonHandler.Get()->choiceButtons[0].Get()->OnButtonClick();
     choiceView->OnApply();
     RunFrames(30);
-    EXPECT_EQ(notes,
-              (std::vector<std::string>{"preview 1", "undo instant", "execute", "save step", "reset"}));
+    EXPECT_EQ(notes, (std::vector<std::string>{"preview 1", "undo instant", "reset", "execute", "save step",
+                                               "reset"}));
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(PlayerChoiceInput::ReadChoiceTaskIndex(), -1);
     EXPECT_EQ(StackHandler::Instance()->BackBlockCount(), 0);

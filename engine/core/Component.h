@@ -39,6 +39,8 @@ public:
     /// live object. Components that cannot be copied return nothing and are
     /// left out of the copy.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    /// True for a UI canvas: what lies under it is drawn by the canvas, not the world.
+    virtual bool IsCanvas() const { return false; }
 
 protected:
     virtual void Awake() {}

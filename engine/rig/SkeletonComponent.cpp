@@ -12,9 +12,12 @@ SkeletonComponent::SkeletonComponent(const SkeletonComponent& other)
       startingAnimation(other.startingAnimation),
       startingLoop(other.startingLoop),
       color(other.color) {
-    // A copy gets a fresh pose and no playing entries: the original's entries
-    // carry listeners that belong to the original.
-    if (other.data_ != nullptr) Initialize(other.data_, true);
+    // A copy wears what the original wears now (skin, attachments, draw
+    // order) but plays nothing: the original's entries carry listeners that
+    // belong to the original.
+    if (other.data_ == nullptr) return;
+    Initialize(other.data_, true);
+    if (other.skeleton_ != nullptr) *skeleton_ = *other.skeleton_;
 }
 
 void SkeletonComponent::Initialize(std::shared_ptr<const SkeletonData> data, bool overwrite) {

@@ -24,6 +24,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 /// the canvas's root object, which needs a RectTransform.
 class Canvas final : public Behaviour {
 public:
+    bool IsCanvas() const override { return true; }
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;             // read and changed at run time
     bool overrideSorting = false;     // nested canvas: use own sortingOrder

@@ -12,6 +12,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/rig/RigDrawer.h"
+#include "engine/rig/SkeletonAnimation.h"
 #include "engine/rig/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -149,7 +150,7 @@ void DrawImage(const Image& image, const Placement& at, Color colour, float alph
 }
 
 // A figure placed by its rectangle, in the canvas order of its object.
-void DrawFigure(const SkeletonGraphic& figure, const Placement& at, float alpha, Painter& painter) {
+void DrawFigure(const SkeletonComponent& figure, const Placement& at, float alpha, Painter& painter) {
     if (!figure.enabled() || !figure.IsValid()) return;
     RigDrawer::Draw(painter, figure, at.dest, alpha);
 }
@@ -159,7 +160,9 @@ public:
     CanvasWalk(Painter& painter, const ICanvasCamera* camera, float screenHeight)
         : painter_(painter), camera_(camera), screenHeight_(screenHeight) {}
 
-    void Walk(GameObject& object, bool isRoot, float alpha) {
+    // frame: the nearest rectangle at or above the object; a world figure
+    // copied under the canvas draws in it.
+    void Walk(GameObject& object, bool isRoot, float alpha, RectTransform* frame = nullptr) {
         if (!object.activeInHierarchy()) return;
         if (!isRoot) {
             if (Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && nested->overrideSorting)
@@ -188,7 +191,10 @@ public:
             }
             if (SkeletonGraphic* figure = object.GetComponent<SkeletonGraphic>())
                 DrawFigure(*figure, Place(*rect, camera_, screenHeight_), alpha, painter_);
+            frame = rect;
         }
+        if (SkeletonAnimation* figure = object.GetComponent<SkeletonAnimation>(); figure != nullptr && frame)
+            DrawFigure(*figure, Place(*frame, camera_, screenHeight_), alpha, painter_);
         if (cutoutOn) return;  // the holes are shapes, not drawn
         // Particles draw over their own object's graphics and under its children.
         for (ParticleSystem* particles : object.GetComponents<ParticleSystem>())
@@ -197,7 +203,7 @@ public:
                                                     object.GetComponent<RectMask2D>()->enabled()));
         if (clips) painter_.PushClip(ToPainter(rect->ScreenRect(), screenHeight_));
         for (GameObject* child : object.Children())
-            Walk(*child, false, alpha);
+            Walk(*child, false, alpha, frame);
         if (clips) painter_.PopClip();
     }
 

@@ -62,6 +62,13 @@ struct Mask {
     const SortingGroup* group = nullptr;
 };
 
+bool UnderCanvas(const GameObject& object) {
+    for (const GameObject* at = &object; at != nullptr; at = at->parent())
+        for (const Component* component : at->GetComponents<Component>())
+            if (component->IsCanvas()) return true;
+    return false;
+}
+
 SortLevel LevelOf(int layerId, int order, const Transform& transform, std::uint64_t creation,
                   const Camera::Projection& view) {
     return {SortingLayers::GetLayerValueFromID(layerId), order, -view.WorldToLocal(transform.position()).z,
@@ -413,6 +420,7 @@ void WorldDrawer::DrawCamera(Painter& painter, const Camera& camera, int width, 
         for (SkeletonAnimation* figure : world->FindObjectsOfType<SkeletonAnimation>()) {
             ++index;
             if (!figure->isActiveAndEnabled() || !figure->IsValid() || !inView(*figure)) continue;
+            if (UnderCanvas(figure->gameObject())) continue;  // a copy on a canvas draws there
             std::vector<SortLevel> groups = groupsOf(figure->gameObject());
             const SkeletonRenderSeparator* separator = figure->GetComponent<SkeletonRenderSeparator>();
             if (separator == nullptr || separator->partsRenderers().empty()) {

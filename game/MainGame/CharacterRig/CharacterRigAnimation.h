@@ -13,6 +13,9 @@ public:
 
     engine::SkeletonComponent* GetISkeletonAnimation() const override { return skeletonGraphic.Get(); }
     void SetAnimation(const std::string& animationName, bool loop, int trackIndex) override;
+    void BindSkeleton(engine::SkeletonComponent& skeleton) override {
+        skeletonGraphic = dynamic_cast<engine::SkeletonGraphic*>(&skeleton);
+    }
 
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<CharacterRigAnimation>(*this);

@@ -23,6 +23,9 @@ public:
     engine::SkeletonAnimation* SkeletonAnimation() const { return skeletonAnimation.Get(); }
     engine::SkeletonComponent* GetISkeletonAnimation() const override { return skeletonAnimation.Get(); }
     void SetAnimation(const std::string& animationName, bool loop, int trackIndex) override;
+    void BindSkeleton(engine::SkeletonComponent& skeleton) override {
+        skeletonAnimation = dynamic_cast<engine::SkeletonAnimation*>(&skeleton);
+    }
 
     /// Finds the separator, then SetupCharacterTransform, ReloadCharacterRig, SetMaskingProperties.
     void Initialize() override;

@@ -25,6 +25,8 @@ public:
     virtual void SetSortingLayer(const std::string& /*sortingLayerName*/, int /*sortingOrder*/) {}
     /// The skeleton behind this character; null when it has none.
     virtual engine::SkeletonComponent* GetISkeletonAnimation() const = 0;
+    /// Points this character at that skeleton, for a copy made beside a copied skeleton.
+    virtual void BindSkeleton(engine::SkeletonComponent& /*skeleton*/) {}
     /// Starts the named animation on the track now.
     virtual void SetAnimation(const std::string& animationName, bool loop, int trackIndex) = 0;
 

@@ -31,6 +31,7 @@
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/DataManagement/MainDataManager.h"
 #include "game/MainGame/DataManagement/PlayerGameDataManager.h"
+#include "game/MainGame/DialogueSystem/DialogueManager.h"
 #include "game/MainGame/DragAndDrop/BoardItemMover.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseHandler.h"
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
@@ -742,6 +743,14 @@ void StartupScene::BuildGame(engine::Scene& scene) {
 
     // The store's confirmation sheet stands over everything but the loading screens.
     StorePurchaseSheet::Template(AddCanvas("StoreSheetCanvas", nullptr, &scene, kGlobalSortingOrder - 5));
+
+    // The trees, speakers and colours of the story's dialogues; the scenario loaders feed it.
+    engine::GameObject& dialogueObject = engine::GameObject::CreateInScene("DialogueManager", scene);
+    dialogueObject.SetActive(false);
+    dialogueObject.AddComponent<DialogueManager>().LoadContent(
+        engine::ContentFolder::Default().Open(DialogueManager::kContentFile),
+        engine::ContentFolder::Default());
+    dialogueObject.SetActive(true);
 
     BuildTutorials(scene);
 }

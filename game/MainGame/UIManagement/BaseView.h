@@ -53,7 +53,8 @@ public:
 
 protected:
     void AddToStack();
-    void RemoveFromStack();
+    /// Pops the top entry of the back stack; a view may remove only its own instead.
+    virtual void RemoveFromStack();
     void RemoveFromQueue();
     void OnShowComplete();
     void OnHideComplete();

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <typeinfo>
 
 #include "engine/core/Component.h"
@@ -43,6 +44,15 @@ void StackHandler::RemoveFromStack() {
     if (priorityStack.empty()) return;
     SendEvent(STACK_RMV_EVENT, priorityStack.back().className, StackCount());
     priorityStack.pop_back();
+}
+
+void StackHandler::RemoveElement(const IStackElement& element) {
+    for (auto entry = priorityStack.rbegin(); entry != priorityStack.rend(); ++entry) {
+        if (entry->element.Get() != &element) continue;
+        SendEvent(STACK_RMV_EVENT, entry->className, StackCount());
+        priorityStack.erase(std::next(entry).base());
+        return;
+    }
 }
 
 IStackElement* StackHandler::Peek() const {

@@ -24,6 +24,9 @@ public:
     void AddToStack(IStackElement& element);
     /// Sends "StackRemove" for the top entry and pops it; nothing on an empty stack.
     void RemoveFromStack();
+    /// Sends "StackRemove" for the element's topmost entry and removes it,
+    /// wherever it stands; nothing when the element is not on the stack.
+    void RemoveElement(const IStackElement& element);
 
     /// The top entry, or none: on an empty stack, or when the top view was destroyed.
     IStackElement* Peek() const;

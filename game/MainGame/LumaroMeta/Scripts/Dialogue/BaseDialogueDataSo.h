@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/CharacterPosition.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueCharacterData.h"
@@ -19,6 +21,9 @@ enum class DialogueKind {
     Animator,   // AnimatorDialogueDataSo
     Narrative,  // NarrativeDialogueData
 };
+
+/// The kind's class name as content writes it ("ChatDialogueDataSo").
+const char* DialogueKindName(DialogueKind kind);
 
 /// One entry of a dialogue tree. The chain runs along nextDialogueData; the
 /// entries are owned by their tree, so the link is weak. The reader fills
@@ -53,6 +58,45 @@ struct BlackDialogueDataSo final : BaseDialogueDataSo {
 /// A game action run from the dialogue (such as asking for the player's name).
 struct ActionDialogueDataSo final : BaseDialogueDataSo {
     int actionId = 0;
+};
+
+/// A cinematic: a canvas skeleton that plays one clip per step under that step's caption.
+struct CinematicDialogueDataSo final : BaseDialogueDataSo {
+    std::shared_ptr<const engine::Template> cinematicRigAnimation;  // root has a CinematicRigAnimation
+    std::vector<ComponentId> animationSequence;                     // one clip id per step
+    std::vector<std::string> dialogueSequence;                      // one caption per step, same length
+};
+
+/// One line of a two-sided animated conversation.
+struct ConversationData {
+    CharacterPosition characterPosition = CharacterPosition::Left;
+    std::string dialogue;
+};
+
+/// A two-sided conversation played by an animated scene.
+struct AnimatorDialogueDataSo final : BaseDialogueDataSo {
+    std::shared_ptr<const engine::Template>
+        dialogueAnimatorAnimation;                       // root has a DialogueAnimatorAnimation
+    std::vector<ConversationData> conversationSequence;  // not empty
+};
+
+/// An illustrated scene: a background, a portrait on each side and their lines.
+struct NarrativeDialogueData final : BaseDialogueDataSo {
+    struct NarrativeCharacter {
+        ComponentId characterId;
+        engine::SpritePtr characterSprite;
+    };
+    struct NarrativeData {
+        ComponentId characterId;  // who says this line
+        std::string dialogue;
+        bool hasLeftCharacter = true;
+        bool hasRightCharacter = true;
+    };
+
+    engine::SpritePtr background;
+    NarrativeCharacter leftCharacter;
+    NarrativeCharacter rightCharacter;
+    std::vector<NarrativeData> narratives;  // not empty
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/MainGame/FX/CharacterRigContainer.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/BaseDialogueDataSo.h"
 #include "game/MainGame/Managers/Helpers/ComponentId.h"
 
@@ -34,6 +35,7 @@ public:
     std::string name;
     std::vector<DialogueContainer> dialogueContainers;
     std::vector<DialoguePerSegment> dialoguePerSegments;
+    std::shared_ptr<const CharacterRigContainer> characterRigContainer;  // optional: this scenario's speakers
 
     /// The tree of the id, or null.
     const DialogueContainer* FindTree(const std::string& treeId) const;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/MainGame/AssetManagement/AssetReaders.h"
+#include "game/MainGame/AssetManagement/TemplateReader.h"
 
 namespace game {
 namespace {
@@ -18,16 +19,67 @@ ComponentId ReadId(const ContentNode& owner, const char* field) {
 }
 
 const std::map<std::string, DialogueKind>& Kinds() {
-    static const std::map<std::string, DialogueKind> kinds = {
-        {"ChatDialogueDataSo", DialogueKind::Chat},
-        {"ImageDialogueDataSo", DialogueKind::Image},
-        {"BlackDialogueDataSo", DialogueKind::Black},
-        {"CinematicDialogueDataSo", DialogueKind::Cinematic},
-        {"ActionDialogueDataSo", DialogueKind::Action},
-        {"AnimatorDialogueDataSo", DialogueKind::Animator},
-        {"NarrativeDialogueData", DialogueKind::Narrative},
-    };
+    static const std::map<std::string, DialogueKind> kinds = [] {
+        std::map<std::string, DialogueKind> made;
+        for (DialogueKind kind :
+             {DialogueKind::Chat, DialogueKind::Image, DialogueKind::Black, DialogueKind::Cinematic,
+              DialogueKind::Action, DialogueKind::Animator, DialogueKind::Narrative})
+            made.emplace(DialogueKindName(kind), kind);
+        return made;
+    }();
     return kinds;
+}
+
+std::shared_ptr<BaseDialogueDataSo> ReadCinematic(const ContentNode& entry) {
+    auto cinematic = std::make_shared<CinematicDialogueDataSo>();
+    cinematic->cinematicRigAnimation =
+        TemplateReader::Read(entry.Field("cinematicRigAnimation"), "CinematicRigAnimation");
+    for (const ContentNode& step : entry.List("animationSequence"))
+        cinematic->animationSequence.push_back(step.Json().is_string() ? ComponentId(step.As<std::string>())
+                                                                       : step.As<ComponentId>());
+    cinematic->dialogueSequence = entry.Get<std::vector<std::string>>("dialogueSequence");
+    if (cinematic->animationSequence.empty()) entry.Field("animationSequence").Fail("is empty");
+    if (cinematic->dialogueSequence.size() != cinematic->animationSequence.size())
+        entry.Field("dialogueSequence").Fail("must hold one caption per step of animationSequence");
+    return cinematic;
+}
+
+CharacterPosition ReadSide(const ContentNode& owner) {
+    const int side = owner.Get<int>("characterPosition", 0);
+    if (side < -1 || side > 1) owner.Field("characterPosition").Fail("must be from -1 to 1");
+    return static_cast<CharacterPosition>(side);
+}
+
+std::shared_ptr<BaseDialogueDataSo> ReadAnimator(const ContentNode& entry) {
+    auto animator = std::make_shared<AnimatorDialogueDataSo>();
+    animator->dialogueAnimatorAnimation =
+        TemplateReader::Read(entry.Field("dialogueAnimatorAnimation"), "DialogueAnimatorAnimation");
+    for (const ContentNode& line : entry.List("conversationSequence"))
+        animator->conversationSequence.push_back({ReadSide(line), line.RequireText("dialogue")});
+    if (animator->conversationSequence.empty()) entry.Field("conversationSequence").Fail("is empty");
+    return animator;
+}
+
+std::shared_ptr<BaseDialogueDataSo> ReadNarrative(const ContentNode& entry) {
+    auto narrative = std::make_shared<NarrativeDialogueData>();
+    narrative->background = entry.SpriteField("background");
+    for (auto [field, side] : {std::pair{"leftCharacter", &narrative->leftCharacter},
+                               std::pair{"rightCharacter", &narrative->rightCharacter}}) {
+        ContentNode character = entry.Field(field);
+        if (character.IsNull()) continue;
+        side->characterId = ReadId(character, "characterId");
+        side->characterSprite = character.SpriteField("characterSprite");
+    }
+    for (const ContentNode& line : entry.List("narratives")) {
+        NarrativeDialogueData::NarrativeData read;
+        read.characterId = ReadId(line, "characterId");
+        read.dialogue = line.RequireText("dialogue");
+        read.hasLeftCharacter = line.Get<bool>("hasLeftCharacter", true);
+        read.hasRightCharacter = line.Get<bool>("hasRightCharacter", true);
+        narrative->narratives.push_back(std::move(read));
+    }
+    if (narrative->narratives.empty()) entry.Field("narratives").Fail("is empty");
+    return narrative;
 }
 
 std::shared_ptr<BaseDialogueDataSo> ReadEntry(const ContentNode& entry) {
@@ -44,9 +96,7 @@ std::shared_ptr<BaseDialogueDataSo> ReadEntry(const ContentNode& entry) {
             chat->speakerCharacter.characterId = ReadId(speaker, "characterId");
             if (speaker.Has("expressionId"))
                 chat->speakerCharacter.expressionId = ReadId(speaker, "expressionId");
-            const int side = entry.Get<int>("characterPosition", 0);
-            if (side < -1 || side > 1) entry.Field("characterPosition").Fail("must be from -1 to 1");
-            chat->characterPosition = static_cast<CharacterPosition>(side);
+            chat->characterPosition = ReadSide(entry);
             made = chat;
             break;
         }
@@ -69,9 +119,14 @@ std::shared_ptr<BaseDialogueDataSo> ReadEntry(const ContentNode& entry) {
             made = action;
             break;
         }
-        default:
-            // The cinematic, animator and narrative panels read their own fields.
-            made = std::make_shared<BaseDialogueDataSo>();
+        case DialogueKind::Cinematic:
+            made = ReadCinematic(entry);
+            break;
+        case DialogueKind::Animator:
+            made = ReadAnimator(entry);
+            break;
+        case DialogueKind::Narrative:
+            made = ReadNarrative(entry);
             break;
     }
     made->kind = found->second;

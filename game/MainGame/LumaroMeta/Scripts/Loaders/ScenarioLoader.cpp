@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/MainGame/AssetManagement/ScenarioDownloader.h"
+#include "game/MainGame/DialogueSystem/DialogueManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentBar.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/StoryPlacement.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
@@ -61,6 +62,26 @@ CommonLoader* ScenarioLoader::Commons() {
     return commonStuffLoader.Get();
 }
 
+DialogueAssetLoader* ScenarioLoader::Dialogues() {
+    if (dialogueAssetLoader.Get() == nullptr) {
+        dialogueAssetLoader = GetComponent<DialogueAssetLoader>();
+        if (dialogueAssetLoader.Get() == nullptr)
+            dialogueAssetLoader = &gameObject().AddComponent<DialogueAssetLoader>();
+    }
+    return dialogueAssetLoader.Get();
+}
+
+// The scenario's own character speaks in its dialogues. Bound at each load
+// and each activation: after a visit the visited character is gone.
+void ScenarioLoader::BindScenarioCharacter() {
+    Character* character = loadedCharacter.Get();
+    DialogueManager* dialogues = DialogueManager::Instance();
+    if (character == nullptr || dialogues == nullptr) return;
+    if (CharacterSkeletonAnimation* skeleton =
+            character->gameObject().GetComponentInChildren<CharacterSkeletonAnimation>(true))
+        dialogues->AddScenarioCharacterRig(*skeleton);
+}
+
 engine::Routine ScenarioLoader::LoadParts() {
     const int scenario = presentIndex;
     game::CharacterLoader* characters = Characters();
@@ -73,9 +94,22 @@ engine::Routine ScenarioLoader::LoadParts() {
     auto failed = std::make_shared<bool>(false);
     characterLoadComplete = false;
     roomLoadComplete = false;
-    // The dialogue asset comes with the dialogue system; until then a load has none to wait for.
-    dialogueLoadComplete = true;
+    dialogueLoadComplete = !loadDialogue;
     engine::Weak<ScenarioLoader> self(this);
+    if (loadDialogue) {
+        if (DialogueAssetLoader* dialogues = Dialogues()) {
+            dialogues->LoadDialogueAsset(scenario, [self](std::shared_ptr<const DialogueAsset> asset) {
+                ScenarioLoader* loader = self.Get();
+                if (loader == nullptr) return;
+                loader->loadedDialogue = asset;
+                if (DialogueManager* manager = DialogueManager::Instance()) manager->Init(std::move(asset));
+                loader->dialogueLoadComplete = true;
+                engine::Log::Info("Dialogue load complete");
+            });
+        } else {
+            dialogueLoadComplete = true;
+        }
+    }
     characters->LoadCharacter(scenario, [self, failed](std::shared_ptr<const ScenarioEntitySO> entity) {
         ScenarioLoader* loader = self.Get();
         if (loader == nullptr) return;
@@ -84,6 +118,7 @@ engine::Routine ScenarioLoader::LoadParts() {
         if (entity != nullptr)
             loader->loadedCharacter = entity->GetInstantiatedItem()->GetComponent<Character>();
         loader->characterLoadComplete = true;
+        loader->BindScenarioCharacter();
         engine::Log::Info("Character load complete");
     });
     rooms->LoadRoom(scenario, [self, failed](std::shared_ptr<const ScenarioEntitySO> entity) {
@@ -175,6 +210,7 @@ void ScenarioLoader::ActivateScenario() {
         ToggleCharacterDisplay(true);
         ToggleRoomDisplay(true);
         isActive = true;
+        BindScenarioCharacter();
         return;
     }
     environments->SwitchToInitialEnvironment();
@@ -192,6 +228,7 @@ void ScenarioLoader::ActivateScenario() {
     if (LumaroEnvironmentBar* bar = LumaroEnvironmentBar::Instance())
         bar->Highlight(environments->ActiveEnvironment());
     isActive = true;
+    BindScenarioCharacter();
 }
 
 void ScenarioLoader::DeActivateScenario() {
@@ -221,6 +258,8 @@ void ScenarioLoader::UnloadScenario() {
     if (game::CharacterLoader* characters = Characters()) characters->UnloadCharacterAssets();
     if (game::RoomLoader* rooms = Rooms()) rooms->UnloadAsset();
     if (CommonLoader* commons = Commons()) commons->UnloadAsset();
+    if (loadDialogue)
+        if (DialogueAssetLoader* dialogues = Dialogues()) dialogues->UnloadAsset();
     if (game::TaskHandler* tasks = TaskHandler()) tasks->OnScenarioUnload();
     characterLoadComplete = roomLoadComplete = dialogueLoadComplete = commonStuffLoadComplete = false;
     presentIndex = UNLOADED_IDX;
@@ -228,6 +267,7 @@ void ScenarioLoader::UnloadScenario() {
     loadedRoomScenarioEntity = nullptr;
     loadedCharacter.Reset();
     loadedRoom.Reset();
+    loadedDialogue = nullptr;
     commonScenarioDataSO = nullptr;
     onScenarioLoadComplete = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Items/Room.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/CharacterLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/CommonLoader.h"
+#include "game/MainGame/LumaroMeta/Scripts/Loaders/DialogueAssetLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/RoomLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/CommonScenarioDataSO.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskHandler.h"
@@ -28,6 +29,7 @@ public:
 
     engine::Weak<game::CharacterLoader> characterLoader;  // on this object when not set
     engine::Weak<game::RoomLoader> roomLoader;
+    engine::Weak<DialogueAssetLoader> dialogueAssetLoader;  // added to this object when not set
     engine::Weak<CommonLoader> commonStuffLoader;
     engine::Weak<game::TaskHandler> taskHandler;  // on this object; made there on first use
     bool roomLoadComplete = false;
@@ -41,6 +43,7 @@ public:
     std::shared_ptr<const ScenarioEntitySO> loadedRoomScenarioEntity;
     engine::Weak<Character> loadedCharacter;
     engine::Weak<Room> loadedRoom;
+    std::shared_ptr<const DialogueAsset> loadedDialogue;
     std::shared_ptr<const CommonScenarioDataSO> commonScenarioDataSO;
     Completion onScenarioLoadComplete;
 
@@ -57,7 +60,8 @@ public:
     void LoadScenario(int scenarioIndex, bool withDialogue, Completion onComplete);
     bool IsRequestedScenarioAlreadyLoaded(int scenarioIndex) const;
     bool IsAnyOtherScenarioPresentlyLoaded() const { return presentIndex != UNLOADED_IDX; }
-    /// Shows the loaded character and room and the scenario's edit buttons.
+    /// Shows the loaded character and room and the scenario's edit buttons; the character
+    /// speaks as "ScenarioCharacter" from now on.
     void ActivateScenario();
     /// Hides them; they stay loaded.
     void DeActivateScenario();
@@ -75,6 +79,8 @@ private:
     game::CharacterLoader* Characters();
     game::RoomLoader* Rooms();
     CommonLoader* Commons();
+    DialogueAssetLoader* Dialogues();
+    void BindScenarioCharacter();
     static const TasksDataSO* TasksOf(const std::shared_ptr<const ScenarioEntitySO>& entity);
     engine::Routine LoadParts();
     void LoadAgainWhenDownloaded();

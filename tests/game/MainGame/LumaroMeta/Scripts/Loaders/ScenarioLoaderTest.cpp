@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/DialogueSystem/DialogueManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/EntityLoadStep.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioEntity.h"
 #include "tests/game/MainGame/LumaroMeta/Scripts/Managers/StoryManagerWorld.h"
@@ -89,6 +90,28 @@ TEST_F(ScenarioLoaderTest, ARepeatedItemIdIsLoggedAndTheFirstAssetStays) {
     EntityLoadStep::SetUp(twin, save->GetScenarioData(1).CharacterSaveData(), "character");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Duplicate item id found in character assets " + id));
     EXPECT_EQ(twin.GetInstantiatedItem()->allLumaroItems.size(), items);
+}
+
+TEST_F(ScenarioLoaderTest, ADialogueLoadHandsTheAssetToTheDialogueManagerAndAVisitWithoutOneLeavesIt) {
+    DialogueManager& dialogues = Spawn<DialogueManager>("DialogueManager");
+    ASSERT_TRUE(Load(1));
+    ASSERT_NE(player->loadedDialogue, nullptr);
+    ASSERT_EQ(dialogues.presentDialogueAsset, player->loadedDialogue);
+    EXPECT_EQ(dialogues.presentDialogueAsset->name, "dialogue1");
+    EXPECT_NO_THROW(dialogues.GetCurrentDialogueTree("T_1"));
+
+    bool visited = false;
+    visit->LoadScenario(2, false, [&](ScenarioLoader&) { visited = true; });
+    ASSERT_TRUE(Await([&] { return visited; }));
+    EXPECT_EQ(visit->loadedDialogue, nullptr);
+    EXPECT_EQ(dialogues.presentDialogueAsset->name, "dialogue1");
+
+    ASSERT_TRUE(Load(2));
+    EXPECT_EQ(dialogues.presentDialogueAsset->name, "dialogue2");
+    EXPECT_NO_THROW(dialogues.GetCurrentDialogueTree("Initial"));
+    player->UnloadScenario();
+    EXPECT_EQ(player->loadedDialogue, nullptr);
+    EXPECT_EQ(player->GetComponent<DialogueAssetLoader>()->dialogueAssetLoadOperationHandle, nullptr);
 }
 
 TEST_F(ScenarioLoaderTest, APartThatCannotBeReadIsNeverUsedAndTheScenarioIsFetchedFirstInLine) {

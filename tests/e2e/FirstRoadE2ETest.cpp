@@ -48,7 +48,7 @@ constexpr const char* kLevelUpCollect = "GameplayCanvas/XpLevelCompleteView/Pane
 constexpr const char* kStage = "TutorialCanvas/TutorialStage/";
 constexpr const char* kTaskButton = "GameplayCanvas/HomePanel/TaskButton";
 constexpr const char* kTaskPopup = "GameplayCanvas/TaskView";
-constexpr const char* kTaskPopupClose = "GameplayCanvas/TaskView/Panel/CloseButton";
+constexpr const char* kTaskPopupGo = "GameplayCanvas/TaskView/Panel/TaskViewSlot/GoButton";
 
 /// The whole game, headless, on the default content, from an empty data
 /// folder; a test may start it again on the same folder as a new process would.
@@ -323,7 +323,8 @@ TEST_F(FirstRoadTutorialE2ETest, ANewPlayerPlaysTheOpeningTutorialThenServesLeve
     EXPECT_EQ(SavedWallet("XP Level"), 2);
 
     // At home the story's opening lights the task button instead of opening the popup; its
-    // tap opens the popup. From then on, leaving the board opens the popup as before.
+    // tap opens the popup, whose go button pays the first task. From then on, leaving the
+    // board opens the popup as before.
     ASSERT_TRUE(
         RunUntil([&] { return StageShows("Background/UiHighlighter") && StageShows("ChatView"); }, 5.0));
     EXPECT_FALSE(Active(kTaskPopup));
@@ -332,8 +333,16 @@ TEST_F(FirstRoadTutorialE2ETest, ANewPlayerPlaysTheOpeningTutorialThenServesLeve
     ASSERT_TRUE(RunUntil([&] { return Active(kTaskPopup); }, 5.0));
     EXPECT_FALSE(StageShows("ChatView"));
     harness->RunGameSeconds(0.5);
-    Tap(kTaskPopupClose);
-    ASSERT_TRUE(RunUntil([&] { return !Active(kTaskPopup); }, 5.0));
+    Tap(kTaskPopupGo);
+    // The task's opening lines: a tap on each.
+    ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/DialogueView/DialogueChatPanel"); }, 8.0));
+    for (int line = 0; line < 10 && Active("GameplayCanvas/DialogueView"); ++line) {
+        harness->RunGameSeconds(0.5);
+        if (Active("GameplayCanvas/DialogueView/DialogueChatPanel"))
+            Tap("GameplayCanvas/DialogueView/DialogueChatPanel");
+    }
+    ASSERT_FALSE(Active("GameplayCanvas/DialogueView"));
+    ASSERT_TRUE(RunUntil([&] { return !Active(kTaskPopup) && AtHome() && BackBlocks() == 0; }, 8.0));
     EnterBoard();
     // The board built again after the opening: the garden chest's lesson, which opens it for free.
     ASSERT_TRUE(StageShows("ChatView"));

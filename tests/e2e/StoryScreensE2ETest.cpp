@@ -8,7 +8,9 @@
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Text.h"
+#include "game/MainGame/LumaroMeta/Scripts/ChoiceView.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "tests/e2e/GameRun.h"
 
@@ -33,6 +35,12 @@ TEST(StoryScreensScriptTest, AHoldOnTheStoryOpensEditModeWhichOnlyItsDoneButtonL
     const std::string strip = "GameplayCanvas/EditButtonsControllerView";
     const std::string home = "GameplayCanvas/HomePanel";
 
+    const std::set<std::string> task = ActivePaths(data.Path() / "tree-task-popup.json");
+    EXPECT_EQ(task.count("GameplayCanvas/TaskView"), 1u);
+    const std::set<std::string> closed = ActivePaths(data.Path() / "tree-task-closed.json");
+    EXPECT_EQ(closed.count("GameplayCanvas/TaskView"), 0u);
+    EXPECT_EQ(closed.count(home), 1u);
+
     const std::set<std::string> early = ActivePaths(data.Path() / "tree-early-release.json");
     EXPECT_EQ(early.count(strip), 0u);
     EXPECT_EQ(early.count(home + "/StoryTouchSurface/HoldRing"), 0u);
@@ -44,7 +52,8 @@ TEST(StoryScreensScriptTest, AHoldOnTheStoryOpensEditModeWhichOnlyItsDoneButtonL
     const std::set<std::string> back = ActivePaths(data.Path() / "tree-home.json");
     EXPECT_EQ(back.count(strip), 0u);
     EXPECT_EQ(back.count(home), 1u);
-    for (const char* shot : {"story-home.png", "story-edit-mode.png", "story-home-again.png"}) {
+    for (const char* shot :
+         {"story-home.png", "story-task-popup.png", "story-edit-mode.png", "story-home-again.png"}) {
         SCOPED_TRACE(shot);
         ASSERT_TRUE(fs::exists(data.Path() / shot));
         EXPECT_GT(fs::file_size(data.Path() / shot), 1000u);
@@ -75,6 +84,38 @@ TEST_F(StoryScreensE2ETest, TheEpisodeListHasOneCardPerShippedEpisodeBeforeTheCo
     harness->RunGameSeconds(1.0);
     EXPECT_FALSE(Active("GameplayCanvas/ScenarioChoiceView"));
     EXPECT_TRUE(Active("GameplayCanvas/HomePanel"));
+}
+
+TEST_F(StoryScreensE2ETest, APaidChoiceTaskOpensItsChoicePopupWhereATappedLookIsApplied) {
+    ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/HomePanel"); }));
+    harness->RunGameSeconds(1.0);
+    game::DataManager::Instance()->AddRewardValue("Coin", 500, true);  // coins a few orders would earn
+    for (int paid = 0; paid < 2; ++paid) {
+        TapPath("GameplayCanvas/HomePanel/TaskButton");
+        harness->RunGameSeconds(2.0);
+        TapPath("GameplayCanvas/TaskView/Panel/TaskViewSlot/GoButton");
+        harness->RunGameSeconds(paid == 0 ? 7.0 : 3.0);
+    }
+    // Before the first task that offers a note-paid look: the notes are introduced once.
+    ASSERT_TRUE(Active("GameplayCanvas/NoteIntroductionView"));
+    TapPath("GameplayCanvas/NoteIntroductionView/Panel/CloseButton");
+    harness->RunGameSeconds(3.0);
+    ASSERT_TRUE(Active("GameplayCanvas/ChoiceView"));  // the sofa's looks
+    harness->Screenshot(std::filesystem::temp_directory_path() / "story-choice-popup.png");
+    game::ChoiceView* choices = game::GameplayUIManager::GetView<game::ChoiceView>();
+    ASSERT_GE(choices->choiceButtonHandler.Get()->choiceButtons.size(), 2u);
+    EXPECT_FALSE(Active("GameplayCanvas/ChoiceView/Panel/CancelButton"));  // a first visit
+    choices->choiceButtonHandler.Get()->choiceButtons[1].Get()->OnButtonClick();
+    harness->RunGameSeconds(0.5);
+    TapPath("GameplayCanvas/ChoiceView/Panel/ApplyButton");
+    harness->RunGameSeconds(1.0);
+    // The look is locked: asked first, then paid and applied.
+    ASSERT_TRUE(Active("GameplayCanvas/ChoiceUnlockConfirmationView"));
+    harness->Screenshot(std::filesystem::temp_directory_path() / "story-choice-unlock.png");
+    TapPath("GameplayCanvas/ChoiceUnlockConfirmationView/Panel/ConfirmButton");
+    harness->RunGameSeconds(5.0);
+    EXPECT_FALSE(Active("GameplayCanvas/ChoiceView"));
+    EXPECT_FALSE(Active("GameplayCanvas/ChoiceUnlockConfirmationView"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentBar.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/ScenarioLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/PlayerData.h"
@@ -32,6 +33,10 @@ TEST_F(StoryStartE2ETest, AFreshStartShowsTheHomeOnlyOnceScenarioOneIsActive) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "All SCENARIOASSET DATA LOADED -> 2"));
     EXPECT_EQ(game::GameManager::MetaScenarioIndex, 1);
     EXPECT_EQ(game::LumaroManager::Instance()->PresentlyLoadedIndex(), 1);
+    // An unfinished scenario keeps the salon's and the wardrobe's tabs locked until its tasks open them.
+    ASSERT_NE(game::LumaroEnvironmentBar::Instance(), nullptr);
+    EXPECT_FALSE(game::LumaroEnvironmentBar::Instance()->IsSalonUnlocked);
+    EXPECT_FALSE(game::LumaroEnvironmentBar::Instance()->IsWardrobeUnlocked);
 
     // On the board the story hides; back home it shows again.
     harness->RunGameSeconds(1.0);

@@ -66,6 +66,9 @@
 #include "game/MainGame/InternetCheck/InternetChecker.h"
 #include "game/MainGame/InternetCheck/InternetManager.h"
 #include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Choice/ChoiceUnlockConfirmationView.h"
+#include "game/MainGame/LumaroMeta/Scripts/ChoiceView.h"
+#include "game/MainGame/LumaroMeta/Scripts/CoreTaskButton.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueView.h"
 #include "game/MainGame/LumaroMeta/Scripts/DownloadCompleteView.h"
 #include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsController.h"
@@ -74,6 +77,8 @@
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/MetaInteractor.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/MetaVisitHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/NotEnoughCoinView.h"
+#include "game/MainGame/LumaroMeta/Scripts/NoteIntroductionView.h"
 #include "game/MainGame/LumaroMeta/Scripts/PlayerName/PlayerNameInputView.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadButtonHomePanel.h"
@@ -670,6 +675,10 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     EditButtonsControllerView& editStrip = EditButtonsControllerView::Template(canvas);
     // The system popups, over the home and the main popups above.
     TaskView& tasks = TaskView::Template(canvas);
+    ChoiceView& choices = ChoiceView::Template(canvas);
+    ChoiceUnlockConfirmationView& unlockChoice = ChoiceUnlockConfirmationView::Template(canvas);
+    NotEnoughCoinView& notEnoughCoins = NotEnoughCoinView::Template(canvas);
+    NoteIntroductionView& noteIntroduction = NoteIntroductionView::Template(canvas);
     DialogueView& dialogues = DialogueView::Template(canvas);
     SettingView& settings = SettingView::Template(canvas);
     RateUsView& rateUs = RateUsView::Template(canvas);
@@ -727,6 +736,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
     views.views.emplace_back(&shopView);
+    views.views.insert(views.views.end(), {&choices, &unlockChoice, &notEnoughCoins, &noteIntroduction});
     views.views.emplace_back(&downloadComplete);
     views.views.emplace_back(&playerName);
     views.MapViews();
@@ -813,7 +823,8 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             core._canvas = canvas.GetComponent<engine::Canvas>();
             GameplayView& screen = GameplayView::Template(canvas);
             engine::GameObject& screenObject = screen.gameObject();
-            GameplayLayoutHandler::Attach(root, screenObject);
+            GameplayLayoutHandler& layout = GameplayLayoutHandler::Attach(root, screenObject);
+            if (engine::RectTransform* strip = layout._rectTransform.Get()) CoreTaskButton::Template(*strip);
             core.affectedTransforms = {&screenObject};
 
             AddStorageGate(root, core);

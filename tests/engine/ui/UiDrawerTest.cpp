@@ -198,3 +198,30 @@ TEST_F(UiDrawerTest, AnImageWithAShineMaterialDrawsTheBandOverItself) {
               centreBefore.r + centreBefore.g + centreBefore.b + 30);
     EXPECT_EQ(plain.ReadPixel(173, 516), shining.ReadPixel(173, 516));
 }
+
+namespace {
+
+TEST_F(UiDrawerTest, ARectangleTurnedToShowItsBackIsDrawnMirroredNotUpsideDown) {
+    // Red on the left, blue on the right; green along the top row.
+    std::vector<engine::Color32> pixels(4 * 4, engine::Color32(0, 0, 255, 255));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 2; ++x)
+            pixels[y * 4 + x] = engine::Color32(255, 0, 0, 255);
+    for (int x = 0; x < 4; ++x)
+        pixels[x] = engine::Color32(0, 255, 0, 255);
+    engine::SpritePtr sprite = engine::Sprite::FromPixels("Sides", 4, 4, pixels);
+    engine::RectTransform& rect = AddRect("Button", nullptr, {200, 200});
+    engine::Image& image = rect.gameObject().AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    rect.gameObject().transform().SetLocalEulerAngles({0, 180, 0});
+
+    engine::OffscreenPainter painter(540, 960);
+    painter.BeginFrame(540, 960, engine::Color::Black());
+    engine::UiDrawer::DrawAll(painter);
+    painter.EndFrame();
+    EXPECT_GT(painter.ReadPixel(200, 500).b, 200) << "blue now on the left";
+    EXPECT_GT(painter.ReadPixel(340, 500).r, 200) << "red on the right";
+    EXPECT_GT(painter.ReadPixel(270, 395).g, 200) << "still the right way up";
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -411,4 +412,41 @@ TEST_F(WorldDrawerTest, ACameraWithAHookShowsItsKeptOutputUntilTheHookWritesAgai
     frame();
     EXPECT_EQ(painter.ReadPixel(270, 480), engine::Color32(0, 0, 0, 255));
     EXPECT_EQ(painter.ReadPixel(270 + 192, 480), engine::Color32(255, 255, 255, 255));
+}
+
+TEST_F(WorldDrawerTest, AHalfTurnAboutTheVerticalAxisDrawsAMirrorImage) {
+    struct Case {
+        Vector3 turn;
+        bool flipX;  // already flipped by the renderer
+        bool drawnFlipped;
+        float rotation;
+    };
+    const std::vector<Case> cases = {
+        {{0, 180, 0}, false, true, 0.0f},     // its back: mirrored, upright
+        {{0, 180, 0}, true, false, 0.0f},     // a flipped sprite turned round shows as authored
+        {{0, 180, 30}, false, true, 30.0f},   // a turn in the plane, seen from behind
+        {{0, 0, 180}, false, false, 180.0f},  // a half turn in the plane stays upside down
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.turn.x << "," << c.turn.y << "," << c.turn.z << " flip " << c.flipX);
+        SpriteRenderer& button = Renderer("TaskButton", "Default", 0);
+        button.flipX = c.flipX;
+        button.transform().SetEulerAngles(c.turn);
+        RecordingPainter painter = Record();
+        ASSERT_EQ(painter.draws.size(), 1u);
+        EXPECT_EQ(painter.draws[0].options.flipX, c.drawnFlipped);
+        EXPECT_FALSE(painter.draws[0].options.flipY);
+        EXPECT_NEAR(std::fabs(std::remainder(painter.draws[0].options.rotationDegrees - c.rotation, 360.0f)),
+                    0.0f, 1e-3f);
+        engine::DestroyImmediate(button.gameObject());
+    }
+
+    engine::GameObject& object = engine::GameObject::Create("Character");
+    engine::SkeletonAnimation& figure = object.AddComponent<engine::SkeletonAnimation>();
+    figure.Initialize(TwoSlotFigure());
+    figure.transform().SetEulerAngles({0, 180, 0});
+    RecordingPainter turned = Record();
+    ASSERT_FALSE(turned.draws.empty());
+    EXPECT_TRUE(turned.draws[0].options.flipX) << "the figure's body";
 }

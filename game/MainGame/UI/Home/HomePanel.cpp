@@ -14,6 +14,7 @@
 #include "game/MainGame/FX/Curves/CoreGame/ScaleWithCurve.h"
 #include "game/MainGame/FX/Decorations/CommonObjectShineAnimationGroup.h"
 #include "game/MainGame/LumaroMeta/Scripts/MetaTaskButton.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioChoiceButton.h"
 #include "game/MainGame/Managers/GameManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Shop/ShopView.h"
@@ -178,7 +179,7 @@ HomePanel& HomePanel::Template(engine::GameObject& canvas) {
     engine::Button& task = PopupBuilder::LabelledButton(
         root, "TaskButton", "Tasks", {170.0f, -320.0f}, {150.0f, 80.0f},
         engine::Color(0.85f, 0.55f, 0.30f, 1.0f), call(&HomePanel::OnMetaTaskButtonClick));
-    panel.metaTaskButton = &task.gameObject().AddComponent<MetaTaskButton>();
+    panel.metaTaskButton = &MetaTaskButton::Decorate(task.gameObject());
     Pulse(task.gameObject());
 
     engine::Button& settings = PopupBuilder::LabelledButton(
@@ -199,6 +200,16 @@ HomePanel& HomePanel::Template(engine::GameObject& canvas) {
     panel.starterOfferButton = &IAPOfferButton::Template(root, "StarterPack", "Starter", {-190.0f, 330.0f});
     panel.springOfferButton = &IAPOfferButton::Template(root, "SpringOffer", "Spring", {-60.0f, 330.0f});
     panel.christmasOfferButton = &ChristmasOfferButton::Template(root, {190.0f, 330.0f});
+
+    engine::Button& episodes = PopupBuilder::LabelledButton(
+        root, "ScenarioChoiceButton", "Episodes", {170.0f, -410.0f}, {150.0f, 64.0f},
+        PopupBuilder::kQuietButtonColour, [weak] {
+            HomePanel* target = weak.Get();
+            if (BaseHomeButton* button = target == nullptr ? nullptr : target->scenarioChoiceButton.Get())
+                button->OnButtonClick();
+        });
+    panel.scenarioChoiceButton = &ScenarioChoiceButton::Decorate(episodes.gameObject());
+    episodes.gameObject().SetActive(false);  // shown once there is a second episode
     return panel;
 }
 

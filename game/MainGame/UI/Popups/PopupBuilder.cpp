@@ -129,6 +129,15 @@ engine::GameObject& PopupBuilder::AnchoredPanel(engine::GameObject& parent, cons
     return object;
 }
 
+engine::GameObject& PopupBuilder::Decoration(engine::GameObject& parent, const std::string& name,
+                                             engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                                             engine::Color colour) {
+    engine::GameObject& object = AnchoredPanel(parent, name, anchorMin, anchorMax, colour);
+    object.GetComponent<engine::Image>()->raycastTarget = false;
+    object.SetActive(false);
+    return object;
+}
+
 engine::Text& PopupBuilder::AnchoredLabel(engine::GameObject& parent, const std::string& name,
                                           const std::string& text, engine::Vector2 anchorMin,
                                           engine::Vector2 anchorMax, float fontSize, engine::Color colour) {

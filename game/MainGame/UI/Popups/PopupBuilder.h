@@ -49,6 +49,10 @@ public:
     static engine::GameObject& AnchoredPanel(engine::GameObject& parent, const std::string& name,
                                              engine::Vector2 anchorMin, engine::Vector2 anchorMax,
                                              engine::Color colour);
+    /// A coloured image between the anchors that lets taps through, switched off: a lit look's part.
+    static engine::GameObject& Decoration(engine::GameObject& parent, const std::string& name,
+                                          engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                                          engine::Color colour);
     /// A centred text between the anchors; it lets taps through to what is under it.
     static engine::Text& AnchoredLabel(engine::GameObject& parent, const std::string& name,
                                        const std::string& text, engine::Vector2 anchorMin,

@@ -89,7 +89,7 @@ TEST_F(DialogueManagerTest, TheFirstSegmentRowPlaysAndASegmentWithoutOneCallsBac
 }
 
 TEST_F(DialogueManagerTest, TheContentNamesItsOpeningTreeSpeakersAndColours) {
-    engine::ContentFolder folder = engine::ContentFolder::Default();
+    engine::ContentFolder folder(std::filesystem::path(BLOOMVALE_SOURCE_DIR) / "content");
     manager->LoadContent(folder.Open(DialogueManager::kContentFile), folder);
     StartManager();
     EXPECT_EQ(manager->initialDialogue.stringId, "Initial");
@@ -116,7 +116,7 @@ namespace {
 // stands in the line's expression, a colour of its own and a bubble for it.
 TEST_F(DialogueManagerTest, EveryShippedChatLineHasItsSpeakersFigureColourAndBubble) {
     namespace fs = std::filesystem;
-    engine::ContentFolder folder = engine::ContentFolder::Default();
+    engine::ContentFolder folder(std::filesystem::path(BLOOMVALE_SOURCE_DIR) / "content");
     manager->LoadContent(folder.Open(DialogueManager::kContentFile), folder);
     StartManager();
     const std::set<std::string> bubbles = {"Normal", "Happy", "Sad"};

@@ -83,7 +83,9 @@ TEST_F(TutorialStoryHelpersTest, WithNoTaskCardTheFinderHandsOnNoneAndRunsItsExc
     finder.SetGoButton();
     EXPECT_EQ(seen.calls,
               (std::vector<std::string>{"go", "card", "action", "exception", "go", "card", "action"}));
-    EXPECT_EQ(seen.transforms, (std::vector<engine::GameObject*>(4, nullptr)));
+    // The popup's task card has its go button even while no card is shown.
+    engine::GameObject* go = tasks->TaskButtonTransform();
+    EXPECT_EQ(seen.transforms, (std::vector<engine::GameObject*>{go, nullptr, go, nullptr}));
     EXPECT_FALSE(seen.action);
 }
 

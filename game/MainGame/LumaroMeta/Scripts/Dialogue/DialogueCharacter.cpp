@@ -35,7 +35,14 @@ void DialogueCharacter::GenerateCharacter(const CharacterSkeletonAnimation& skel
     if (body != nullptr && body->skeleton() != nullptr && source->skeleton() != nullptr)
         *body->skeleton() = *source->skeleton();
     if (canvas != nullptr) character->SetSortingLayer(canvas->sortingLayerName, canvas->sortingOrder + 1);
-    character->PlayAnimation(IDLE_PREFIX + expressionId);
+    const std::string clip = IDLE_PREFIX + expressionId;
+    for (const CharacterAnimationData& entry : character->characterAnimationsData)
+        if (entry.animationId == clip) {
+            character->PlayAnimation(clip);
+            return;
+        }
+    // A figure whose table leaves the idle clip out (the story character's) still stands in it.
+    character->SetAnimation(clip, true, 0);
 }
 
 }  // namespace game

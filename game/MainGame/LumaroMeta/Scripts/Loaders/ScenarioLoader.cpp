@@ -9,6 +9,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Environment/StoryPlacement.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/ScenarioCatalogHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioEntity.h"
 
 namespace game {
@@ -44,6 +45,16 @@ game::CharacterLoader* ScenarioLoader::Characters() {
 game::RoomLoader* ScenarioLoader::Rooms() {
     if (roomLoader.Get() == nullptr) roomLoader = GetComponent<game::RoomLoader>();
     return roomLoader.Get();
+}
+
+game::TaskHandler* ScenarioLoader::TaskHandler() {
+    if (taskHandler.Get() == nullptr) taskHandler = GetComponent<game::TaskHandler>();
+    if (taskHandler.Get() == nullptr) taskHandler = &gameObject().AddComponent<game::TaskHandler>();
+    return taskHandler.Get();
+}
+
+const TasksDataSO* ScenarioLoader::TasksOf(const std::shared_ptr<const ScenarioEntitySO>& entity) {
+    return entity == nullptr ? nullptr : entity->TasksDataSO();
 }
 
 CommonLoader* ScenarioLoader::Commons() {
@@ -143,6 +154,17 @@ engine::Routine ScenarioLoader::LoadParts() {
         LoadAgainWhenDownloaded();
         co_return;
     }
+    // A finished scenario opens every tab; otherwise its tasks open the ones they work in.
+    if (LumaroEnvironmentBar* bar = LumaroEnvironmentBar::Instance()) {
+        LumaroPlayerDataHandler* save = LumaroPlayerDataHandler::Instance();
+        if (save != nullptr && save->GetScenarioData(scenario).IsCompleted)
+            bar->UnlockEnvironments();
+        else
+            bar->LockEnvironments();
+    }
+    if (game::TaskHandler* tasks = TaskHandler())
+        tasks->Init(scenario, TasksOf(loadedCharacterScenarioEntity), TasksOf(loadedRoomScenarioEntity),
+                    commonScenarioDataSO->TasksDataSO(), commonScenarioDataSO->SegmentRewardData());
     Completion done = std::move(onScenarioLoadComplete);
     onScenarioLoadComplete = nullptr;
     if (done) done(*this);
@@ -182,6 +204,7 @@ void ScenarioLoader::LoadAgainWhenDownloaded() {
 }
 
 void ScenarioLoader::ActivateScenario() {
+    if (game::TaskHandler* tasks = TaskHandler()) tasks->OnScenarioActivated();
     LumaroEnvironmentHandler* environments = LumaroEnvironmentHandler::Instance();
     if (environments == nullptr) {  // no story world: they show where they stand
         ToggleCharacterDisplay(true);
@@ -209,6 +232,7 @@ void ScenarioLoader::ActivateScenario() {
 }
 
 void ScenarioLoader::DeActivateScenario() {
+    if (game::TaskHandler* tasks = TaskHandler()) tasks->OnScenarioDeactivated();
     if (LumaroEnvironmentHandler* environments = LumaroEnvironmentHandler::Instance())
         environments->DeregisterOnEnvironmentChanged(environmentListener_);
     ToggleCharacterDisplay(false);
@@ -236,6 +260,7 @@ void ScenarioLoader::UnloadScenario() {
     if (CommonLoader* commons = Commons()) commons->UnloadAsset();
     if (loadDialogue)
         if (DialogueAssetLoader* dialogues = Dialogues()) dialogues->UnloadAsset();
+    if (game::TaskHandler* tasks = TaskHandler()) tasks->OnScenarioUnload();
     characterLoadComplete = roomLoadComplete = dialogueLoadComplete = commonStuffLoadComplete = false;
     presentIndex = UNLOADED_IDX;
     loadedCharacterScenarioEntity = nullptr;

@@ -12,6 +12,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/DialogueAssetLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/RoomLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/CommonScenarioDataSO.h"
+#include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskHandler.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ public:
     engine::Weak<game::RoomLoader> roomLoader;
     engine::Weak<DialogueAssetLoader> dialogueAssetLoader;  // added to this object when not set
     engine::Weak<CommonLoader> commonStuffLoader;
+    engine::Weak<game::TaskHandler> taskHandler;  // on this object; made there on first use
     bool roomLoadComplete = false;
     bool characterLoadComplete = false;
     bool dialogueLoadComplete = false;
@@ -49,6 +51,7 @@ public:
     bool IsScenarioActive() const { return isActive; }
     Character* LoadedCharacter() const { return loadedCharacter.Get(); }
     Room* LoadedRoom() const { return loadedRoom.Get(); }
+    game::TaskHandler* TaskHandler();
     /// The board area the loaded scenario opens; 0 when none or nothing is loaded.
     int UnlockAreaIndex() const { return commonScenarioDataSO ? commonScenarioDataSO->UnlockAreaIndex() : 0; }
 
@@ -57,7 +60,8 @@ public:
     void LoadScenario(int scenarioIndex, bool withDialogue, Completion onComplete);
     bool IsRequestedScenarioAlreadyLoaded(int scenarioIndex) const;
     bool IsAnyOtherScenarioPresentlyLoaded() const { return presentIndex != UNLOADED_IDX; }
-    /// Shows the loaded character and room; the character speaks as "ScenarioCharacter" from now on.
+    /// Shows the loaded character and room and the scenario's edit buttons; the character
+    /// speaks as "ScenarioCharacter" from now on.
     void ActivateScenario();
     /// Hides them; they stay loaded.
     void DeActivateScenario();
@@ -77,6 +81,7 @@ private:
     CommonLoader* Commons();
     DialogueAssetLoader* Dialogues();
     void BindScenarioCharacter();
+    static const TasksDataSO* TasksOf(const std::shared_ptr<const ScenarioEntitySO>& entity);
     engine::Routine LoadParts();
     void LoadAgainWhenDownloaded();
 };

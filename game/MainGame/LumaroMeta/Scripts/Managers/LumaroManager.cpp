@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/Analytics/MetaAnalytics.h"
+#include "game/MainGame/Analytics/TimeBasedAnalyticsHandler.h"
 #include "game/MainGame/AssetManagement/ScenarioDownloader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/ScenarioCommandFactory.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/ScenarioEntityCommandFactory.h"
@@ -17,6 +19,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
 #include "game/MainGame/Managers/GameManager.h"
+#include "game/MainGame/TimerUtility/TimeHandler.h"
 #include "game/MainGame/UI/Loading/LoadingView.h"
 #include "game/MainGame/UI/Loading/TransitionView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
@@ -77,6 +80,11 @@ void LumaroManager::Start() {
     game::LumaroPlayerDataHandler* save = lumaroPlayerDataHandler.Get();
     if (save != nullptr && !save->IsLoaded()) save->LoadData();
     currentScenarioLoader = playerScenarioLoader;
+    dayChange_ = TimeHandler::OnDayChangedEvent.Add([self = engine::Weak<LumaroManager>(this)] {
+        TimeBasedAnalyticsHandler* days = TimeBasedAnalyticsHandler::Instance();
+        if (LumaroManager* manager = self.Get())
+            manager->OnDayChange(days == nullptr ? 0 : days->PlayerDayCount());
+    });
     game::ScenarioCatalogHandler* catalog = scenarioCatalogHandler.Get();
     if (catalog == nullptr || playerScenarioLoader.Get() == nullptr) {
         engine::Log::Error("LumaroManager: no catalog or player loader; the home shows without a story");
@@ -264,6 +272,23 @@ int LumaroManager::GetLocallyAvailableScenarioIndex() const {
     return number;
 }
 
+void LumaroManager::OnDestroy() {
+    dayChange_.Reset();
+    Manager<LumaroManager>::OnDestroy();
+}
+
+void LumaroManager::OnDayChange(int dayCount) {
+    TaskHandler* tasks = activeScenarioTaskHandler.Get();
+    int highest = 0;
+    if (tasks != nullptr && !tasks->GetTaskProgress().empty()) highest = *tasks->GetTaskProgress().rbegin();
+    MetaAnalytics::MetaProgressByDays(dayCount, presentlyLoadedIndex, highest);
+}
+
+TaskHandler* LumaroManager::PlayerScenarioTaskHandler() const {
+    ScenarioLoader* player = playerScenarioLoader.Get();
+    return player == nullptr ? nullptr : player->TaskHandler();
+}
+
 void LumaroManager::OnGameplayStart() {
     if (ScenarioLoader* current = currentScenarioLoader.Get()) DeactivateScenario(*current);
 }
@@ -284,8 +309,9 @@ void LumaroManager::ActivateScenario(ScenarioLoader& loader) {
     presentlyLoadedIndex = loader.LoadedScenarioIndex();
     activeCharacter = loader.LoadedCharacter();
     activeRoom = loader.LoadedRoom();
-    // The segment count comes with the task handler; until then no segment is done.
-    GameManager::SetMetaProgress(presentlyLoadedIndex, 0);
+    activeScenarioTaskHandler = loader.TaskHandler();
+    TaskHandler* tasks = PlayerScenarioTaskHandler();
+    GameManager::SetMetaProgress(presentlyLoadedIndex, tasks == nullptr ? 0 : tasks->GetCompletedSegment());
     loader.ActivateScenario();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioAssetDataSO.h"
@@ -22,6 +23,7 @@ class ScenarioCommandFactory;
 class ScenarioDownloader;
 class ScenarioEntityCommandFactory;
 class ScenarioLoader;
+class TaskHandler;
 
 /// The story side's singleton: it owns the story's parts (catalog,
 /// downloader, the player's and the visit loader, the save repair, the save,
@@ -48,7 +50,8 @@ public:
     engine::Weak<ScenarioEntityCommandFactory> commandFactory;
     engine::Weak<game::ScenarioCommandFactory> scenarioCommandFactory;
     engine::Weak<game::RevealHandler> revealHandler;
-    std::vector<Action> onScenarioLoadActionList;  // run as every load begins
+    std::vector<Action> onScenarioLoadActionList;         // run as every load begins
+    engine::Weak<TaskHandler> activeScenarioTaskHandler;  // stays through a deactivation
     engine::Weak<Character> activeCharacter;
     engine::Weak<Room> activeRoom;
     engine::Weak<ScenarioLoader> currentScenarioLoader;  // the loader of the last load
@@ -64,6 +67,9 @@ public:
     game::ScenarioCommandFactory* ScenarioCommandFactory() const { return scenarioCommandFactory.Get(); }
     game::RevealHandler* RevealHandler() const { return revealHandler.Get(); }
     ScenarioLoader* PlayerScenarioLoader() const { return playerScenarioLoader.Get(); }
+    TaskHandler* ActiveScenarioTaskHandler() const { return activeScenarioTaskHandler.Get(); }
+    /// The player's loader's task handler, whichever scenario is shown.
+    TaskHandler* PlayerScenarioTaskHandler() const;
     ScenarioLoader* VisitScenarioLoader() const { return visitScenarioLoader.Get(); }
     bool IsOtherScenarioInVisit() const;
     /// The board area that the player's scenario opens when finished; 0 for none.
@@ -105,10 +111,9 @@ public:
 
     void OnGameplayStart();  // the board is entered: the story hides
     void OnGameplayEnd();    // the board is left: the story shows again
-
-    std::unique_ptr<engine::Component> Clone() const override {
-        return std::make_unique<LumaroManager>(*this);
-    }
+    /// A new play day: the progress event with the day count, the shown
+    /// scenario and the highest task done in it (0 for none).
+    void OnDayChange(int dayCount);
 
     /// Puts the manager and its parts on the story manager's object (still
     /// inactive): the catalog, the downloader, the two loaders on children of
@@ -118,6 +123,7 @@ public:
 
 protected:
     void Start() override;  // the beginning of the story
+    void OnDestroy() override;
 
 private:
     struct LoadRequest {
@@ -138,6 +144,7 @@ private:
     void FinishLoad();
     static bool LoadingScreenStands();
 
+    engine::Subscription dayChange_;
     std::deque<LoadRequest> pendingLoads_;  // loads asked while one runs, oldest first
     bool loadRunning_ = false;
     // Waits for the player's scenario when nothing is on the device.

@@ -54,25 +54,30 @@ engine::SpritePtr WhiteSquare() {
         "RevealCurtain", 1, 1, std::vector<engine::Color32>(1, engine::Color32(255, 255, 255, 255)), info);
 }
 
+// The stage's own canvas over the home: a clear sheet that keeps the home's buttons from taps
+// for the whole reveal, and the tap region that the sequence turns on when it waits for the player.
 void BuildTapRegion(engine::GameObject& root, CharacterRevealSetup& setup) {
-    engine::GameObject& tap = engine::GameObject::Create("TapRegion", &root);
-    tap.AddComponent<engine::RectTransform>();
-    tap.AddComponent<engine::Canvas>().sortingOrder = RevealStageTemplates::kTapRegionSortingOrder;
-    engine::CanvasScaler& scaler = tap.AddComponent<engine::CanvasScaler>();
+    engine::GameObject& canvas = engine::GameObject::Create("RevealCanvas", &root);
+    canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>().sortingOrder = RevealStageTemplates::kTapRegionSortingOrder;
+    engine::CanvasScaler& scaler = canvas.AddComponent<engine::CanvasScaler>();
     scaler.referenceResolution = {540.0f, 960.0f};
     scaler.matchWidthOrHeight = 0.5f;
-    tap.AddComponent<engine::GraphicRaycaster>();
+    canvas.AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject& blocker = engine::GameObject::Create("Blocker", &canvas);
+    blocker.AddComponent<engine::RectTransform>().SetStretch();
+    blocker.AddComponent<engine::Image>().color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
 
-    engine::GameObject& area = engine::GameObject::Create("RevealTapRegion", &tap);
-    area.AddComponent<engine::RectTransform>().SetStretch();
-    area.AddComponent<engine::Image>().color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    engine::GameObject& tap = engine::GameObject::Create("TapRegion", &canvas);
+    tap.AddComponent<engine::RectTransform>().SetStretch();
+    tap.AddComponent<engine::Image>().color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
     engine::Weak<CharacterRevealSetup> weak(&setup);
-    engine::Button& click = area.AddComponent<engine::Button>();
+    engine::Button& click = tap.AddComponent<engine::Button>();
     click.onClick.AddListener(&click, [weak] {
         if (CharacterRevealSetup* stage = weak.Get()) stage->OnTapRegionClicked();
     });
     engine::Text& hint =
-        PopupBuilder::Label(area, "Hint", "Tap to continue", {0.0f, -380.0f}, {480.0f, 50.0f}, 30.0f);
+        PopupBuilder::Label(tap, "Hint", "Tap to continue", {0.0f, -380.0f}, {480.0f, 50.0f}, 30.0f);
     hint.color = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
     hint.raycastTarget = false;
     tap.SetActive(false);

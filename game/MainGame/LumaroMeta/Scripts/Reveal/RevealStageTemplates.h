@@ -7,9 +7,10 @@ namespace game {
 
 /// The game's two reveal stages. The character's: a dark curtain over the
 /// home with a spotlight that the stage animator's "Reveal In Animation"
-/// opens at the light-up, the point the character stands on, and a
-/// full-screen tap region ("Tap to continue") that appears when the
-/// sequence waits for the player. The room's stage has no pictures: the
+/// opens at the light-up, the point the character stands on, a clear sheet
+/// that keeps the home from taps while the reveal runs, and a full-screen
+/// tap region ("Tap to continue") that appears when the sequence waits for
+/// the player. The room's stage has no pictures: the
 /// room's own items play it.
 class RevealStageTemplates final {
 public:

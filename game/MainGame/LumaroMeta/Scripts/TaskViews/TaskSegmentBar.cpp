@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskHandler.h"
 #include "game/MainGame/UI/Widgets/UIPerfectFill.h"
 
 namespace game {
@@ -20,7 +21,9 @@ void TaskSegmentBar::SetActive(bool flag) {
 }
 
 void TaskSegmentBar::UpdateProgressState() {
-    UpdateSegmentCompletionState(0);
+    TaskHandler* handler = TaskHandler::PlayerTaskHandler();
+    UpdateSegmentCompletionState(handler == nullptr ? 0
+                                                    : static_cast<int>(handler->GetTaskProgress().size()));
 }
 
 void TaskSegmentBar::UpdateSegmentCompletionState(int done) {

@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueChatBox.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueImageBox.h"
 #include "tests/game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueWorld.h"
@@ -190,6 +191,7 @@ TEST_F(DialogueChatPanelTest,
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
 
     chat->imageBoxPrefab = {};
+    engine::SpriteLibrary::SetRoot(std::string(BLOOMVALE_SOURCE_DIR) + "/content");
     view->HideView();
     manager->Init(Asset(R"({"dialogueContainers": [{"treeId": "P", "dialogues": [
         {"kind": "ImageDialogueDataSo", "id": "p", "dialogueImageSprite": "UI/Card"}]}]})"));
@@ -199,6 +201,7 @@ TEST_F(DialogueChatPanelTest,
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "No ChatBox Found For Given Type ImageDialogueDataSo");
     }
+    engine::SpriteLibrary::SetRoot("content");
 }
 
 TEST(DialogueChatBoxNames, ThePlayersNameIsPutInEveryPlaceAndCannotOpenATag) {

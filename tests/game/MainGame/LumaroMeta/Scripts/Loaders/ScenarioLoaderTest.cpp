@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "game/MainGame/DialogueSystem/DialogueManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Loaders/EntityLoadStep.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioEntity.h"
 #include "tests/game/MainGame/LumaroMeta/Scripts/Managers/StoryManagerWorld.h"
 
@@ -56,11 +59,37 @@ TEST_F(ScenarioLoaderTest, AScenarioLoadsItsEntitiesWithCommandsAndRepairedSaves
     player->LoadScenario(1, true, [&](ScenarioLoader&) { ++again; });
     EXPECT_EQ(again, 1);
 
-    // Another scenario first takes the old one out of the world.
+    // Another scenario first takes the old one out of the world and releases every part of it
+    // before any part of the new one arrives.
     std::shared_ptr<const ScenarioEntitySO> oldRoom = player->loadedRoomScenarioEntity;
+    engine::LogCapture log;
     ASSERT_TRUE(Load(2));
     EXPECT_EQ(oldRoom->InstantiatedEntity(), nullptr);
     EXPECT_EQ(player->LoadedScenarioIndex(), 2);
+    std::vector<std::string> lines;
+    for (const engine::LogEntry& entry : log.Entries())
+        lines.push_back(entry.text);
+    auto at = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    const auto firstArrival = std::min(at("Character load complete"), at("Room load complete"));
+    for (const char* released : {"Releasing char1", "Releasing char1_animations_data", "Releasing room1",
+                                 "Releasing scenario1_common_data"}) {
+        SCOPED_TRACE(released);
+        EXPECT_LT(at(released), firstArrival);
+    }
+}
+
+TEST_F(ScenarioLoaderTest, ARepeatedItemIdIsLoggedAndTheFirstAssetStays) {
+    ASSERT_TRUE(Load(1));
+    ScenarioEntitySO twin = *player->loadedCharacterScenarioEntity;  // the same entity in the scene
+    const std::size_t items = twin.GetInstantiatedItem()->allLumaroItems.size();
+    const std::string id = twin.entityAssets.front()->ItemId().Id();
+    twin.entityAssets.push_back(twin.entityAssets.front());
+    engine::LogCapture log;
+    EntityLoadStep::SetUp(twin, save->GetScenarioData(1).CharacterSaveData(), "character");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Duplicate item id found in character assets " + id));
+    EXPECT_EQ(twin.GetInstantiatedItem()->allLumaroItems.size(), items);
 }
 
 TEST_F(ScenarioLoaderTest, ADialogueLoadHandsTheAssetToTheDialogueManagerAndAVisitWithoutOneLeavesIt) {

@@ -13,6 +13,7 @@
 #include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/MetaInteractor.h"
 #include "game/MainGame/Managers/GameManager.h"
+#include "game/MainGame/TimerUtility/TimeHandler.h"
 #include "tests/game/MainGame/LumaroMeta/Scripts/Managers/StoryManagerWorld.h"
 
 namespace game {
@@ -183,6 +184,17 @@ TEST_F(StoryStartTest, TheBoardHidesTheStoryAndLeavingItShowsItAgain) {
     EXPECT_NE(manager->ActiveRoom(), nullptr);
     EXPECT_EQ(GameManager::MetaScenarioIndex, 1);
     EXPECT_TRUE(catalog->checkRoutine.Running());  // a download may have ended on the board
+}
+
+TEST_F(StoryStartTest, ANewPlayDaySendsTheShownScenarioAndItsHighestDoneTask) {
+    ASSERT_TRUE(AwaitLoadingDone());
+    engine::LogCapture log;
+    TimeHandler::RaiseOnDayChange();  // no day count kept in this world: 0
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "MetaProgressByDays:0:1:0"));
+    save->GetScenarioData(1).RoomSaveData().UpdatePlayerProgress(5);
+    save->GetScenarioData(1).CharacterSaveData().UpdatePlayerProgress(3);
+    manager->OnDayChange(4);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "MetaProgressByDays:4:1:5"));
 }
 
 }  // namespace

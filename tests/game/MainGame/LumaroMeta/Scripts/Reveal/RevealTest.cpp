@@ -18,6 +18,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/EntityAssetSO.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ItemsDataSO.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioEntity.h"
+#include "tests/game/MainGame/SoundHandling/SoundSession.h"
 #include "tests/support/EngineWorld.h"
 
 namespace game {
@@ -158,6 +159,67 @@ TEST_F(RevealTest, TheCharacterStageLightsUpThePlayersLookAndAnswersOneTap) {
     EXPECT_TRUE(SceneItem(*character, "redHair").IsSet);
     RunFrames(1);
     EXPECT_EQ(this->world().FindObjectOfType<CharacterRevealSetup>(true), nullptr);
+}
+
+// The stage's sounds, in the order the audio device is asked for them.
+class RevealSoundTest : public ::testing::Test {
+protected:
+    RevealSoundTest() { engine::Prefs::Use(store); }
+    ~RevealSoundTest() override {
+        session.reset();
+        engine::Prefs::Use(nullptr);
+    }
+
+    // The bank events of the plays so far, after the first `from`.
+    std::vector<std::string> Played(std::size_t from = 0) const {
+        std::vector<std::string> events;
+        std::vector<engine::AudioCall> plays = session->backend->CallsOf(engine::AudioCall::Kind::Play);
+        for (std::size_t i = from; i < plays.size(); ++i) {
+            const std::string file = session->backend->FileOf(plays[i].sound);
+            for (const char* event :
+                 {"Music/MetaBackgroundMusic", "Music/Reveal_Music", "SFX/Reveal_Sad", "SFX/Reveal_In",
+                  "SFX/Reveal_Walk", "SFX/Reveal_Cracker", "SFX/Reveal_Out"})
+                if (file == sound_test::SoundSession::FileOf(std::string("event:/") + event))
+                    events.push_back(event);
+        }
+        return events;
+    }
+    std::size_t PlayCount() const { return session->backend->CallsOf(engine::AudioCall::Kind::Play).size(); }
+
+    std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
+    std::unique_ptr<sound_test::SoundSession> session = std::make_unique<sound_test::SoundSession>();
+};
+
+TEST_F(RevealSoundTest, TheCharacterStagePlaysItsSoundsInOrder) {
+    session->Start();
+    std::shared_ptr<ScenarioEntitySO> character = Entity("Mira", {"plainHair"}, {}, true);
+    std::shared_ptr<ScenarioEntitySO> room = Entity("Room1", {"oldSofa"}, {}, false);
+    character->InstantiatedEntity()->GetComponent<Character>()->Initialize(1, {});
+    RevealHandler& handler = engine::GameObject::Create("LumaroManager").AddComponent<RevealHandler>();
+    const std::size_t before = PlayCount();
+    const std::size_t stops = session->backend->CallsOf(engine::AudioCall::Kind::Stop).size();
+    handler.BeginRevealSequence(character, room, [] {});
+    session->engine().RunFrames(1);
+    EXPECT_EQ(Played(before), std::vector<std::string>{"SFX/Reveal_Sad"});
+    EXPECT_GT(session->backend->CallsOf(engine::AudioCall::Kind::Stop).size(), stops);  // the story music
+
+    session->engine().Advance(3.2);  // the sad clip (1.5 s) and 1.8 s more: not yet lit
+    EXPECT_EQ(Played(before).size(), 1u);
+    session->engine().Advance(0.2);
+    EXPECT_EQ(Played(before),
+              (std::vector<std::string>{"SFX/Reveal_Sad", "SFX/Reveal_In", "SFX/Reveal_Walk"}));
+    session->engine().Advance(1.9);  // the cracker 1.8 s after the light-up
+    EXPECT_EQ(Played(before).back(), "SFX/Reveal_Cracker");
+
+    CharacterRevealSetup* stage = session->engine().world().FindObjectOfType<CharacterRevealSetup>(true);
+    ASSERT_NE(stage, nullptr);
+    const std::size_t beforeTap = PlayCount();
+    stage->OnTapRegionClicked();
+    session->engine().RunFrames(2);
+    std::vector<std::string> after = Played(beforeTap);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front(), "SFX/Reveal_Out");
+    EXPECT_NE(std::find(after.begin(), after.end(), "Music/MetaBackgroundMusic"), after.end());
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Weak.h"
+#include "game/MainGame/LumaroMeta/Scripts/Choice/ApplyButton.h"
+#include "game/MainGame/LumaroMeta/Scripts/Choice/CancelButton.h"
+#include "game/MainGame/LumaroMeta/Scripts/Choice/OptionButtonHandler.h"
+#include "game/MainGame/UIManagement/BaseView.h"
+#include "game/MainGame/UIManagement/IQueueElement.h"
+#include "game/MainGame/UIManagement/IStackElement.h"
+
+namespace game {
+
+class TaskDataSO;
+
+/// The popup where the player picks the look of a task with choices, one
+/// button per look (OptionButtonHandler does the looks' work). It opens on
+/// the look in place, previewed and saved; Apply keeps the previewed look.
+/// Opened right after a choice task is paid (first visit: no cancel, the back
+/// key does nothing) and again from the task's edit button (second visit:
+/// Cancel and the back key put the old look back). Opens through the popup
+/// queue. A view of GameplayUIManager.
+class ChoiceView final : public BaseView, public IStackElement, public IQueueElement {
+public:
+    using Callback = std::function<void()>;
+
+    engine::Weak<ApplyButton> applyButton;  // set by the template
+    engine::Weak<CancelButton> cancelButton;
+    engine::Weak<OptionButtonHandler> choiceButtonHandler;
+    Callback onCommandComplete;
+    Callback onCommandCancel;
+    std::shared_ptr<TaskDataSO> taskData;
+
+    /// Keeps the task and the callbacks (either may be empty), sets the
+    /// looks up (previewed and saved) and queues the popup.
+    void ShowView(std::shared_ptr<TaskDataSO> task, bool secondVisit, Callback onComplete, Callback onCancel);
+    void OnOpenResponseReceived() override;  // opens; the camera frames the task
+    void OnBackClick() override;             // cancels on a second visit only
+    void OnApply();
+    void OnCancel();
+
+    static ChoiceView& Template(engine::GameObject& canvas);
+
+private:
+    bool IsSecondVisit() const;
+};
+
+}  // namespace game

@@ -334,14 +334,10 @@ TEST_F(FirstRoadTutorialE2ETest, ANewPlayerPlaysTheOpeningTutorialThenServesLeve
     EXPECT_FALSE(StageShows("ChatView"));
     harness->RunGameSeconds(0.5);
     Tap(kTaskPopupGo);
-    // The task's opening lines: a tap on each.
-    ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/DialogueView/DialogueChatPanel"); }, 8.0));
-    for (int line = 0; line < 10 && Active("GameplayCanvas/DialogueView"); ++line) {
-        harness->RunGameSeconds(0.5);
-        if (Active("GameplayCanvas/DialogueView/DialogueChatPanel"))
-            Tap("GameplayCanvas/DialogueView/DialogueChatPanel");
-    }
-    ASSERT_FALSE(Active("GameplayCanvas/DialogueView"));
+    // The task's opening dialogue: the card, the player's name and a tap on each line; the
+    // closing scenes are skipped.
+    ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/DialogueView"); }, 8.0));
+    ASSERT_TRUE(PlayFirstTaskDialogues(*harness));
     ASSERT_TRUE(RunUntil([&] { return !Active(kTaskPopup) && AtHome() && BackBlocks() == 0; }, 8.0));
     EnterBoard();
     // The board built again after the opening: the garden chest's lesson, which opens it for free.

@@ -49,6 +49,40 @@ inline std::string WriteNoTutorialSettings(const std::filesystem::path& folder) 
 ///
 /// A run must log no error: every error line fails the test, unless the test
 /// said it expects a line holding that text (ExpectError) before the end.
+/// Plays the first story task's dialogues through in a running game: taps the
+/// opening card and each chat line, confirms the name popup with name, and
+/// skips the closing scenes. Returns once no dialogue has shown for 3 s; false
+/// when one still shows after maxSeconds.
+inline bool PlayFirstTaskDialogues(engine::Harness& harness, const std::string& name = "Robin",
+                                   double maxSeconds = 40.0) {
+    auto active = [&harness](const std::string& path) {
+        engine::GameObject* object = harness.world().FindByPath(path);
+        return object != nullptr && object->activeInHierarchy();
+    };
+    auto tap = [&harness](const std::string& path) {
+        return harness.Run({R"({"op":"tap","path":")" + path + R"("})"}).ok;
+    };
+    const std::string view = "GameplayCanvas/DialogueView";
+    const std::string popup = "GameplayCanvas/PlayerNameInputView";
+    double quiet = 0.0;
+    for (double waited = 0.0; waited < maxSeconds && quiet < 3.0; waited += 0.25) {
+        harness.RunGameSeconds(0.25);
+        if (active(popup)) {
+            tap(popup + "/Panel/InputField");
+            harness.Run({R"({"op":"text","value":")" + name + R"("})", R"({"op":"frames","count":2})"});
+            tap(popup + "/Panel/OkayButton");
+        } else if (active(view + "/DialogueBlackPanel")) {
+            tap(view + "/DialogueBlackPanel");
+        } else if (active(view + "/DialogueChatPanel")) {
+            tap(view + "/DialogueChatPanel");
+        } else if (active(view + "/SkipButton")) {
+            tap(view + "/SkipButton");
+        }
+        quiet = active(view) || active(popup) ? 0.0 : quiet + 0.25;
+    }
+    return quiet >= 3.0;
+}
+
 class GameRun : public ::testing::Test {
 protected:
     explicit GameRun(bool agreedToTerms = true, bool tutorials = false) {

@@ -94,7 +94,12 @@ TEST_F(StoryScreensE2ETest, APaidChoiceTaskOpensItsChoicePopupWhereATappedLookIs
         TapPath("GameplayCanvas/HomePanel/TaskButton");
         harness->RunGameSeconds(2.0);
         TapPath("GameplayCanvas/TaskView/Panel/TaskViewSlot/GoButton");
-        harness->RunGameSeconds(paid == 0 ? 7.0 : 3.0);
+        if (paid == 0) {
+            ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/DialogueView"); }, 8.0));
+            ASSERT_TRUE(PlayFirstTaskDialogues(*harness));
+        } else {
+            harness->RunGameSeconds(3.0);
+        }
     }
     // Before the first task that offers a note-paid look: the notes are introduced once.
     ASSERT_TRUE(Active("GameplayCanvas/NoteIntroductionView"));

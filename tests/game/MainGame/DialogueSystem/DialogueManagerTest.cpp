@@ -127,6 +127,19 @@ TEST_F(DialogueManagerTest, EveryShippedChatLineHasItsSpeakersFigureColourAndBub
         const std::string world = "content/Story/scenario" + std::to_string(n) + "_world/";
         std::ifstream in(fs::path(BLOOMVALE_SOURCE_DIR) / (world + "dialogue" + std::to_string(n) + ".json"));
         engine::json::Value value = engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        // The chat lines alone: the other kinds' pictures and scenes are read from their packs.
+        engine::json::Value chats = engine::json::Value::array();
+        for (engine::json::Value& tree : value["dialogueContainers"]) {
+            engine::json::Value lines = engine::json::Value::array();
+            for (engine::json::Value& entry : tree["dialogues"])
+                if (entry["kind"] == "ChatDialogueDataSo") {
+                    entry.erase("nextDialogueData");
+                    lines.push_back(entry);
+                }
+            tree["dialogues"] = lines;
+            if (!lines.empty()) chats.push_back(tree);
+        }
+        value["dialogueContainers"] = chats;
         DialogueAsset asset = DialogueReaders::ReadDialogueAsset(ContentNode(nullptr, "dialogue", value));
         std::ifstream skeletonIn(fs::path(BLOOMVALE_SOURCE_DIR) /
                                  (world + "char" + std::to_string(n) + "_skeleton.json"));

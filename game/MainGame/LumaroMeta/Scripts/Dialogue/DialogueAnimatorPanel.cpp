@@ -34,6 +34,15 @@ void DialogueAnimatorPanel::OnDialogueSkip() {
     if (onDialogueComplete && dialogueData != nullptr) onDialogueComplete(dialogueData);
 }
 
+void DialogueAnimatorPanel::OnViewHide() {
+    if (DialogueAnimatorAnimation* scene = dialogueAnimatorAnimation.Get()) {
+        dialogueAnimatorAnimation = nullptr;
+        scene->gameObject().SetActive(false);
+        engine::Destroy(scene->gameObject());
+    }
+    SetActive(false);
+}
+
 DialogueAnimatorPanel& DialogueAnimatorPanel::Template(engine::GameObject& parent) {
     engine::GameObject& root = engine::GameObject::Create("DialogueAnimatorPanel", &parent);
     root.SetActive(false);

@@ -23,6 +23,8 @@ public:
     void SetActive(bool active) override;
     void OnDialogueSkip() override;  // also the copy's completion
     Entry DialogueData() const override { return dialogueData; }
+    /// The view hides: a scene still showing goes without completing.
+    void OnViewHide() override;
 
     /// Builds the panel, inactive, filling the parent.
     static DialogueAnimatorPanel& Template(engine::GameObject& parent);

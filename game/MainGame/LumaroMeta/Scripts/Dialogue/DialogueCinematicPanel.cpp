@@ -72,6 +72,19 @@ void DialogueCinematicPanel::OnDialogueSkip() {
     Complete();
 }
 
+void DialogueCinematicPanel::OnViewHide() {
+    // A skip may have started the next entry just before the hide; it must not
+    // stand over the next dialogue's first line.
+    animationRoutine.Stop();
+    animationIndex = 0;
+    if (CinematicRigAnimation* clone = cinematicAnimation.Get()) {
+        cinematicAnimation = nullptr;
+        clone->StopAnimation();
+        engine::Destroy(clone->gameObject());
+    }
+    SetActive(false);
+}
+
 void DialogueCinematicPanel::Complete() {
     CinematicRigAnimation* clone = cinematicAnimation.Get();
     if (clone == nullptr) return;  // ended already: a skip after the chain's own end

@@ -31,6 +31,8 @@ public:
     void SetActive(bool active) override;
     void OnDialogueSkip() override;
     Entry DialogueData() const override { return dialogueData; }
+    /// The view hides: a step still playing ends quietly, without completing.
+    void OnViewHide() override;
 
     void OnScreenTap();
 

@@ -79,6 +79,12 @@ void DialogueNarrativePanel::OnDialogueSkip() {
     Complete();
 }
 
+void DialogueNarrativePanel::OnViewHide() {
+    animationRoutine.Stop();
+    index = 0;
+    SetActive(false);
+}
+
 void DialogueNarrativePanel::Complete() {
     index = 0;
     SetActive(false);

@@ -34,6 +34,8 @@ public:
     void SetActive(bool active) override;
     void OnDialogueSkip() override;
     Entry DialogueData() const override { return dialogueData; }
+    /// The view hides: a scene still showing goes without completing.
+    void OnViewHide() override;
 
     void OnScreenTap();  // the panel's tap area
     bool IsTyping() const { return animationRoutine.Running(); }

@@ -123,12 +123,19 @@ TEST_F(DialogueAnimatorPanelTest, TwoEntriesInARowEachEndWithTheirOwnScene) {
     EXPECT_EQ(Clones(), 0);
 }
 
-TEST_F(DialogueAnimatorPanelTest, ASkipEndsTheEntryAtOnce) {
+TEST_F(DialogueAnimatorPanelTest, ASkipEndsTheEntryAtOnceAndTheViewsHideRemovesAScene) {
     panel.SetPanel(Talk("A1", {{CharacterPosition::Left, "One"}, {CharacterPosition::Right, "Two"}}));
     panel.OnDialogueSkip();
     panel.OnDialogueSkip();
     EXPECT_EQ(completed.size(), 1u);
     EXPECT_FALSE(panel.gameObject().activeSelf());
+
+    panel.SetPanel(Talk("A2", {{CharacterPosition::Left, "Three"}}));  // started by the skip, before the hide
+    panel.OnViewHide();
+    RunFrames(1);
+    EXPECT_FALSE(panel.gameObject().activeSelf());
+    EXPECT_EQ(Clones(), 0);
+    EXPECT_EQ(completed.size(), 1u);
 }
 
 }  // namespace

@@ -57,7 +57,6 @@ TEST_F(DialogueBlackPanelTest, StaysOnAfterItsEntryButTakesNoMoreTapsUntilTheNex
     Press(panel.gameObject());
     ASSERT_EQ(completed.size(), 2u);
     EXPECT_EQ(completed[1]->id.stringId, "B2");
-
 }
 
 TEST_F(DialogueBlackPanelTest, TheCardHidesWithTheViewTakingNoTapsAndStaysOffForTheNextDialogue) {

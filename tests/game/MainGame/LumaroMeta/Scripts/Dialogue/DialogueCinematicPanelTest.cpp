@@ -105,6 +105,17 @@ TEST_F(DialogueCinematicPanelTest, ASkipCompletesOnceAndATapAfterTheLastStepPlay
     EXPECT_FALSE(panel.gameObject().activeSelf());
 }
 
+TEST_F(DialogueCinematicPanelTest, TheViewsHideEndsAStepStillPlayingWithoutCompletingIt) {
+    // A skip of the entry before may have started this one just before the hide.
+    panel.SetPanel(Steps({ComponentId("Wave"), ComponentId("Bow")}, {"One", "Two"}));
+    panel.OnViewHide();
+    EXPECT_FALSE(panel.gameObject().activeSelf());
+    EXPECT_EQ(panel.animationIndex, 0);
+    Advance(2.0);
+    EXPECT_TRUE(completed.empty());
+    EXPECT_EQ(Clones(), 0);
+}
+
 TEST_F(DialogueCinematicPanelTest, AClipWithoutAnInfoIsRefusedByName) {
     engine::GameObject& clone = engine::Instantiate(*template_, &canvas);
     CinematicRigAnimation& rig = *clone.GetComponent<CinematicRigAnimation>();

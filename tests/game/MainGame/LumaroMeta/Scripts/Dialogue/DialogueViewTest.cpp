@@ -30,8 +30,9 @@ protected:
         chat = &Panel(view->dialogueChatPanel, {DialogueKind::Chat, DialogueKind::Image});
         black = &Panel(view->dialogueBlackPanel, {DialogueKind::Black});
         // Only the two recording panels walk here: the others would take the odd entry.
-        for (engine::Weak<IDialoguePanel>* other : {&view->dialogueAnimPanel, &view->dialogueActionPanel,
-                                                    &view->dialogueAnimatorPanel, &view->dialogueNarrativePanel})
+        for (engine::Weak<IDialoguePanel>* other :
+             {&view->dialogueAnimPanel, &view->dialogueActionPanel, &view->dialogueAnimatorPanel,
+              &view->dialogueNarrativePanel})
             other->Reset();
         view->InitPanels();
     }

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/files/Files.h"
+#include "engine/files/TempFolder.h"
+#include "engine/json/Json.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "tests/e2e/GameRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::json::Value;
+
+/// tests/scripts/story-dialogue-panels.jsonl through the real program: the
+/// first task's opening and closing dialogues, over every panel kind.
+class StoryDialoguePanelsE2ETest : public ::testing::Test {
+protected:
+    /// The shown text of the active object whose path ends so, or "none".
+    std::string Shown(const char* tree, const std::string& pathEnd) const {
+        Value dump = engine::json::Parse(engine::Files::ReadAll(data.Path() / tree).value_or("{}"));
+        for (const Value& object : dump["objects"]) {
+            const std::string path = object["path"];
+            if (object["active"] == true && object.contains("text") && path.size() >= pathEnd.size() &&
+                path.compare(path.size() - pathEnd.size(), pathEnd.size(), pathEnd) == 0)
+                return object["text"];
+        }
+        return "none";
+    }
+    bool Active(const char* tree, const std::string& path) const {
+        Value dump = engine::json::Parse(engine::Files::ReadAll(data.Path() / tree).value_or("{}"));
+        for (const Value& object : dump["objects"])
+            if (object["path"] == path) return object["active"] == true;
+        return false;
+    }
+    static bool PartOf(const std::string& shown, const std::string& whole) {
+        return !shown.empty() && shown.size() < whole.size() && whole.compare(0, shown.size(), shown) == 0;
+    }
+
+    engine::TempFolder data;
+};
+
+TEST_F(StoryDialoguePanelsE2ETest, TheFirstTaskAsksForTheNameAndTellsItsStoryOverEveryPanel) {
+    ScriptRun run = RunScript("story-dialogue-panels.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
+    ASSERT_EQ(run.status, 0) << run.log;
+    for (const char* shot : {"panels-black.png", "panels-name.png", "panels-greeting.png",
+                             "panels-narrative.png", "panels-cinematic.png", "panels-cinematic-twirl.png",
+                             "panels-animator-left.png", "panels-animator-right.png", "panels-after.png"})
+        EXPECT_GT(fs::file_size(data.Path() / shot), 1000u) << shot;
+
+    EXPECT_TRUE(PartOf(Shown("panels-black.json", "DialogueBlackPanel/Text"),
+                       "A new key, a new door... and a whole new life for Mira."))
+        << Shown("panels-black.json", "DialogueBlackPanel/Text");
+    EXPECT_EQ(Shown("panels-name.json", "PlayerNameInputView/Panel/InputField/Text"), "AnnaLee");
+    EXPECT_FALSE(Active("panels-name.json", "GameplayCanvas/PlayerNameInputView/Panel/CloseButton"));
+    EXPECT_NE(Shown("panels-greeting.json", "Bubble_Normal/DialogueText").find("Welcome, AnnaLee!"),
+              std::string::npos)
+        << run.log;
+
+    EXPECT_TRUE(PartOf(Shown("panels-narrative.json", "DialogueBox/DialogueText"),
+                       "The boxes are gone! I can see the floor again."));
+    EXPECT_EQ(Shown("panels-narrative.json", "CharacterName"), "Mira");
+    EXPECT_TRUE(PartOf(Shown("panels-cinematic.json", "Caption"), "Mira jumps for joy in her empty room..."));
+    EXPECT_EQ(Shown("panels-animator-left.json", "LeftDialogueBox/Text"), "Nana, where should the sofa go?");
+    EXPECT_EQ(Shown("panels-animator-right.json", "RightDialogueBox/Text"),
+              "By the window, dear. The light is lovely there.");
+    EXPECT_FALSE(Active("panels-after.json", "GameplayCanvas/DialogueView"));
+
+    const Value prefs =
+        engine::json::Parse(engine::Files::ReadAll(data.Path() / "panels-prefs.json").value_or("{}"));
+    const Value story = engine::json::Parse(prefs["CharacterSaveKey"].get<std::string>());
+    EXPECT_EQ(story["playerName"], "AnnaLee");
+    EXPECT_EQ(story["scenariosData"][0]["roomSaveData"]["playerTaskProgress"], engine::json::Parse("[0]"));
+    EXPECT_NE(run.log.find("User_Name_Entered"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
+
+    // The next start keeps the name: with a level-5 wallet the settings show it on the name button.
+    {
+        engine::SqlitePreferenceStore store(data.Path() / "save" / "prefs.sqlite3");
+        Value synced = {
+            {"Currency", R"({"Coin":{"value":100},"XP Level":{"value":5},"XP Point":{"value":0}})"}};
+        store.SetString("CurrencyDataManager", engine::json::Dump(synced));
+    }
+    ScriptRun again = RunScript("player-name-again.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
+    ASSERT_EQ(again.status, 0) << again.log;
+    EXPECT_EQ(Shown("name-again.json", "SettingView/Panel/PlayerNameButton/Label"), "AnnaLee");
+}
+
+}  // namespace

@@ -90,10 +90,21 @@ TEST_F(StoryScreensE2ETest, APaidChoiceTaskOpensItsChoicePopupWhereATappedLookIs
     ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/HomePanel"); }));
     harness->RunGameSeconds(1.0);
     game::DataManager::Instance()->AddRewardValue("Coin", 500, true);  // coins a few orders would earn
+    // A task may open with a few lines of dialogue: a tap on each.
+    auto tapThroughDialogue = [&] {
+        RunUntil([&] { return Active("GameplayCanvas/DialogueView"); }, 3.0);
+        for (int line = 0; line < 12 && Active("GameplayCanvas/DialogueView"); ++line) {
+            harness->RunGameSeconds(0.5);
+            if (Active("GameplayCanvas/DialogueView/DialogueChatPanel"))
+                TapPath("GameplayCanvas/DialogueView/DialogueChatPanel");
+        }
+        ASSERT_FALSE(Active("GameplayCanvas/DialogueView"));
+    };
     for (int paid = 0; paid < 2; ++paid) {
         TapPath("GameplayCanvas/HomePanel/TaskButton");
         harness->RunGameSeconds(2.0);
         TapPath("GameplayCanvas/TaskView/Panel/TaskViewSlot/GoButton");
+        if (paid == 0) tapThroughDialogue();
         harness->RunGameSeconds(paid == 0 ? 7.0 : 3.0);
     }
     // Before the first task that offers a note-paid look: the notes are introduced once.

@@ -37,6 +37,22 @@ bool ScenarioLoader::IsRequestedScenarioAlreadyLoaded(int scenarioIndex) const {
     return loaded;
 }
 
+bool ScenarioLoader::IsPresentScenarioCompleted() const {
+    if (presentIndex == UNLOADED_IDX) return false;
+    LumaroPlayerDataHandler* save = LumaroPlayerDataHandler::Instance();
+    return save != nullptr && save->GetScenarioData(presentIndex).IsCompleted;
+}
+
+void ScenarioLoader::WaitForLoadCompletion(std::function<void()> onLoaded) {
+    StartCoroutine(WaitForEntities(std::move(onLoaded)));
+}
+
+engine::Routine ScenarioLoader::WaitForEntities(std::function<void()> onLoaded) {
+    engine::WaitUntil entities([this] { return EntitiesLoaded(); });
+    if (!EntitiesLoaded()) co_await entities;
+    if (onLoaded) onLoaded();
+}
+
 game::CharacterLoader* ScenarioLoader::Characters() {
     if (characterLoader.Get() == nullptr) characterLoader = GetComponent<game::CharacterLoader>();
     return characterLoader.Get();

@@ -60,6 +60,10 @@ public:
     void LoadScenario(int scenarioIndex, bool withDialogue, Completion onComplete);
     bool IsRequestedScenarioAlreadyLoaded(int scenarioIndex) const;
     bool IsAnyOtherScenarioPresentlyLoaded() const { return presentIndex != UNLOADED_IDX; }
+    /// Whether the story save marks the loaded scenario as finished; false with nothing loaded.
+    bool IsPresentScenarioCompleted() const;
+    /// Runs onLoaded once the character, the room and the dialogue are in (at once when they are).
+    void WaitForLoadCompletion(std::function<void()> onLoaded);
     /// Shows the loaded character and room and the scenario's edit buttons; the character
     /// speaks as "ScenarioCharacter" from now on.
     void ActivateScenario();
@@ -83,6 +87,8 @@ private:
     void BindScenarioCharacter();
     static const TasksDataSO* TasksOf(const std::shared_ptr<const ScenarioEntitySO>& entity);
     engine::Routine LoadParts();
+    bool EntitiesLoaded() const { return characterLoadComplete && roomLoadComplete && dialogueLoadComplete; }
+    engine::Routine WaitForEntities(std::function<void()> onLoaded);
     void LoadAgainWhenDownloaded();
 };
 

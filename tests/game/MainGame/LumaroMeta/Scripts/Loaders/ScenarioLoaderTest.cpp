@@ -80,6 +80,23 @@ TEST_F(ScenarioLoaderTest, AScenarioLoadsItsEntitiesWithCommandsAndRepairedSaves
     }
 }
 
+TEST_F(ScenarioLoaderTest, AWaitForTheLoadRunsOnceThePartsAreInAndTheSaveTellsWhetherTheScenarioIsDone) {
+    EXPECT_FALSE(player->IsPresentScenarioCompleted());  // nothing loaded
+    bool loaded = false;
+    int waited = 0;
+    player->LoadScenario(1, true, [&](ScenarioLoader&) { loaded = true; });
+    player->WaitForLoadCompletion([&] { ++waited; });
+    EXPECT_EQ(waited, 0);  // the parts are still being read
+    ASSERT_TRUE(Await([&] { return loaded; }));
+    EXPECT_EQ(waited, 1);
+    player->WaitForLoadCompletion([&] { ++waited; });  // everything in: at once
+    EXPECT_EQ(waited, 2);
+
+    EXPECT_FALSE(player->IsPresentScenarioCompleted());
+    save->GetScenarioData(1).IsCompleted = true;
+    EXPECT_TRUE(player->IsPresentScenarioCompleted());
+}
+
 TEST_F(ScenarioLoaderTest, ARepeatedItemIdIsLoggedAndTheFirstAssetStays) {
     ASSERT_TRUE(Load(1));
     ScenarioEntitySO twin = *player->loadedCharacterScenarioEntity;  // the same entity in the scene

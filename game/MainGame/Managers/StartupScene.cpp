@@ -459,6 +459,8 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     // The story camera shows the story world of the game scene, behind the home.
     engine::GameObject& metaCamera = AddCamera("Meta Camera", scene, 0.0f);
     StoryBackdrop::Build(scene, metaCamera);
+    metaCamera.AddComponent<engine::Physics2DRaycaster>().eventMask =  // the world edit buttons
+        engine::LayerMask(1 << StoryBackdrop::kStoryLayer);
     BoardLayers::Name();
     engine::GameObject& gameplayCamera = AddCamera("Main Camera", scene, 1.0f);
     gameplayCamera.tag = "MainCamera";

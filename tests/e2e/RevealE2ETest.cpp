@@ -9,6 +9,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Reveal/CharacterRevealSetup.h"
 #include "game/MainGame/LumaroMeta/Scripts/Reveal/RevealHandler.h"
+#include "game/MainGame/UI/Home/HomePanel.h"
 #include "game/MainGame/UI/TopBar/TopBar.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "tests/e2e/GameRun.h"
@@ -53,6 +54,8 @@ TEST_F(RevealE2ETest, TheRevealLightsThePlayersLookUpThenShowsTheRoomAndGivesThe
     EXPECT_TRUE(harness->Screenshot(data / "reveal-dark.png"));
     harness->RunGameSeconds(2.6);  // lit up, the stage's light open
     EXPECT_TRUE(harness->Screenshot(data / "reveal-light-up.png"));
+    engine::CanvasGroup& home = *game::GameplayUIManager::GetView<game::HomePanel>()->raycaster.Get();
+    EXPECT_EQ(home.alpha, 0.0f);  // nothing but the stage while she lights up
     harness->Tap(harness->Inspect(*harness->world().FindByPath("GameplayCanvas/HomePanel/PlayButton"))
                      .rect->Centre());  // the stage keeps the home from taps
     harness->RunGameSeconds(0.5);
@@ -62,6 +65,7 @@ TEST_F(RevealE2ETest, TheRevealLightsThePlayersLookUpThenShowsTheRoomAndGivesThe
     harness->RunGameSeconds(0.1);
     EXPECT_EQ(game::LumaroEnvironmentHandler::Instance()->ActiveEnvironmentType(),
               game::ENVIRONMENT_TYPE::ROOM);
+    EXPECT_EQ(home.alpha, 1.0f);  // the room is shown as the home shows it
     harness->RunGameSeconds(3.0);
     EXPECT_TRUE(harness->Screenshot(data / "reveal-room.png"));
     ASSERT_TRUE(RunUntil([&] { return done; }, 15.0));

@@ -174,6 +174,7 @@
 #include "game/MainGame/UI/RateUs/RateUsView.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardView.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardViewBuilder.h"
+#include "game/MainGame/UI/RewardViews/RevealRewardView.h"
 #include "game/MainGame/UI/RewardViews/XpLevelProgressView.h"
 #include "game/MainGame/UI/Settings/SettingView.h"
 #include "game/MainGame/UI/SystemPopups/ApplicationUpdateView.h"
@@ -683,6 +684,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     NotEnoughCoinView& notEnoughCoins = NotEnoughCoinView::Template(canvas);
     NoteIntroductionView& noteIntroduction = NoteIntroductionView::Template(canvas);
     DialogueView& dialogues = DialogueView::Template(canvas);
+    // A finished scenario's rewards in a gift box, queued after its reveal.
+    RevealRewardView& revealRewards = RevealRewardView::Template(canvas);
     SettingView& settings = SettingView::Template(canvas);
     RateUsView& rateUs = RateUsView::Template(canvas);
     ConfirmationView& confirmation = ConfirmationView::Template(canvas);
@@ -742,6 +745,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     views.views.insert(views.views.end(), {&choices, &unlockChoice, &notEnoughCoins, &noteIntroduction});
     views.views.emplace_back(&downloadComplete);
     views.views.emplace_back(&playerName);
+    views.views.emplace_back(&revealRewards);
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.

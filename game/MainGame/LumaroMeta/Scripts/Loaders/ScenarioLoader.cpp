@@ -89,14 +89,25 @@ DialogueAssetLoader* ScenarioLoader::Dialogues() {
 }
 
 // The scenario's own character speaks in its dialogues. Bound at each load
-// and each activation: after a visit the visited character is gone.
+// and each activation: after a visit the visited character is gone. Its
+// figure carries no name of its own; the chat box shows the catalog's.
 void ScenarioLoader::BindScenarioCharacter() {
     Character* character = loadedCharacter.Get();
     DialogueManager* dialogues = DialogueManager::Instance();
     if (character == nullptr || dialogues == nullptr) return;
-    if (CharacterSkeletonAnimation* skeleton =
-            character->gameObject().GetComponentInChildren<CharacterSkeletonAnimation>(true))
-        dialogues->AddScenarioCharacterRig(*skeleton);
+    CharacterSkeletonAnimation* skeleton =
+        character->gameObject().GetComponentInChildren<CharacterSkeletonAnimation>(true);
+    if (skeleton == nullptr) return;
+    if (skeleton->characterName.empty()) skeleton->characterName = CatalogCharacterName(presentIndex);
+    dialogues->AddScenarioCharacterRig(*skeleton);
+}
+
+std::string ScenarioLoader::CatalogCharacterName(int scenario) {
+    LumaroManager* manager = LumaroManager::Instance();
+    ScenarioCatalogHandler* catalog = manager == nullptr ? nullptr : manager->ScenarioCatalogHandler();
+    if (catalog == nullptr || !catalog->HasScenario(scenario)) return std::string();
+    std::shared_ptr<const ScenarioAssetDataSO> entry = catalog->GetScenarioData(scenario);
+    return entry == nullptr ? std::string() : entry->characterName;
 }
 
 engine::Routine ScenarioLoader::LoadParts() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Weak.h"
@@ -85,6 +86,8 @@ private:
     CommonLoader* Commons();
     DialogueAssetLoader* Dialogues();
     void BindScenarioCharacter();
+    /// The name the catalog gives the character of that scenario; empty when it has none.
+    static std::string CatalogCharacterName(int scenario);
     static const TasksDataSO* TasksOf(const std::shared_ptr<const ScenarioEntitySO>& entity);
     engine::Routine LoadParts();
     bool EntitiesLoaded() const { return characterLoadComplete && roomLoadComplete && dialogueLoadComplete; }

@@ -55,6 +55,16 @@ protected:
         return false;
     }
 
+    /// The text the tree dump shows for the object at path; empty when it shows none.
+    std::string TextInTree(const std::string& file, const std::string& path) {
+        std::ifstream in(data / file);
+        engine::json::Value tree = engine::json::Parse(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        for (const engine::json::Value& item : tree["objects"])
+            if (item["path"] == path) return item.value("text", "");
+        return "";
+    }
+
     std::string Tail() const { return log.substr(log.size() > 4000 ? log.size() - 4000 : 0); }
 
     void ExpectShots(std::initializer_list<const char*> shots) {
@@ -114,17 +124,30 @@ void PrepareOutOfEnergy(const fs::path& save) {
 TEST_F(ScreenScriptsE2ETest, OutOfEnergyATapOnTheSourceAndTheEnergyPlusOpenThePurchasePopup) {
     PrepareOutOfEnergy(data / "save");
     ASSERT_EQ(RunScript("energy-out.jsonl"), 0) << Tail();
-    ExpectShots({"energy-countdown.png", "energy-out-popup.png", "energy-plus-popup.png"});
+    ExpectShots({"energy-countdown.png", "energy-out-popup.png", "energy-plus-popup.png",
+                 "energy-gems-counting.png", "energy-gems-counted.png"});
     EXPECT_TRUE(ActiveInTree("energy-out-tree.json", "GameplayCanvas/EnergyPurchaseView"));
     EXPECT_TRUE(ActiveInTree("energy-out-tree.json", "TopBarCanvas/TopBar/Energy/Timer"));
     EXPECT_TRUE(ActiveInTree("energy-plus-tree.json", "GameplayCanvas/EnergyPurchaseView"));
+    // Paid with gems: the gem counter is still on its way down a third of a second later.
+    auto shown = [&](const char* dump, const char* counter) {
+        return std::atoi(TextInTree(dump, std::string("TopBarCanvas/TopBar/") + counter + "/Amount").c_str());
+    };
+    int gemsBefore = shown("energy-plus-tree.json", "Gem");
+    int gemsCounting = shown("energy-gems-counting-tree.json", "Gem");
+    int gemsAfter = shown("energy-gems-counted-tree.json", "Gem");
+    EXPECT_LT(gemsAfter, gemsCounting);
+    EXPECT_LT(gemsCounting, gemsBefore);
+    EXPECT_EQ(shown("energy-gems-counted-tree.json", "Energy"), 100);
+    EXPECT_FALSE(ActiveInTree("energy-gems-counted-tree.json", "GameplayCanvas/EnergyPurchaseView"));
 }
 
 /// A settings file (tutorials off) whose remote configuration is `remote`
 /// (remote key to record), with the store's sheet on or off; the flag to pass.
 std::string OfferSettings(const fs::path& folder, const engine::json::Value& remote, bool sheet) {
     engine::json::Value texts = engine::json::Value::object();
-    texts["consentconfig"] = engine::json::Dump({{"canShowConsent", false}});  // a fresh install lands on the home
+    texts["consentconfig"] =
+        engine::json::Dump({{"canShowConsent", false}});  // a fresh install lands on the home
     for (const auto& [key, record] : remote.items())
         texts[key] = engine::json::Dump(record);
     std::ofstream(folder / "remote.json") << engine::json::Dump(texts);
@@ -211,14 +234,21 @@ int CountEvents(const fs::path& file, const std::string& event, const std::strin
 TEST_F(ScreenScriptsE2ETest, OutOfEnergyAnAdClosedEarlyPaysNothingAndOneWatchedToItsRewardPays) {
     PrepareOutOfEnergy(data / "save");
     ASSERT_EQ(RunScript("rewarded-ads.jsonl"), 0) << Tail();
-    ExpectShots(
-        {"ad-energy-popup.png", "ad-playing.png", "ad-closed-early.png", "ad-rewarded.png", "ad-paid.png"});
+    ExpectShots({"ad-energy-popup.png", "ad-playing.png", "ad-closed-early.png", "ad-rewarded.png",
+                 "ad-paid.png", "ad-none-left.png"});
     EXPECT_TRUE(ActiveInTree("ad-playing-tree.json", "AdOverlayCanvas/SimulatedAd"));
     EXPECT_FALSE(ActiveInTree("ad-paid-tree.json", "AdOverlayCanvas/SimulatedAd"));
     EXPECT_FALSE(ActiveInTree("ad-paid-tree.json", "GameplayCanvas/EnergyPurchaseView"));  // paid and closed
+    // The day's last ad watched: the popup stays open and its switched-off ad button starts nothing.
+    EXPECT_TRUE(ActiveInTree("ad-none-left-tree.json", "GameplayCanvas/EnergyPurchaseView"));
+    EXPECT_FALSE(ActiveInTree("ad-none-left-tree.json", "AdOverlayCanvas/SimulatedAd"));
+    EXPECT_EQ(
+        TextInTree("ad-none-left-tree.json", "GameplayCanvas/EnergyPurchaseView/Panel/AdOffer/RemainingAds"),
+        "Remaining Ads: 0");
     const fs::path events = data / "save/analytics-events.jsonl";
-    EXPECT_EQ(CountEvents(events, "Rewarded_Ad_Requested", "EnergyPurchase"), 2) << Tail();
-    EXPECT_EQ(CountEvents(events, "Rewarded_Ad_Completed", "EnergyPurchase"), 1) << Tail();  // the second
+    EXPECT_EQ(CountEvents(events, "Rewarded_Ad_Requested", "EnergyPurchase"), 4) << Tail();
+    EXPECT_EQ(CountEvents(events, "Rewarded_Ad_Completed", "EnergyPurchase"), 3)
+        << Tail();  // all but the first
 }
 
 TEST_F(ScreenScriptsE2ETest, AnOptionalUpdateStandsOverTheLoadingScreenAndLaterLeadsOnToTheTermsAndHome) {

@@ -196,7 +196,8 @@ namespace {
 
 constexpr float kCanvasWidth = 540.0f;
 
-constexpr int kTopBarSortingOrder = 30;      // over the home (10) and the board (20) canvases
+constexpr int kTopBarSortingOrder = 30;      // over the home (10) and the board (5) canvases
+constexpr int kBoardCanvasSortingOrder = 5;  // over the board's own bars (0), under the popups (10)
 constexpr int kGlobalSortingOrder = 100;     // the loading, transition and network screens
 constexpr int kAdOverlaySortingOrder = 900;  // an ad covers everything, popups and flights included
 
@@ -460,6 +461,8 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     // The story camera shows the story world of the game scene, behind the home.
     engine::GameObject& metaCamera = AddCamera("Meta Camera", scene, 0.0f);
     StoryBackdrop::Build(scene, metaCamera);
+    metaCamera.AddComponent<engine::Physics2DRaycaster>().eventMask =  // the world edit buttons
+        engine::LayerMask(1 << StoryBackdrop::kStoryLayer);
     BoardLayers::Name();
     engine::GameObject& gameplayCamera = AddCamera("Main Camera", scene, 1.0f);
     gameplayCamera.tag = "MainCamera";
@@ -821,7 +824,7 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
                 if (LumaroManager* story = LumaroManager::Instance()) story->OnGameplayStart();
             });
 
-            engine::GameObject& canvas = AddCanvas("BoardCanvas", &root, nullptr, 20);
+            engine::GameObject& canvas = AddCanvas("BoardCanvas", &root, nullptr, kBoardCanvasSortingOrder);
             core._canvas = canvas.GetComponent<engine::Canvas>();
             GameplayView& screen = GameplayView::Template(canvas);
             engine::GameObject& screenObject = screen.gameObject();

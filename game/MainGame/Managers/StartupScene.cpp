@@ -81,7 +81,6 @@
 #include "game/MainGame/LumaroMeta/Scripts/NotEnoughCoinView.h"
 #include "game/MainGame/LumaroMeta/Scripts/NoteIntroductionView.h"
 #include "game/MainGame/LumaroMeta/Scripts/PlayerName/PlayerNameInputView.h"
-#include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadButtonHomePanel.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadProgressView.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
@@ -155,7 +154,6 @@
 #include "game/MainGame/TimerUtility/TimeHandler.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialItemMovementHandler.h"
 #include "game/MainGame/Tutorial/HowToProducePopUp.h"
-#include "game/MainGame/Tutorial/TipsDataSO.h"
 #include "game/MainGame/Tutorial/TutorialBuilder.h"
 #include "game/MainGame/Tutorial/TutorialElementHandler.h"
 #include "game/MainGame/Tutorial/TutorialManager.h"
@@ -175,6 +173,7 @@
 #include "game/MainGame/UI/RateUs/RateUsView.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardView.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardViewBuilder.h"
+#include "game/MainGame/UI/RewardViews/RevealRewardViewBuilder.h"
 #include "game/MainGame/UI/RewardViews/XpLevelProgressView.h"
 #include "game/MainGame/UI/Settings/SettingView.h"
 #include "game/MainGame/UI/SystemPopups/ApplicationUpdateView.h"
@@ -671,6 +670,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     XpLevelCompleteView& levelUp = XpLevelCompleteView::Template(canvas);
     // Rewards already paid by a feature, shown over the board before they fly to their counters.
     CommonRewardView& commonRewards = CommonRewardViewBuilder::Make(canvas);
+    RevealRewardView& reveal = RevealRewardViewBuilder::Make(canvas);  // a story task's gift box
     // The episode list covers the home; the download popup stands over it.
     ScenarioChoiceView& episodes = ScenarioChoiceView::Template(canvas);
     DownloadButtonHomePanel::Template(home.gameObject(), {60.0f, 330.0f});
@@ -740,10 +740,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
         &conflict, &sync,      &episodes,      &downloadProgress, &editStrip};
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
-    views.views.emplace_back(&shopView);
-    views.views.insert(views.views.end(), {&choices, &unlockChoice, &notEnoughCoins, &noteIntroduction});
-    views.views.emplace_back(&downloadComplete);
-    views.views.emplace_back(&playerName);
+    views.views.insert(views.views.end(), {&shopView, &choices, &unlockChoice, &notEnoughCoins});
+    views.views.insert(views.views.end(), {&noteIntroduction, &downloadComplete, &playerName, &reveal});
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.

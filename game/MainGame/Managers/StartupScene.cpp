@@ -173,7 +173,7 @@
 #include "game/MainGame/UI/RateUs/RateUsView.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardView.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardViewBuilder.h"
-#include "game/MainGame/UI/RewardViews/RevealRewardViewBuilder.h"
+#include "game/MainGame/UI/RewardViews/RevealRewardView.h"
 #include "game/MainGame/UI/RewardViews/XpLevelProgressView.h"
 #include "game/MainGame/UI/Settings/SettingView.h"
 #include "game/MainGame/UI/SystemPopups/ApplicationUpdateView.h"
@@ -670,7 +670,6 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     XpLevelCompleteView& levelUp = XpLevelCompleteView::Template(canvas);
     // Rewards already paid by a feature, shown over the board before they fly to their counters.
     CommonRewardView& commonRewards = CommonRewardViewBuilder::Make(canvas);
-    RevealRewardView& reveal = RevealRewardViewBuilder::Make(canvas);  // a story task's gift box
     // The episode list covers the home; the download popup stands over it.
     ScenarioChoiceView& episodes = ScenarioChoiceView::Template(canvas);
     DownloadButtonHomePanel::Template(home.gameObject(), {60.0f, 330.0f});
@@ -685,6 +684,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     NotEnoughCoinView& notEnoughCoins = NotEnoughCoinView::Template(canvas);
     NoteIntroductionView& noteIntroduction = NoteIntroductionView::Template(canvas);
     DialogueView& dialogues = DialogueView::Template(canvas);
+    // A finished scenario's rewards in a gift box, queued after its reveal.
+    RevealRewardView& revealRewards = RevealRewardView::Template(canvas);
     SettingView& settings = SettingView::Template(canvas);
     RateUsView& rateUs = RateUsView::Template(canvas);
     ConfirmationView& confirmation = ConfirmationView::Template(canvas);
@@ -740,8 +741,11 @@ void StartupScene::BuildGame(engine::Scene& scene) {
         &conflict, &sync,      &episodes,      &downloadProgress, &editStrip};
     GameplayUIManager& views = *registry.GetComponent<GameplayUIManager>();
     views.views.insert(views.views.end(), offerViews.begin(), offerViews.end());
-    views.views.insert(views.views.end(), {&shopView, &choices, &unlockChoice, &notEnoughCoins});
-    views.views.insert(views.views.end(), {&noteIntroduction, &downloadComplete, &playerName, &reveal});
+    views.views.emplace_back(&shopView);
+    views.views.insert(views.views.end(), {&choices, &unlockChoice, &notEnoughCoins, &noteIntroduction});
+    views.views.emplace_back(&downloadComplete);
+    views.views.emplace_back(&playerName);
+    views.views.emplace_back(&revealRewards);
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.

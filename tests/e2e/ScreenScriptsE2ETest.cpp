@@ -6,6 +6,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
@@ -173,7 +175,12 @@ TEST_F(ScreenScriptsE2ETest, TimedOffersOpenByThemselvesAndABoughtOneLeavesTheHo
     ASSERT_EQ(RunScript("offers.jsonl", OfferSettings(data.Path(), {{"iapofferconfig", offers}}, true)), 0)
         << Tail();
     ExpectShots({"offer-starter.png", "offer-sheet.png", "offer-spring.png", "offer-rewards.png",
-                 "offer-flights.png", "offer-home.png"});
+                 "offer-rewards-closing.png", "offer-flights.png", "offer-home.png"});
+    // Claimed: the reward popup plays its way out, taking no taps meanwhile, then it is gone.
+    const std::string rewards = "GameplayCanvas/CommonRewardCanvas/CommonRewardView";
+    EXPECT_TRUE(ActiveInTree("offer-closing-tree.json", rewards));
+    EXPECT_TRUE(ActiveInTree("offer-closing-tree.json", rewards + "/TapBlocker"));
+    EXPECT_FALSE(ActiveInTree("offer-tree.json", rewards));
     EXPECT_FALSE(ActiveInTree("offer-tree.json", "GameplayCanvas/HomePanel/StarterPackButton"));
     EXPECT_TRUE(ActiveInTree("offer-tree.json", "GameplayCanvas/HomePanel/SpringOfferButton"));
     EXPECT_FALSE(ActiveInTree("offer-tree.json", "GameplayCanvas/SpringOfferView"));
@@ -249,6 +256,40 @@ TEST_F(ScreenScriptsE2ETest, OutOfEnergyAnAdClosedEarlyPaysNothingAndOneWatchedT
     EXPECT_EQ(CountEvents(events, "Rewarded_Ad_Requested", "EnergyPurchase"), 4) << Tail();
     EXPECT_EQ(CountEvents(events, "Rewarded_Ad_Completed", "EnergyPurchase"), 3)
         << Tail();  // all but the first
+}
+
+/// The storage popup's grid entries in a tree dump, in order: each one's name and screen corner.
+std::vector<std::pair<std::string, std::pair<float, float>>> StorageEntries(const fs::path& file) {
+    std::ifstream in(file);
+    engine::json::Value tree = engine::json::Parse(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    const std::string content = "CoreGameplay/Canvas/StorageMainView/Panel/Content/";
+    std::vector<std::pair<std::string, std::pair<float, float>>> entries;
+    for (const engine::json::Value& item : tree["objects"]) {
+        const std::string path = item["path"].get<std::string>();
+        if (path.rfind(content, 0) != 0 || path.find('/', content.size()) != std::string::npos) continue;
+        if (!item.value("active", false) || !item.contains("rect")) continue;
+        entries.push_back(
+            {path.substr(content.size()), {item["rect"]["x"].get<float>(), item["rect"]["y"].get<float>()}});
+    }
+    return entries;
+}
+
+TEST_F(ScreenScriptsE2ETest, ABoughtStorageSlotTakesTheBuyButtonsPlaceAndTheButtonMovesOn) {
+    ASSERT_EQ(RunScript("storage-buy.jsonl"), 0) << Tail();
+    ExpectShots({"storage-buy-open.png", "storage-buy-bought.png"});
+    auto before = StorageEntries(data / "storage-buy-open.json");
+    auto after = StorageEntries(data / "storage-buy-bought.json");
+    ASSERT_EQ(before.size(), 6u);  // the five free slots and the buy button
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after[5].first, "StorageSlot");
+    EXPECT_EQ(after[5].second, before[5].second);  // where the button stood
+    EXPECT_EQ(after[6].first, "SlotPurchaseView");
+    EXPECT_NE(after[6].second, before[5].second);
+    EXPECT_EQ(after[6].second.second, before[5].second.second);  // beside it, on the same row
+    EXPECT_EQ(TextInTree("storage-buy-bought.json",
+                         "CoreGameplay/Canvas/StorageMainView/Panel/Content/SlotPurchaseView/Label"),
+              "15");
 }
 
 TEST_F(ScreenScriptsE2ETest, AnOptionalUpdateStandsOverTheLoadingScreenAndLaterLeadsOnToTheTermsAndHome) {

@@ -64,7 +64,7 @@ TEST_F(CommonRewardViewTest, ShowsTheListAndAClaimFliesItWithoutPayingAgainThenC
     ASSERT_TRUE(view->IsClaimable());  // no in-animation: it works at once
     Claim();
     Claim();  // a second tap while collecting does nothing more
-    RunFrames(10);
+    Advance(0.5);  // the flights leave, then the popup shrinks away
     EXPECT_FALSE(view->IsActive());
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(Amount("Coin"), coins);
@@ -78,7 +78,7 @@ TEST_F(CommonRewardViewTest, ALongListCopiesTheFirstSlotAndAShortOneLaterHidesTh
     EXPECT_EQ(view->ShownSlotCount(), 5);
     RunFrames(1);
     Claim();
-    RunFrames(10);
+    Advance(0.5);  // the flights leave, then the popup shrinks away
     ASSERT_FALSE(view->IsActive());
 
     view->SetView(Rewards(1), {}, true, "Rewards");
@@ -96,7 +96,7 @@ TEST_F(CommonRewardViewTest, AShorterListGivenWhileShownIsLaidOutAgainAndTheClai
     EXPECT_EQ(view->ShownSlotCount(), 1);
     EXPECT_EQ(QueueHandler::Instance()->QueueCount(), 1);  // not queued twice
     Claim();
-    RunFrames(10);
+    Advance(0.5);  // the flights leave, then the popup shrinks away
     EXPECT_FALSE(view->IsActive());
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
@@ -110,13 +110,13 @@ TEST_F(CommonRewardViewTest, AListGivenWhileCollectingGetsAShowingOfItsOwnBefore
     Claim();
     view->SetView(
         Rewards(2), [&] { ++second; }, true, "Rewards");
-    RunFrames(10);
+    Advance(0.5);  // the flights leave, then the popup shrinks away
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
     ASSERT_TRUE(view->IsActive());  // open again with the new list
     EXPECT_EQ(view->ShownSlotCount(), 2);
     Claim();
-    RunFrames(10);
+    Advance(0.5);  // the flights leave, then the popup shrinks away
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(view->IsActive());
 }

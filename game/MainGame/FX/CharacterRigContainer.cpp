@@ -60,6 +60,11 @@ engine::Template CharacterRigContainer::FigureTemplate(const std::string& id,
 
 std::shared_ptr<const CharacterRigContainer> CharacterRigContainer::Load(
     const engine::ContentFile& file, const engine::ContentFolder& folder) {
+    return Load(file, [&folder](const std::string& document) { return folder.Open(document); });
+}
+
+std::shared_ptr<const CharacterRigContainer> CharacterRigContainer::Load(const engine::ContentFile& file,
+                                                                         const SkeletonOpener& openSkeleton) {
     std::vector<BindRecord> binds = file.ReadField<std::vector<BindRecord>>("characterRigs");
     std::map<std::string, RigRecord> rigs = file.ReadField<std::map<std::string, RigRecord>>("rigAnimations");
     std::map<std::string, std::string> skeletonTexts;  // by content file
@@ -75,7 +80,7 @@ std::shared_ptr<const CharacterRigContainer> CharacterRigContainer::Load(
             throw engine::ContentError(file.Name(), field + ".rigAnimation",
                                        "names no entry of rigAnimations: \"" + bind.rigAnimation + "\"");
         if (!skeletonTexts.contains(rig->second.skeleton)) {
-            engine::ContentFile skeleton = folder.Open(rig->second.skeleton);
+            engine::ContentFile skeleton = openSkeleton(rig->second.skeleton);
             engine::SkeletonData::Load(skeleton);  // fails naming the skeleton's own file
             skeletonTexts[rig->second.skeleton] = engine::json::Dump(skeleton.Json());
         }

@@ -19,14 +19,14 @@ struct RigDrawOptions {
     int firstSlot = 0;       // draw-order positions drawn, for one part of a split figure
     int lastSlot = -1;       // -1 = to the end; below -1 = no slots
     bool body = true;        // the body and head (off for parts after the first)
-    bool caption = true;     // the current animations' names under the figure
+    bool caption = false;    // the current animations' names under the figure, for debug views
     float mouthOpen = 0.0f;  // 0..1, from a blend shape; talking opens it too
     bool mirrored = false;   // turned to show its back: drawn left to right mirrored
 };
 
 /// Draws a skeleton as a legible placeholder figure: a body, a head with a
 /// face, each visible slot as a labelled tag named after its attachment,
-/// and the names of the playing animations. The figure moves as its track 0
+/// and, when asked, the names of the playing animations. The figure moves as its track 0
 /// animation suggests (bob for idle, sway for talk, jump for happy...), timed
 /// by that entry's own track time, so a paused skeleton stands still.
 /// Stateless apart from a cache of placeholder sprites; main thread only.

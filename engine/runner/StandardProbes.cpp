@@ -114,9 +114,14 @@ void StandardProbes::ProbeCanvas(GameObject& object, ObjectView& view) {
 }
 
 void StandardProbes::ProbeWorld(GameObject& object, ObjectView& view) {
+    // The camera that draws the object: the main one, else the frontmost that takes its layer.
     Camera* camera = Camera::main().Get();
+    if (camera == nullptr || !camera->cullingMask.Contains(object.layer)) {
+        camera = nullptr;
+        for (Camera* other : Camera::allCameras())
+            if (other->cullingMask.Contains(object.layer)) camera = other;  // lowest depth first
+    }
     if (camera == nullptr) return;
-    if (!camera->cullingMask.Contains(object.layer)) return;
     if (SpriteRenderer* renderer = object.GetComponent<SpriteRenderer>();
         renderer != nullptr && renderer->isActiveAndEnabled() && renderer->sprite != nullptr) {
         if (std::optional<ScreenRect> rect = FromBounds(*camera, renderer->bounds())) view.rect = rect;

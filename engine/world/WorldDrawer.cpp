@@ -215,7 +215,6 @@ void DrawFigure(Painter& painter, const SkeletonAnimation& figure, int partIndex
         options.firstSlot = part.firstSlot;
         options.lastSlot = part.lastSlot;
         options.body = partIndex == 0;
-        options.caption = partIndex == 0;
     }
     RigDrawer::Draw(painter, *skeleton, *state, dest, options);
 }

@@ -235,8 +235,6 @@ protected:
 };
 
 TEST_F(ButtonCrawlE2ETest, EveryReachableButtonOfTheHomeAndTheBoardDoesSomething) {
-    // A few start-up lines of the offline run are errors by design.
-    ExpectError("SetCanvasLayer [TOPBAR]");
     MakeSavedState();
     int copies = 0;
     std::vector<Target> targets = Targets(false, copies);

@@ -64,9 +64,7 @@ protected:
     }
     void TearDown() override {
         for (const engine::LogEntry& entry : log.Entries()) {
-            // The top bar reports every change of its drawing order as an error line.
-            if (entry.level != engine::LogLevel::Error || entry.text.find("SetCanvasLayer [TOPBAR]") == 0)
-                continue;
+            if (entry.level != engine::LogLevel::Error) continue;
             ADD_FAILURE() << "unexpected error line: " << entry.text;
         }
     }

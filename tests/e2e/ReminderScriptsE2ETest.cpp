@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/clock/DateTime.h"
 #include "engine/files/Files.h"
@@ -120,6 +122,34 @@ TEST_F(ReminderScriptsE2ETest, RemindersSwitchedOffInTheSettingsScheduleNothing)
     EXPECT_TRUE(Dump("reminders-off.json")["notifications"].empty());
     EXPECT_NE(SavedSettings("reminders-off-prefs.json").find("\"isNotificationOn\":0"), std::string::npos);
     EXPECT_NE(run.log.find("reminders are switched off"), std::string::npos) << run.log;
+}
+
+TEST_F(ReminderScriptsE2ETest, ASavedListOfRestingSourcesIsRemindedByName) {
+    ScriptRun first = RunScript("reminders.jsonl", data.Path(), 5, kNight);  // a player who agreed the terms
+    ASSERT_EQ(first.status, 0) << first.log;
+    {
+        engine::SqlitePreferenceStore store(data / "save" / "prefs.sqlite3");
+        store.SetString("SourceCoolDownNotificationData",
+                        R"([{"notificationTime":"2024-05-03T08:00:00","itemName":"Watering Can"},)"
+                        R"({"notificationTime":"2024-05-03T10:00:00","itemName":"Oven"}])");
+    }
+    ScriptRun run = RunScript("reminders-return.jsonl", data.Path(), 5, kNight);
+    ASSERT_EQ(run.status, 0) << run.log;
+    Value paused = Dump("reminders-return.json");
+    std::vector<Value> ready;
+    for (const Value& entry : paused["notifications"])
+        if (entry["title"] == "Ready to harvest") ready.push_back(entry);
+    ASSERT_EQ(ready.size(), 3u) << paused.dump(2);
+    std::sort(ready.begin(), ready.end(),
+              [](const Value& a, const Value& b) { return a["inSeconds"] < b["inSeconds"]; });
+    EXPECT_EQ(ready[0]["text"], "Your Watering Can is ready to use! ");
+    const std::string oven = "Your Oven is ready to use! ";
+    // The last entry is reminded twice at its moment: by name, and with the kind's own text.
+    EXPECT_EQ(ready[1]["inSeconds"], ready[2]["inSeconds"]);
+    EXPECT_TRUE(
+        (ready[1]["text"] == oven && ready[2]["text"] == "Your sources have rested and are ready to use.") ||
+        (ready[2]["text"] == oven && ready[1]["text"] == "Your sources have rested and are ready to use."));
+    EXPECT_EQ(ready[2]["inSeconds"].get<int>() - ready[0]["inSeconds"].get<int>(), 2 * 3600);
 }
 
 }  // namespace

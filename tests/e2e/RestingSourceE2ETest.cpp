@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/files/Files.h"
+#include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -148,6 +150,64 @@ TEST(RestingSourceScriptTest, TheScriptRestsTwoSourcesAndWritesItsScreenshots) {
         ASSERT_TRUE(fs::exists(data / shot));
         EXPECT_GT(fs::file_size(data / shot), 1000u);
     }
+}
+
+/// The saved game's pieces the seed sack's script reads: values stored as JSON text inside JSON.
+struct SavedGame {
+    engine::json::Value prefs;
+    engine::json::Value Inner(const engine::json::Value& text) const {
+        return engine::json::Parse(text.get<std::string>());
+    }
+    engine::json::Value Cell(int id) const {
+        engine::json::Value board =
+            Inner(prefs["GamePlayDataManager"])["COREGAME_BOARD_DATA_KEY"]["BoardData"];
+        const std::string record = board[std::to_string(id)].get<std::string>();
+        return record.empty() ? engine::json::Value() : engine::json::Parse(record);
+    }
+    int Gems() const { return Inner(Inner(prefs["CurrencyDataManager"])["Currency"])["Gem"]["value"]; }
+    int Energy() const {
+        engine::json::Value saved = Inner(Inner(prefs["PlayerNotSyncData"])["CurrencyDataManager"]);
+        return Inner(saved["EnergySystemEnergy"])["Energy"]["value"];
+    }
+};
+
+SavedGame Saved(const std::filesystem::path& file) {
+    return {engine::json::Parse(engine::Files::ReadAll(file).value_or("{}"))};
+}
+
+TEST(RestingSourceScriptTest, TheSeedSackRestsBetweenItsStacksAndBreaksIntoItsReward) {
+    namespace fs = std::filesystem;
+    constexpr int kSack = 37;  // row 5, column 2 of the starting board
+    engine::TempFolder data;
+    ScriptRun run = RunScript("breakable-source.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    ASSERT_EQ(run.status, 0) << run.log;
+    for (const char* shot : {"breakable-resting.png", "breakable-broken.png"})
+        EXPECT_TRUE(fs::exists(data / shot)) << shot;
+
+    // Resting: the first stack is spent, the second waits with its 3 to 5 drops.
+    SavedGame resting = Saved(data / "breakable-resting-prefs.json");
+    engine::json::Value sack = resting.Cell(kSack);
+    ASSERT_EQ(sack.value("itemId", ""), "L1_SeedSack") << sack.dump();
+    EXPECT_EQ(sack["itemType"], 10);
+    EXPECT_EQ(sack["currentStackIndex"], 0);
+    ASSERT_EQ(sack["stacksRemainCount"].size(), 2u);
+    EXPECT_EQ(sack["stacksRemainCount"][0], 0);
+    const int secondStack = sack["stacksRemainCount"][1];
+    EXPECT_GE(secondStack, 3);
+    EXPECT_LE(secondStack, 5);
+
+    // Skipped for the ten-minute rest's full price, then broken: one energy a drop, the reward in its cell.
+    SavedGame broken = Saved(data / "breakable-prefs.json");
+    EXPECT_EQ(broken.Gems(), resting.Gems() - 10);
+    EXPECT_EQ(broken.Energy(), resting.Energy() - secondStack);
+    engine::json::Value reward = broken.Cell(kSack);
+    EXPECT_EQ(reward.value("itemType", 0), 1) << reward.dump();
+    EXPECT_TRUE(reward.value("itemId", "") == "L2_Sprout" || reward.value("itemId", "") == "L3_Bud")
+        << reward.dump();
+    EXPECT_TRUE(Logged(data / "save/analytics-events.jsonl", "Item_Cooldown_Start",
+                       {{"ItemType", "Breakable"}, {"ItemId", "L1_SeedSack"}}));
+    EXPECT_TRUE(
+        Logged(data / "save/analytics-events.jsonl", "Item_Cooldown_End_Gem", {{"ItemId", "L1_SeedSack"}}));
 }
 
 }  // namespace

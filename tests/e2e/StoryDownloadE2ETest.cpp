@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
+#include "tests/e2e/StorySaves.h"
 #include "tests/support/LocalPackServer.h"
 
 namespace {
@@ -51,16 +53,6 @@ fs::path ContentWithoutScenarioTwo(const fs::path& root, testing_support::LocalP
             fs::create_symlink(pack.path(), root / "Packs" / pack.path().filename());
     }
     return root;
-}
-
-/// A story save at scenario 2, scenario 1 done.
-std::string SaveAtScenarioTwo() {
-    game::PlayerData story;
-    story.unlockedScenarioIndex = 2;
-    story.GetScenarioSaveData(1).IsUnlocked = true;
-    story.GetScenarioSaveData(1).IsCompleted = true;
-    story.GetScenarioSaveData(2).IsUnlocked = true;
-    return engine::json::Value(story).dump();
 }
 
 /// Whether a tree dump lists the object at path as active.
@@ -236,41 +228,70 @@ TEST_F(StoryDownloadE2ETest, ADownloadEndingOnTheBoardWaitsBehindItsPopupWhoseBu
     EXPECT_TRUE(story->PlayerScenarioLoader()->IsScenarioActive());
 }
 
-// The script a person looks at: the real program on the same content and server, the server
-// failing the first requests so that the download ends once the player is on the board.
-TEST(StoryDownloadScriptTest, ADownloadEndingOnTheBoardShowsItsPopupAndContinueGoesHome) {
+/// The scripts a person looks at: the real program on the same content and a pack server on
+/// loopback, with a story save at scenario 2.
+class StoryDownloadScriptTest : public ::testing::Test {
+protected:
+    /// Runs tests/scripts/<name> with the server failing its next `failures` requests; the
+    /// program's output lands in `log`.
+    int Run(const std::string& name, int failures) {
+        const fs::path content = ContentWithoutScenarioTwo(data / "content", server);
+        {
+            fs::create_directories(data / "save");
+            engine::SqlitePreferenceStore store(data / "save" / "prefs.sqlite3");
+            store.Set(game::PrivacyPolicyManager::AcceptedKey, engine::PrefValue(1));
+            store.Set("CharacterSaveKey", engine::PrefValue(SaveAtScenarioTwo()));
+        }
+        {
+            std::ofstream settings(data / "settings.json");
+            settings << R"({"tutorials": false, "contentServer": ")" << server.Base() << R"("})";
+        }
+        server.FailNext(failures);
+        const fs::path script = fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts" / name;
+        const std::string command =
+            "cd '" + data.Path().string() + "' && '" + BLOOMVALE_BINARY + "' --headless --script '" +
+            script.string() + "' --data-dir save --content '" + content.string() +
+            "' --seed 5 --clock 2024-05-01T08:00:00Z --settings settings.json > run.log 2>&1";
+        const int status = std::system(command.c_str());
+        log = engine::Files::ReadAll(data / "run.log").value_or("");
+        return status;
+    }
+    std::string Tail() const { return log.substr(log.size() > 4000 ? log.size() - 4000 : 0); }
+    void KeepShots(std::initializer_list<const char*> shots) const {
+        if (const char* keep = std::getenv("BLOOMVALE_SHOTS"))
+            for (const char* shot : shots)
+                fs::copy_file(data / shot, fs::path(keep) / shot, fs::copy_options::overwrite_existing);
+    }
+
     engine::TempFolder data;
     testing_support::LocalPackServer server;
-    const fs::path content = ContentWithoutScenarioTwo(data / "content", server);
-    {
-        fs::create_directories(data / "save");
-        engine::SqlitePreferenceStore store(data / "save" / "prefs.sqlite3");
-        store.Set(game::PrivacyPolicyManager::AcceptedKey, engine::PrefValue(1));
-        store.Set("CharacterSaveKey", engine::PrefValue(SaveAtScenarioTwo()));
-    }
-    {
-        std::ofstream settings(data / "settings.json");
-        settings << R"({"tutorials": false, "contentServer": ")" << server.Base() << R"("})";
-    }
-    server.FailNext(kFailedRequests);
-    const fs::path script =
-        fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts/story-download-on-board.jsonl";
-    const std::string command =
-        "cd '" + data.Path().string() + "' && '" + BLOOMVALE_BINARY + "' --headless --script '" +
-        script.string() + "' --data-dir save --content '" + content.string() +
-        "' --seed 5 --clock 2024-05-01T08:00:00Z --settings settings.json > run.log 2>&1";
-    const int status = std::system(command.c_str());
-    const std::string log = engine::Files::ReadAll(data / "run.log").value_or("");
-    ASSERT_EQ(status, 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
-    if (const char* keep = std::getenv("BLOOMVALE_SHOTS"))
-        for (const char* shot :
-             {"download-home.png", "download-board.png", "download-complete.png", "download-home-again.png"})
-            fs::copy_file(data / shot, fs::path(keep) / shot, fs::copy_options::overwrite_existing);
+    std::string log;
+};
+
+// The server fails the first requests, so that the download ends once the player is on the board.
+TEST_F(StoryDownloadScriptTest, ADownloadEndingOnTheBoardShowsItsPopupAndContinueGoesHome) {
+    ASSERT_EQ(Run("story-download-on-board.jsonl", kFailedRequests), 0) << Tail();
+    KeepShots(
+        {"download-home.png", "download-board.png", "download-complete.png", "download-home-again.png"});
     EXPECT_TRUE(ActiveInTree(data / "download-complete.json", "CoreGameplay/BoardCanvas/GameplayView"));
     EXPECT_FALSE(ActiveInTree(data / "download-home-again.json", "CoreGameplay/BoardCanvas/GameplayView"));
     EXPECT_TRUE(ActiveInTree(data / "download-home-again.json", "GameplayCanvas/HomePanel/PlayButton"));
     EXPECT_FALSE(ActiveInTree(data / "download-home-again.json", "GameplayCanvas/DownloadCompleteView"));
     EXPECT_NE(log.find("Downloaded Scenario 2"), std::string::npos);
+}
+
+// The server never answers with the pack: the download runs for the whole visit to the home.
+TEST_F(StoryDownloadScriptTest, WhileADownloadRunsTheHomeShowsItsButtonWhichOpensTheProgressPopup) {
+    ASSERT_EQ(Run("story-download-home.jsonl", 1'000'000), 0) << Tail();
+    KeepShots({"download-home-button.png", "download-home-progress.png"});
+    const std::string button = "GameplayCanvas/HomePanel/DownloadButton";
+    const std::string popup = "GameplayCanvas/DownloadProgressView";
+    EXPECT_TRUE(ActiveInTree(data / "tree-download-home.json", button));
+    EXPECT_FALSE(ActiveInTree(data / "tree-download-home.json", popup));
+    EXPECT_TRUE(ActiveInTree(data / "tree-download-progress.json", popup));
+    EXPECT_FALSE(ActiveInTree(data / "tree-download-closed.json", popup));  // the back key closed it
+    EXPECT_TRUE(ActiveInTree(data / "tree-download-closed.json", button));  // the download goes on
+    EXPECT_EQ(log.find("Downloaded Scenario 2"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -369,10 +370,14 @@ TEST_F(TutorialStartersE2ETest, ANewItemFromOrderLevelTwoShowsItsChainAndItsSour
 
 namespace {
 
-int SavedState(const std::filesystem::path& dump, int type) {
-    std::ifstream in(dump);
-    engine::json::Value prefs = engine::json::Parse(
+engine::json::Value ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return engine::json::Parse(
         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+int SavedState(const std::filesystem::path& dump, int type) {
+    const engine::json::Value prefs = ReadJson(dump);
     if (!prefs.contains("TUTORIAL_DATA_KEY")) return -1;
     for (const engine::json::Value& record :
          engine::json::Parse(prefs["TUTORIAL_DATA_KEY"].get<std::string>()))
@@ -397,11 +402,19 @@ TEST(BoardLessonsScriptTest, TheRealProgramPlaysTheWordOnServingAndTheFreeSkip) 
 }
 
 /// A saved game past the opening, as the later scripts start from: the opening, the story's opening
-/// and the garden chest told (the tea chest too when asked), the shipped starting board with two
-/// buds on cells 6 and 7 and two roses on 12 and 13, the order level and its served orders, and the
-/// storage's notice already shown.
+/// and the garden chest told (the tea chest too when asked, the shop from level 5), the shipped starting
+/// board with two buds on cells 6 and 7 and two roses on 12 and 13, the order level and its served orders,
+/// and the storage's notice already shown.
+/// What some later saves hold beyond the usual.
+struct LaterGameExtras {
+    int xpPoints = 0;
+    int energy = -1;         // the wallet's starting energy when -1
+    bool fullBoard = false;  // pebbles on every empty cell
+};
+
 void SeedLaterGame(const std::filesystem::path& folder, int xpLevel, int orderLevel,
-                   const std::vector<std::string>& served, bool teaChestTold) {
+                   const std::vector<std::string>& served, bool teaChestTold,
+                   const LaterGameExtras& extras = {}) {
     namespace fs = std::filesystem;
     using engine::json::Value;
     std::ifstream in(fs::path(BLOOMVALE_SOURCE_CONTENT) / "Board/BoardTemplate.json");
@@ -411,6 +424,9 @@ void SeedLaterGame(const std::filesystem::path& folder, int xpLevel, int orderLe
         board[cell] = R"({"itemId":"L3_Bud","itemType":1})";
     for (const char* cell : {"12", "13"})
         board[cell] = R"({"itemId":"L6_Rose","itemType":1})";
+    for (auto& [cell, item] : board.items())
+        if (extras.fullBoard && item.get<std::string>().empty())
+            item = R"({"itemId":"L1_Pebble","itemType":1})";
     Value cells = Value::object();
     for (const auto& [cell, item] : board.items())
         if (!item.get<std::string>().empty()) cells[cell] = item;
@@ -420,20 +436,30 @@ void SeedLaterGame(const std::filesystem::path& folder, int xpLevel, int orderLe
          {{"levelData",
            {{"levelNo", orderLevel}, {"servedOrderIdList", served}, {"readyOrderIdList", Value::array()}}}}}};
     Value told = Value::array();
-    for (int type : {1, 7, 3, 21}) {
+    for (int type : {1, 7, 3, 21, 18}) {
         if (type == 21 && !teaChestTold) continue;
+        if (type == 18 && xpLevel < 5) continue;  // the shop's lesson comes with level 5
         told.push_back({{"type", type}, {"state", 2}, {"lastRunningStep", 0}, {"repeatedTime", 1}});
     }
-    Value wallet = {{"Currency", engine::json::Dump(Value{{"Coin", {{"value", 40}}},
-                                                          {"Gem", {{"value", 30}}},
-                                                          {"XP Level", {{"value", xpLevel}}},
-                                                          {"XP Point", {{"value", 0}}}})}};
+    Value currencies = {{"Coin", {{"value", 40}}},
+                        {"Gem", {{"value", 30}}},
+                        {"XP Level", {{"value", xpLevel}}},
+                        {"XP Point", {{"value", extras.xpPoints}}}};
+    Value wallet = {{"Currency", engine::json::Dump(currencies)}};
     fs::create_directories(folder / "save");
     engine::SqlitePreferenceStore store(folder / "save" / "prefs.sqlite3");
     store.SetString("GamePlayDataManager", engine::json::Dump(game));
     store.SetString("TUTORIAL_DATA_KEY", engine::json::Dump(told));
     store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
     store.SetInt("STORAGE", 1);
+    if (extras.energy >= 0) {
+        // The energy is kept on the device, apart from the synced wallet.
+        const Value energy = {
+            {"EnergySystemEnergy", engine::json::Dump(Value{{"Energy", {{"value", extras.energy}}}})}};
+        store.SetString("PlayerNotSyncData",
+                        engine::json::Dump(Value{{"CurrencyDataManager", engine::json::Dump(energy)}}));
+        store.SetInt("HasParsedData", 1);  // no first-entry grant of energy
+    }
 }
 
 void ExpectShots(const std::filesystem::path& folder, const std::vector<const char*>& shots) {
@@ -477,6 +503,89 @@ TEST(BoardLessonsScriptTest, TheRealProgramsBlockerLessonTakesThePlayerHome) {
     }
     EXPECT_TRUE(play);
     EXPECT_FALSE(board);
+}
+
+/// The objects of a tree dump by path.
+std::map<std::string, engine::json::Value> TreeDump(const std::filesystem::path& file) {
+    const engine::json::Value tree = ReadJson(file);
+    std::map<std::string, engine::json::Value> objects;
+    for (const engine::json::Value& object : tree["objects"])
+        objects[object["path"].get<std::string>()] = object;
+    return objects;
+}
+
+bool ActiveIn(const std::map<std::string, engine::json::Value>& tree, const std::string& path) {
+    auto found = tree.find(path);
+    return found != tree.end() && found->second.value("active", false);
+}
+
+TEST(ShopLessonScriptTest, LevelFiveOpensTheShopButtonWhoseLessonWaitsForThePopupThenGivesTheFreeGift) {
+    engine::TempFolder data;
+    SeedLaterGame(data.Path(), 4, 1, {}, true, {.xpPoints = 90});  // 90 points: level 4 is complete
+    ScriptRun run = RunScript("shop-lesson.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z", "", true);
+    ASSERT_EQ(run.status, 0) << run.log;
+    ExpectShots(data.Path(), {"shop-lesson-home.png", "shop-lesson-level-up.png", "shop-lesson-button.png",
+                              "shop-lesson-free.png", "shop-lesson-done.png", "shop-lesson-again.png"});
+    const std::string shop = "GameplayCanvas/HomePanel/ShopButton";
+    const std::string dim = std::string(kStage) + "Background";
+    const auto before = TreeDump(data / "shop-lesson-start-tree.json");
+    EXPECT_FALSE(ActiveIn(before, shop));
+    // The level-up opened the gate while its popup shows; the lesson waits for the popup to go.
+    const auto levelUp = TreeDump(data / "shop-lesson-level-tree.json");
+    EXPECT_TRUE(ActiveIn(levelUp, shop));
+    EXPECT_TRUE(ActiveIn(levelUp, "GameplayCanvas/XpLevelCompleteView"));
+    EXPECT_FALSE(ActiveIn(levelUp, dim));
+    // Then the Shop button's light; its tap opened the shop on the free gift, with no way out but it.
+    const auto lit = TreeDump(data / "shop-lesson-button-tree.json");
+    EXPECT_TRUE(ActiveIn(lit, dim));
+    EXPECT_TRUE(ActiveIn(lit, std::string(kStage) + "ChatView"));
+    const auto free = TreeDump(data / "shop-lesson-tree.json");
+    EXPECT_TRUE(ActiveIn(free, "GameplayCanvas/ShopView"));
+    EXPECT_TRUE(ActiveIn(free, dim));
+    EXPECT_FALSE(ActiveIn(free, "GameplayCanvas/ShopView/Panel/CloseButton"));
+    // Taken: the shop closed, its close button back for next time, the gift sold out, the lesson done.
+    const auto done = TreeDump(data / "shop-lesson-done-tree.json");
+    EXPECT_FALSE(ActiveIn(done, "GameplayCanvas/ShopView"));
+    EXPECT_FALSE(ActiveIn(done, dim));
+    EXPECT_EQ(SavedState(data / "shop-lesson-prefs.json", static_cast<int>(game::TutorialType::ShopFreeItem)),
+              2);
+    const engine::json::Value prefs = ReadJson(data / "shop-lesson-prefs.json");
+    ASSERT_TRUE(prefs.contains("DailyDeals"));
+    EXPECT_NE(prefs["DailyDeals"].get<std::string>().find(R"({"dealId":"gift_coins","availableStock":0})"),
+              std::string::npos);
+    const auto again = TreeDump(data / "shop-lesson-again-tree.json");
+    EXPECT_TRUE(ActiveIn(again, "GameplayCanvas/ShopView/Panel/CloseButton"));
+    EXPECT_FALSE(ActiveIn(again, dim));
+}
+
+TEST(BoardLessonsScriptTest, TheRealProgramsFullBoardShowsTheStorageAndNoEnergyGivesFreeEnergy) {
+    {
+        engine::TempFolder data;
+        SeedLaterGame(data.Path(), 3, 1, {}, true, {.fullBoard = true});
+        ScriptRun run = RunScript("storage-lesson.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z", "", true);
+        ASSERT_EQ(run.status, 0) << run.log;
+        ExpectShots(data.Path(), {"storage-lesson.png", "storage-lesson-open.png"});
+        EXPECT_TRUE(
+            ActiveIn(TreeDump(data / "storage-lesson-tree.json"), "CoreGameplay/Canvas/StorageMainView"));
+        EXPECT_EQ(
+            SavedState(data / "storage-lesson-prefs.json", static_cast<int>(game::TutorialType::Storage)), 2);
+    }
+    engine::TempFolder data;
+    SeedLaterGame(data.Path(), 1, 1, {}, true, {.energy = 0});
+    ScriptRun run = RunScript("free-energy-lesson.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z", "", true);
+    ASSERT_EQ(run.status, 0) << run.log;
+    ExpectShots(data.Path(), {"free-energy-lesson.png", "free-energy-lesson-filled.png"});
+    EXPECT_FALSE(
+        ActiveIn(TreeDump(data / "free-energy-lesson-tree.json"), std::string(kStage) + "Background"));
+    EXPECT_EQ(
+        SavedState(data / "free-energy-lesson-prefs.json", static_cast<int>(game::TutorialType::FreeEnergy)),
+        2);
+    // One grant of 100, not one per hand-over of the free action.
+    const engine::json::Value prefs = ReadJson(data / "free-energy-lesson-prefs.json");
+    const engine::json::Value device = engine::json::Parse(
+        engine::json::Parse(prefs["PlayerNotSyncData"].get<std::string>())["CurrencyDataManager"]
+            .get<std::string>());
+    EXPECT_EQ(engine::json::Parse(device["EnergySystemEnergy"].get<std::string>())["Energy"]["value"], 100);
 }
 
 }  // namespace

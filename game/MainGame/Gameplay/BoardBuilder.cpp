@@ -187,7 +187,8 @@ void AddBarTimer(engine::GameObject& bar, MiniInfoView& info) {
 // the description or countdown in the middle, and a column of action buttons
 // on the right (an ad or free unlock above a price, or one button between).
 MiniInfoView& BuildInfoBar(engine::GameObject& canvas) {
-    engine::RectTransform& rect = AddRect("InfoBar", canvas, {0.22f, 0.02f}, {0.97f, 0.17f});
+    // Right of the storage and the board's side strip (the story button).
+    engine::RectTransform& rect = AddRect("InfoBar", canvas, {0.39f, 0.02f}, {0.97f, 0.17f});
     engine::GameObject& bar = rect.gameObject();
     engine::Image& barImage = bar.AddComponent<engine::Image>();
     barImage.color = engine::Color(0.98f, 0.95f, 0.88f, 1.0f);
@@ -213,7 +214,7 @@ MiniInfoView& BuildInfoBar(engine::GameObject& canvas) {
                                                 engine::Color(0.92f, 0.30f, 0.30f, 1.0f), "!");
 
     info._titleText =
-        &AddText(bar, "Heading", {0.25f, 0.60f}, {0.72f, 0.95f}, 20.0f, engine::TextAnchor::MiddleLeft);
+        &AddText(bar, "Heading", {0.25f, 0.60f}, {0.72f, 0.95f}, 18.0f, engine::TextAnchor::MiddleLeft);
     info._titleText.Get()->bold = true;
     info._headingLayoutElement = &info._titleText.Get()->gameObject().AddComponent<engine::LayoutElement>();
     info._descriptionText =

@@ -174,6 +174,7 @@
 #include "game/MainGame/UI/RateUs/RateUsView.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardView.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardViewBuilder.h"
+#include "game/MainGame/UI/RewardViews/RevealRewardView.h"
 #include "game/MainGame/UI/RewardViews/XpLevelProgressView.h"
 #include "game/MainGame/UI/Settings/SettingView.h"
 #include "game/MainGame/UI/SystemPopups/ApplicationUpdateView.h"
@@ -195,7 +196,8 @@ namespace {
 
 constexpr float kCanvasWidth = 540.0f;
 
-constexpr int kTopBarSortingOrder = 30;      // over the home (10) and the board (20) canvases
+constexpr int kTopBarSortingOrder = 30;      // over the home (10) and the board (5) canvases
+constexpr int kBoardCanvasSortingOrder = 5;  // over the board's own bars (0), under the popups (10)
 constexpr int kGlobalSortingOrder = 100;     // the loading, transition and network screens
 constexpr int kAdOverlaySortingOrder = 900;  // an ad covers everything, popups and flights included
 
@@ -458,6 +460,8 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     // The story camera shows the story world of the game scene, behind the home.
     engine::GameObject& metaCamera = AddCamera("Meta Camera", scene, 0.0f);
     StoryBackdrop::Build(scene, metaCamera);
+    metaCamera.AddComponent<engine::Physics2DRaycaster>().eventMask =  // the world edit buttons
+        engine::LayerMask(1 << StoryBackdrop::kStoryLayer);
     BoardLayers::Name();
     engine::GameObject& gameplayCamera = AddCamera("Main Camera", scene, 1.0f);
     gameplayCamera.tag = "MainCamera";
@@ -680,6 +684,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     NotEnoughCoinView& notEnoughCoins = NotEnoughCoinView::Template(canvas);
     NoteIntroductionView& noteIntroduction = NoteIntroductionView::Template(canvas);
     DialogueView& dialogues = DialogueView::Template(canvas);
+    // A finished scenario's rewards in a gift box, queued after its reveal.
+    RevealRewardView& revealRewards = RevealRewardView::Template(canvas);
     SettingView& settings = SettingView::Template(canvas);
     RateUsView& rateUs = RateUsView::Template(canvas);
     ConfirmationView& confirmation = ConfirmationView::Template(canvas);
@@ -739,6 +745,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     views.views.insert(views.views.end(), {&choices, &unlockChoice, &notEnoughCoins, &noteIntroduction});
     views.views.emplace_back(&downloadComplete);
     views.views.emplace_back(&playerName);
+    views.views.emplace_back(&revealRewards);
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.
@@ -819,7 +826,7 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
                 if (LumaroManager* story = LumaroManager::Instance()) story->OnGameplayStart();
             });
 
-            engine::GameObject& canvas = AddCanvas("BoardCanvas", &root, nullptr, 20);
+            engine::GameObject& canvas = AddCanvas("BoardCanvas", &root, nullptr, kBoardCanvasSortingOrder);
             core._canvas = canvas.GetComponent<engine::Canvas>();
             GameplayView& screen = GameplayView::Template(canvas);
             engine::GameObject& screenObject = screen.gameObject();

@@ -15,6 +15,7 @@
 #include "game/MainGame/Tutorial/Helpers/TutorialButtonFinder.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialDialogueWaitTask.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialFreeButtonFinder.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialHomeWait.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialItemInfoHelper.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialItemLayerController.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialItemSelectionHandler.h"
@@ -102,6 +103,7 @@ const std::map<std::string, Factory, std::less<>>& Kinds() {
             {"TutorialShopFreeButtonFinder", Make<TutorialShopFreeButtonFinder>()},
             {"TutorialTaskCompleteButtonFinder", Make<TutorialTaskCompleteButtonFinder>()},
             {"TutorialTaskWait", Make<TutorialTaskWait>()},
+            {"TutorialHomeWait", Make<TutorialHomeWait>()},
             {"TutorialUIMaterialHelper", Make<TutorialUIMaterialHelper>()},
         };
         return all;

@@ -47,11 +47,15 @@ void TutorialManager::ActivateTutorial(TutorialType type) {
     if (!isTutorialActive || IsAnyTutorialActive()) return;  // dropped, not queued
     Tutorial* tutorial = FirstRegistered(type);
     if (tutorial == nullptr) return;
-    if (StackHandler* stack = StackHandler::Instance()) stack->BlockBackInteraction();
-    tutorial->endAction = [released = false]() mutable {
-        if (std::exchange(released, true)) return;
-        if (StackHandler* stack = StackHandler::Instance()) stack->UnblockBackInteraction();
-    };
+    // A run already under way (waiting in a step without the dim) keeps the one back-key lock it
+    // holds: replacing its release would leave that lock held for good.
+    if (!tutorial->endAction) {
+        if (StackHandler* stack = StackHandler::Instance()) stack->BlockBackInteraction();
+        tutorial->endAction = [released = false]() mutable {
+            if (std::exchange(released, true)) return;
+            if (StackHandler* stack = StackHandler::Instance()) stack->UnblockBackInteraction();
+        };
+    }
     tutorial->StartTutorial();
 }
 

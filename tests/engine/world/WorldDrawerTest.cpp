@@ -15,6 +15,7 @@
 #include "engine/material/PostProcess.h"
 #include "engine/render/NullPainter.h"
 #include "engine/render/OffscreenPainter.h"
+#include "engine/rig/RigDrawer.h"
 #include "engine/rig/SkeletonAnimation.h"
 #include "engine/rig/SkeletonRenderSeparator.h"
 #include "engine/world/SortingGroup.h"
@@ -449,4 +450,31 @@ TEST_F(WorldDrawerTest, AHalfTurnAboutTheVerticalAxisDrawsAMirrorImage) {
     RecordingPainter turned = Record();
     ASSERT_FALSE(turned.draws.empty());
     EXPECT_TRUE(turned.draws[0].options.flipX) << "the figure's body";
+}
+
+TEST_F(WorldDrawerTest, AFigureInTheWorldDrawsNoAnimationCaption) {
+    engine::GameObject& object = engine::GameObject::Create("Character");
+    engine::SkeletonAnimation& figure = object.AddComponent<engine::SkeletonAnimation>();
+    figure.Initialize(TwoSlotFigure());
+    figure.animationState()->SetAnimation(0, "Idle", true);
+    auto drewCaption = [] {
+        engine::NullPainter painter;
+        painter.BeginFrame(540, 960, engine::Color::Black());
+        engine::WorldDrawer::Draw(painter, 540, 960);
+        painter.EndFrame();
+        return painter.DrewText("Idle");
+    };
+    EXPECT_FALSE(drewCaption()) << "whole";
+    engine::SkeletonRenderSeparator& separator = object.AddComponent<engine::SkeletonRenderSeparator>();
+    separator.separatorSlotNames = {"hat"};
+    separator.Split(*figure.skeleton());
+    EXPECT_FALSE(drewCaption()) << "split into parts";
+
+    // A debug view that asks for it still gets the caption.
+    engine::NullPainter painter;
+    painter.BeginFrame(540, 960, engine::Color::Black());
+    engine::RigDrawOptions options;
+    options.caption = true;
+    engine::RigDrawer::Draw(painter, *figure.skeleton(), *figure.animationState(), {0, 0, 200, 300}, options);
+    EXPECT_TRUE(painter.DrewText("Idle (loop)"));
 }

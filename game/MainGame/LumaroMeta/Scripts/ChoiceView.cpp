@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -12,8 +13,11 @@
 #include "game/MainGame/LumaroMeta/Scripts/Commands/BaseCommand.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskDataSO.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskStage.h"
+#include "game/MainGame/Managers/Helpers/ComponentId.h"
+#include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 
 namespace game {
 
@@ -55,13 +59,39 @@ engine::Template ChoiceButtonTemplate() {
             button.bottomBaseImage = &plate;
             button.unlockText = &PopupBuilder::Label(plate.gameObject(), "UnlockText", "", {0.0f, 0.0f},
                                                      {kChoiceSize, 24.0f}, 18.0f);
-            button.freeIcon =
-                &Part(plate.gameObject(), "Free", {0.0f, 0.0f}, {-80.0f, 0.0f}, {0.45f, 0.72f, 0.40f, 1.0f});
+            engine::Image& free =
+                Part(plate.gameObject(), "Free", {2.0f, -2.0f}, {-82.0f, 2.0f}, engine::Color::White());
+            free.SetSprite(engine::SpriteLibrary::Get("UI/FreeIcon"));
+            free.preserveAspect = true;
+            button.freeIcon = &free;
             engine::Weak<ChoiceButton> weak(&button);
             root.AddComponent<engine::Button>().onClick.AddListener(&button, [weak] {
                 if (ChoiceButton* target = weak.Get()) target->OnButtonClick();
             });
         }};
+}
+
+// The player's notes in the popup's corner: a plate with the notes' icon and the amount.
+CurrencyBar& NoteCounter(engine::GameObject& panel) {
+    engine::GameObject& object = engine::GameObject::Create("NoteBar", &panel);
+    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetPointAnchors({0.5f, 0.5f}, {104.0f, 44.0f});
+    rect.SetAnchoredPosition({188.0f, 100.0f});
+    engine::Image& plate = object.AddComponent<engine::Image>();
+    plate.color = engine::Color(0.85f, 0.35f, 0.50f, 1.0f);
+    plate.raycastTarget = false;
+    UISkin::Plate(plate);
+    engine::Image& icon = Part(object, "Icon", {6.0f, 6.0f}, {-66.0f, -6.0f}, engine::Color::White());
+    icon.SetSprite(engine::SpriteLibrary::Get(CurrencyConstants::NOTE));
+    icon.preserveAspect = true;
+    CurrencyBar& counter = object.AddComponent<CurrencyBar>();
+    counter.id = ComponentId(CurrencyConstants::NOTE);
+    engine::Text& amount = PopupBuilder::Label(object, "Amount", "0", {18.0f, 0.0f}, {60.0f, 40.0f}, 22.0f);
+    amount.bold = true;
+    amount.color = engine::Color::White();
+    counter._amountText = &amount;
+    object.SetActive(false);  // on while a task has looks paid with notes
+    return counter;
 }
 
 }  // namespace
@@ -73,10 +103,27 @@ void ChoiceView::ShowView(std::shared_ptr<TaskDataSO> task, bool secondVisit, Ca
     onCommandCancel = std::move(onCancel);
     if (CancelButton* cancel = cancelButton.Get()) cancel->gameObject().SetActive(secondVisit);
     std::shared_ptr<BaseCommand> command = taskData == nullptr ? nullptr : taskData->TaskCommand;
+    SetCurrencyBar(command.get());
     OptionButtonHandler* handler = choiceButtonHandler.Get();
     if (handler != nullptr && command != nullptr && !command->GetChoiceItemsData().empty())
         handler->SetHandler(command, secondVisit);
     ShowViewInQueue();
+}
+
+void ChoiceView::SetCurrencyBar(BaseCommand* command) {
+    CurrencyBar* bar = noteBar.Get();
+    if (bar == nullptr) return;
+    const bool wanted = command != nullptr && command->HasPremiumItems();
+    if (wanted != isCurrencyActive) {
+        isCurrencyActive = wanted;
+        bar->SetActive(wanted);
+    }
+    bar->Init();
+}
+
+void ChoiceView::HideView(std::function<void()> onHidden) {
+    if (CurrencyBar* bar = noteBar.Get()) bar->DeregisterEvent();
+    BaseView::HideView(std::move(onHidden));
 }
 
 void ChoiceView::OnOpenResponseReceived() {
@@ -147,6 +194,9 @@ ChoiceView& ChoiceView::Template(engine::GameObject& canvas) {
     looks.choiceButtonActivePrefab = ChoiceButtonTemplate();
     looks.choiceButtonHolderGO = &holder;
     view.choiceButtonHandler = &looks;
+    CurrencyBar& notes = NoteCounter(panel);
+    view.noteBar = &notes;
+    looks.noteFlightStart_ = &notes.gameObject();
 
     engine::Button& apply = PopupBuilder::LabelledButton(
         panel, "ApplyButton", "Apply", {90.0f, -95.0f}, {170.0f, 60.0f}, PopupBuilder::kButtonColour, [weak] {

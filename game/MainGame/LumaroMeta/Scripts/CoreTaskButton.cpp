@@ -59,14 +59,14 @@ void CoreTaskButton::OnClick() {
 
 CoreTaskButton& CoreTaskButton::Template(engine::RectTransform& sideStrip) {
     engine::GameObject& root = engine::GameObject::Create("CoreTaskButton", &sideStrip.gameObject());
-    root.SetActive(false);  // wakes once wired
-    root.AddComponent<engine::RectTransform>().SetSizeDelta({120.0f, 120.0f});
+    root.SetActive(false);                                                    // wakes once wired
+    root.AddComponent<engine::RectTransform>().SetSizeDelta({88.0f, 88.0f});  // fits the side strip
     engine::GameObject& glow =
         PopupBuilder::Decoration(root, "Glow", {-0.08f, -0.08f}, {1.08f, 1.08f}, {1.0f, 0.85f, 0.30f, 0.45f});
     CoreTaskButton& task = root.AddComponent<CoreTaskButton>();
     engine::Weak<CoreTaskButton> weak(&task);
     engine::Button& button = PopupBuilder::LabelledButton(
-        root, "TaskButton", "Story", {0.0f, 0.0f}, {110.0f, 110.0f}, {0.85f, 0.55f, 0.30f, 1.0f}, [weak] {
+        root, "TaskButton", "Story", {0.0f, 0.0f}, {82.0f, 82.0f}, {0.85f, 0.55f, 0.30f, 1.0f}, [weak] {
             if (CoreTaskButton* target = weak.Get()) target->OnClick();
         });
     engine::GameObject& shine = PopupBuilder::Decoration(button.gameObject(), "Shine", {0.0f, 0.55f},

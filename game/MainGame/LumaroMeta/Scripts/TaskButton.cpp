@@ -6,6 +6,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/ChoiceView.h"
 #include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsController.h"
 #include "game/MainGame/LumaroMeta/Scripts/EditMode/EditButtonsControllerView.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/ViewportFloaterItem.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskDataSO.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskStage.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
@@ -20,6 +21,14 @@ void TaskButton::SetData(std::shared_ptr<TaskDataSO> task) {
     const TaskButtonDataSO& edit = *taskData->editButtonData;
     engine::SpriteRenderer* renderer = taskImageSpriteRenderer.Get();
     if (renderer != nullptr) renderer->sprite = edit.taskControlSprite;
+    if (renderer != nullptr && renderer->sprite != nullptr) {
+        const engine::Sprite& picture = *renderer->sprite;
+        const engine::Vector2 size(picture.Width() / picture.PixelsPerUnit(),
+                                   picture.Height() / picture.PixelsPerUnit());
+        if (auto* tapArea = GetComponent<engine::BoxCollider2D>()) tapArea->size = size;
+        if (ViewportFloaterItem* floater = FloaterItem())
+            floater->boundArea = engine::Bounds({}, engine::Vector3(size.x, size.y, 0.0f));
+    }
     if (!edit.isFlipped) return;
     const engine::Vector3 halfTurn(0.0f, 180.0f, 0.0f);
     if (renderer != nullptr) renderer->gameObject().transform().SetLocalEulerAngles(halfTurn);
@@ -69,12 +78,18 @@ void TaskButton::OnTaskComplete() {
         home->ShowView();
 }
 
+ViewportFloaterItem* TaskButton::FloaterItem() {
+    return GetComponent<ViewportFloaterItem>();
+}
+
 engine::Template TaskButton::Template() {
     return {"TaskButton", [](engine::GameObject& root) {
                 engine::GameObject& picture = engine::GameObject::Create("TaskImage", &root);
                 TaskButton& button = root.AddComponent<TaskButton>();
                 button.taskImageSpriteRenderer = &picture.AddComponent<engine::SpriteRenderer>();
+                button.taskImageSpriteRenderer.Get()->sortingOrder = kSortingOrder;
                 root.AddComponent<engine::BoxCollider2D>();  // taps reach the button
+                root.AddComponent<ViewportFloaterItem>();
             }};
 }
 

@@ -42,11 +42,11 @@ GameplayLayoutHandler& GameplayLayoutHandler::Attach(engine::GameObject& root, e
     GameplayLayoutHandler& handler = root.AddComponent<GameplayLayoutHandler>();
     // Under the wallet strip, beside the back button.
     handler.ordersPlace = &AddPlace("OrdersPlace", places, {0.2f, 0.815f}, {0.98f, 0.91f});
-    // The bottom band of the screen, under the board.
-    handler.infoBarPlace = &AddPlace("InfoBarPlace", places, {0.03f, 0.02f}, {0.97f, 0.17f});
-    // Between the board and the info bar: the side strip on the left, the storage on the right.
-    handler.storagePlace = &AddPlace("StoragePlace", places, {0.79f, 0.175f}, {0.97f, 0.255f});
-    engine::RectTransform& strip = AddPlace("SideStrip", places, {0.03f, 0.175f}, {0.77f, 0.255f});
+    // The bottom band of the screen, under the board's lowest row (the board reaches down to
+    // about a fifth of the screen's height): the storage, the side strip, then the info bar.
+    handler.storagePlace = &AddPlace("StoragePlace", places, {0.005f, 0.0f}, {0.185f, 0.15f});
+    engine::RectTransform& strip = AddPlace("SideStrip", places, {0.205f, 0.0f}, {0.37f, 0.15f});
+    handler.infoBarPlace = &AddPlace("InfoBarPlace", places, {0.385f, 0.0f}, {0.985f, 0.15f});
     engine::HorizontalLayoutGroup& row = strip.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     row.SetSpacing(8.0f);
     row.SetChildAlignment(engine::TextAnchor::MiddleLeft);

@@ -22,6 +22,7 @@
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UI/Settings/SettingView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
+#include "game/MainGame/UnlockFeature/TutorialUnlockAction.h"
 
 namespace game {
 namespace {
@@ -194,6 +195,10 @@ HomePanel& HomePanel::Template(engine::GameObject& canvas) {
         engine::Color(0.40f, 0.55f, 0.85f, 1.0f), call(&HomePanel::OnShopButtonClick));
     UnlockFeature& shopGate = shop.gameObject().AddComponent<UnlockFeature>();
     shopGate._featureUnlockType = UNLOCK_TYPE::SHOP_META;
+    // Once the shop opens, its lesson shows the way in and the free daily gift.
+    TutorialUnlockAction& shopLesson = shop.gameObject().AddComponent<TutorialUnlockAction>();
+    shopLesson.tutorialType = TutorialType::ShopFreeItem;
+    shopGate.unlockAction = &shopLesson;
     panel.shopButtonUnlock = &shopGate;
 
     // The offers' buttons in a row under the top bar, each hidden until its offer shows.

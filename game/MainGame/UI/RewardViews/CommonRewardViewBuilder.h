@@ -15,7 +15,7 @@ class CommonRewardView;
 ///   Claim                 the claim button; TapToContinue its hint
 class CommonRewardViewBuilder final {
 public:
-    static constexpr int kSortingOrder = 25;  // over the board (20), under the wallet strip (30)
+    static constexpr int kSortingOrder = 25;  // over the board (5), under the wallet strip (30)
 
     static CommonRewardView& Make(engine::GameObject& parent);
 };

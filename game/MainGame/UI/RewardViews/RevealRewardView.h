@@ -16,6 +16,13 @@ namespace game {
 /// rewards (a scenario's rewards, an event character), closing itself once
 /// they are claimed. The back key does nothing on it. A view of the
 /// gameplay registry, set up by SetView before each opening.
+///
+/// Objects of its template (stable paths for scripts), under RevealRewardView:
+///   Start                    where the box flies in from, above the screen
+///   CommonBox                the gift box of every reward type (a GiftBoxAnimation)
+///     Box                    the box that flies and opens; End, where it lands
+///     Rewards/Slot           reward slot 0, copied for longer lists
+///     Claim                  the claim button; TapToContinue, its hint
 class RevealRewardView final : public BaseView, public IStackElement, public IQueueElement {
 public:
     enum class RewardType : int { COMMON = 0, PINK = 1, BLUE = 2, PURPLE = 3 };
@@ -39,6 +46,9 @@ public:
 
     /// The box of the first pair declaring the type, else the first pair's.
     GiftBoxAnimation* PickBox() const;
+
+    /// The popup with one gift box, inactive, under canvas.
+    static RevealRewardView& Template(engine::GameObject& canvas);
 };
 
 }  // namespace game

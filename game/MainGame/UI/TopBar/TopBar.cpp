@@ -73,7 +73,8 @@ void TopBar::SetTopBarAddButtons(bool energy, bool gem, bool note) {
 }
 
 void TopBar::SetCanvasLayer(int order, bool canInteract) {
-    engine::Log::Error("SetCanvasLayer [TOPBAR]: " + std::to_string(order));
+    // A normal step of popups that lift the bar over themselves: a trace line, not a fault.
+    engine::Log::Info("SetCanvasLayer [TOPBAR]: " + std::to_string(order));
     if (engine::Canvas* own = canvas.Get()) own->sortingOrder = order;
     SetInteraction(canInteract);
 }

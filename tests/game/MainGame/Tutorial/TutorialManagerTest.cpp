@@ -72,6 +72,21 @@ TEST_F(TutorialManagerTest, TwoActivationsInOneFrameStartOneRunAndACompletedOneS
     EXPECT_EQ(Blocks(), 0);
 }
 
+TEST_F(TutorialManagerTest, AskedForAgainWhileItWaitsWithoutTheDimARunKeepsItsOneLock) {
+    TutorialManager& tutorials = Manager();
+    Build(R"({"type":"ShopFreeItem","steps":["wait"],"parts":[
+               {"name":"wait","kind":"WaitForSomeActionCompleteStep","fields":{"_initialBackgroundAlpha":0}}]})");
+    RunFrames(1);
+    for (int ask = 0; ask < 3; ++ask) {
+        tutorials.ActivateTutorial(TutorialType::ShopFreeItem);
+        RunFrames(2);
+        EXPECT_FALSE(tutorials.IsAnyTutorialActive());
+        EXPECT_EQ(Blocks(), 1) << "ask " << ask;
+    }
+    tutorials.StopTutorialForcefully(TutorialType::ShopFreeItem);
+    EXPECT_EQ(Blocks(), 0);  // the back key works again
+}
+
 TEST_F(TutorialManagerTest, ASavedStepPastTheStepsStartsTheRunOverWithAWarning) {
     TutorialManager& tutorials = Manager(R"([{"type":8,"state":1,"lastRunningStep":5,"repeatedTime":0}])");
     Tutorial& tutorial = Build(TimedTutorial("Storage", 1));

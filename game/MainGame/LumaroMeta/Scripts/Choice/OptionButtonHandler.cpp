@@ -1,5 +1,6 @@
 #include "game/MainGame/LumaroMeta/Scripts/Choice/OptionButtonHandler.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -41,6 +42,7 @@ void OptionButtonHandler::SetChoiceButtons(const std::vector<ChoiceItemData>& ch
                   [](const engine::Weak<ChoiceButton>& button) { return button.Get() == nullptr; });
     while (choiceButtons.size() < choices.size()) {
         engine::GameObject& made = engine::Instantiate(choiceButtonActivePrefab, holder);
+        made.SetName(made.name() + std::to_string(choiceButtons.size()));  // one path per look
         made.SetActive(true);
         choiceButtons.emplace_back(made.GetComponent<ChoiceButton>());
     }

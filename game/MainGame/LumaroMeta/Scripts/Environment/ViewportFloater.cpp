@@ -12,6 +12,7 @@ void ViewportFloater::Init(engine::Camera& camera) {
 
 void ViewportFloater::SetFloaterItems(const std::vector<engine::Weak<ViewportFloaterItem>>& floaterItems) {
     items = floaterItems;
+    itemsChanged_ = true;
     InitializeItems();
 }
 
@@ -24,8 +25,9 @@ void ViewportFloater::Update() {
     engine::Camera* camera = targetCamera.Get();
     if (camera == nullptr) return;
     const engine::Vector3 position = camera->transform().position();
-    if (position == lastCameraPosition) return;
+    if (position == lastCameraPosition && !itemsChanged_) return;
     lastCameraPosition = position;
+    itemsChanged_ = false;
     for (const engine::Weak<ViewportFloaterItem>& weak : items) {
         ViewportFloaterItem* item = weak.Get();
         if (item == nullptr) continue;

@@ -11,7 +11,9 @@
 namespace game {
 
 /// Keeps the world task buttons inside the visible part of the scrolled
-/// story view; works only on frames the camera has moved.
+/// story view; works only on frames the camera has moved, and on the first
+/// frame after it is given its items (so a button beyond the edge is pulled
+/// in before the player has scrolled).
 class ViewportFloater final : public engine::Behaviour {
 public:
     std::vector<engine::Weak<ViewportFloaterItem>> items;
@@ -33,6 +35,8 @@ protected:
     void Update() override;
 
 private:
+    bool itemsChanged_ = false;
+
     void InitializeItems();
 };
 

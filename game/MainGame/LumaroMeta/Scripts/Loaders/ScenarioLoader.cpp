@@ -7,6 +7,7 @@
 #include "game/MainGame/DialogueSystem/DialogueManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentBar.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/StoryPlacement.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/ViewportItemsHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/ScenarioCatalogHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
@@ -220,8 +221,12 @@ void ScenarioLoader::LoadAgainWhenDownloaded() {
 }
 
 void ScenarioLoader::ActivateScenario() {
-    if (game::TaskHandler* tasks = TaskHandler()) tasks->OnScenarioActivated();
     LumaroEnvironmentHandler* environments = LumaroEnvironmentHandler::Instance();
+    if (game::TaskHandler* tasks = TaskHandler()) {  // the edit buttons show and float in the view
+        tasks->OnScenarioActivated();
+        if (ViewportItemsHandler* viewport = environments ? environments->ViewportItemsHandler() : nullptr)
+            viewport->SetFloaterItems(tasks->FloaterParts());
+    }
     if (environments == nullptr) {  // no story world: they show where they stand
         ToggleCharacterDisplay(true);
         ToggleRoomDisplay(true);
@@ -249,8 +254,11 @@ void ScenarioLoader::ActivateScenario() {
 
 void ScenarioLoader::DeActivateScenario() {
     if (game::TaskHandler* tasks = TaskHandler()) tasks->OnScenarioDeactivated();
-    if (LumaroEnvironmentHandler* environments = LumaroEnvironmentHandler::Instance())
+    if (LumaroEnvironmentHandler* environments = LumaroEnvironmentHandler::Instance()) {
+        if (ViewportItemsHandler* viewport = environments->ViewportItemsHandler())
+            viewport->ClearFloaterItems();
         environments->DeregisterOnEnvironmentChanged(environmentListener_);
+    }
     ToggleCharacterDisplay(false);
     ToggleRoomDisplay(false);
     isActive = false;

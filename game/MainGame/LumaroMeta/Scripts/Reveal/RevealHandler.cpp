@@ -5,6 +5,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Reveal/CharacterRevealSetup.h"
 #include "game/MainGame/LumaroMeta/Scripts/Reveal/RevealStageTemplates.h"
 #include "game/MainGame/LumaroMeta/Scripts/Reveal/RoomRevealSetup.h"
+#include "game/MainGame/UI/Home/HomePanel.h"
 #include "game/MainGame/UI/TopBar/TopBar.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
@@ -33,11 +34,26 @@ void RevealHandler::BeginRevealSequence(std::shared_ptr<const ScenarioEntitySO> 
         return;
     }
     stage->revealHandler_ = this;
+    FadeHome(true);
     stage->Reveal(std::move(character), std::move(onComplete));
+}
+
+void RevealHandler::FadeHome(bool out) {
+    HomePanel* home = GameplayUIManager::TryGetView<HomePanel>();
+    engine::CanvasGroup* group = home == nullptr ? nullptr : home->raycaster.Get();
+    if (group == nullptr || out == homeFaded_) return;
+    homeFaded_ = out;
+    if (out) {
+        homeAlphaBefore_ = group->alpha;
+        group->alpha = 0.0f;
+    } else {
+        group->alpha = homeAlphaBefore_;
+    }
 }
 
 void RevealHandler::DoRoomReveal(std::shared_ptr<const ScenarioEntitySO> roomData,
                                  std::function<void()> onComplete) {
+    FadeHome(false);
     if (roomRevealSetupPrefab == nullptr) roomRevealSetupPrefab = RevealStageTemplates::RoomStage();
     RoomRevealSetup* stage = engine::Instantiate(*roomRevealSetupPrefab).GetComponent<RoomRevealSetup>();
     engine::Weak<RevealHandler> self(this);

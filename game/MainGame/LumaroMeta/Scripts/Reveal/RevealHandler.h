@@ -10,8 +10,9 @@ namespace game {
 
 /// Shows a finished scenario's restyling at its end: a fresh character
 /// stage, then a fresh room stage, each made from its template and gone once
-/// done. Hides the top bar while it runs, when it was shown. Held by the
-/// story manager's object; without templates of its own it uses the game's.
+/// done. Hides the top bar while it runs, when it was shown, and the home's
+/// buttons while the character is on her stage. Held by the story manager's
+/// object; without templates of its own it uses the game's.
 class RevealHandler final : public engine::Behaviour {
 public:
     std::shared_ptr<const engine::Template> roomRevealSetupPrefab;
@@ -33,6 +34,14 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // The home's buttons stand over the story world: faded out for the character's stage, so
+    // nothing but the stage shows while she lights up, and back for the room's.
+    void FadeHome(bool out);
+
+    float homeAlphaBefore_ = 1.0f;  // the home's opacity when its buttons were faded out
+    bool homeFaded_ = false;
 };
 
 }  // namespace game

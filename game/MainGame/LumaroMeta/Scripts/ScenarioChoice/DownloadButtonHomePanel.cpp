@@ -33,6 +33,8 @@ engine::Routine DownloadButtonHomePanel::RegisterWhenReady() {
             });
         downloader->AddDownloadBeginListener(onBegin_);
         downloader->AddDownloadCompletedListener(onCompleted_);
+        // A download the start began before the home was up still shows here until it completes.
+        if (downloader->currentActiveDownload != nullptr) co_return;
     }
     gameObject().SetActive(false);
 }

@@ -13,8 +13,8 @@ namespace game {
 
 /// The home's download button: it shows while a scenario downloads, with an
 /// arrow that empties and fills again, and opens the progress popup. Hidden
-/// from its start until a download begins. On the button's object of the
-/// home panel.
+/// from its start until a download begins, unless one already runs then. On
+/// the button's object of the home panel.
 class DownloadButtonHomePanel final : public engine::Behaviour {
 public:
     engine::Weak<engine::GameObject> arrowSprite;  // the arrow at rest

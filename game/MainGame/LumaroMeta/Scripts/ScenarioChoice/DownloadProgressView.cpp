@@ -43,6 +43,9 @@ engine::Routine DownloadProgressView::RegisterWhenReady() {
         });
     downloader->AddDownloadListener(onProgress_);
     downloader->AddDownloadCompletedListener(onCompleted_);
+    // Opened in the middle of a download: the bar starts where it stands.
+    if (downloader->currentActiveDownload != nullptr)
+        SetDownloadProgress(downloader->ScenarioDownloadPercentComplete);
 }
 
 void DownloadProgressView::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -39,10 +40,12 @@ void ScenarioChoiceView::Init() {
     }
     engine::Weak<ScenarioChoiceView> weak(this);
     for (int i = 0; i < total && i < static_cast<int>(slotList.size()); ++i)
-        if (ScenarioChoiceSlot* slot = slotList[i].Get())
+        if (ScenarioChoiceSlot* slot = slotList[i].Get()) {
+            slot->gameObject().SetName("ScenarioChoiceSlot" + std::to_string(i + 1));  // one path per episode
             slot->Init(i, [weak] {
                 if (ScenarioChoiceView* view = weak.Get()) view->HideView();
             });
+        }
     PlaceSlots();
 }
 

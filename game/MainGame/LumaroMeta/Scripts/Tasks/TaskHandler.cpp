@@ -11,6 +11,9 @@
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironment.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentBar.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/StoryWorldTemplate.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/ViewportFloaterItem.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/ViewportItemsHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Loaders/ScenarioLoader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/ScenarioCatalogHandler.h"
@@ -96,6 +99,7 @@ void TaskHandler::MakeEditButton(const std::shared_ptr<TaskDataSO>& task) {
     if (holder == nullptr) holder = &gameObject();
     engine::GameObject& object =
         engine::Instantiate(choiceButtonPrefab.build ? choiceButtonPrefab : TaskButton::Template(), holder);
+    StoryWorldTemplate::PutOnStoryLayer(object);  // drawn and tapped through the story camera
     TaskButton* button = object.GetComponent<TaskButton>();
     if (button == nullptr) {
         engine::Log::Error("TaskHandler: the edit button template has no TaskButton");
@@ -105,6 +109,19 @@ void TaskHandler::MakeEditButton(const std::shared_ptr<TaskDataSO>& task) {
     button->SetData(task);
     button->Reposition();
     floaterButtons.emplace_back(button);
+    // A button made while the scenario is shown (a task just played) floats at once.
+    if (editButtonsShown_)
+        if (LumaroEnvironmentHandler* environments = LumaroEnvironmentHandler::Instance())
+            if (ViewportItemsHandler* viewport = environments->ViewportItemsHandler())
+                viewport->SetFloaterItems(FloaterParts());
+}
+
+std::vector<engine::Weak<ViewportFloaterItem>> TaskHandler::FloaterParts() const {
+    std::vector<engine::Weak<ViewportFloaterItem>> parts;
+    for (const engine::Weak<TaskButton>& button : floaterButtons)
+        if (TaskButton* live = button.Get())
+            if (ViewportFloaterItem* part = live->FloaterItem()) parts.emplace_back(part);
+    return parts;
 }
 
 void TaskHandler::UnlockWorkedEnvironments() {
@@ -125,11 +142,13 @@ void TaskHandler::UnlockWorkedEnvironments() {
 }
 
 void TaskHandler::OnScenarioActivated() {
+    editButtonsShown_ = true;
     for (const engine::Weak<TaskButton>& button : floaterButtons)
         if (TaskButton* live = button.Get()) live->gameObject().SetActive(true);
 }
 
 void TaskHandler::OnScenarioDeactivated() {
+    editButtonsShown_ = false;
     for (const engine::Weak<TaskButton>& button : floaterButtons)
         if (TaskButton* live = button.Get()) live->gameObject().SetActive(false);
 }

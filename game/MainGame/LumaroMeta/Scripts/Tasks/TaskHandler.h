@@ -17,6 +17,7 @@ namespace game {
 
 class HomePanel;
 class TaskButton;
+class ViewportFloaterItem;
 class TaskView;
 
 /// The tasks of the scenario loaded into one loader: which are offered now,
@@ -45,6 +46,8 @@ public:
     std::function<void(ENVIRONMENT_TYPE)> unlockEnvironment;
 
     const std::vector<engine::Weak<TaskButton>>& FloaterItems() const { return floaterButtons; }
+    /// The floater parts of the edit buttons, for the viewport while the scenario is shown.
+    std::vector<engine::Weak<ViewportFloaterItem>> FloaterParts() const;
     const std::vector<std::shared_ptr<TaskDataSO>>& GetPendingTasks() const { return pendingTaskDataSOs; }
     /// The task handler of the player's own loader, whichever scenario is shown; none before the story is up.
     static TaskHandler* PlayerTaskHandler();
@@ -56,7 +59,8 @@ public:
               const TasksDataSO* commonTasks, std::vector<SegmentRewardData> segmentRewards);
     void OnScenarioActivated();    // shows the edit buttons
     void OnScenarioDeactivated();  // hides them
-    void OnScenarioUnload();       // destroys them
+    bool EditButtonsShown() const { return editButtonsShown_; }
+    void OnScenarioUnload();  // destroys them
 
     /// The done task indexes of the character and the room together.
     const std::set<int>& GetTaskProgress() const;
@@ -80,6 +84,8 @@ public:
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<TaskHandler>(*this); }
 
 private:
+    bool editButtonsShown_ = false;  // between the scenario's activation and its deactivation
+
     void MakeEditButton(const std::shared_ptr<TaskDataSO>& task);
     void MakeEditButtons(const TasksDataSO* tasks);
     void RefreshPendingTasks();

@@ -154,7 +154,8 @@ TEST_F(TopBarTest, TheXpRingIsFullOnceThePointsReachTheRequirement) {
 TEST_F(TopBarTest, MovingTheWholeBarLogsTheOrderAndSwitchesItsInput) {
     engine::LogCapture log;
     bar().SetCanvasLayer(300, false);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SetCanvasLayer [TOPBAR]: 300"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "SetCanvasLayer [TOPBAR]: 300"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "SetCanvasLayer")) << "a normal step, not a fault";
     EXPECT_EQ(bar().canvas.Get()->sortingOrder, 300);
     EXPECT_FALSE(bar().graphicRaycaster.Get()->enabled());
     bar().ResetCanvasLayer();

@@ -9,6 +9,9 @@
 #include "engine/world/Camera.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentBar.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/ViewportFloaterItem.h"
+#include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskDataSO.h"
+#include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskHandler.h"
 #include "game/MainGame/Managers/CameraRefHolder.h"
 #include "tests/support/EngineWorld.h"
 
@@ -234,6 +237,46 @@ TEST_F(EnvironmentTest, TaskButtonsBeyondTheEdgesStandAtTheEdges) {
         EXPECT_NEAR(button.up().y, 1.0f, 1e-4f) << i;  // never upside down
         EXPECT_FLOAT_EQ(button.position().y, 1.0f);
     }
+}
+
+TEST_F(EnvironmentTest, EditButtonsFloatFromTheirHandOverAndOneMadeWhileShownJoinsThem) {
+    // The story view is narrower than the room: the floater runs in the room.
+    ASSERT_TRUE(floater->enabled());
+    engine::GameObject& loader = engine::GameObject::Create("Loader");
+    TaskHandler& tasks = loader.AddComponent<TaskHandler>();
+    auto edit = [](float x) {
+        auto task = std::make_shared<TaskDataSO>();
+        task->taskEnvironment = ENVIRONMENT_TYPE::ROOM;
+        task->operationGroupData.taskOperationsData = {TaskOperationData{}};
+        auto button = std::make_shared<TaskButtonDataSO>();
+        button->buttonPlacementLocalToEnvironment = {x, 1.0f};
+        button->taskControlSprite = engine::Sprite::Placeholder("Story/Edit", 128, 128);
+        task->editButtonData = button;
+        return task;
+    };
+    // As the loader shows a scenario: the buttons show, the viewport takes their floater parts.
+    tasks.OnScenarioActivated();
+    viewport->SetFloaterItems(tasks.FloaterParts());
+    // A task played now leaves a button beyond the right edge; it is pulled in on the next
+    // frame, though the camera has not moved: at the right x minus its half width, turned round.
+    tasks.OnTaskCompleted(edit(4.0f), [] {});
+    ASSERT_EQ(tasks.FloaterParts().size(), 1u);
+    ASSERT_EQ(floater->items.size(), 1u);
+    EXPECT_EQ(floater->items[0].Get(), tasks.FloaterParts()[0].Get());
+    EXPECT_NEAR(floater->items[0]->boundArea.extents().x, 0.64f, 1e-4f);  // the picture's half width
+    RunFrames(1);
+    engine::Transform& button = floater->items[0]->transform();
+    EXPECT_NEAR(button.position().x, 2.8125f - 0.64f, 1e-4f);
+    EXPECT_NEAR(button.eulerAngles().y, 180.0f, 1e-3f);
+    EXPECT_NEAR(button.right().x, -1.0f, 1e-4f);  // drawn as a mirror image
+    EXPECT_NEAR(button.up().y, 1.0f, 1e-4f);
+
+    // Hidden with its scenario: a later button is not handed over.
+    tasks.OnScenarioDeactivated();
+    viewport->ClearFloaterItems();
+    tasks.OnTaskCompleted(edit(0.0f), [] {});
+    EXPECT_EQ(tasks.FloaterParts().size(), 2u);
+    EXPECT_TRUE(floater->items.empty());
 }
 
 }  // namespace

@@ -76,5 +76,19 @@ TEST_F(DownloadViewsTest, TheProgressPopupFollowsTheDownloadAndClosesWhenItCompl
     EXPECT_FALSE(progress->IsActive());
 }
 
+TEST_F(DownloadViewsTest, ADownloadRunningBeforeTheHomeStartsShowsTheButtonAndWhereTheBarStands) {
+    // The start's own download began before the home's button and the popup were up.
+    downloader->currentActiveDownload = catalog->GetScenarioData(2);
+    downloader->ScenarioDownloadPercentComplete = 0.5f;
+    RunFrames(3);
+    EXPECT_TRUE(button->gameObject().activeSelf());
+    button->OnClick();
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(progress->_downloadProgressBar.Get()->FillValue(), 0.5f);
+
+    downloader->CompleteDownload(catalog->GetScenarioData(2));
+    EXPECT_FALSE(button->gameObject().activeSelf());
+}
+
 }  // namespace
 }  // namespace game

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/files/TempFolder.h"
+#include "engine/json/Json.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
+#include "tests/e2e/GameRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::json::Value;
+
+Value ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    return engine::json::Parse(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+/// A store entry that holds JSON text, parsed.
+Value Entry(const Value& prefs, const std::string& key) {
+    return prefs.contains(key) ? engine::json::Parse(prefs.at(key).get<std::string>()) : Value(nullptr);
+}
+
+int Wallet(const Value& prefs, const std::string& id) {
+    return engine::json::Parse(Entry(prefs, "CurrencyDataManager").at("Currency").get<std::string>())
+        .at(id)
+        .at("value")
+        .get<int>();
+}
+
+/// The done tasks of scenario N, character and room together.
+std::set<int> TasksDone(const Value& story, int scenario) {
+    std::set<int> done;
+    const Value& record = story.at("scenariosData").at(static_cast<std::size_t>(scenario - 1));
+    for (const char* entity : {"characterSaveData", "roomSaveData"})
+        for (const Value& task : record.at(entity).at("playerTaskProgress"))
+            done.insert(task.get<int>());
+    return done;
+}
+
+/// Whether the dumped tree shows (active, with a rectangle) an object whose path ends with ending.
+bool Shows(const Value& tree, const std::string& ending) {
+    for (const Value& object : tree.at("objects")) {
+        const std::string path = object.at("path").get<std::string>();
+        if (path.size() >= ending.size() &&
+            path.compare(path.size() - ending.size(), ending.size(), ending) == 0 && object.contains("rect"))
+            return true;
+    }
+    return false;
+}
+
+Value Entity(const std::vector<int>& done) {
+    // A task list hash that is not the content's makes the game rebuild the look from the done tasks.
+    return {{"playerTaskProgress", done},
+            {"itemSaveData", Value::array()},
+            {"itemUnlockData", Value::array()},
+            {"associatedTasksIdHash", "seeded"}};
+}
+
+Value Scenario(const std::vector<int>& characterDone, const std::vector<int>& roomDone, bool completed) {
+    return {{"IsUnlocked", true},
+            {"IsCompleted", completed},
+            {"currentDefaultAnimationProgress", 0.0},
+            {"characterSaveData", Entity(characterDone)},
+            {"roomSaveData", Entity(roomDone)}};
+}
+
+/// A saved game in folder/save that has agreed to the terms, named its player and holds the
+/// given story record and coins, written before the program starts.
+void SeedSave(const fs::path& folder, const Value& story, int coins) {
+    fs::create_directories(folder / "save");
+    engine::SqlitePreferenceStore store(folder / "save" / "prefs.sqlite3");
+    store.SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);
+    store.SetString("CharacterSaveKey", engine::json::Dump(story));
+    const Value wallet = {
+        {"Currency", R"({"Coin":{"value":)" + std::to_string(coins) +
+                         R"(},"Gem":{"value":10},"XP Level":{"value":3},"XP Point":{"value":0}})"}};
+    store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
+}
+
+void KeepShots(const fs::path& folder, const std::vector<std::string>& shots) {
+    for (const std::string& shot : shots) {
+        SCOPED_TRACE(shot);
+        ASSERT_TRUE(fs::exists(folder / shot));
+        EXPECT_GT(fs::file_size(folder / shot), 10000u);
+        if (const char* keep = std::getenv("BLOOMVALE_SHOTS"))
+            fs::copy_file(folder / shot, fs::path(keep) / shot, fs::copy_options::overwrite_existing);
+    }
+}
+
+Value Story(const Value& prefs) {
+    return Entry(prefs, "CharacterSaveKey");
+}
+
+TEST(StoryEndScriptTest, TheRevealEndsScenarioOneWithItsRewardsAndTheNextEpisodeOpensScenarioTwo) {
+    engine::TempFolder data;
+    // Scenario 1 played up to its reveal: the room's four tasks and the character's two.
+    SeedSave(data.Path(),
+             {{"scenariosData", Value::array({Scenario({4, 5}, {0, 1, 2, 3}, false)})},
+              {"unlockedScenarioIndex", 1},
+              {"playerName", "Robin"}},
+             100);
+    ScriptRun run = RunScript("story-end.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
+
+    // The light-up: the character stage stands over the home, the home's buttons under it.
+    const Value lit = ReadJson(data / "story-end-light-up.json");
+    EXPECT_TRUE(Shows(lit, "CharacterRevealStage/RevealCanvas/Blocker"));
+    EXPECT_FALSE(Shows(lit, "CharacterRevealStage/RevealCanvas/TapRegion"));  // not before 6 s
+
+    // After the reveal its rewards wait in the gift box; the wallet already holds them.
+    const Value box = ReadJson(data / "story-end-rewards.json");
+    EXPECT_TRUE(Shows(box, "RevealRewardView/CommonBox/Claim"));
+    EXPECT_FALSE(Shows(box, "CharacterRevealStage"));
+    const Value revealed = ReadJson(data / "story-end-revealed.json");
+    EXPECT_EQ(TasksDone(Story(revealed), 1), (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(Wallet(revealed, "Coin"), 50);  // 100 paid, 50 back from the reveal
+    EXPECT_EQ(Wallet(revealed, "Gem"), 15);
+    EXPECT_EQ(Wallet(revealed, "XP Point"), 20);
+    EXPECT_EQ(Story(revealed).at("unlockedScenarioIndex"), 1);
+
+    // The claim gives the task popup back with the next episode, which the 50 coins pay.
+    const Value next = ReadJson(data / "story-end-next-episode.json");
+    EXPECT_TRUE(Shows(next, "TaskView/Panel/NextLumaroSlot/GoButton"));
+    EXPECT_FALSE(Shows(next, "RevealRewardView"));
+    const Value opened = ReadJson(data / "story-end-scenario-two.json");
+    const Value story = Story(opened);
+    EXPECT_EQ(story.at("unlockedScenarioIndex"), 2);
+    ASSERT_EQ(story.at("scenariosData").size(), 2u);
+    EXPECT_TRUE(story.at("scenariosData").at(0).at("IsCompleted").get<bool>());
+    EXPECT_TRUE(story.at("scenariosData").at(1).at("IsUnlocked").get<bool>());
+    EXPECT_TRUE(TasksDone(story, 2).empty());
+    EXPECT_EQ(Wallet(opened, "Coin"), 0);
+    // Scenario 2's popup offers its own first task.
+    EXPECT_TRUE(
+        Shows(ReadJson(data / "story-end-scenario-two-task.json"), "TaskView/Panel/TaskViewSlot/GoButton"));
+
+    // A restart on the same saved game opens scenario 2.
+    ScriptRun again = RunScript("story-end-restart.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
+    ASSERT_EQ(again.status, 0) << again.log;
+    EXPECT_NE(again.log.find("Requesting scenario [2]"), std::string::npos) << again.log;
+    EXPECT_EQ(Story(ReadJson(data / "story-end-restart.json")).at("unlockedScenarioIndex"), 2);
+
+    KeepShots(data.Path(),
+              {"story-end-home.png", "story-end-task.png", "story-end-dark.png", "story-end-light-up.png",
+               "story-end-room.png", "story-end-rewards.png", "story-end-claimed.png",
+               "story-end-next-episode.png", "story-end-scenario-two.png", "story-end-scenario-two-home.png",
+               "story-end-scenario-two-task.png", "story-end-restart-home.png"});
+}
+
+TEST(StoryEndScriptTest, TheLastScenariosNextEpisodeIsComingSoonAndCannotBePaid) {
+    engine::TempFolder data;
+    // Scenario 2, the last in the catalog, with all but its next-episode task done (the common
+    // tasks count with the character's).
+    SeedSave(data.Path(),
+             {{"scenariosData", Value::array({Scenario({4, 5, 6, 7}, {0, 1, 2, 3}, true),
+                                              Scenario({4, 5, 7}, {0, 1, 2, 3, 6}, false)})},
+              {"unlockedScenarioIndex", 2},
+              {"playerName", "Robin"}},
+             300);
+    ScriptRun run = RunScript("story-last-episode.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
+
+    const Value soon = ReadJson(data / "story-last-episode-soon.json");
+    EXPECT_TRUE(Shows(soon, "TaskView/Panel/ComingSoonSlot"));
+    EXPECT_FALSE(Shows(soon, "TaskView/Panel/NextLumaroSlot"));
+    EXPECT_FALSE(Shows(soon, "GoButton"));
+    // The back key closes it, and nothing was spent or opened.
+    const Value closed = ReadJson(data / "story-last-episode-closed.json");
+    EXPECT_FALSE(Shows(closed, "TaskView/Panel"));
+    EXPECT_TRUE(Shows(closed, "HomePanel/TaskButton"));
+    const Value prefs = ReadJson(data / "story-last-episode.json");
+    EXPECT_EQ(Wallet(prefs, "Coin"), 300);
+    EXPECT_EQ(Story(prefs).at("unlockedScenarioIndex"), 2);
+    EXPECT_EQ(TasksDone(Story(prefs), 2).count(8), 0u);
+
+    KeepShots(data.Path(), {"story-last-episode-soon.png", "story-last-episode-closed.png"});
+}
+
+}  // namespace

@@ -19,7 +19,19 @@ struct BindRecord {
     ComponentId characterId;
     std::string rigAnimation;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BindRecord, characterId, rigAnimation)
+
+// A speaker's id is written as the dialogue lines write it, a plain text, or
+// as a saved id, {"stringId": ...}.
+void from_json(const engine::json::Value& json, BindRecord& bind) {
+    engine::json::detail::RequireObject(json);
+    const BindRecord fallback;
+    if (auto id = json.find("characterId"); id != json.end() && id->is_string()) {
+        bind.characterId = ComponentId(id->get<std::string>());
+    } else {
+        engine::json::detail::ReadMember(json, "characterId", bind.characterId, fallback.characterId);
+    }
+    engine::json::detail::ReadMember(json, "rigAnimation", bind.rigAnimation, fallback.rigAnimation);
+}
 
 }  // namespace
 

@@ -229,9 +229,10 @@ TEST_F(DialogueManagerTest, EveryShippedChatLineHasItsSpeakersFigureColourAndBub
                                   (world + "char" + std::to_string(n) + ".json"));
         const engine::json::Value entry =
             engine::json::Parse(std::string(std::istreambuf_iterator<char>(entryIn), {}));
+        const engine::json::Value characterEntity =
+            engine::json::Parse(std::string(std::istreambuf_iterator<char>(characterIn), {}));
         std::string name;
-        for (const engine::json::Value& component : engine::json::Parse(std::string(
-                 std::istreambuf_iterator<char>(characterIn), {}))["scenarioEntityPrefab"]["components"])
+        for (const engine::json::Value& component : characterEntity["scenarioEntityPrefab"]["components"])
             if (component["kind"] == "Character") name = component.value("characterName", "");
         EXPECT_EQ(name, entry["characterName"].get<std::string>()) << world;
         std::ifstream skeletonIn(fs::path(BLOOMVALE_SOURCE_DIR) /

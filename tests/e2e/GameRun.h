@@ -162,6 +162,20 @@ struct ScriptRun {
     std::string log;  // its output, the last 4000 characters
 };
 
+/// With BLOOMVALE_SHOTS naming a folder, a run's screenshots are copied
+/// there to be looked at; the run's own folder goes with the test.
+inline void KeepShots(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const char* keep = std::getenv("BLOOMVALE_SHOTS");
+    if (keep == nullptr || *keep == '\0') return;
+    std::error_code ignored;
+    fs::create_directories(keep, ignored);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
+        if (entry.path().extension() == ".png")
+            fs::copy_file(entry.path(), fs::path(keep) / entry.path().filename(),
+                          fs::copy_options::overwrite_existing, ignored);
+}
+
 /// Runs the real program headless on tests/scripts/<script> in folder, with
 /// the shipped content, a saved game in folder/save, the seed and the fake
 /// clock given (and any further flags in extra), and the tutorials off
@@ -192,5 +206,6 @@ inline ScriptRun RunScript(const std::string& script, const std::filesystem::pat
         std::fclose(out);
     }
     if (run.log.size() > 4000) run.log = run.log.substr(run.log.size() - 4000);
+    KeepShots(folder);
     return run;
 }

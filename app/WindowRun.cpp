@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "app/GameWindow.h"
 #include "app/Letterbox.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -63,23 +65,14 @@ void WindowRun::Shutdown() {
 }
 
 int WindowRun::Run(engine::Harness& harness) {
-    const engine::RunnerOptions& options = harness.options();
-    SDL_Window* window =
-        SDL_CreateWindow("Bloomvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window == nullptr) {
-        std::string problem = std::string("cannot open a window: ") + SDL_GetError();
-        engine::Log::Error("window: " + problem);
+    std::string problem;
+    std::unique_ptr<GameWindow> opened = GameWindow::Open(harness.options(), problem);
+    if (opened == nullptr) {
         ShowStartupError(problem);
         return 1;
     }
-    SDL_SetWindowMinimumSize(window, std::max(1, options.width / 4), std::max(1, options.height / 4));
-    std::unique_ptr<engine::SdlPainter> painter = engine::SdlPainter::ForWindow(window);
-    if (painter == nullptr) {
-        SDL_DestroyWindow(window);
-        ShowStartupError("cannot draw in the window");
-        return 1;
-    }
+    SDL_Window* window = opened->window();
+    engine::SdlPainter& painter = opened->painter();
     SDL_StartTextInput();
 
     Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -154,7 +147,7 @@ int WindowRun::Run(engine::Harness& harness) {
         double step = static_cast<double>(now - last) / static_cast<double>(frequency);
         last = now;
         harness.Step(std::min(step, kMaxStepSeconds));
-        harness.DrawFrame(*painter);
+        harness.DrawFrame(painter);
 
         // Vsync paces the frames; a target frame rate the game set paces them too.
         int fps = engine::Application::targetFrameRate();
@@ -165,8 +158,6 @@ int WindowRun::Run(engine::Harness& harness) {
         if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
     }
     SDL_StopTextInput();
-    painter.reset();
-    SDL_DestroyWindow(window);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/WindowRun.h"
+#include "app/WindowScriptRun.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Application.h"
 #include "engine/runner/Harness.h"
@@ -35,21 +36,28 @@ int Reported(Run run) {
     }
 }
 
+int ScriptStatus(const engine::ScriptResult& result) {
+    if (result.ok) return 0;
+    std::cerr << "bloomvale: " << result.message << "\n";
+    return 1;
+}
+
 int RunHeadless(engine::Harness& harness) {
     if (harness.options().scriptFile.empty()) return 0;
-    engine::ScriptResult result = harness.RunFile(harness.options().scriptFile);
-    if (!result.ok) {
-        std::cerr << "bloomvale: " << result.message << "\n";
-        return 1;
-    }
-    return 0;
+    return ScriptStatus(harness.RunFile(harness.options().scriptFile));
+}
+
+int RunWindow(engine::Harness& harness) {
+    if (harness.options().scriptFile.empty()) return app::WindowRun::Run(harness);
+    return ScriptStatus(app::WindowScriptRun::Run(harness));
 }
 
 // A failure on standard error; in the window also in a desktop message box,
-// since a player who started the game from a menu sees no terminal.
+// since a player who started the game from a menu sees no terminal. A script
+// plays unattended: nobody would close the box.
 int Fail(const engine::RunnerOptions& options, const std::string& message) {
     std::cerr << "bloomvale: " << message << "\n";
-    if (!options.headless) app::WindowRun::ShowStartupError(message);
+    if (!options.headless && options.scriptFile.empty()) app::WindowRun::ShowStartupError(message);
     return 1;
 }
 
@@ -101,7 +109,7 @@ int main(int argc, char** argv) {
             game::StartupScene::Register();
             status = Reported([&harness] {
                 harness.Start(game::SceneManager::kStartUpScene);
-                return app::WindowRun::Run(harness);
+                return RunWindow(harness);
             });
         }
         app::WindowRun::Shutdown();

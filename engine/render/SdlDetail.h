@@ -82,9 +82,12 @@ struct SdlPainter::Impl {
     bool recording = false;     // a kept frame is open
     long long lastRepaint = 0;  // pixels repainted by the last kept frame
     std::uint64_t nextTextureId = 1;
+    bool captureNext = false;  // the window's next frame is read back before it is presented
+    SpritePtr capture;         // what it read
 
     ~Impl();
-    void ClearNow();        // the pending clear, if any
+    void ReadWindowPicture(int width, int height);  // into capture, the logical picture of width x height
+    void ClearNow();                                // the pending clear, if any
     void PaintKeptFrame();  // a kept frame's end: repaints what changed over the last image
     void DropTextures();
     void DropScaledOf(SDL_Texture* source);  // before source is destroyed

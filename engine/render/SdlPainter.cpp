@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
@@ -203,6 +205,45 @@ SdlPainter::Impl::~Impl() {
     if (target != nullptr) SDL_FreeSurface(target);
 }
 
+void SdlPainter::Impl::ReadWindowPicture(int width, int height) {
+    capture.reset();
+    if (width <= 0 || height <= 0) return;
+    // The whole output at its own pixels: with the logical size set, a read
+    // is cut to the letterbox and its pixel size cannot be asked for.
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    int outW = 0;
+    int outH = 0;
+    bool read = SDL_GetRendererOutputSize(renderer, &outW, &outH) == 0 && outW > 0 && outH > 0;
+    std::vector<Color32> whole;
+    if (read) {
+        whole.resize(static_cast<std::size_t>(outW) * static_cast<std::size_t>(outH));
+        read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, whole.data(), outW * 4) == 0;
+    }
+    std::string problem = read ? std::string() : SDL_GetError();
+    SDL_RenderSetLogicalSize(renderer, width, height);
+    if (!read) {
+        Log::Error("painter: cannot read the window's pixels back: " + problem);
+        return;
+    }
+    // The picture sits where the logical size puts it: scaled to fit, centred.
+    float scale = std::min(static_cast<float>(outW) / static_cast<float>(width),
+                           static_cast<float>(outH) / static_cast<float>(height));
+    int w = std::clamp(static_cast<int>(std::lround(static_cast<float>(width) * scale)), 1, outW);
+    int h = std::clamp(static_cast<int>(std::lround(static_cast<float>(height) * scale)), 1, outH);
+    int left = (outW - w) / 2;
+    int top = (outH - h) / 2;
+    std::vector<Color32> picture(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Color32 pixel =
+                whole[static_cast<std::size_t>(top + y) * outW + static_cast<std::size_t>(left + x)];
+            pixel.a = 255;  // a window shows no transparency; some back buffers leave alpha unset
+            picture[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)] = pixel;
+        }
+    }
+    capture = Sprite::FromPixels("WindowFrame", w, h, picture);
+}
+
 void SdlPainter::Impl::ClearNow() {
     if (!pendingClear.has_value()) return;
     SDL_Color colour = *pendingClear;
@@ -306,6 +347,14 @@ std::unique_ptr<SdlPainter> SdlPainter::ForWindow(void* sdlWindow) {
 
 std::unique_ptr<Painter> CreateWindowPainter(void* sdlWindow) {
     return SdlPainter::ForWindow(sdlWindow);
+}
+
+void SdlPainter::CaptureNextFrame() {
+    impl_->captureNext = impl_->window != nullptr;
+}
+
+SpritePtr SdlPainter::TakeCapture() {
+    return std::move(impl_->capture);
 }
 
 int SdlPainter::CachedTextures() const {
@@ -532,6 +581,9 @@ void SdlPainter::OnEndFrame() {
         impl.PaintKeptFrame();
     }
     if (impl.window != nullptr) {
+        // Read before the present: after it the window's back buffer is undefined.
+        if (impl.captureNext) impl.ReadWindowPicture(width_, height_);
+        impl.captureNext = false;
         SDL_RenderPresent(impl.renderer);
     } else {
         SDL_RenderFlush(impl.renderer);

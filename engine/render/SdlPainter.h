@@ -23,6 +23,15 @@ public:
 
     int CachedTextures() const;  // sprite and text textures held now
 
+    /// A window painter reads the next frame back from the window just before
+    /// it presents it: the picture of the frame's size as the window shows
+    /// it (its letterbox bars left out), at the window's own pixel scale.
+    /// Nothing off screen, where OffscreenPainter reads its image directly.
+    void CaptureNextFrame();
+    /// The frame CaptureNextFrame read, handed over once; null when none was
+    /// read (no frame ended since, or the renderer cannot read back, logged).
+    SpritePtr TakeCapture();
+
     struct Impl;  // the SDL side, seen only inside engine/render
 
 protected:

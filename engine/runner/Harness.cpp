@@ -98,10 +98,11 @@ Harness::Harness(RunnerOptions options, std::shared_ptr<AudioBackend> audioBacke
     LocalNotifications::Use(
         std::make_shared<StoredNotificationService>(DataFolder::Path() / StoredNotificationService::kFileName,
                                                     StoredNotificationService::FromSettings(settings_)));
-    // The store keeps its payments beside the saved game, in a file of its own.
-    StoreService::Use(
-        std::make_shared<SimulatedStore>(DataFolder::Path() / SimulatedStore::kFileName,
-                                         SimulatedStore::FromSettings(settings_, !options_.headless)));
+    // The store keeps its payments beside the saved game, in a file of its own;
+    // its purchase sheet waits for a player, so a script answers without one.
+    const bool player = !options_.headless && options_.scriptFile.empty();
+    StoreService::Use(std::make_shared<SimulatedStore>(DataFolder::Path() / SimulatedStore::kFileName,
+                                                       SimulatedStore::FromSettings(settings_, player)));
 
     if (audioBackend == nullptr) {
         recorder_ = std::make_shared<RecordingBackend>();
@@ -148,6 +149,15 @@ void Harness::Start(int buildIndex) {
 void Harness::Step() {
     Step(options_.stepSeconds);
     PaceWhileRequestsAreOut();
+    if (presenter_) presenter_();
+}
+
+void Harness::SetFramePresenter(std::function<void()> present) {
+    presenter_ = std::move(present);
+}
+
+void Harness::SetScreenshotSource(std::function<SpritePtr()> source) {
+    screenshotSource_ = std::move(source);
 }
 
 // A headless run is free to outrun the wall clock, except while a request to
@@ -323,24 +333,32 @@ void Harness::DrawFrame(Painter& painter) {
 }
 
 bool Harness::Screenshot(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+    if (screenshotSource_) return SaveFramed(screenshotSource_(), file);
     if (!offscreen_) {
         offscreen_ = std::make_unique<OffscreenPainter>(logicalWidth_, logicalHeight_);
         // A script's shots often differ little: repaint only what changed since the last.
         offscreen_->SetKeepFrames(true);
     }
     DrawFrame(*offscreen_);
-    std::error_code ignored;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
     if (logicalWidth_ == options_.width && logicalHeight_ == options_.height)
         return offscreen_->SavePng(file.string());
+    return SaveFramed(offscreen_->Snapshot("Screenshot"), file);
+}
+
+bool Harness::SaveFramed(const SpritePtr& picture, const std::filesystem::path& file) const {
+    if (picture == nullptr) {
+        Log::Error("runner: no picture of the frame for the screenshot '" + file.string() + "'");
+        return false;
+    }
     // The logical screen in the middle of the output, bars of the clear colour
     // beside it, as the window shows them.
     OffscreenPainter framed(options_.width, options_.height);
     framed.BeginFrame(options_.width, options_.height, clearColour);
     RectF where{(options_.width - logicalWidth_) / 2.0f, (options_.height - logicalHeight_) / 2.0f,
                 static_cast<float>(logicalWidth_), static_cast<float>(logicalHeight_)};
-    SpritePtr frame = offscreen_->Snapshot("Screenshot");
-    framed.DrawSprite(*frame, where);
+    framed.DrawSprite(*picture, where);
     framed.EndFrame();
     return framed.SavePng(file.string());
 }

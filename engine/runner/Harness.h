@@ -9,6 +9,7 @@
 #include "engine/json/Json.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Sprite.h"
 #include "engine/runner/ObjectProbe.h"
 #include "engine/runner/RunnerOptions.h"
 #include "engine/runner/ScriptResult.h"
@@ -96,10 +97,20 @@ public:
     void DrawFrame(Painter& painter);
     Color clearColour = Color(0.12f, 0.14f, 0.18f, 1.0f);
 
+    // ---- a run that shows its frames (a script in the window) ----
+    /// Called after every fixed-step frame (Step()), where the window draws
+    /// the frame into itself and presents it; empty (the default) for none.
+    void SetFramePresenter(std::function<void()> present);
+    /// Where screenshots come from: the picture of the logical screen at any
+    /// pixel size (the window's presented frame, read back), null when none
+    /// could be had. Empty (the default): the frame drawn off screen.
+    void SetScreenshotSource(std::function<SpritePtr()> source);
+
     // ---- outputs ----
-    /// The current frame drawn off screen at --size, as PNG: the logical screen
-    /// centred, with bars where it keeps its aspect. False, with a logged
-    /// error, when the file cannot be written.
+    /// The current frame at --size, as PNG: the logical screen centred, with
+    /// bars where it keeps its aspect; drawn off screen, or the screenshot
+    /// source's picture scaled to the logical size. False, with a logged
+    /// error, when there is no picture or the file cannot be written.
     bool Screenshot(const std::filesystem::path& file);
     /// Every key of the preference store to its value: numbers as numbers,
     /// texts as strings; keys sorted.
@@ -121,6 +132,8 @@ private:
     void PaceWhileRequestsAreOut();
     void SyncScreen();  // engine::Screen and the canvas system to the logical size
     void FitLogical();  // the logical size from --size and the kept aspect
+    /// picture over the logical screen's place in a frame of --size, as PNG.
+    bool SaveFramed(const SpritePtr& picture, const std::filesystem::path& file) const;
 
     RunnerOptions options_;
     int logicalWidth_ = 0;
@@ -140,6 +153,8 @@ private:
     };
     std::vector<Drawer> drawers_;
     std::unique_ptr<OffscreenPainter> offscreen_;
+    std::function<void()> presenter_;
+    std::function<SpritePtr()> screenshotSource_;
     bool quit_ = false;  // a script said quit
 
     friend class ScriptRunner;

@@ -146,22 +146,24 @@ RunnerOptions::ParseResult RunnerOptions::Parse(const std::vector<std::string>& 
         if (std::string problem = found->second(value); !problem.empty())
             return fail("flag " + flag + " '" + value + "': " + problem);
     }
-    if (!options.scriptFile.empty() && !options.headless && !options.help && !options.version)
-        return fail("--script needs --headless");
     out = options;
     return ParseResult{};
 }
 
 std::string RunnerOptions::Usage(const std::string& program) {
-    return "Usage: " + program + " [options]\n" + "       " + program +
-           " --headless --script FILE [options]\n"
+    const std::string indent = "       " + program;
+    return "Usage: " + program + " [options]\n" + indent + " --headless --script FILE [options]\n" + indent +
+           " --script FILE [options]\n"
            "\n"
            "Plays Bloomvale in a window (540x960 unless --size says otherwise), or,\n"
            "with --headless, without one: frames at a fixed step, replaying a script.\n"
+           "A script without --headless replays the same way in the window, drawing\n"
+           "every frame there; its screenshots are the window's own pixels.\n"
            "\n"
            "Options:\n"
            "  --headless          no window; fixed frame step; exits when the script ends\n"
-           "  --script FILE       headless: replay FILE, one JSON operation per line\n"
+           "  --script FILE       replay FILE, one JSON operation per line, at the fixed\n"
+           "                      step; exits when it ends (in the window without --headless)\n"
            "  --data-dir DIR      keep the saved game (preferences) in DIR\n"
            "  --content DIR       read the game's content from DIR\n"
            "  --settings FILE     outside endpoints (time server, backend, ...) from FILE;\n"
@@ -169,7 +171,7 @@ std::string RunnerOptions::Usage(const std::string& program) {
            "  --seed N            seed the shared random numbers (0..4294967295)\n"
            "  --clock ISO8601     a fake device clock starting at this time and moving\n"
            "                      with game time, e.g. 2024-03-01T09:00:00Z\n"
-           "  --step SECONDS      headless frame step (default 0.016667, 1/60 s)\n"
+           "  --step SECONDS      the fixed frame step (default 0.016667, 1/60 s)\n"
            "  --time-scale X      game speed (default 1; 0 pauses game time)\n"
            "  --size WxH          logical screen in pixels (default 540x960)\n"
            "  --help              print this text and exit\n"

@@ -11,13 +11,13 @@ namespace engine {
 /// benchmarks that build a Harness in-process. A plain value.
 struct RunnerOptions {
     bool headless = false;
-    std::string scriptFile;             // --script; headless only; empty = run no script
+    std::string scriptFile;             // --script; empty = run no script
     std::string dataDir;                // --data-dir; empty = the default data folder
     std::string contentDir;             // --content; empty = the default content folder
     std::string settingsFile;           // --settings; empty = no outside endpoints (offline)
     std::optional<std::uint32_t> seed;  // --seed; empty = seeded from the device
     std::string clock;                  // --clock ISO 8601; empty = the device's clock
-    double stepSeconds = 1.0 / 60.0;    // --step; the fixed frame step of headless runs, > 0
+    double stepSeconds = 1.0 / 60.0;    // --step; the fixed frame step of headless and script runs, > 0
     float timeScale = 1.0f;             // --time-scale; >= 0
     int width = 540;                    // --size WxH; the window or screenshot, pixels
     int height = 960;
@@ -36,7 +36,7 @@ struct RunnerOptions {
 
     /// Reads argv (without the program name). Flags take their value as the
     /// next word or after '=' ("--seed 7", "--seed=7"). An unknown flag, a
-    /// missing or malformed value, or --script without --headless is an error.
+    /// missing or malformed value is an error.
     static ParseResult Parse(const std::vector<std::string>& args, RunnerOptions& out);
     static ParseResult Parse(int argc, char** argv, RunnerOptions& out);
 

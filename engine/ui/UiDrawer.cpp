@@ -24,6 +24,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiHitTest.h"
+#include "engine/world/SortingLayers.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/WorldDrawer.h"
 
 namespace engine {
 
@@ -149,10 +152,83 @@ void DrawImage(const Image& image, const Placement& at, Color colour, float alph
     painter.DrawSprite(*sprite, dest, options);
 }
 
-// A figure placed by its rectangle, in the canvas order of its object.
-void DrawFigure(const SkeletonComponent& figure, const Placement& at, float alpha, Painter& painter) {
+// A figure placed by its rectangle, in the canvas order of its object;
+// mirrored draws it turned round, left to right.
+void DrawFigure(const SkeletonComponent& figure, const Placement& at, float alpha, Painter& painter,
+                bool mirrored = false) {
     if (!figure.enabled() || !figure.IsValid()) return;
-    RigDrawer::Draw(painter, figure, at.dest, alpha);
+    const Skeleton* skeleton = figure.skeleton();
+    const AnimationState* state = figure.animationState();
+    if (skeleton == nullptr || state == nullptr) return;
+    RigDrawOptions options = RigDrawer::OptionsFor(figure);
+    options.tint.a *= alpha;
+    options.mirrored = mirrored;
+    RigDrawer::Draw(painter, *skeleton, *state, at.dest, options);
+}
+
+// A sprite worn by a world figure drawn in the canvas: placed as it sits on
+// the figure in the world, where the figure stands on its position and is
+// figureHeight units tall, here on the frame's bottom edge and as tall as it.
+void DrawWornSprite(const SpriteRenderer& renderer, const SkeletonAnimation& figure, const Placement& at,
+                    float alpha, Painter& painter) {
+    if (figure.figureHeight <= 0.0f || renderer.sprite == nullptr) return;
+    const float pixels = at.dest.h / figure.figureHeight;  // per unit of the figure
+    const Transform& body = figure.transform();
+    const Transform& worn = renderer.transform();
+    const Quaternion turn = Quaternion::Inverse(body.rotation()) * worn.rotation();
+    const Vector3 right = turn * Vector3::Right();
+    const Vector3 up = turn * Vector3::Up();
+    const bool backShows = right.x * up.y - right.y * up.x < 0.0f;
+    const Vector3 bodyScale = body.lossyScale();
+    const Vector3 ownScale = worn.lossyScale();
+    auto ratio = [](float own, float of) { return of != 0.0f ? own / of : 0.0f; };
+    const Vector2 scale{ratio(ownScale.x, bodyScale.x), ratio(ownScale.y, bodyScale.y)};
+    const Vector2 size = renderer.LocalSize();
+    const float w = size.x * std::fabs(scale.x) * pixels;
+    const float h = size.y * std::fabs(scale.y) * pixels;
+    if (w <= 0.0f || h <= 0.0f) return;
+    const float mirror = at.flipX ? -1.0f : 1.0f;
+    const Vector3 local = body.InverseTransformPoint(worn.position());
+    const float x = at.dest.x + at.dest.w * 0.5f + local.x * pixels * mirror;
+    const float y = at.dest.Bottom() - local.y * pixels;
+    SpriteDrawOptions options;
+    options.flipX = ((renderer.flipX != (scale.x < 0.0f)) != backShows) != at.flipX;
+    options.flipY = renderer.flipY != (scale.y < 0.0f);
+    Vector2 pivot = renderer.sprite->Pivot();
+    if (options.flipX) pivot.x = 1.0f - pivot.x;
+    if (options.flipY) pivot.y = 1.0f - pivot.y;
+    options.pivot = {pivot.x, 1.0f - pivot.y};  // the painter's pivot runs down from the top
+    options.rotationDegrees = -std::atan2(-up.x, up.y) * kRad2Deg * mirror;
+    options.mode = renderer.drawMode;
+    const RectF dest{x - options.pivot.x * w, y - options.pivot.y * h, w, h};
+    WorldDrawer::PaintRenderer(painter, renderer, dest, options, alpha);
+}
+
+// A world figure copied under the canvas, with the sprites it wears (the
+// renderers below it), all in the order of their sorting layer and order;
+// the figure first among equals, then the sprites in hierarchy order.
+void DrawWorldFigure(const SkeletonAnimation& figure, const Placement& at, float alpha, Painter& painter) {
+    struct Piece {
+        int layer = 0;
+        int order = 0;
+        const SpriteRenderer* renderer = nullptr;  // null: the figure itself
+    };
+    std::vector<Piece> pieces{
+        {SortingLayers::GetLayerValueFromName(figure.sortingLayerName), figure.sortingOrder, nullptr}};
+    for (const SpriteRenderer* renderer : figure.GetComponentsInChildren<SpriteRenderer>())
+        if (renderer->enabled() && renderer->sprite != nullptr)
+            pieces.push_back({SortingLayers::GetLayerValueFromID(renderer->sortingLayerID()),
+                              renderer->sortingOrder, renderer});
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    for (const Piece& piece : pieces) {
+        if (piece.renderer == nullptr) {
+            DrawFigure(figure, at, alpha, painter, at.flipX);  // turned round with what it wears
+        } else {
+            DrawWornSprite(*piece.renderer, figure, at, alpha, painter);
+        }
+    }
 }
 
 class CanvasWalk {
@@ -194,7 +270,7 @@ public:
             frame = rect;
         }
         if (SkeletonAnimation* figure = object.GetComponent<SkeletonAnimation>(); figure != nullptr && frame)
-            DrawFigure(*figure, Place(*frame, camera_, screenHeight_), alpha, painter_);
+            DrawWorldFigure(*figure, Place(*frame, camera_, screenHeight_), alpha, painter_);
         if (cutoutOn) return;  // the holes are shapes, not drawn
         // Particles draw over their own object's graphics and under its children.
         for (ParticleSystem* particles : object.GetComponents<ParticleSystem>())

@@ -157,11 +157,13 @@ void DrawParticles(Painter& painter, const ParticleSystem& system, const Camera:
 // one without draws as a plain tinted sprite.
 class SpriteDraw {
 public:
-    explicit SpriteDraw(const SpriteRenderer& renderer) : sprite_(renderer.sprite) {
+    explicit SpriteDraw(const SpriteRenderer& renderer, float alpha = 1.0f) : sprite_(renderer.sprite) {
         const Material* material = renderer.materials.ActiveMaterial();
         const MaterialPropertyBlock& block = renderer.materials.PropertyBlock();
         if (material == nullptr && block.IsEmpty()) return;
-        MaterialDrawInput input{renderer.color, static_cast<float>(Time::TimeSinceStart())};
+        Color colour = renderer.color;
+        colour.a *= alpha;
+        MaterialDrawInput input{colour, static_cast<float>(Time::TimeSinceStart())};
         plan_ = MaterialEffects::Apply(material, block.IsEmpty() ? nullptr : &block, input);
         plain_ = plan_->IsPlain();
     }
@@ -306,6 +308,15 @@ void WorldDrawer::Draw(Painter& painter, int width, int height) {
     }
 }
 
+void WorldDrawer::PaintRenderer(Painter& painter, const SpriteRenderer& renderer, const RectF& dest,
+                                SpriteDrawOptions options, float alpha) {
+    if (renderer.sprite == nullptr) return;
+    options.colour = renderer.color;
+    options.colour.a *= alpha;
+    SpriteDraw draw(renderer, alpha);
+    draw(painter, dest, options);
+}
+
 void WorldDrawer::DrawOverCanvases(Painter& painter, int width, int height) {
     for (Camera* camera : Camera::allCameras()) {
         if (camera->drawOverCanvases && camera->targetTexture == nullptr)
@@ -389,9 +400,28 @@ void WorldDrawer::DrawCamera(Painter& painter, const Camera& camera, int width, 
         return key;
     };
 
+    // Figures copied under a canvas draw there, with the sprites they wear.
+    std::vector<SkeletonAnimation*> figures;
+    std::vector<const GameObject*> canvasFigures;
+    if (const World* world = World::Current()) {
+        for (SkeletonAnimation* figure : world->FindObjectsOfType<SkeletonAnimation>()) {
+            if (UnderCanvas(figure->gameObject())) {
+                canvasFigures.push_back(&figure->gameObject());
+            } else {
+                figures.push_back(figure);
+            }
+        }
+    }
+    auto wornOnCanvas = [&canvasFigures](const GameObject& object) {
+        for (const GameObject* at = &object; at != nullptr && !canvasFigures.empty(); at = at->parent())
+            if (std::find(canvasFigures.begin(), canvasFigures.end(), at) != canvasFigures.end()) return true;
+        return false;
+    };
+
     std::vector<Item> items;
     for (SpriteRenderer* renderer : SpriteRenderer::AllEnabled()) {
         if (renderer->sprite == nullptr || !inView(*renderer)) continue;
+        if (wornOnCanvas(renderer->gameObject())) continue;
         Item item;
         item.renderer = renderer;
         item.key = groupsOf(renderer->gameObject());
@@ -414,12 +444,11 @@ void WorldDrawer::DrawCamera(Painter& painter, const Camera& camera, int width, 
             items.push_back(std::move(item));
         }
     }
-    if (const World* world = World::Current()) {
+    {
         std::uint64_t index = kFiguresAfterParticles;
-        for (SkeletonAnimation* figure : world->FindObjectsOfType<SkeletonAnimation>()) {
+        for (SkeletonAnimation* figure : figures) {
             ++index;
             if (!figure->isActiveAndEnabled() || !figure->IsValid() || !inView(*figure)) continue;
-            if (UnderCanvas(figure->gameObject())) continue;  // a copy on a canvas draws there
             std::vector<SortLevel> groups = groupsOf(figure->gameObject());
             const SkeletonRenderSeparator* separator = figure->GetComponent<SkeletonRenderSeparator>();
             if (separator == nullptr || separator->partsRenderers().empty()) {

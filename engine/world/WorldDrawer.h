@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class SpriteRenderer;
+
 /// Draws the world through every active, enabled camera, lowest depth first,
 /// once per frame; the app or the harness calls it between the painter's
 /// BeginFrame and EndFrame, before the canvases. Each camera clears its view
@@ -16,6 +18,9 @@ namespace engine {
 /// left out only when a mask's box covers them whole, else drawn in full.
 /// Skeletal figures (SkeletonAnimation) sort among them by their own layer
 /// and order, or part by part when split by a SkeletonRenderSeparator.
+/// A world figure copied under a canvas (a picture of the story character in
+/// a dialogue) is the canvas's, and so are the sprite renderers below it:
+/// the world leaves them out and the canvas draws them together.
 /// Cameras with a target texture draw into it instead, before the screen.
 /// A camera with post-process hooks (PostProcess, keyed by
 /// Camera::postProcessKey) is drawn off screen, its hooks run, and its kept
@@ -40,6 +45,11 @@ public:
     /// A camera with post-process hooks: drawn off screen, run through its
     /// hooks (PostProcess::Run), and its kept output drawn into the painter.
     static void DrawThroughHooks(Painter& painter, const Camera& camera, int width, int height);
+    /// A sprite renderer painted into dest as the world paints it, its
+    /// material's look included; options.colour is replaced by the renderer's
+    /// colour, and alpha fades it further (a canvas group above it).
+    static void PaintRenderer(Painter& painter, const SpriteRenderer& renderer, const RectF& dest,
+                              SpriteDrawOptions options, float alpha = 1.0f);
 };
 
 }  // namespace engine

@@ -124,6 +124,26 @@ TEST_F(ProgramRunTest, WindowOpensRunsAndClosesCleanlyUnderAVirtualDisplay) {
     EXPECT_EQ(window.status, 0) << window.output;
 }
 
+// A script replayed in the window reports like a headless one: its shots are
+// written up to the failing line, which the exit status and message name.
+TEST_F(ProgramRunTest, AScriptInTheWindowExitsWithItsStatus) {
+    if (Shell("command -v xvfb-run >/dev/null && xvfb-run -a true").status != 0)
+        GTEST_SKIP() << "no virtual display server can start here";
+    std::string script = Script(
+        "{\"op\":\"frames\",\"count\":3}\n{\"op\":\"screenshot\",\"file\":\"shots/first.png\"}\n"
+        "{\"op\":\"tap\",\"path\":\"Demo/Canvas/Missing\"}\n{\"op\":\"frames\",\"count\":2}\n");
+    Outcome failed =
+        Shell("cd " + Quote(folder.Path().string()) +
+              " && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy xvfb-run -a " +
+              Quote(BLOOMVALE_BINARY) + " --script " + Quote(script) + " --data-dir " +
+              Quote((folder / "data").string()) + " --seed 1 --clock 2024-01-01T00:00:00Z");
+    EXPECT_EQ(failed.status, 1) << failed.output;
+    EXPECT_NE(failed.output.find("script line 3"), std::string::npos) << failed.output;
+    std::string png = engine::Files::ReadAll(folder / "shots/first.png").value_or("");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
 // The box waits for the player, so a time-out ending the run means it stands
 // on the display; where the desktop offers no box the reason is logged.
 TEST_F(ProgramRunTest, AStartUpFailureInTheWindowIsAlsoShownInAMessageBox) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
@@ -53,6 +55,16 @@ protected:
         for (const engine::json::Value& item : tree["objects"])
             if (item["path"] == path) return item["active"].get<bool>();
         return false;
+    }
+
+    /// The text the tree dump shows for the object at path; empty when it shows none.
+    std::string TextInTree(const std::string& file, const std::string& path) {
+        std::ifstream in(data / file);
+        engine::json::Value tree = engine::json::Parse(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        for (const engine::json::Value& item : tree["objects"])
+            if (item["path"] == path) return item.value("text", "");
+        return "";
     }
 
     std::string Tail() const { return log.substr(log.size() > 4000 ? log.size() - 4000 : 0); }
@@ -114,17 +126,30 @@ void PrepareOutOfEnergy(const fs::path& save) {
 TEST_F(ScreenScriptsE2ETest, OutOfEnergyATapOnTheSourceAndTheEnergyPlusOpenThePurchasePopup) {
     PrepareOutOfEnergy(data / "save");
     ASSERT_EQ(RunScript("energy-out.jsonl"), 0) << Tail();
-    ExpectShots({"energy-countdown.png", "energy-out-popup.png", "energy-plus-popup.png"});
+    ExpectShots({"energy-countdown.png", "energy-out-popup.png", "energy-plus-popup.png",
+                 "energy-gems-counting.png", "energy-gems-counted.png"});
     EXPECT_TRUE(ActiveInTree("energy-out-tree.json", "GameplayCanvas/EnergyPurchaseView"));
     EXPECT_TRUE(ActiveInTree("energy-out-tree.json", "TopBarCanvas/TopBar/Energy/Timer"));
     EXPECT_TRUE(ActiveInTree("energy-plus-tree.json", "GameplayCanvas/EnergyPurchaseView"));
+    // Paid with gems: the gem counter is still on its way down a third of a second later.
+    auto shown = [&](const char* dump, const char* counter) {
+        return std::atoi(TextInTree(dump, std::string("TopBarCanvas/TopBar/") + counter + "/Amount").c_str());
+    };
+    int gemsBefore = shown("energy-plus-tree.json", "Gem");
+    int gemsCounting = shown("energy-gems-counting-tree.json", "Gem");
+    int gemsAfter = shown("energy-gems-counted-tree.json", "Gem");
+    EXPECT_LT(gemsAfter, gemsCounting);
+    EXPECT_LT(gemsCounting, gemsBefore);
+    EXPECT_EQ(shown("energy-gems-counted-tree.json", "Energy"), 100);
+    EXPECT_FALSE(ActiveInTree("energy-gems-counted-tree.json", "GameplayCanvas/EnergyPurchaseView"));
 }
 
 /// A settings file (tutorials off) whose remote configuration is `remote`
 /// (remote key to record), with the store's sheet on or off; the flag to pass.
 std::string OfferSettings(const fs::path& folder, const engine::json::Value& remote, bool sheet) {
     engine::json::Value texts = engine::json::Value::object();
-    texts["consentconfig"] = engine::json::Dump({{"canShowConsent", false}});  // a fresh install lands on the home
+    texts["consentconfig"] =
+        engine::json::Dump({{"canShowConsent", false}});  // a fresh install lands on the home
     for (const auto& [key, record] : remote.items())
         texts[key] = engine::json::Dump(record);
     std::ofstream(folder / "remote.json") << engine::json::Dump(texts);
@@ -150,7 +175,12 @@ TEST_F(ScreenScriptsE2ETest, TimedOffersOpenByThemselvesAndABoughtOneLeavesTheHo
     ASSERT_EQ(RunScript("offers.jsonl", OfferSettings(data.Path(), {{"iapofferconfig", offers}}, true)), 0)
         << Tail();
     ExpectShots({"offer-starter.png", "offer-sheet.png", "offer-spring.png", "offer-rewards.png",
-                 "offer-flights.png", "offer-home.png"});
+                 "offer-rewards-closing.png", "offer-flights.png", "offer-home.png"});
+    // Claimed: the reward popup plays its way out, taking no taps meanwhile, then it is gone.
+    const std::string rewards = "GameplayCanvas/CommonRewardCanvas/CommonRewardView";
+    EXPECT_TRUE(ActiveInTree("offer-closing-tree.json", rewards));
+    EXPECT_TRUE(ActiveInTree("offer-closing-tree.json", rewards + "/TapBlocker"));
+    EXPECT_FALSE(ActiveInTree("offer-tree.json", rewards));
     EXPECT_FALSE(ActiveInTree("offer-tree.json", "GameplayCanvas/HomePanel/StarterPackButton"));
     EXPECT_TRUE(ActiveInTree("offer-tree.json", "GameplayCanvas/HomePanel/SpringOfferButton"));
     EXPECT_FALSE(ActiveInTree("offer-tree.json", "GameplayCanvas/SpringOfferView"));
@@ -211,14 +241,55 @@ int CountEvents(const fs::path& file, const std::string& event, const std::strin
 TEST_F(ScreenScriptsE2ETest, OutOfEnergyAnAdClosedEarlyPaysNothingAndOneWatchedToItsRewardPays) {
     PrepareOutOfEnergy(data / "save");
     ASSERT_EQ(RunScript("rewarded-ads.jsonl"), 0) << Tail();
-    ExpectShots(
-        {"ad-energy-popup.png", "ad-playing.png", "ad-closed-early.png", "ad-rewarded.png", "ad-paid.png"});
+    ExpectShots({"ad-energy-popup.png", "ad-playing.png", "ad-closed-early.png", "ad-rewarded.png",
+                 "ad-paid.png", "ad-none-left.png"});
     EXPECT_TRUE(ActiveInTree("ad-playing-tree.json", "AdOverlayCanvas/SimulatedAd"));
     EXPECT_FALSE(ActiveInTree("ad-paid-tree.json", "AdOverlayCanvas/SimulatedAd"));
     EXPECT_FALSE(ActiveInTree("ad-paid-tree.json", "GameplayCanvas/EnergyPurchaseView"));  // paid and closed
+    // The day's last ad watched: the popup stays open and its switched-off ad button starts nothing.
+    EXPECT_TRUE(ActiveInTree("ad-none-left-tree.json", "GameplayCanvas/EnergyPurchaseView"));
+    EXPECT_FALSE(ActiveInTree("ad-none-left-tree.json", "AdOverlayCanvas/SimulatedAd"));
+    EXPECT_EQ(
+        TextInTree("ad-none-left-tree.json", "GameplayCanvas/EnergyPurchaseView/Panel/AdOffer/RemainingAds"),
+        "Remaining Ads: 0");
     const fs::path events = data / "save/analytics-events.jsonl";
-    EXPECT_EQ(CountEvents(events, "Rewarded_Ad_Requested", "EnergyPurchase"), 2) << Tail();
-    EXPECT_EQ(CountEvents(events, "Rewarded_Ad_Completed", "EnergyPurchase"), 1) << Tail();  // the second
+    EXPECT_EQ(CountEvents(events, "Rewarded_Ad_Requested", "EnergyPurchase"), 4) << Tail();
+    EXPECT_EQ(CountEvents(events, "Rewarded_Ad_Completed", "EnergyPurchase"), 3)
+        << Tail();  // all but the first
+}
+
+/// The storage popup's grid entries in a tree dump, in order: each one's name and screen corner.
+std::vector<std::pair<std::string, std::pair<float, float>>> StorageEntries(const fs::path& file) {
+    std::ifstream in(file);
+    engine::json::Value tree = engine::json::Parse(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    const std::string content = "CoreGameplay/Canvas/StorageMainView/Panel/Content/";
+    std::vector<std::pair<std::string, std::pair<float, float>>> entries;
+    for (const engine::json::Value& item : tree["objects"]) {
+        const std::string path = item["path"].get<std::string>();
+        if (path.rfind(content, 0) != 0 || path.find('/', content.size()) != std::string::npos) continue;
+        if (!item.value("active", false) || !item.contains("rect")) continue;
+        entries.push_back(
+            {path.substr(content.size()), {item["rect"]["x"].get<float>(), item["rect"]["y"].get<float>()}});
+    }
+    return entries;
+}
+
+TEST_F(ScreenScriptsE2ETest, ABoughtStorageSlotTakesTheBuyButtonsPlaceAndTheButtonMovesOn) {
+    ASSERT_EQ(RunScript("storage-buy.jsonl"), 0) << Tail();
+    ExpectShots({"storage-buy-open.png", "storage-buy-bought.png"});
+    auto before = StorageEntries(data / "storage-buy-open.json");
+    auto after = StorageEntries(data / "storage-buy-bought.json");
+    ASSERT_EQ(before.size(), 6u);  // the five free slots and the buy button
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after[5].first, "StorageSlot");
+    EXPECT_EQ(after[5].second, before[5].second);  // where the button stood
+    EXPECT_EQ(after[6].first, "SlotPurchaseView");
+    EXPECT_NE(after[6].second, before[5].second);
+    EXPECT_EQ(after[6].second.second, before[5].second.second);  // beside it, on the same row
+    EXPECT_EQ(TextInTree("storage-buy-bought.json",
+                         "CoreGameplay/Canvas/StorageMainView/Panel/Content/SlotPurchaseView/Label"),
+              "15");
 }
 
 TEST_F(ScreenScriptsE2ETest, AnOptionalUpdateStandsOverTheLoadingScreenAndLaterLeadsOnToTheTermsAndHome) {

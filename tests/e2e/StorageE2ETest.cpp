@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/files/TempFolder.h"
@@ -73,6 +75,16 @@ protected:
         return data == nullptr || data->IsEmpty ? "" : data->StorageItem.Get()->ItemId();
     }
     int Gems() { return game::DataManager::Instance()->GetRewardValue("Gem"); }
+    /// Where the popup's list shows each of its entries, slots first, the buy button last.
+    std::vector<engine::Vector3> ListPlaces() {
+        std::vector<engine::Vector3> places;
+        engine::GameObject* list =
+            engine::World::Current()->FindByPath("CoreGameplay/Canvas/StorageMainView/Panel/Content");
+        if (list == nullptr) return places;
+        for (engine::GameObject* entry : list->Children())
+            if (entry->activeSelf()) places.push_back(entry->transform().position());
+        return places;
+    }
 
     engine::TempFolder data;
     engine::RunnerOptions options;
@@ -116,9 +128,15 @@ TEST_F(StorageE2ETest, SlotsAndPacksChargeTheShownPriceAndARestartKeepsTheStorag
     };
     int before = Gems();
     std::string shown = price(kBuySlot);
+    std::vector<engine::Vector3> placesBefore = ListPlaces();
     Tap(kBuySlot);
     EXPECT_EQ(std::to_string(before - Gems()), shown);
     int slots = storage().SlotCount();
+    // The list settles again while open: the new slot takes the buy button's place, the button moves on.
+    std::vector<engine::Vector3> places = ListPlaces();
+    ASSERT_EQ(places.size(), placesBefore.size() + 1);
+    EXPECT_EQ(places[places.size() - 2], placesBefore.back());
+    EXPECT_NE(places.back(), placesBefore.back());
 
     game::DataManager::Instance()->AddRewardValue("Gem", 200, false);
     before = Gems();
@@ -127,6 +145,10 @@ TEST_F(StorageE2ETest, SlotsAndPacksChargeTheShownPriceAndARestartKeepsTheStorag
     EXPECT_EQ(std::to_string(before - Gems()), shown);
     EXPECT_GT(storage().SlotCount(), slots);
     slots = storage().SlotCount();
+    places = ListPlaces();
+    for (size_t i = 0; i < places.size(); ++i)
+        for (size_t j = i + 1; j < places.size(); ++j)
+            EXPECT_NE(places[i], places[j]) << "entries " << i << " and " << j << " overlap";
     Tap(kClose);
 
     Boot();

@@ -10,9 +10,8 @@
 
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
-#include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/StorySaves.h"
 
 namespace {
 
@@ -58,35 +57,6 @@ bool Shows(const Value& tree, const std::string& ending) {
     return false;
 }
 
-Value Entity(const std::vector<int>& done) {
-    // A task list hash that is not the content's makes the game rebuild the look from the done tasks.
-    return {{"playerTaskProgress", done},
-            {"itemSaveData", Value::array()},
-            {"itemUnlockData", Value::array()},
-            {"associatedTasksIdHash", "seeded"}};
-}
-
-Value Scenario(const std::vector<int>& characterDone, const std::vector<int>& roomDone, bool completed) {
-    return {{"IsUnlocked", true},
-            {"IsCompleted", completed},
-            {"currentDefaultAnimationProgress", 0.0},
-            {"characterSaveData", Entity(characterDone)},
-            {"roomSaveData", Entity(roomDone)}};
-}
-
-/// A saved game in folder/save that has agreed to the terms, named its player and holds the
-/// given story record and coins, written before the program starts.
-void SeedSave(const fs::path& folder, const Value& story, int coins) {
-    fs::create_directories(folder / "save");
-    engine::SqlitePreferenceStore store(folder / "save" / "prefs.sqlite3");
-    store.SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);
-    store.SetString("CharacterSaveKey", engine::json::Dump(story));
-    const Value wallet = {
-        {"Currency", R"({"Coin":{"value":)" + std::to_string(coins) +
-                         R"(},"Gem":{"value":10},"XP Level":{"value":3},"XP Point":{"value":0}})"}};
-    store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
-}
-
 void KeepShots(const fs::path& folder, const std::vector<std::string>& shots) {
     for (const std::string& shot : shots) {
         SCOPED_TRACE(shot);
@@ -104,11 +74,11 @@ Value Story(const Value& prefs) {
 TEST(StoryEndScriptTest, TheRevealEndsScenarioOneWithItsRewardsAndTheNextEpisodeOpensScenarioTwo) {
     engine::TempFolder data;
     // Scenario 1 played up to its reveal: the room's four tasks and the character's two.
-    SeedSave(data.Path(),
-             {{"scenariosData", Value::array({Scenario({4, 5}, {0, 1, 2, 3}, false)})},
-              {"unlockedScenarioIndex", 1},
-              {"playerName", "Robin"}},
-             100);
+    SeedStorySave(data.Path(),
+                  {{"scenariosData", Value::array({SeededScenario({4, 5}, {0, 1, 2, 3}, false)})},
+                   {"unlockedScenarioIndex", 1},
+                   {"playerName", "Robin"}},
+                  100);
     ScriptRun run = RunScript("story-end.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
@@ -162,12 +132,12 @@ TEST(StoryEndScriptTest, TheLastScenariosNextEpisodeIsComingSoonAndCannotBePaid)
     engine::TempFolder data;
     // Scenario 2, the last in the catalog, with all but its next-episode task done (the common
     // tasks count with the character's).
-    SeedSave(data.Path(),
-             {{"scenariosData", Value::array({Scenario({4, 5, 6, 7}, {0, 1, 2, 3}, true),
-                                              Scenario({4, 5, 7}, {0, 1, 2, 3, 6}, false)})},
-              {"unlockedScenarioIndex", 2},
-              {"playerName", "Robin"}},
-             300);
+    SeedStorySave(data.Path(),
+                  {{"scenariosData", Value::array({SeededScenario({4, 5, 6, 7}, {0, 1, 2, 3}, true),
+                                                   SeededScenario({4, 5, 7}, {0, 1, 2, 3, 6}, false)})},
+                   {"unlockedScenarioIndex", 2},
+                   {"playerName", "Robin"}},
+                  300);
     ScriptRun run = RunScript("story-last-episode.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;

@@ -2,7 +2,18 @@
 
 #include <utility>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
 namespace game {
+
+AnimationHandler& AnimationHandler::AddTo(engine::Scene& scene) {
+    engine::GameObject& object = engine::GameObject::CreateInScene("AnimationHandler", scene);
+    CounterAnimation& counter = object.AddComponent<CounterAnimation>();
+    AnimationHandler& handler = object.AddComponent<AnimationHandler>();
+    handler.counterAnimation = &counter;
+    return handler;
+}
 
 void AnimationHandler::WaitAndCall(const engine::Animator& animator, std::string_view clipName,
                                    std::function<void()> action) {

@@ -8,6 +8,10 @@
 #include "game/MainGame/FX/CounterAnimation.h"
 #include "game/MainGame/Managers/Manager.h"
 
+namespace engine {
+class Scene;
+}  // namespace engine
+
 namespace game {
 
 /// Calls actions after a delay or after an animator clip's length, and holds
@@ -17,6 +21,10 @@ namespace game {
 class AnimationHandler final : public Manager<AnimationHandler> {
 public:
     engine::Weak<CounterAnimation> counterAnimation;  // set by the scene; may be on another object
+
+    /// The start-up scene's handler with the shared counter beside it, on an
+    /// object of their own that lives for the whole run.
+    static AnimationHandler& AddTo(engine::Scene& scene);
 
     /// Waits the length of the named clip (0 when the controller has none),
     /// then calls action (may be empty). A zero wait still waits one frame.

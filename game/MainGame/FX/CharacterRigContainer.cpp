@@ -19,7 +19,19 @@ struct BindRecord {
     ComponentId characterId;
     std::string rigAnimation;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BindRecord, characterId, rigAnimation)
+
+// A speaker's id is written as the dialogue lines write it, a plain text, or
+// as a saved id, {"stringId": ...}.
+void from_json(const engine::json::Value& json, BindRecord& bind) {
+    engine::json::detail::RequireObject(json);
+    const BindRecord fallback;
+    if (auto id = json.find("characterId"); id != json.end() && id->is_string()) {
+        bind.characterId = ComponentId(id->get<std::string>());
+    } else {
+        engine::json::detail::ReadMember(json, "characterId", bind.characterId, fallback.characterId);
+    }
+    engine::json::detail::ReadMember(json, "rigAnimation", bind.rigAnimation, fallback.rigAnimation);
+}
 
 }  // namespace
 
@@ -60,6 +72,11 @@ engine::Template CharacterRigContainer::FigureTemplate(const std::string& id,
 
 std::shared_ptr<const CharacterRigContainer> CharacterRigContainer::Load(
     const engine::ContentFile& file, const engine::ContentFolder& folder) {
+    return Load(file, [&folder](const std::string& document) { return folder.Open(document); });
+}
+
+std::shared_ptr<const CharacterRigContainer> CharacterRigContainer::Load(const engine::ContentFile& file,
+                                                                         const SkeletonOpener& openSkeleton) {
     std::vector<BindRecord> binds = file.ReadField<std::vector<BindRecord>>("characterRigs");
     std::map<std::string, RigRecord> rigs = file.ReadField<std::map<std::string, RigRecord>>("rigAnimations");
     std::map<std::string, std::string> skeletonTexts;  // by content file
@@ -75,7 +92,7 @@ std::shared_ptr<const CharacterRigContainer> CharacterRigContainer::Load(
             throw engine::ContentError(file.Name(), field + ".rigAnimation",
                                        "names no entry of rigAnimations: \"" + bind.rigAnimation + "\"");
         if (!skeletonTexts.contains(rig->second.skeleton)) {
-            engine::ContentFile skeleton = folder.Open(rig->second.skeleton);
+            engine::ContentFile skeleton = openSkeleton(rig->second.skeleton);
             engine::SkeletonData::Load(skeleton);  // fails naming the skeleton's own file
             skeletonTexts[rig->second.skeleton] = engine::json::Dump(skeleton.Json());
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,9 +39,15 @@ public:
     /// naming the asset and the id.
     std::map<std::string, const engine::Template*> GetCharacterRigLookup() const;
 
+    /// Opens a skeleton's document by the name a rig gives.
+    using SkeletonOpener = std::function<engine::ContentFile(const std::string& document)>;
+
     /// Throws engine::ContentError naming the asset and the field.
     static std::shared_ptr<const CharacterRigContainer> Load(const engine::ContentFile& file,
                                                              const engine::ContentFolder& folder);
+    /// The same, with the skeletons from wherever the list lives (a story pack).
+    static std::shared_ptr<const CharacterRigContainer> Load(const engine::ContentFile& file,
+                                                             const SkeletonOpener& openSkeleton);
     /// One bind per type, all wearing the skeleton of figureText with the table.
     static std::shared_ptr<const CharacterRigContainer> Make(
         const std::vector<ComponentId>& types, const std::string& figureText,

@@ -38,6 +38,7 @@
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
 #include "game/MainGame/EventsPassive/MergeMania/MergeManiaEventHandler.h"
+#include "game/MainGame/FX/AnimationHandler.h"
 #include "game/MainGame/FX/CharacterRigContainer.h"
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
@@ -80,7 +81,6 @@
 #include "game/MainGame/LumaroMeta/Scripts/NotEnoughCoinView.h"
 #include "game/MainGame/LumaroMeta/Scripts/NoteIntroductionView.h"
 #include "game/MainGame/LumaroMeta/Scripts/PlayerName/PlayerNameInputView.h"
-#include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadButtonHomePanel.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/DownloadProgressView.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
@@ -154,7 +154,6 @@
 #include "game/MainGame/TimerUtility/TimeHandler.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialItemMovementHandler.h"
 #include "game/MainGame/Tutorial/HowToProducePopUp.h"
-#include "game/MainGame/Tutorial/TipsDataSO.h"
 #include "game/MainGame/Tutorial/TutorialBuilder.h"
 #include "game/MainGame/Tutorial/TutorialElementHandler.h"
 #include "game/MainGame/Tutorial/TutorialManager.h"
@@ -454,6 +453,7 @@ void StartupScene::Register(BoardBuilder board) {
 void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
                                 std::shared_ptr<const BoardContent> content) {
     engine::GameObject::CreateInScene("CoroutineRunner", scene).AddComponent<CoroutineRunner>();
+    AnimationHandler::AddTo(scene);       // delayed calls and the counters' shared count
     AssetManagerAddressed::AddTo(scene);  // story content: reads the pack catalog as it wakes
     ScenarioReaders::Register();          // how the scenario documents become records
     engine::GameObject::CreateInScene("EventSystem", scene).AddComponent<engine::EventSystem>();

@@ -254,6 +254,39 @@ TEST_F(HarnessTest, KeptAspectLetterboxesAWideSizeAndLeavesATallOneAlone) {
     EXPECT_EQ(harness->logicalHeight(), 400);
 }
 
+// As a script in the window runs: each fixed frame is shown, and the shots are
+// the window's picture, at its own pixel scale, not an off-screen drawing.
+TEST_F(HarnessTest, AShowingRunPresentsEveryFrameAndShootsTheSourcesPicture) {
+    options.keepAspectWidth = 1;  // a 100x100 game between bars
+    options.keepAspectHeight = 1;
+    Make();
+    int presented = 0;
+    harness->SetFramePresenter([&presented] { ++presented; });
+    ASSERT_TRUE(Run({R"({"op":"frames","count":3})", R"({"op":"tap","x":5,"y":5})"}).ok);
+    EXPECT_EQ(presented, 5);  // the tap's press and release frames too
+
+    const engine::Color32 red(255, 0, 0), blue(0, 0, 255);
+    std::vector<engine::Color32> pixels(200 * 200, red);  // a window at twice the pixels
+    for (int y = 0; y < 200; ++y)
+        for (int x = 100; x < 200; ++x)
+            pixels[static_cast<std::size_t>(y) * 200 + x] = blue;
+    engine::SpritePtr picture = engine::Sprite::FromPixels("window", 200, 200, pixels);
+    harness->SetScreenshotSource([&picture] { return picture; });
+    std::string file = (data / "window.png").string();
+    ASSERT_TRUE(Run({R"({"op":"screenshot","file":")" + file + R"("})"}).ok);
+    engine::SpritePtr shot = engine::Sprite::LoadPng(file, "shot");
+    EXPECT_EQ(shot->Width(), 200);
+    EXPECT_EQ(shot->Height(), 100);
+    EXPECT_EQ(shot->ReadPixel(70, 50), red);
+    EXPECT_EQ(shot->ReadPixel(130, 50), blue);
+    EXPECT_EQ(shot->ReadPixel(20, 50), engine::Color32(harness->clearColour));
+
+    picture = nullptr;  // the window could not be read back
+    ScriptResult failed = Run({R"({"op":"screenshot","file":")" + file + R"("})"});
+    EXPECT_FALSE(failed.ok);
+    EXPECT_NE(failed.message.find("screenshot"), std::string::npos);
+}
+
 TEST_F(HarnessTest, BadSettingsFileIsAnError) {
     std::ofstream(data / "settings.json") << "{broken";
     options.settingsFile = (data / "settings.json").string();

@@ -39,6 +39,10 @@ TEST(RunnerOptionsTest, DefaultsAreAPortraitWindowAtSixtyFrames) {
     EXPECT_EQ(options.height, 960);
     EXPECT_DOUBLE_EQ(options.stepSeconds, 1.0 / 60.0);
     EXPECT_FALSE(options.seed.has_value());
+    // A script without --headless plays in the window.
+    RunnerOptions windowed = ParseOk({"--script", "a.jsonl"});
+    EXPECT_FALSE(windowed.headless);
+    EXPECT_EQ(windowed.scriptFile, "a.jsonl");
     EXPECT_TRUE(ParseOk({"--help"}).help);
     EXPECT_TRUE(ParseOk({"--version"}).version);
 }
@@ -62,7 +66,6 @@ TEST(RunnerOptionsTest, BadCommandLinesNameTheFlag) {
         {{"--size", "540x"}, "--size"},
         {{"--clock", "yesterday"}, "--clock 'yesterday'"},
         {{"--headless=yes"}, "--headless takes no value"},
-        {{"--script", "a.jsonl"}, "--script needs --headless"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());

@@ -8,6 +8,7 @@
 #include "engine/material/Material.h"
 #include "engine/render/NullPainter.h"
 #include "engine/render/OffscreenPainter.h"
+#include "engine/rig/SkeletonAnimation.h"
 #include "engine/rig/SkeletonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -15,6 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/WorldDrawer.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 class UiDrawerTest : public UiTest {};
@@ -222,6 +226,88 @@ TEST_F(UiDrawerTest, ARectangleTurnedToShowItsBackIsDrawnMirroredNotUpsideDown) 
     EXPECT_GT(painter.ReadPixel(200, 500).b, 200) << "blue now on the left";
     EXPECT_GT(painter.ReadPixel(340, 500).r, 200) << "red on the right";
     EXPECT_GT(painter.ReadPixel(270, 395).g, 200) << "still the right way up";
+}
+
+}  // namespace
+
+namespace {
+
+// A sprite one world unit wide: red on its left half, blue on its right.
+engine::SpritePtr Halves(const std::string& name) {
+    std::vector<engine::Color32> pixels(100 * 100, engine::Color32(0, 0, 255, 255));
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 50; ++x)
+            pixels[y * 100 + x] = engine::Color32(255, 0, 0, 255);
+    return engine::Sprite::FromPixels(name, 100, 100, pixels);
+}
+
+TEST_F(UiDrawerTest, AWorldFigureCopiedUnderTheCanvasWearsItsSpritesInItsFrameAndTheWorldLeavesThemOut) {
+    engine::Camera& camera = engine::GameObject::Create("Camera").AddComponent<engine::Camera>();
+    camera.transform().SetPosition({0, 0, -10});
+    engine::GameObject& body = engine::GameObject::Create("Figure");
+    engine::SkeletonAnimation& figure = body.AddComponent<engine::SkeletonAnimation>();
+    figure.Initialize(engine::SkeletonData::Load(engine::ContentFile::FromText(
+        "Walker",
+        R"({"bones": [{"name": "root"}], "slots": [], "animations": [{"name": "Idle", "duration": 1}]})")));
+    figure.sortingOrder = 5;
+    auto wear = [&](const std::string& name, engine::Vector3 at, int order) -> engine::SpriteRenderer& {
+        engine::GameObject& object = engine::GameObject::Create(name, &body);
+        object.transform().SetLocalPosition(at);
+        engine::SpriteRenderer& worn = object.AddComponent<engine::SpriteRenderer>();
+        worn.sprite = Halves(name);
+        worn.sortingOrder = order;
+        return worn;
+    };
+    wear("Hat", {0.5f, 2.5f, 0.0f}, 6);
+    wear("Shoes", {0.0f, 0.2f, 0.0f}, 4);
+    wear("OldHat", {0.0f, 2.5f, 0.0f}, 7).gameObject().SetActive(false);
+
+    engine::NullPainter world;
+    world.BeginFrame(540, 960, engine::Color::Black());
+    engine::WorldDrawer::Draw(world, 540, 960);
+    ASSERT_TRUE(world.DrewSprite("Hat"));  // in the world, the world draws it
+
+    // Copied into a chat box's frame, 300 pixels tall: 100 pixels a unit, the feet on its bottom edge.
+    engine::RectTransform& frame = AddRect("Holder", nullptr, {120, 300});  // painter x 210..330, y 330..630
+    body.SetParent(&frame.gameObject(), false);
+    Refresh();
+    world.BeginFrame(540, 960, engine::Color::Black());
+    body.transform().SetPosition({0, 0, 0});  // where the camera would see it
+    engine::WorldDrawer::Draw(world, 540, 960);
+    EXPECT_FALSE(world.DrewSprite("Hat"));
+    EXPECT_FALSE(world.DrewSprite("Shoes"));
+    body.transform().SetLocalPosition({0, 0, 0});
+    Refresh();
+
+    engine::NullPainter order;
+    order.BeginFrame(540, 960, engine::Color::Black());
+    engine::UiDrawer::DrawAll(order);
+    auto drawn = [&](const std::string& name) {
+        const auto& calls = order.Calls();
+        return std::find_if(calls.begin(), calls.end(), [&](const auto& c) { return c.name == name; }) -
+               calls.begin();
+    };
+    const std::ptrdiff_t head = drawn("RigHead");
+    ASSERT_LT(head, static_cast<std::ptrdiff_t>(order.Calls().size()));
+    EXPECT_LT(drawn("Shoes"), head);  // behind the body, by its order
+    EXPECT_GT(drawn("Hat"), head);
+    EXPECT_FALSE(order.DrewSprite("OldHat"));
+
+    struct Case {
+        bool turned;
+        int red, blue;  // painter x of the hat's two halves, at the hat's middle row y = 380
+    };
+    for (const Case& c : {Case{false, 295, 345}, Case{true, 245, 195}}) {
+        SCOPED_TRACE(c.turned);
+        frame.gameObject().transform().SetLocalEulerAngles({0, c.turned ? 180.0f : 0.0f, 0});
+        Refresh();
+        engine::OffscreenPainter painter(540, 960);
+        painter.BeginFrame(540, 960, engine::Color::Black());
+        engine::UiDrawer::DrawAll(painter);
+        painter.EndFrame();
+        EXPECT_GT(painter.ReadPixel(c.red, 380).r, 200);
+        EXPECT_GT(painter.ReadPixel(c.blue, 380).b, 200);
+    }
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/Systems/Energy/EnergyPurchaseView.h"
 #include "game/MainGame/TimerUtility/TimeHandler.h"
+#include "game/MainGame/UI/TopBar/CurrencyBar.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
@@ -16,7 +16,8 @@ void EnergyBar::Init() {
     TopBarElement::Init();
     if (id.stringId.empty() || id.stringId == "None") id = ComponentId(rewardId);
     _defaultPosition = transform().position();
-    if (DataManager* wallet = DataManager::Instance()) OnChangeValue(wallet->GetRewardValue(rewardId));
+    if (engine::Text* text = _amountText.Get())
+        text->SetText(std::to_string(CurrencyBar::WalletAmount(rewardId)));
     engine::Weak<EnergyBar> weak(this);
     if (UIRewardUpdater* counters = UIRewardUpdater::Instance(); counters != nullptr && !listening_) {
         counters->RegisterOnRewardChangeAction(rewardId, this, [weak](int value) {
@@ -48,8 +49,15 @@ void EnergyBar::SetTimerActive(bool state) {
 }
 
 void EnergyBar::OnChangeValue(int newValue) {
-    // The counter shows the new amount at once; a rolling count belongs to the effects layer.
-    if (engine::Text* text = _amountText.Get()) text->SetText(std::to_string(newValue));
+    engine::Text* text = _amountText.Get();
+    if (text == nullptr) return;
+    CounterAnimation* counter = CurrencyBar::SharedCounter();
+    if (counter == nullptr) {
+        text->SetText(std::to_string(newValue));
+        return;
+    }
+    // The energy steps to its new amount in 0.4 s; a newer change takes over the count.
+    counter->PlayCounterAnimationBasedOnTimeNew(*text, CurrencyBar::ShownNumber(*text), newValue);
 }
 
 void EnergyBar::OnEnergyPlusButtonClick() {

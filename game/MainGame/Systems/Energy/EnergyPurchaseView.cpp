@@ -10,15 +10,16 @@
 #include "game/MainGame/Ad/AdManager.h"
 #include "game/MainGame/Analytics/CurrencyAnalyticsHandler.h"
 #include "game/MainGame/Analytics/EnergySystemAnalyticsHandler.h"
+#include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Reward/SpriteConstants.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
-#include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Systems/Energy/EnergyBar.h"
 #include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
 #include "game/MainGame/TimerUtility/TimeHandler.h"
+#include "game/MainGame/UI/AdButton.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UI/TopBar/TopBar.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
@@ -62,7 +63,7 @@ void EnergyPurchaseView::ShowView() {
     OnShowPopupChangeValue();
     if (CanStartResetTimer() && !resetTimer_.Running()) resetTimer_ = StartCoroutine(ResetTimer());
     RaiseEnergyBar(true);
-    if (engine::Button* button = _adButton.Get()) button->gameObject().SetActive(true);
+    if (AdButton* button = _adButton.Get()) button->CheckForShowButton();
 }
 
 void EnergyPurchaseView::HideView(std::function<void()> onHidden) {
@@ -89,7 +90,7 @@ void EnergyPurchaseView::UpdateEnergyValues() {
 }
 
 void EnergyPurchaseView::SetAdButton() {
-    if (engine::Button* button = _adButton.Get()) button->interactable = CanWatchAd();
+    if (AdButton* button = _adButton.Get()) button->SetInteractable(CanWatchAd());
 }
 
 void EnergyPurchaseView::UpdateAdWatchedText() {
@@ -178,7 +179,8 @@ void EnergyPurchaseView::GrantEnergy(int amount, engine::Vector3 from) {
     if (wallet == nullptr) return;
     wallet->AddRewardValue(CurrencyConstants::ENERGY, amount, false);
     if (FxItemFactory* flights = FxItemFactory::Instance()) {
-        flights->PlayRewardCollectionEffect(RewardData(ComponentId(CurrencyConstants::ENERGY), amount), from, {});
+        flights->PlayRewardCollectionEffect(RewardData(ComponentId(CurrencyConstants::ENERGY), amount), from,
+                                            {});
     } else if (UIRewardUpdater* counters = UIRewardUpdater::Instance()) {
         counters->RaiseOnRewardChangeAction(CurrencyConstants::ENERGY,
                                             wallet->GetRewardValue(CurrencyConstants::ENERGY));
@@ -234,11 +236,14 @@ EnergyPurchaseView& EnergyPurchaseView::Template(engine::GameObject& canvas) {
     if (engine::Text* price = view._gemsButtonText.Get())
         price->spriteSet = engine::SpriteLibrary::GetSet(SpriteConstants::kCurrencySet);
     engine::GameObject& adCard = offer("AdOffer", 105.0f, view._energyByAdsText);
-    view._adButton = &PopupBuilder::LabelledButton(adCard, "AdButton", "Watch ad", {0.0f, -70.0f},
-                                                   {160.0f, 64.0f}, PopupBuilder::kButtonColour, [weak] {
-                                                       if (EnergyPurchaseView* target = weak.Get())
-                                                           target->OnAdClicked();
-                                                   });
+    engine::Button& watch = PopupBuilder::LabelledButton(
+        adCard, "AdButton", "Watch ad", {0.0f, -70.0f}, {160.0f, 64.0f}, PopupBuilder::kButtonColour, [weak] {
+            if (EnergyPurchaseView* target = weak.Get()) target->OnAdClicked();
+        });
+    AdButton& adButton = watch.gameObject().AddComponent<AdButton>();
+    adButton._adButton = &watch;
+    adButton._rewardAdPlaceType = RewardAdPlaceType::OUT_OF_ENERGY;
+    view._adButton = &adButton;
     view._adWatchedText =
         &PopupBuilder::Label(adCard, "RemainingAds", "", {0.0f, -128.0f}, {190.0f, 30.0f}, 20.0f);
     PopupBuilder::LabelledButton(panel, "CloseButton", "Close", {0.0f, -195.0f}, {200.0f, 64.0f},

@@ -15,6 +15,8 @@ class Text;
 
 namespace game {
 
+class AdButton;
+
 /// The energy purchase popup of the gameplay registry: energy for gems at the
 /// day's price step, or for a rewarded ad while the day has ads left. Opened
 /// by the out-of-energy flow, the energy bar's plus button and a failed
@@ -27,7 +29,7 @@ public:
 
     engine::Weak<engine::Text> _gemsButtonText;   // the gem price; set by the scene builder
     engine::Weak<engine::Text> _adWatchedText;    // "Remaining Ads: n"
-    engine::Weak<engine::Button> _adButton;       // interactable while the day has ads left
+    engine::Weak<AdButton> _adButton;             // interactable while the day has ads left
     engine::Weak<engine::Text> _energyByGemText;  // "x" + energy for gems
     engine::Weak<engine::Text> _energyByAdsText;  // "x" + energy for an ad
     EnergyDataSO energyDataSO;                    // copied from GameEnergyHandler at every opening

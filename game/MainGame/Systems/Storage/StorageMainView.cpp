@@ -10,11 +10,12 @@
 #include "engine/ui/Text.h"
 #include "game/MainGame/Analytics/StorageSystemAnalyticsHandler.h"
 #include "game/MainGame/DragAndDrop/MainStorageViewItemMover.h"
-#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/FX/CoreAnimationManager.h"
 #include "game/MainGame/FX/ItemStorageOutAnimation.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
+#include "game/MainGame/UIManagement/LayoutRefresher.h"
 #include "game/MainGame/UIManagement/QueueHandler.h"
 
 namespace game {
@@ -114,6 +115,10 @@ StorageMainView& StorageMainView::Template(engine::GameObject& canvas) {
     grid.SetConstraintCount(5);
     content.AddComponent<MainStorageViewItemMover>();
     view._content = &contentRect;
+    // The grid places the slots when the popup opens and when a slot is bought, then rests.
+    LayoutRefresher& refresher = root.AddComponent<LayoutRefresher>();
+    refresher._uiElements = {engine::Weak<engine::Behaviour>(&grid)};
+    view.layoutRefresher = &refresher;
 
     engine::Button& single = PopupBuilder::LabelledButton(content, "SlotPurchaseView", "0", {0.0f, 0.0f},
                                                           {84.0f, 84.0f}, PopupBuilder::kButtonColour, {});

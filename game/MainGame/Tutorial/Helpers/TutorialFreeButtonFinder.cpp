@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Systems/Energy/EnergyPurchaseView.h"
+#include "game/MainGame/UI/AdButton.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
@@ -42,7 +43,7 @@ void TutorialFreeButtonFinder::SetInfoBarFreeButton() {
 void TutorialFreeButtonFinder::SetEnergyFreeButton() {
     GameplayUIManager* views = GameplayUIManager::Instance();
     EnergyPurchaseView* popup = GameplayUIManager::GetView<EnergyPurchaseView>();
-    engine::Button* button = popup == nullptr ? nullptr : popup->_adButton.Get();
+    AdButton* button = popup == nullptr ? nullptr : popup->_adButton.Get();
     if (views == nullptr || button == nullptr) {
         engine::Log::Warning("TutorialFreeButtonFinder: no energy popup to give free energy on");
         AssignNone();

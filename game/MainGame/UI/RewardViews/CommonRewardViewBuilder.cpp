@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -11,12 +14,41 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/FX/GiftboxReward.h"
+#include "game/MainGame/UI/PopupAnimatorAnimation.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardView.h"
 
 namespace game {
 namespace {
 
 const engine::Color kInk(0.10f, 0.10f, 0.12f, 1.0f);
+
+// The popup's parts grow in past their size and settle, and shrink away when it closes.
+constexpr const char* kPopupController = R"({
+  "clips": [
+    {"name": "Shown", "length": 1, "loop": true, "tracks": []},
+    {"name": "InAnimation", "length": 0.3, "loop": false, "tracks": [
+      {"path": "Panel", "property": "LocalScaleX", "interpolation": "Smooth", "keys": [[0, 0.6], [0.2, 1.05], [0.3, 1]]},
+      {"path": "Panel", "property": "LocalScaleY", "interpolation": "Smooth", "keys": [[0, 0.6], [0.2, 1.05], [0.3, 1]]},
+      {"path": "Title", "property": "LocalScaleX", "interpolation": "Smooth", "keys": [[0, 0.6], [0.2, 1.05], [0.3, 1]]},
+      {"path": "Title", "property": "LocalScaleY", "interpolation": "Smooth", "keys": [[0, 0.6], [0.2, 1.05], [0.3, 1]]},
+      {"path": "Slots", "property": "LocalScaleX", "interpolation": "Smooth", "keys": [[0, 0.6], [0.2, 1.05], [0.3, 1]]},
+      {"path": "Slots", "property": "LocalScaleY", "interpolation": "Smooth", "keys": [[0, 0.6], [0.2, 1.05], [0.3, 1]]},
+      {"path": "Claim", "property": "LocalScaleX", "interpolation": "Smooth", "keys": [[0, 0.6], [0.2, 1.05], [0.3, 1]]},
+      {"path": "Claim", "property": "LocalScaleY", "interpolation": "Smooth", "keys": [[0, 0.6], [0.2, 1.05], [0.3, 1]]}]},
+    {"name": "OutAnimation", "length": 0.2, "loop": false, "tracks": [
+      {"path": "Panel", "property": "LocalScaleX", "keys": [[0, 1], [0.2, 0]]},
+      {"path": "Panel", "property": "LocalScaleY", "keys": [[0, 1], [0.2, 0]]},
+      {"path": "Title", "property": "LocalScaleX", "keys": [[0, 1], [0.2, 0]]},
+      {"path": "Title", "property": "LocalScaleY", "keys": [[0, 1], [0.2, 0]]},
+      {"path": "Slots", "property": "LocalScaleX", "keys": [[0, 1], [0.2, 0]]},
+      {"path": "Slots", "property": "LocalScaleY", "keys": [[0, 1], [0.2, 0]]},
+      {"path": "Claim", "property": "LocalScaleX", "keys": [[0, 1], [0.2, 0]]},
+      {"path": "Claim", "property": "LocalScaleY", "keys": [[0, 1], [0.2, 0]]}]}
+  ],
+  "states": [{"name": "Shown", "clip": "Shown"}, {"name": "InAnimation", "clip": "InAnimation"},
+             {"name": "OutAnimation", "clip": "OutAnimation"}],
+  "defaultState": "Shown"
+})";
 
 engine::RectTransform& Rect(const std::string& name, engine::GameObject& parent, engine::Vector2 min,
                             engine::Vector2 max) {
@@ -44,6 +76,19 @@ engine::Text& Label(engine::GameObject& parent, const std::string& name, engine:
     label.raycastTarget = false;
     label.SetText(text);
     return label;
+}
+
+/// The popup opens and closes with its animator's two states; a clear
+/// blocker over it takes the taps meanwhile.
+void Animate(CommonRewardView& view, engine::RectTransform& root) {
+    engine::Animator& animator = root.gameObject().AddComponent<engine::Animator>();
+    animator.controller = engine::AnimatorController::FromJson(kPopupController, "CommonRewardView");
+    PopupAnimatorAnimation& animation = root.gameObject().AddComponent<PopupAnimatorAnimation>();
+    animation.animator = &animator;
+    engine::RectTransform& blocker = Rect("TapBlocker", root.gameObject(), {0, 0}, {1, 1});
+    animation._tapBlockerImage = &Fill(blocker, engine::Color(0, 0, 0, 0), true);
+    blocker.gameObject().SetActive(false);
+    view.popUpInOutAnimation = &animation;
 }
 
 }  // namespace
@@ -91,6 +136,7 @@ CommonRewardView& CommonRewardViewBuilder::Make(engine::GameObject& parent) {
     view._tapToContinueGO = &hint.gameObject();
     hint.gameObject().SetActive(false);
 
+    Animate(view, root);  // its blocker last, over the claim
     root.gameObject().SetActive(false);
     return view;
 }

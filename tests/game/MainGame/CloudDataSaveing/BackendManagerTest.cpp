@@ -215,7 +215,9 @@ TEST_F(BackendManagerTest, FailedBatchesAreRetriedThreeTimesAndARetryOfAnApplied
         EXPECT_EQ(backend->serverSaveQueueConfigs.empty(), c.queueEmpty);
         EXPECT_EQ(OnServer().dataVersion, c.serverVersion);
         EXPECT_EQ(BackendManager::LocalServerDataVersion(), c.localVersion);
-        if (!c.queueEmpty) EXPECT_EQ(QueuedKeys(), 15);  // nothing of a failed run leaves the queue
+        if (!c.queueEmpty) {
+            EXPECT_EQ(QueuedKeys(), 15);  // nothing of a failed run leaves the queue
+        }
     }
 }
 

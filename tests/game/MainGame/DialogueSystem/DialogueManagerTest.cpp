@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
+#include "engine/assets/AssetContent.h"
+#include "engine/content/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "engine/rig/SkeletonData.h"
 #include "tests/game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueWorld.h"
@@ -67,6 +70,74 @@ TEST_F(DialogueManagerTest, TheAssetsSpeakersOverrideTheScenesAndTheScenarioChar
     EXPECT_EQ(manager->GetCharacterAnimation(DialogueManager::SCENARIO_CHARACTER_ID), nullptr);
 }
 
+// A scenario's dialogue pack: its main document and the documents beside it.
+std::shared_ptr<const DialogueAsset> FromPack(const std::string& speakers,
+                                              const std::string& speakerDocument = "") {
+    std::vector<engine::ContentFile> documents;
+    documents.emplace_back(
+        "dialogue2", "",
+        engine::json::Parse(R"({"dialogueContainers": [], "characterRigContainer": )" + speakers + "}"));
+    documents.emplace_back("FinnFigure", "", engine::json::Parse(kFigure));
+    if (!speakerDocument.empty())
+        documents.emplace_back("Speakers2", "", engine::json::Parse(speakerDocument));
+    std::sort(documents.begin(), documents.end(),
+              [](const engine::ContentFile& a, const engine::ContentFile& b) { return a.Name() < b.Name(); });
+    auto pack = std::make_shared<const engine::LoadedPack>("scenario2_world", "", std::move(documents),
+                                                           std::vector<engine::SpritePtr>{});
+    engine::AssetContent content("dialogue2", {pack});
+    return std::make_shared<const DialogueAsset>(
+        DialogueReaders::ReadDialogueAsset(ContentNode::MainOf(content)));
+}
+
+constexpr const char* kPackSpeakers = R"({"characterRigs": [{"characterId": "Finn", "rigAnimation": "Cook"},
+    {"characterId": "Nana", "rigAnimation": "Cook"}], "rigAnimations": {"Cook": {"skeleton": "FinnFigure",
+    "characterAnimationsData": [{"animationId": "Idle_Normal", "isLoop": true}]}}})";
+
+TEST_F(DialogueManagerTest, ADialoguePacksOwnSpeakersAreReadInPlaceOrFromADocumentAndJoinTheScenes) {
+    manager->_characterRigContainer = Speakers({ComponentId("Nana")});
+    StartManager();
+    CharacterSkeletonAnimation* sceneNana = manager->GetCharacterAnimation("Nana");
+    for (const auto& [speakers, document] :
+         {std::pair<std::string, std::string>{kPackSpeakers, ""}, {R"("Speakers2")", kPackSpeakers}}) {
+        SCOPED_TRACE(speakers);
+        std::shared_ptr<const DialogueAsset> asset = FromPack(speakers, document);
+        ASSERT_NE(asset->characterRigContainer, nullptr);
+        manager->Init(asset);
+        CharacterSkeletonAnimation* finn = manager->GetCharacterAnimation("Finn");
+        ASSERT_NE(finn, nullptr);
+        EXPECT_EQ(finn->CharacterName(), "Finn");
+        EXPECT_GT(finn->GetAnimationTime("Idle_Normal"), 0.0f);
+        EXPECT_NE(manager->GetCharacterAnimation("Nana"), sceneNana);  // the scenario's own Nana
+    }
+
+    struct Case {
+        const char* speakers;
+        const char* field;  // named in the error, with the document
+    } cases[] = {
+        {"5", "characterRigContainer"},
+        {R"({"characterRigs": [{"characterId": "Finn", "rigAnimation": "Nobody"}], "rigAnimations": {}})",
+         "characterRigContainer.characterRigs[0].rigAnimation"},
+        {R"({"characterRigs": [{"characterId": "Finn", "rigAnimation": "Cook"}],
+             "rigAnimations": {"Cook": {"skeleton": "FinnFigure", "characterAnimationsData": [{"animationId": "Wave"}]}}})",
+         "characterRigContainer.rigAnimations.Cook.characterAnimationsData[0].animationId"},
+        {R"({"characterRigs": [{"characterId": "Finn", "rigAnimation": "Cook"}],
+             "rigAnimations": {"Cook": {"skeleton": "Nowhere"}}})",
+         "Nowhere"},
+        {R"("Nowhere")", "Nowhere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speakers);
+        try {
+            FromPack(c.speakers);
+            ADD_FAILURE() << "no error";
+        } catch (const engine::ContentError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("dialogue2"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.field), std::string::npos) << message;
+        }
+    }
+}
+
 TEST_F(DialogueManagerTest, TheFirstSegmentRowPlaysAndASegmentWithoutOneCallsBackAtOnce) {
     StartManager();
     BuildView();
@@ -93,13 +164,11 @@ TEST_F(DialogueManagerTest, TheContentNamesItsOpeningTreeSpeakersAndColours) {
     manager->LoadContent(folder.Open(DialogueManager::kContentFile), folder);
     StartManager();
     EXPECT_EQ(manager->initialDialogue.stringId, "Initial");
-    for (const char* speaker : {"Nana", "Finn"}) {
-        SCOPED_TRACE(speaker);
-        CharacterSkeletonAnimation* figure = manager->GetCharacterAnimation(speaker);
-        ASSERT_NE(figure, nullptr);
-        EXPECT_GT(figure->GetAnimationTime("Idle_Normal"), 0.0f);
-        EXPECT_NE(manager->GetCharacterColor(speaker), manager->defaultCharacterColor);
-    }
+    CharacterSkeletonAnimation* nana = manager->GetCharacterAnimation("Nana");
+    ASSERT_NE(nana, nullptr);
+    EXPECT_GT(nana->GetAnimationTime("Idle_Normal"), 0.0f);
+    for (const char* speaker : {"Nana", "Finn"})  // Finn's figure comes with scenario 2
+        EXPECT_NE(manager->GetCharacterColor(speaker), manager->defaultCharacterColor) << speaker;
     EXPECT_THROW(
         manager->LoadContent(engine::ContentFile::FromText("Bad", R"({"initialDialogue": {"stringId": ""}})"),
                              folder),
@@ -140,13 +209,38 @@ TEST_F(DialogueManagerTest, EveryShippedChatLineHasItsSpeakersFigureColourAndBub
             if (!lines.empty()) chats.push_back(tree);
         }
         value["dialogueContainers"] = chats;
-        DialogueAsset asset = DialogueReaders::ReadDialogueAsset(ContentNode(nullptr, "dialogue", value));
+        // The scenario's own speakers, their skeletons documents of its pack.
+        engine::json::Value speakers = value.value("characterRigContainer", engine::json::Value());
+        value.erase("characterRigContainer");
+        auto asset = std::make_shared<DialogueAsset>(
+            DialogueReaders::ReadDialogueAsset(ContentNode(nullptr, "dialogue", value)));
+        if (!speakers.is_null())
+            asset->characterRigContainer = CharacterRigContainer::Load(
+                engine::ContentFile("dialogue", {}, speakers), [&world](const std::string& document) {
+                    std::ifstream doc(fs::path(BLOOMVALE_SOURCE_DIR) / (world + document + ".json"));
+                    return engine::ContentFile::FromText(
+                        document, std::string(std::istreambuf_iterator<char>(doc), {}));
+                });
+        manager->Init(asset);
+        // The story character's lines carry her name, the episode list's.
+        std::ifstream entryIn(fs::path(BLOOMVALE_SOURCE_DIR) / ("content/Story/scenario" + std::to_string(n) +
+                                                                "/scenario" + std::to_string(n) + ".json"));
+        std::ifstream characterIn(fs::path(BLOOMVALE_SOURCE_DIR) /
+                                  (world + "char" + std::to_string(n) + ".json"));
+        const engine::json::Value entry =
+            engine::json::Parse(std::string(std::istreambuf_iterator<char>(entryIn), {}));
+        const engine::json::Value characterEntity =
+            engine::json::Parse(std::string(std::istreambuf_iterator<char>(characterIn), {}));
+        std::string name;
+        for (const engine::json::Value& component : characterEntity["scenarioEntityPrefab"]["components"])
+            if (component["kind"] == "Character") name = component.value("characterName", "");
+        EXPECT_EQ(name, entry["characterName"].get<std::string>()) << world;
         std::ifstream skeletonIn(fs::path(BLOOMVALE_SOURCE_DIR) /
                                  (world + "char" + std::to_string(n) + "_skeleton.json"));
         std::shared_ptr<const engine::SkeletonData> character =
             engine::SkeletonData::Load(engine::ContentFile::FromText(
                 "char", std::string(std::istreambuf_iterator<char>(skeletonIn), {})));
-        for (const DialogueContainer& tree : asset.dialogueContainers)
+        for (const DialogueContainer& tree : asset->dialogueContainers)
             for (const std::shared_ptr<const BaseDialogueDataSo>& entry : tree.dialogues) {
                 auto chat = std::dynamic_pointer_cast<const ChatDialogueDataSo>(entry);
                 if (chat == nullptr) continue;

@@ -11,7 +11,7 @@ namespace game {
 /// The speaker's figure in a chat box: a copy of the speaker's skeleton,
 /// made under this object (the character holder), standing in its idle clip
 /// for the line's expression. A copy of the live story character wears what
-/// the character wears at that moment.
+/// the character wears at that moment (Character::CopyLook).
 class DialogueCharacter final : public engine::Behaviour {
 public:
     static constexpr const char* IDLE_PREFIX = "Idle_";

@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "engine/assets/AssetContent.h"
+#include "engine/json/JsonRecord.h"
 #include "game/MainGame/AssetManagement/AssetReaders.h"
 #include "game/MainGame/AssetManagement/TemplateReader.h"
 
@@ -168,6 +170,34 @@ DialogueContainer ReadTree(const ContentNode& tree) {
     return made;
 }
 
+// The scenario's own speakers: a speaker list written in place, or the name of
+// a document of the packs holding one; skeletons are documents of the packs.
+std::shared_ptr<const CharacterRigContainer> ReadSpeakers(const ContentNode& node) {
+    const engine::AssetContent* content = node.Content();
+    if (content == nullptr) node.Fail("cannot be read outside its pack");
+    const std::string asset = node.Asset();
+    auto open = [content, asset](const std::string& document) {
+        const engine::ContentFile* found = content->Find(document);
+        if (found == nullptr)
+            throw engine::ContentError(document, "", "is no document of the packs of " + asset);
+        return *found;
+    };
+    if (node.Json().is_string()) {
+        const std::string document = node.As<std::string>();
+        const engine::ContentFile* list = content->Find(document);
+        if (list == nullptr) node.Fail("names no document of the packs: '" + document + "'");
+        return CharacterRigContainer::Load(*list, open);
+    }
+    if (!node.Json().is_object()) node.Fail("must be a speaker list or the name of a document holding one");
+    try {
+        return CharacterRigContainer::Load(engine::ContentFile(node.Asset(), {}, node.Json()), open);
+    } catch (const engine::ContentError& error) {
+        if (error.Asset() != node.Asset()) throw;  // a skeleton's own document
+        throw engine::ContentError(node.Asset(), engine::json::detail::JoinField(node.Path(), error.Field()),
+                                   error.Message());
+    }
+}
+
 }  // namespace
 
 void DialogueReaders::Register() {
@@ -196,6 +226,8 @@ DialogueAsset DialogueReaders::ReadDialogueAsset(const ContentNode& asset) {
             row.Field("dialogueTreeID").Fail("names no tree '" + read.dialogueTreeID.stringId + "'");
         made.dialoguePerSegments.push_back(std::move(read));
     }
+    if (ContentNode speakers = asset.Field("characterRigContainer"); !speakers.IsNull())
+        made.characterRigContainer = ReadSpeakers(speakers);
     return made;
 }
 

@@ -8,7 +8,10 @@ namespace game {
 /// of entries by kind and id linked by the id of the next entry, and the
 /// tree of each completed segment. Checked as it is read: tree ids and entry
 /// ids unique, every link inside its tree and no chain running in a circle,
-/// every segment row naming a tree. A fault is a ContentError naming the
+/// every segment row naming a tree. The scenario's own speakers
+/// ("characterRigContainer", optional) are a speaker list in the form of
+/// content/DialogueSystem/Speakers.json, in place or as the name of a
+/// document, its skeletons documents of the packs. A fault is a ContentError naming the
 /// document and the field path; the form is in content/Story/README.md.
 class DialogueReaders final {
 public:

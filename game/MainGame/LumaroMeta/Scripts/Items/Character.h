@@ -42,6 +42,13 @@ public:
     /// std::out_of_range for a bone target no bone has.
     void Initialize(int scenario, const std::vector<TaskAnimationData>& taskAnimations);
 
+    /// Dresses copy, a copy of this character's skeleton made elsewhere (her
+    /// picture in a chat box), in what she wears now: the shown objects below
+    /// her skeleton, each in its place with its renderers only, none of the
+    /// behaviours that dress and play her. Each sprite keeps its place in the
+    /// drawing order against the skeleton, now the copy's layer and order.
+    void CopyLook(engine::SkeletonAnimation& copy) const;
+
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Character>(*this); }
 };
 

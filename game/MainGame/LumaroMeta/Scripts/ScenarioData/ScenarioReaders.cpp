@@ -226,7 +226,8 @@ TemplateReader::Apply ReadRoomKind(const ContentNode& component, TemplateReader&
 }
 
 // The character's root carries its parts: the figure (the skeleton at "skeleton", the root by
-// default), the clip player, the show-and-fade switch and the bone binding.
+// default, and the name "characterName" shown over her dialogue lines), the clip player, the
+// show-and-fade switch and the bone binding.
 TemplateReader::Apply ReadCharacterKind(const ContentNode& component, TemplateReader& reader) {
     const bool hasParent = component.Has("instantiationParent");
     std::string parent = component.Get<std::string>("instantiationParent");
@@ -234,12 +235,14 @@ TemplateReader::Apply ReadCharacterKind(const ContentNode& component, TemplateRe
     std::string skeletonPath = component.Get<std::string>("skeleton");
     if (component.Has("skeleton")) reader.RequireObject(component.Field("skeleton"), "SkeletonAnimation");
     ContentNode skeletonField = component.Field("skeleton");
+    std::string characterName = component.Get<std::string>("characterName");
     return [=](engine::GameObject& object, TemplateBuild& build) {
         Character& character = object.AddComponent<Character>();
         character.characterAnimator = &object.AddComponent<CharacterAnimator>();
         character.characterItemBoneMapper = &object.AddComponent<CharacterItemBoneMapper>();
         character.characterMaterialItemMapper = &object.AddComponent<CharacterItemsMapper>();
         CharacterRigAnimationNonUI& figure = object.AddComponent<CharacterRigAnimationNonUI>();
+        figure.characterName = characterName;  // her name over her lines
         character.characterRigAnimationNonUI = &figure;
         build.Later([&character, &figure, &build, parent, hasParent, skeletonPath, skeletonField] {
             if (hasParent) character.instantiationParent = build.Find(parent);

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/Button.h"
 #include "game/MainGame/Ad/AdManager.h"
+#include "game/MainGame/UI/AdButton.h"
 #include "tests/game/MainGame/Ad/AdRig.h"
 #include "tests/game/MainGame/Systems/Energy/EnergySession.h"
 
@@ -34,7 +36,10 @@ protected:
         popup._adWatchedText = text("AdsLeft");
         popup._energyByGemText = text("GemEnergy");
         popup._energyByAdsText = text("AdEnergy");
-        popup._adButton = &engine::GameObject::Create("AdButton", &object).AddComponent<engine::Button>();
+        engine::GameObject& watch = engine::GameObject::Create("AdButton", &object);
+        adButton = &watch.AddComponent<engine::Button>();
+        popup._adButton = &watch.AddComponent<AdButton>();
+        popup._adButton.Get()->_adButton = adButton;
     }
     /// Game time for the ads to load and answer.
     void Pass(double seconds) { session.wallet->engine.Advance(seconds); }
@@ -43,6 +48,7 @@ protected:
     testing::EnergySession session;
     GameEnergyHandler& energy = session.Start(10, kNow);
     EnergyPurchaseView& popup = *session.wallet->energyPurchase;
+    engine::Button* adButton = nullptr;
 };
 
 TEST_F(EnergyPurchaseViewTest, GemStepsFollowTheDayCounterAndRepeatTheLastStep) {
@@ -89,9 +95,11 @@ TEST_F(EnergyPurchaseViewTest, AdStepsGrantUntilTheDayHasNoAdLeft) {
     } steps[] = {{20, "Remaining Ads: 2"}, {30, "Remaining Ads: 1"}};
     for (const Step& step : steps) {
         int before = session.Energy();
+        adButton->gameObject().SetActive(false);  // every opening shows the ad offer's button
         popup.ShowView();
         EXPECT_EQ(Text(popup._adWatchedText), step.leftBefore);
-        EXPECT_TRUE(popup._adButton.Get()->interactable);
+        EXPECT_TRUE(adButton->gameObject().activeSelf());
+        EXPECT_TRUE(adButton->interactable);
         popup.OnAdClicked();
         EXPECT_EQ(session.Energy(), before);  // only once the ad has paid
         Pass(0.3);
@@ -103,7 +111,7 @@ TEST_F(EnergyPurchaseViewTest, AdStepsGrantUntilTheDayHasNoAdLeft) {
 
     popup.ShowView();
     EXPECT_EQ(Text(popup._adWatchedText), "Remaining Ads: 0");
-    EXPECT_FALSE(popup._adButton.Get()->interactable);
+    EXPECT_FALSE(adButton->interactable);
     popup.OnAdClicked();
     EXPECT_EQ(energy.AdWatchedCount(), 2);
     EXPECT_EQ(AdManager::ShownCount(), shownBefore + 2);

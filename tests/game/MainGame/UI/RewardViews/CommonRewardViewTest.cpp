@@ -39,6 +39,7 @@ protected:
         return list;
     }
     void RunFrames(int count) { session->engine.RunFrames(count); }
+    /// Game time; half a second lets a claim's flights leave and the popup shrink away.
     void Advance(double seconds) { session->engine.Advance(seconds); }
     void Claim() { view->_tapToClaimButton.Get()->onClick.Invoke(); }
     int Amount(const char* id) { return session->wallet->GetRewardValue(id); }
@@ -64,7 +65,7 @@ TEST_F(CommonRewardViewTest, ShowsTheListAndAClaimFliesItWithoutPayingAgainThenC
     ASSERT_TRUE(view->IsClaimable());  // no in-animation: it works at once
     Claim();
     Claim();  // a second tap while collecting does nothing more
-    RunFrames(10);
+    Advance(0.5);
     EXPECT_FALSE(view->IsActive());
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(Amount("Coin"), coins);
@@ -78,7 +79,7 @@ TEST_F(CommonRewardViewTest, ALongListCopiesTheFirstSlotAndAShortOneLaterHidesTh
     EXPECT_EQ(view->ShownSlotCount(), 5);
     RunFrames(1);
     Claim();
-    RunFrames(10);
+    Advance(0.5);
     ASSERT_FALSE(view->IsActive());
 
     view->SetView(Rewards(1), {}, true, "Rewards");
@@ -96,7 +97,7 @@ TEST_F(CommonRewardViewTest, AShorterListGivenWhileShownIsLaidOutAgainAndTheClai
     EXPECT_EQ(view->ShownSlotCount(), 1);
     EXPECT_EQ(QueueHandler::Instance()->QueueCount(), 1);  // not queued twice
     Claim();
-    RunFrames(10);
+    Advance(0.5);
     EXPECT_FALSE(view->IsActive());
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
@@ -110,13 +111,13 @@ TEST_F(CommonRewardViewTest, AListGivenWhileCollectingGetsAShowingOfItsOwnBefore
     Claim();
     view->SetView(
         Rewards(2), [&] { ++second; }, true, "Rewards");
-    RunFrames(10);
+    Advance(0.5);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
     ASSERT_TRUE(view->IsActive());  // open again with the new list
     EXPECT_EQ(view->ShownSlotCount(), 2);
     Claim();
-    RunFrames(10);
+    Advance(0.5);
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(view->IsActive());
 }

@@ -7,8 +7,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/rig/SkeletonAnimation.h"
+#include "engine/world/SpriteRenderer.h"
+#include "game/MainGame/CharacterRig/CharacterRigAnimationNonUI.h"
+#include "game/MainGame/LumaroMeta/Scripts/Character/CharacterItemBone.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueChatBox.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueImageBox.h"
+#include "game/MainGame/LumaroMeta/Scripts/Items/Character.h"
 #include "tests/game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueWorld.h"
 
 namespace game::testing {
@@ -216,6 +221,79 @@ TEST(DialogueChatBoxNames, ThePlayersNameIsPutInEveryPlaceAndCannotOpenATag) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(DialogueChatBox::SubstitutePlayerName(c.line, c.name), c.shown) << c.line;
+}
+
+// The story character as her template builds her: a world skeleton on her
+// root and her looks as objects under "Items", one shown at a time.
+struct StoryCharacter {
+    engine::GameObject* root = nullptr;
+    CharacterRigAnimationNonUI* figure = nullptr;
+
+    StoryCharacter() {
+        root = &engine::GameObject::Create("Mira");
+        engine::SkeletonAnimation& skeleton = root->AddComponent<engine::SkeletonAnimation>();
+        skeleton.Initialize(
+            engine::SkeletonData::Load(engine::ContentFile::FromText("char1_skeleton", kFigure)));
+        skeleton.sortingOrder = 9;
+        figure = &root->AddComponent<CharacterRigAnimationNonUI>();
+        figure->skeletonAnimation = &skeleton;
+        root->AddComponent<Character>().characterRigAnimationNonUI = figure;
+        engine::GameObject& items = engine::GameObject::Create("Items", root);
+        for (const char* look : {"DressYellow", "DressBlue"}) {
+            engine::GameObject& item = engine::GameObject::Create(look, &items);
+            item.transform().SetLocalPosition({0.0f, 0.1f, 0.0f});
+            engine::SpriteRenderer& renderer = item.AddComponent<engine::SpriteRenderer>();
+            renderer.SetSprite(std::string("Story/S1/") + look);
+            renderer.sortingOrder = 12;
+            item.AddComponent<CharacterItemBone>();  // stands for the behaviours that dress her
+        }
+        Wear("DressYellow");
+    }
+    void Wear(const std::string& look) {
+        for (engine::GameObject* item : root->Find("Items")->Children())
+            item->SetActive(item->name() == look);
+    }
+};
+
+TEST_F(DialogueChatPanelTest, TheStoryCharacterSpeaksUnderHerNameInACopyOfWhatSheWearsAtThatLine) {
+    StoryCharacter mira;
+    manager->AddScenarioCharacterRig(*mira.figure);
+    Play(Tree(Line("a", "b", "one", "ScenarioCharacter") + "," + Line("b", "", "two", "ScenarioCharacter")));
+    // A figure without a name speaks under the speaker's id.
+    EXPECT_EQ(Box(0)->nameText.Get()->text(), "ScenarioCharacter");
+
+    mira.figure->characterName = "Mira";
+    mira.Wear("DressBlue");
+    RunFrames(1);
+    Tap();
+    ASSERT_NE(Box(1), nullptr);
+    EXPECT_EQ(Box(1)->nameText.Get()->text(), "Mira");
+    struct Expect {
+        const char* worn;
+        const char* notWorn;
+    };
+    const Expect expected[] = {{"DressYellow", "DressBlue"}, {"DressBlue", "DressYellow"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        CharacterSkeletonAnimation* copy = Box(i)->dialogueCharacter.Get()->CharacterAnimation();
+        ASSERT_NE(copy, nullptr);
+        engine::GameObject* worn = copy->gameObject().Find(std::string("Items/") + expected[i].worn);
+        ASSERT_NE(worn, nullptr);
+        EXPECT_EQ(copy->gameObject().Find(std::string("Items/") + expected[i].notWorn), nullptr);
+        const engine::SpriteRenderer* renderer = worn->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->sprite, mira.root->Find(std::string("Items/") + expected[i].worn)
+                                        ->GetComponent<engine::SpriteRenderer>()
+                                        ->sprite);
+        // Drawn three orders above the figure, as in the world, wherever the figure now sorts.
+        const auto* skeleton = dynamic_cast<const engine::SkeletonAnimation*>(copy->GetISkeletonAnimation());
+        ASSERT_NE(skeleton, nullptr);
+        EXPECT_EQ(renderer->sortingOrder - skeleton->sortingOrder, 3);
+        EXPECT_EQ(worn->GetComponent<CharacterItemBone>(), nullptr);
+    }
+    // The character herself is as she was.
+    EXPECT_NE(mira.root->Find("Items/DressBlue")->GetComponent<CharacterItemBone>(), nullptr);
+    EXPECT_EQ(mira.root->Find("Items/DressBlue")->GetComponent<engine::SpriteRenderer>()->sortingOrder, 12);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
@@ -77,6 +78,12 @@ MetaTaskButton& MetaTaskButton::Decorate(engine::GameObject& button) {
         &PopupBuilder::Decoration(button, "Shine", {0.0f, 0.55f}, {1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.25f});
     task.taskButtonIndicator = &PopupBuilder::Decoration(button, "Indicator", {0.82f, 0.78f}, {1.0f, 1.08f},
                                                          {0.90f, 0.20f, 0.20f, 1.0f});
+    // The glow is a rim round the button and the shine a sheen on its face, both under its label.
+    UISkin::Halo(*task.taskButtonGlow.Get()->GetComponent<engine::Image>());
+    UISkin::Button(*task.taskButtonShine.Get()->GetComponent<engine::Image>());
+    UISkin::Badge(*task.taskButtonIndicator.Get()->GetComponent<engine::Image>());
+    task.taskButtonShine.Get()->SetAsFirstSibling();
+    task.taskButtonGlow.Get()->SetAsFirstSibling();
     return task;
 }
 

@@ -6,6 +6,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
@@ -67,6 +68,8 @@ ScenarioChoiceButton& ScenarioChoiceButton::Decorate(engine::GameObject& button)
     engine::Image& image = effect.AddComponent<engine::Image>();
     image.color = engine::Color(1.0f, 0.90f, 0.35f, 0.5f);
     image.raycastTarget = false;
+    UISkin::Halo(image);
+    effect.SetAsFirstSibling();  // a rim round the button, under its label
     effect.SetActive(false);
     list.effectObject = &effect;
     return list;

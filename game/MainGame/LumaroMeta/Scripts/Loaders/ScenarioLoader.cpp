@@ -89,8 +89,8 @@ DialogueAssetLoader* ScenarioLoader::Dialogues() {
 }
 
 // The scenario's own character speaks in its dialogues. Bound at each load
-// and each activation: after a visit the visited character is gone. Its
-// figure carries no name of its own; the chat box shows the catalog's.
+// and each activation: after a visit the visited character is gone. A
+// figure whose content gives it no name speaks under the catalog's.
 void ScenarioLoader::BindScenarioCharacter() {
     Character* character = loadedCharacter.Get();
     DialogueManager* dialogues = DialogueManager::Instance();

@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,19 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/PlayerData.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
+
+/// A JSON file a script wrote (a tree or the saved store), parsed.
+inline engine::json::Value ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return engine::json::Parse(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+/// A store entry that holds JSON text, parsed; null when the store has no such entry.
+inline engine::json::Value Entry(const engine::json::Value& prefs, const std::string& key) {
+    return prefs.contains(key) ? engine::json::Parse(prefs.at(key).get<std::string>())
+                               : engine::json::Value();
+}
 
 /// A story save at scenario 2, scenario 1 done.
 inline std::string SaveAtScenarioTwo() {

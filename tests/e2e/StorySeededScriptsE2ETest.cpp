@@ -18,17 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::json::Value;
 
-Value ReadJson(const fs::path& file) {
-    std::ifstream in(file);
-    return engine::json::Parse(
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-}
-
-/// A store entry that holds JSON text, parsed.
-Value Entry(const Value& prefs, const std::string& key) {
-    return prefs.contains(key) ? engine::json::Parse(prefs.at(key).get<std::string>()) : Value();
-}
-
 int Wallet(const Value& prefs, const std::string& id) {
     const Value wallet = Entry(prefs, "CurrencyDataManager");
     return engine::json::Parse(wallet.at("Currency").get<std::string>()).at(id).at("value").get<int>();

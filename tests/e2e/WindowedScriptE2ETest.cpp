@@ -56,12 +56,6 @@ ScriptRun RunInWindow(const std::string& script, const fs::path& folder) {
     return run;
 }
 
-Value ReadJson(const fs::path& file) {
-    std::ifstream in(file);
-    return engine::json::Parse(
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-}
-
 bool ActiveIn(const Value& tree, const std::string& path) {
     for (const Value& object : tree.at("objects"))
         if (object.at("path") == path) return object.at("active").get<bool>();

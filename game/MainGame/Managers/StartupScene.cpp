@@ -32,7 +32,6 @@
 #include "game/MainGame/DataManagement/MainDataManager.h"
 #include "game/MainGame/DataManagement/PlayerGameDataManager.h"
 #include "game/MainGame/DialogueSystem/DialogueManager.h"
-#include "game/MainGame/DragAndDrop/BoardItemMover.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseHandler.h"
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
@@ -47,14 +46,10 @@
 #include "game/MainGame/Features/DailyTask/DailyTaskManager.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
 #include "game/MainGame/Features/TreasureHunt/TreasureHuntHandler.h"
-#include "game/MainGame/Gameplay/BoardAreaManager.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/BoardContent.h"
-#include "game/MainGame/Gameplay/BoardDataHandler.h"
-#include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/CameraHelper.h"
 #include "game/MainGame/Handler/InfoPopupHandler.h"
-#include "game/MainGame/Handler/ItemsFactory.h"
 #include "game/MainGame/IAPOffers/ChristmasOfferHandler.h"
 #include "game/MainGame/IAPOffers/ChristmasOfferView.h"
 #include "game/MainGame/IAPOffers/EnergyOffer.h"
@@ -66,7 +61,6 @@
 #include "game/MainGame/IAPOffers/SuperChargeOfferPopup.h"
 #include "game/MainGame/InternetCheck/InternetChecker.h"
 #include "game/MainGame/InternetCheck/InternetManager.h"
-#include "game/MainGame/ItemMergeIndicator/ItemMergeHintManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Choice/ChoiceUnlockConfirmationView.h"
 #include "game/MainGame/LumaroMeta/Scripts/ChoiceView.h"
 #include "game/MainGame/LumaroMeta/Scripts/CoreTaskButton.h"
@@ -88,6 +82,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
 #include "game/MainGame/Managers/ApplicationUpdateManager.h"
 #include "game/MainGame/Managers/CameraRefHolder.h"
+#include "game/MainGame/Managers/ContentBoard.h"
 #include "game/MainGame/Managers/CoreGameplayManager.h"
 #include "game/MainGame/Managers/GameFlowGate.h"
 #include "game/MainGame/Managers/GameManager.h"
@@ -118,7 +113,6 @@
 #include "game/MainGame/Reward/Managers/DataManagers/EventTokenDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/InfiniteEnergyDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/RewardIdsSO.h"
-#include "game/MainGame/ScriptableObjects/ContentCheck.h"
 #include "game/MainGame/ScriptableObjects/Items/CategoryDataSO.h"
 #include "game/MainGame/ScriptableObjects/Items/PackageItemDataSO.h"
 #include "game/MainGame/Shop/DailyDealsHandler.h"
@@ -140,14 +134,9 @@
 #include "game/MainGame/Systems/Energy/EnergyDataSO.h"
 #include "game/MainGame/Systems/Energy/EnergyPurchaseView.h"
 #include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
-#include "game/MainGame/Systems/Gifts/CharacterGiftView.h"
 #include "game/MainGame/Systems/LocalNotifications/LocalNotificationManager.h"
 #include "game/MainGame/Systems/LocalNotifications/LocalNotificationSet.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
-#include "game/MainGame/Systems/Orders/GameOrderHandler.h"
-#include "game/MainGame/Systems/Orders/OrderStripBuilder.h"
-#include "game/MainGame/Systems/Orders/OrdersContent.h"
-#include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 #include "game/MainGame/Systems/Storage/StorageUnlockView.h"
 #include "game/MainGame/TimeValidator/TimeValidator.h"
 #include "game/MainGame/TimerUtility/ServerDateTimeHandler.h"
@@ -346,23 +335,6 @@ void AddStorageGate(engine::GameObject& root, CoreGameplayManager& core) {
     core.unlockFeatures.emplace_back(&feature);
 }
 
-/// The merge board's definitions and orders of the content, checked against each other.
-struct CheckedContent {
-    std::shared_ptr<const BoardContent> board;
-    std::shared_ptr<const OrdersContent> orders;
-};
-
-CheckedContent LoadCheckedContent() {
-    auto content = std::make_shared<const BoardContent>(BoardContent::Load(engine::ContentFolder::Default()));
-    auto orders =
-        std::make_shared<const OrdersContent>(OrdersContent::Load(engine::ContentFolder::Default()));
-    // The assets must agree with each other, not only each with itself: fail here, at start-up.
-    ContentCheck::Check(engine::ContentFolder::Default(), *content, *orders,
-                        ExperienceLevelManager::LoadExperienceLevels(
-                            engine::ContentFolder::Default().Open(ExperienceLevelManager::kContentFile)));
-    return {content, orders};
-}
-
 /// The collectables of one chain of the special items, lowest level first.
 std::vector<std::shared_ptr<CollectableItemDataSO>> Collectables(const BoardContent& content,
                                                                  std::string_view categoryId) {
@@ -377,67 +349,13 @@ std::vector<std::shared_ptr<CollectableItemDataSO>> Collectables(const BoardCont
     return chain;
 }
 
-/// The merge board of the content, its managers bound to the board steps.
-StartupScene::BoardBuilder RealBoard(const CheckedContent& checked) {
-    std::shared_ptr<const BoardContent> content = checked.board;
-    std::shared_ptr<const OrdersContent> orders = checked.orders;
-    return [content, orders](engine::GameObject& root, CoreGameplayManager& core) {
-        BoardBuilder::Make(*content).build(root);
-        // The order levels, the strip and the serve flights join the board before its set-up runs.
-        OrderStripBuilder::Attach(root, *orders);
-        // The strip stands under the wallet strip, beside the Home button.
-        if (engine::GameObject* strip = root.Find("Canvas/GameOrdersView")) {
-            if (engine::RectTransform* rect = strip->GetComponent<engine::RectTransform>()) {
-                rect->SetAnchors({0.2f, 0.815f}, {0.83f, 0.91f});  // the gift box stands at its right
-                rect->SetOffsetMin({0.0f, 0.0f});
-                rect->SetOffsetMax({0.0f, 0.0f});
-            }
-            // Cards keep their own size: shrink the row to the band.
-            if (engine::GameObject* cards = strip->Find("Cards"))
-                cards->transform().SetLocalScale({0.7f, 0.7f, 1.0f});
-        }
-        core.boardDataHandler = root.GetComponentInChildren<BoardDataHandler>(true);
-        core.gameStorageHandler = root.GetComponentInChildren<GameStorageHandler>(true);
-        core.boardSteps.itemsFactory = [] {
-            if (ItemsFactory* factory = ItemsFactory::Instance()) factory->Initialize();
-        };
-        core.boardSteps.boardData = [] {
-            if (BoardDataHandler* data = BoardDataHandler::Instance()) data->Initialize();
-        };
-        core.boardSteps.board = [] {
-            if (BoardManager* board = BoardManager::Instance()) board->Initialize();
-        };
-        core.boardSteps.boardAreas = [] {
-            if (BoardAreaManager* areas = BoardAreaManager::Instance()) areas->UnlockCells();
-        };
-        core.boardSteps.orders = [] {
-            if (GameOrderHandler* orders = GameOrderHandler::Instance()) orders->Initialize();
-        };
-        core.boardSteps.storage = [] {
-            if (GameStorageHandler* storage = GameStorageHandler::Instance()) storage->Initialize();
-        };
-        core.boardSteps.mergeHint = [] {
-            if (ItemMergeHintManager* hint = ItemMergeHintManager::Instance()) hint->Initialize();
-        };
-        core.boardSteps.itemMover = [weak = engine::Weak<CoreGameplayManager>(&core)] {
-            CoreGameplayManager* board = weak.Get();
-            BoardItemMover* mover =
-                board == nullptr ? nullptr : board->gameObject().GetComponentInChildren<BoardItemMover>();
-            if (mover != nullptr) mover->Initialize();
-        };
-        core.boardSteps.characterGiftView = [] {
-            if (CharacterGiftView* gifts = CoreUIManager::GetView<CharacterGiftView>()) gifts->Initialize();
-        };
-    };
-}
-
 }  // namespace
 
 void StartupScene::Register() {
     // The board's content is read as the start-up scene is built: by then the run's content folder is set.
     engine::SceneManager::Register(SceneManager::kStartUpScene, "StartUp", [](engine::Scene& scene) {
-        CheckedContent content = LoadCheckedContent();
-        BuildStartUp(scene, RealBoard(content), content.board);
+        ContentBoard::Checked content = ContentBoard::Load();
+        BuildStartUp(scene, ContentBoard::Builder(content), content.board);
     });
     engine::SceneManager::Register(SceneManager::kSecondScene, "Game", BuildGame);
     engine::SceneManager::Register(SceneManager::kRestartScene, "Restart", BuildRestart);

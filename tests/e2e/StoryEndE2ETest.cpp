@@ -147,4 +147,57 @@ TEST(StoryEndScriptTest, TheLastScenariosNextEpisodeIsComingSoonAndCannotBePaid)
     KeepShots(data.Path(), {"story-last-episode-soon.png", "story-last-episode-closed.png"});
 }
 
+/// The asset ids an entity's saved look holds.
+std::set<std::string> Looks(const Value& story, const char* entity) {
+    std::set<std::string> ids;
+    for (const Value& item : story.at("scenariosData").at(0).at(entity).at("itemSaveData"))
+        ids.insert(item.at("iid").get<std::string>());
+    return ids;
+}
+
+TEST(StoryEndScriptTest, TheLastRoomTaskAndTheCharactersLooksPlayFromTheHome) {
+    engine::TempFolder data;
+    // Scenario 1 with the boxes, the sofa and the walls done.
+    SeedStorySave(data.Path(),
+                  {{"scenariosData", Value::array({SeededScenario({}, {0, 1, 2}, false)})},
+                   {"unlockedScenarioIndex", 1},
+                   {"playerName", "Robin"}},
+                  1000);
+    ScriptRun run = RunScript("story-late-tasks.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
+
+    // The plant and the picture stand in the room; the popup comes back with the hairstyle.
+    const Value planted = ReadJson(data / "story-late-plant-done.json");
+    EXPECT_TRUE(Shows(planted, "Room1/Items/Plant"));
+    EXPECT_TRUE(Shows(planted, "Room1/Items/Picture"));
+    EXPECT_TRUE(Shows(planted, "TaskView/Panel/TaskViewSlot/GoButton"));
+    const Value plantPrefs = ReadJson(data / "story-late-plant-done-prefs.json");
+    EXPECT_EQ(TasksDone(Story(plantPrefs), 1), (std::set<int>{0, 1, 2, 3}));
+    EXPECT_EQ(Looks(Story(plantPrefs), "roomSaveData").count("Plant"), 1u);
+    EXPECT_EQ(Wallet(plantPrefs, "Coin"), 1000 - 120 + 10);
+
+    // While the hairstyle's closing clip plays the Tasks button opens nothing and nothing is paid.
+    EXPECT_NE(run.log.find("MetaTaskButton: a task is still under way"), std::string::npos);
+    EXPECT_FALSE(Shows(ReadJson(data / "story-late-hair-closing.json"), "TaskView/Panel"));
+    const Value closing = ReadJson(data / "story-late-hair-closing-prefs.json");
+    EXPECT_EQ(Wallet(closing, "Coin"), 890 - 130);
+    EXPECT_EQ(Looks(Story(closing), "characterSaveData").count("HeadRed"), 1u);
+
+    // The dress taken, the popup offers the reveal; each task was paid once.
+    EXPECT_TRUE(Shows(ReadJson(data / "story-late-end.json"), "TaskView/Panel/RevealSlot"));
+    const Value end = ReadJson(data / "story-late-end-prefs.json");
+    EXPECT_EQ(TasksDone(Story(end), 1), (std::set<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(Wallet(end, "Coin"), 1000 - 120 + 10 - 130 - 150);
+    const std::set<std::string> worn = Looks(Story(end), "characterSaveData");
+    EXPECT_EQ(worn.count("HeadRed"), 1u);
+    EXPECT_EQ(worn.count("DressYellow"), 1u);
+    EXPECT_EQ(worn.count("Tee"), 0u);
+
+    KeepShots(data.Path(), {"story-late-home.png", "story-late-plant-task.png", "story-late-plant.png",
+                            "story-late-hair-task.png", "story-late-salon.png", "story-late-hair-choice.png",
+                            "story-late-hair-closing.png", "story-late-dress-task.png",
+                            "story-late-dress-choice.png", "story-late-end.png"});
+}
+
 }  // namespace

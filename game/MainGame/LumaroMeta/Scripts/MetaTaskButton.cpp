@@ -1,10 +1,12 @@
 #include "game/MainGame/LumaroMeta/Scripts/MetaTaskButton.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoiceButton.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
+#include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskExecutor.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskHandler.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
@@ -59,6 +61,11 @@ void MetaTaskButton::Evaluate(int coins) {
 }
 
 void MetaTaskButton::OnButtonClick() {
+    // The home comes back while a task's closing clip plays; its card would still offer that task.
+    if (TaskExecutor::IsAnyTaskUnderWay()) {
+        engine::Log::Info("MetaTaskButton: a task is still under way");
+        return;
+    }
     TaskHandler* handler = TaskHandler::PlayerTaskHandler();
     // Before the story is up the popup says that tasks are on their way.
     if (handler == nullptr || !handler->GetPendingTasks().empty()) {

@@ -63,6 +63,16 @@ std::shared_ptr<TaskExecutor> TaskExecutor::Make() {
     return executor;
 }
 
+TaskExecutor::~TaskExecutor() {
+    EndSequence();
+}
+
+void TaskExecutor::EndSequence() {
+    if (!counted_) return;
+    counted_ = false;
+    --underWay_;
+}
+
 void TaskExecutor::InitializeTaskExecution(std::shared_ptr<TaskDataSO> task,
                                            engine::Weak<engine::GameObject> button) {
     taskData = std::move(task);
@@ -87,13 +97,17 @@ TaskExecutor::Callback TaskExecutor::Then(void (TaskExecutor::*step)()) {
 }
 
 void TaskExecutor::PerformTask(Callback onComplete) {
-    onExecutionComplete = std::move(onComplete);
-    if (taskData == nullptr) {
-        engine::Log::Warning("TaskExecutor: no task to perform");
-        if (onExecutionComplete) std::exchange(onExecutionComplete, nullptr)();
+    if (taskData == nullptr || IsAnyTaskUnderWay()) {
+        // A card opened while the last task is still closing still shows that task.
+        engine::Log::Warning(taskData == nullptr ? "TaskExecutor: no task to perform"
+                                                 : "TaskExecutor: a task is still under way");
+        if (onComplete) onComplete();
         return;
     }
+    onExecutionComplete = std::move(onComplete);
     running_ = taskData;
+    counted_ = true;
+    ++underWay_;
     Interactable(false);
     LumaroManager* manager = LumaroManager::Instance();
     if (manager == nullptr || !manager->IsOtherScenarioInVisit()) {
@@ -118,6 +132,7 @@ void TaskExecutor::CheckCoins() {
     if (handler != nullptr && !handler->CanPerformTask(*running_)) {
         // The scenario after the last one is not there to open: nothing is paid.
         engine::Log::Warning("Task " + std::to_string(running_->TaskIndex()) + " cannot be performed now");
+        EndSequence();
         Interactable(true);
         if (onExecutionComplete) std::exchange(onExecutionComplete, nullptr)();
         return;
@@ -144,6 +159,7 @@ void TaskExecutor::CheckCoins() {
 
 void TaskExecutor::ShowNotEnoughCoins() {
     Trace(*running_, "not enough coins");
+    EndSequence();
     Callback onHidden = std::exchange(onExecutionComplete, nullptr);
     auto hidden = [weak = self_] {
         if (std::shared_ptr<TaskExecutor> executor = weak.lock()) executor->Interactable(true);
@@ -254,6 +270,7 @@ void TaskExecutor::AfterPostTaskClip() {
 void TaskExecutor::Finish() {
     TaskStage::SetScrolling(true);
     Trace(*running_, "completed");
+    EndSequence();
     Callback onComplete = std::exchange(onExecutionComplete, nullptr);
     std::shared_ptr<TaskDataSO> task = running_;
     if (TaskHandler* handler = TaskHandler::PlayerTaskHandler()) {

@@ -195,6 +195,7 @@ bool TaskHandler::IsNextScenarioAvailable() const {
 }
 
 bool TaskHandler::CanPerformTask(const TaskDataSO& task) const {
+    if (IsTaskPerformedOnce(task.TaskIndex())) return false;
     return task.OperationType() != OPERATION_TYPE::NEXT_SCENARIO || IsNextScenarioAvailable();
 }
 

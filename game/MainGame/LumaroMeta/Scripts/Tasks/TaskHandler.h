@@ -72,7 +72,8 @@ public:
     int GetCurrentTaskCost() const;
     /// Whether the catalog holds the scenario after this one.
     bool IsNextScenarioAvailable() const;
-    /// Whether the task can be paid now: a next-scenario task only while its scenario exists.
+    /// Whether the task can be paid now: not once it is done, and a next-scenario task only while
+    /// its scenario exists.
     bool CanPerformTask(const TaskDataSO& task) const;
 
     /// Paying a task whose index is already in the progress: the segment it

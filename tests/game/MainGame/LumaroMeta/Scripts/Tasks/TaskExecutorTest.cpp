@@ -189,5 +189,43 @@ TEST_F(TaskExecutorTest, TheNextScenarioTaskOfTheLastScenarioIsNeitherPaidNorPla
     EXPECT_EQ(StackHandler::Instance()->BackBlockCount(), 0);
 }
 
+// A card opened while the last task closes still offers that task: neither a second task nor
+// the same one again is paid or played, and each caller is answered at once.
+TEST_F(TaskExecutorTest, WhileATaskIsUnderWayAndOnceItIsDoneNoTaskIsPaidAgain) {
+    std::shared_ptr<TaskDataSO> choice = Add(0, 60);
+    ChoiceItemData look;
+    look.ChoiceIndex = 1;
+    Command(*choice).choices = {look};
+    std::shared_ptr<TaskDataSO> plain = Add(1, 10);
+    wallet->AddRewardValue("Coin", 100, false);
+    executor->InitializeTaskExecution(choice, {});
+    executor->PerformTask([] {});
+    ASSERT_TRUE(choiceView->IsActive());  // under way until the look is applied
+    EXPECT_TRUE(TaskExecutor::IsAnyTaskUnderWay());
+    notes.clear();
+
+    std::shared_ptr<TaskExecutor> other = TaskExecutor::Make();
+    int answered = 0;
+    for (const std::shared_ptr<TaskDataSO>& task : {plain, choice}) {
+        other->InitializeTaskExecution(task, {});
+        other->PerformTask([&] { ++answered; });
+    }
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(wallet->GetRewardValue("Coin"), 40);
+    EXPECT_TRUE(notes.empty());
+    EXPECT_FALSE(handler->IsTaskPerformedOnce(1));
+
+    choiceView->OnApply();
+    RunFrames(30);
+    EXPECT_FALSE(TaskExecutor::IsAnyTaskUnderWay());
+    notes.clear();
+    other->InitializeTaskExecution(choice, {});
+    other->PerformTask([&] { ++answered; });
+    EXPECT_EQ(answered, 3);
+    EXPECT_EQ(wallet->GetRewardValue("Coin"), 40);
+    EXPECT_TRUE(notes.empty());
+    EXPECT_EQ(StackHandler::Instance()->BackBlockCount(), 0);
+}
+
 }  // namespace
 }  // namespace game

@@ -39,25 +39,17 @@ constexpr engine::Vector2 kCardSize{146.0f, 210.0f};
 constexpr engine::Vector2 kButtonSize{128.0f, 48.0f};
 constexpr engine::Vector2 kButtonPosition{0.0f, -70.0f};
 
-engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
-                         engine::Vector2 size) {
-    engine::GameObject& object = engine::GameObject::Create(name, &parent);
-    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetPointAnchors({0.5f, 0.5f}, size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
 /// A card's pale face of the cards' size.
 engine::GameObject& Card(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
-    engine::GameObject& card = Rect(parent, name, position, kCardSize);
+    engine::GameObject& card = PopupBuilder::Area(parent, name, position, kCardSize).gameObject();
     card.AddComponent<engine::Image>().color = engine::Color(1.0f, 0.98f, 0.92f, 1.0f);
     return card;
 }
 
 engine::Image& Icon(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                     float size) {
-    engine::Image& image = Rect(parent, name, position, {size, size}).AddComponent<engine::Image>();
+    engine::Image& image =
+        PopupBuilder::Area(parent, name, position, {size, size}).gameObject().AddComponent<engine::Image>();
     image.raycastTarget = false;
     return image;
 }
@@ -126,7 +118,8 @@ StackShopItem& ShopViewBuilder::StockCard(engine::GameObject& parent, const std:
         &CostButton<StackCurrencyPurchaseButton>(card, "CurrencyButton"),
         &PayButton<StackIAPPurchaseButton>(card, "StoreButton", "", kStoreColour),
     };
-    engine::GameObject& soldOut = Rect(card, "OutOfStock", kButtonPosition, kButtonSize);
+    engine::GameObject& soldOut =
+        PopupBuilder::Area(card, "OutOfStock", kButtonPosition, kButtonSize).gameObject();
     soldOut.AddComponent<engine::Image>().color = engine::Color(0.6f, 0.6f, 0.6f, 1.0f);
     PopupBuilder::Label(soldOut, "Label", "Sold out", {0.0f, 0.0f}, kButtonSize, 22.0f);
     soldOut.SetActive(false);
@@ -176,7 +169,8 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
                                      });
     view.closeButtonGo = &close.gameObject();
 
-    engine::GameObject& list = Rect(panel, "List", {0.0f, -25.0f}, {kListWidth, kListHeight});
+    engine::GameObject& list =
+        PopupBuilder::Area(panel, "List", {0.0f, -25.0f}, {kListWidth, kListHeight}).gameObject();
     list.AddComponent<engine::Image>().color = engine::Color(1.0f, 1.0f, 1.0f, 0.15f);
     list.AddComponent<engine::RectMask2D>();
     engine::GameObject& content = engine::GameObject::Create("Content", &list);
@@ -274,19 +268,23 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
     featuredPanel.remainingTimer = &featuredClock;
     FeaturedCurrencyPurchaseButton& featuredCost =
         CostButton<FeaturedCurrencyPurchaseButton>(card, "CurrencyButton");
-    engine::GameObject& strike = Rect(featured, "StrikeOut", {110.0f, -75.0f}, {120.0f, 30.0f});
+    engine::GameObject& strike =
+        PopupBuilder::Area(featured, "StrikeOut", {110.0f, -75.0f}, {120.0f, 30.0f}).gameObject();
     featuredCost._strikeoutGO = &strike;
     featuredCost._strikeoutCurrencyImage = &Icon(strike, "Currency", {-40.0f, 0.0f}, 24.0f);
     featuredCost._strikeOutCurrencyText =
         &PopupBuilder::Label(strike, "Label", "", {10.0f, 0.0f}, {90.0f, 30.0f}, 20.0f);
     // The line through the price before the discount.
-    engine::Image& line = Rect(strike, "Line", {0.0f, 0.0f}, {110.0f, 3.0f}).AddComponent<engine::Image>();
+    engine::Image& line = PopupBuilder::Area(strike, "Line", {0.0f, 0.0f}, {110.0f, 3.0f})
+                              .gameObject()
+                              .AddComponent<engine::Image>();
     line.color = engine::Color(0.85f, 0.2f, 0.2f, 1.0f);
     line.raycastTarget = false;
     strike.SetActive(false);
     FeaturedIAPPurchaseButton& featuredStore =
         PayButton<FeaturedIAPPurchaseButton>(card, "StoreButton", "", kStoreColour);
-    engine::GameObject& storeStrike = Rect(featured, "StoreStrikeOut", {110.0f, -75.0f}, {120.0f, 30.0f});
+    engine::GameObject& storeStrike =
+        PopupBuilder::Area(featured, "StoreStrikeOut", {110.0f, -75.0f}, {120.0f, 30.0f}).gameObject();
     featuredStore._strikeoutGO = &storeStrike;
     featuredStore._strikeOutIAPText =
         &PopupBuilder::Label(storeStrike, "Label", "", {0.0f, 0.0f}, {120.0f, 30.0f}, 20.0f);

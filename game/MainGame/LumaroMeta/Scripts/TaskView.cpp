@@ -88,18 +88,10 @@ engine::GameObject* TaskView::TaskButtonTransform() const {
 
 namespace {
 
-engine::GameObject& Area(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
-                         engine::Vector2 size) {
-    engine::GameObject& area = engine::GameObject::Create(name, &parent);
-    engine::RectTransform& rect = area.AddComponent<engine::RectTransform>();
-    rect.SetPointAnchors({0.5f, 0.5f}, size);
-    rect.SetAnchoredPosition(position);
-    return area;
-}
-
 engine::Image& Picture(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                        engine::Vector2 size) {
-    engine::Image& image = Area(parent, name, position, size).AddComponent<engine::Image>();
+    engine::Image& image =
+        PopupBuilder::Area(parent, name, position, size).gameObject().AddComponent<engine::Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
     return image;
@@ -108,17 +100,19 @@ engine::Image& Picture(engine::GameObject& parent, const std::string& name, engi
 // A card: its heading, the task's picture, title and cost, up to four reward cells and the go button.
 TaskViewSlot& Card(engine::GameObject& panel, const std::string& name, const std::string& heading,
                    const std::string& goLabel) {
-    engine::GameObject& root = Area(panel, name, {0.0f, -40.0f}, {460.0f, 420.0f});
+    engine::GameObject& root = PopupBuilder::Area(panel, name, {0.0f, -40.0f}, {460.0f, 420.0f}).gameObject();
     TaskViewSlot& slot = root.AddComponent<TaskViewSlot>();
     if (!heading.empty())
         PopupBuilder::Label(root, "Heading", heading, {0.0f, 190.0f}, {420.0f, 36.0f}, 24.0f).bold = true;
     slot.taskProgressionViewImage = &Picture(root, "Picture", {0.0f, 90.0f}, {160.0f, 160.0f});
     slot.taskTitle = &PopupBuilder::Label(root, "TaskTitle", "", {0.0f, -10.0f}, {420.0f, 40.0f}, 26.0f);
-    engine::GameObject& rewards = Area(root, "Rewards", {0.0f, -65.0f}, {420.0f, 56.0f});
+    engine::GameObject& rewards =
+        PopupBuilder::Area(root, "Rewards", {0.0f, -65.0f}, {420.0f, 56.0f}).gameObject();
     slot.taskRewardObject = &rewards;
     for (int i = 0; i < 4; ++i) {
-        engine::GameObject& cell =
-            Area(rewards, "Reward" + std::to_string(i), {-150.0f + 100.0f * i, 0.0f}, {96.0f, 52.0f});
+        engine::GameObject& cell = PopupBuilder::Area(rewards, "Reward" + std::to_string(i),
+                                                      {-150.0f + 100.0f * i, 0.0f}, {96.0f, 52.0f})
+                                       .gameObject();
         TaskViewSlot::RewardCell reward;
         reward.root = &cell;
         reward.rewardImage = &Picture(cell, "Image", {-24.0f, 0.0f}, {44.0f, 44.0f});
@@ -142,7 +136,8 @@ TaskViewSlot& Card(engine::GameObject& panel, const std::string& name, const std
 // The progress bar: a track, its fill pulled in from the right, and "<done> / <total>".
 TaskSegmentBar& SegmentBar(engine::GameObject& panel) {
     constexpr float kWidth = 400.0f;
-    engine::GameObject& object = Area(panel, "TaskSegmentBar", {0.0f, 205.0f}, {kWidth, 30.0f});
+    engine::GameObject& object =
+        PopupBuilder::Area(panel, "TaskSegmentBar", {0.0f, 205.0f}, {kWidth, 30.0f}).gameObject();
     engine::Image& track = object.AddComponent<engine::Image>();
     track.color = engine::Color(0.80f, 0.72f, 0.60f, 1.0f);
     TaskSegmentBar& bar = object.AddComponent<TaskSegmentBar>();
@@ -175,7 +170,8 @@ TaskView& TaskView::Template(engine::GameObject& canvas) {
     view.taskViewSlot = &Card(panel, "TaskViewSlot", "", "Go");
     view.revealSlot = &Card(panel, "RevealSlot", "The big reveal", "Reveal");
     view.nextLumaroSlot = &Card(panel, "NextLumaroSlot", "A new episode", "Go");
-    engine::GameObject& soon = Area(panel, "ComingSoonSlot", {0.0f, -40.0f}, {460.0f, 420.0f});
+    engine::GameObject& soon =
+        PopupBuilder::Area(panel, "ComingSoonSlot", {0.0f, -40.0f}, {460.0f, 420.0f}).gameObject();
     view.comingSoonSlot = &soon.AddComponent<TaskViewSlot>();
     PopupBuilder::Label(soon, "Info", kComingSoon, {0.0f, 40.0f}, {420.0f, 80.0f}, 26.0f);
     soon.SetActive(false);

@@ -88,6 +88,11 @@ engine::GameObject& PopupBuilder::Panel(engine::GameObject& root, engine::Vector
     return panel;
 }
 
+engine::RectTransform& PopupBuilder::Area(engine::GameObject& parent, const std::string& name,
+                                          engine::Vector2 position, engine::Vector2 size) {
+    return Place(engine::GameObject::Create(name, &parent), position, size);
+}
+
 engine::Text& PopupBuilder::Label(engine::GameObject& parent, const std::string& name,
                                   const std::string& text, engine::Vector2 position, engine::Vector2 size,
                                   float fontSize) {

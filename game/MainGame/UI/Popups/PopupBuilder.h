@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -38,6 +39,9 @@ public:
     static void Animate(engine::GameObject& root, BaseView& view);
     /// A panel of this size in the middle of the root, scaled in and out with it.
     static engine::GameObject& Panel(engine::GameObject& root, engine::Vector2 size);
+    /// An empty object of this size centred at position in the parent.
+    static engine::RectTransform& Area(engine::GameObject& parent, const std::string& name,
+                                       engine::Vector2 position, engine::Vector2 size);
     static engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
                                engine::Vector2 position, engine::Vector2 size, float fontSize);
     /// A coloured button with a centred label child named "Label".

@@ -48,17 +48,8 @@ constexpr const char* kRewardController = R"({
   "defaultState": "RewardHidden"
 })";
 
-engine::RectTransform& Place(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
-                             engine::Vector2 size) {
-    engine::GameObject& object = engine::GameObject::Create(name, &parent);
-    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetPointAnchors({0.5f, 0.5f}, size);
-    rect.SetAnchoredPosition(at);
-    return rect;
-}
-
 GiftboxRewardAnimation& RewardRow(engine::GameObject& box) {
-    engine::RectTransform& rowRect = Place(box, "Rewards", {0.0f, -120.0f}, {460.0f, 130.0f});
+    engine::RectTransform& rowRect = PopupBuilder::Area(box, "Rewards", {0.0f, -120.0f}, {460.0f, 130.0f});
     engine::HorizontalLayoutGroup& layout =
         rowRect.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetSpacing(12.0f);
@@ -69,14 +60,16 @@ GiftboxRewardAnimation& RewardRow(engine::GameObject& box) {
     layout.SetChildControlHeight(false);
     GiftboxRewardAnimation& row = rowRect.gameObject().AddComponent<GiftboxRewardAnimation>();
 
-    engine::RectTransform& slotRect = Place(rowRect.gameObject(), "Slot", {0.0f, 0.0f}, {96.0f, 124.0f});
+    engine::RectTransform& slotRect =
+        PopupBuilder::Area(rowRect.gameObject(), "Slot", {0.0f, 0.0f}, {96.0f, 124.0f});
     GiftboxReward& slot = slotRect.gameObject().AddComponent<GiftboxReward>();
     engine::Image& plate = slotRect.gameObject().AddComponent<engine::Image>();
     plate.color = PopupBuilder::kPanelColour;
     plate.raycastTarget = false;
-    engine::Image& picture = Place(slotRect.gameObject(), "Picture", {0.0f, 14.0f}, {76.0f, 76.0f})
-                                 .gameObject()
-                                 .AddComponent<engine::Image>();
+    engine::Image& picture =
+        PopupBuilder::Area(slotRect.gameObject(), "Picture", {0.0f, 14.0f}, {76.0f, 76.0f})
+            .gameObject()
+            .AddComponent<engine::Image>();
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     slot.rewardImage = &picture;
@@ -95,14 +88,14 @@ GiftBoxAnimation& GiftBox(engine::GameObject& root, const std::string& name) {
     GiftBoxAnimation& box = object.AddComponent<GiftBoxAnimation>();
     box.giftboxInAnimationTime = 0.6f;
     box.positionCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    box.endTransform = &Place(object, "End", {0.0f, 100.0f}, {10.0f, 10.0f});
+    box.endTransform = &PopupBuilder::Area(object, "End", {0.0f, 100.0f}, {10.0f, 10.0f});
 
     engine::Text& title =
         PopupBuilder::Label(object, "Title", "Rewards", {0.0f, 300.0f}, {480.0f, 70.0f}, 44.0f);
     title.bold = true;
     title.color = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
 
-    engine::RectTransform& boxRect = Place(object, "Box", {0.0f, 100.0f}, {220.0f, 220.0f});
+    engine::RectTransform& boxRect = PopupBuilder::Area(object, "Box", {0.0f, 100.0f}, {220.0f, 220.0f});
     engine::Image& picture = boxRect.gameObject().AddComponent<engine::Image>();
     picture.SetSprite(engine::SpriteLibrary::Get(kBoxPicture));
     picture.preserveAspect = true;
@@ -171,7 +164,7 @@ RevealRewardView& RevealRewardView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::Root("RevealRewardView", canvas);
     RevealRewardView& view = root.AddComponent<RevealRewardView>();
     PopupBuilder::Animate(root, view);
-    view.startTransform = &Place(root, "Start", {0.0f, 620.0f}, {10.0f, 10.0f});
+    view.startTransform = &PopupBuilder::Area(root, "Start", {0.0f, 620.0f}, {10.0f, 10.0f});
     view.boxAnimations = {{RewardType::COMMON, &GiftBox(root, "CommonBox")}};
     return view;
 }

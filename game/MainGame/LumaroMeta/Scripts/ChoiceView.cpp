@@ -73,10 +73,8 @@ engine::Template ChoiceButtonTemplate() {
 
 // The player's notes in the popup's corner: a plate with the notes' icon and the amount.
 CurrencyBar& NoteCounter(engine::GameObject& panel) {
-    engine::GameObject& object = engine::GameObject::Create("NoteBar", &panel);
-    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetPointAnchors({0.5f, 0.5f}, {104.0f, 44.0f});
-    rect.SetAnchoredPosition({188.0f, 100.0f});
+    engine::GameObject& object =
+        PopupBuilder::Area(panel, "NoteBar", {188.0f, 100.0f}, {104.0f, 44.0f}).gameObject();
     engine::Image& plate = object.AddComponent<engine::Image>();
     plate.color = engine::Color(0.85f, 0.35f, 0.50f, 1.0f);
     plate.raycastTarget = false;

@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/WindowRun.h"
 #include "app/WindowScriptRun.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Application.h"
+#include "engine/files/DataFolder.h"
+#include "engine/files/DataFolderLock.h"
 #include "engine/runner/Harness.h"
 #include "engine/runner/RunnerOptions.h"
 #include "engine/services/CrashReporter.h"
@@ -88,6 +91,14 @@ int main(int argc, char** argv) {
     // The game is laid out for a portrait phone: a wider --size letterboxes it.
     options.keepAspectWidth = 540;
     options.keepAspectHeight = 960;
+
+    // One game per data folder, held to the exit: a second copy on the same
+    // saves would write over the first one's progress. Taken before anything
+    // opens a saved file, so a refused start changes nothing.
+    engine::DataFolder::SetOverride(options.dataDir);
+    engine::DataFolderLock folderLock;
+    std::string lockProblem;
+    if (!folderLock.Acquire(engine::DataFolder::Path(), lockProblem)) return Fail(options, lockProblem);
 
     try {
         if (!options.settingsFile.empty())

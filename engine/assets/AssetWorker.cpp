@@ -1,6 +1,7 @@
 #include "engine/assets/AssetWorker.h"
 
 #include "engine/core/MainThread.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -40,13 +41,14 @@ void AssetWorker::Loop() {
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
+            if (stopping_) break;
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
         job();
         --inFlight_;
     }
+    Sprite::ReleaseThreadState();  // a job may have decoded a picture
 }
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <set>
 
 #include "engine/core/Log.h"
 
@@ -66,12 +69,71 @@ std::string ReasonOf(const std::exception& error) {
     return std::string(what);
 }
 
-void LogReadFailure(const std::type_info& type, std::string_view text, const std::exception& error) {
-    Log::Error("json: cannot read " + Demangle(type.name()) + ": " + error.what() + " in '" + Excerpt(text) +
-               "'; using defaults");
+std::string TypeName(const std::type_info& type) {
+    return Demangle(type.name());
+}
+
+std::string JoinProblems(const std::vector<std::string>& problems) {
+    std::string joined;
+    for (const std::string& problem : problems)
+        joined += (joined.empty() ? "" : "; ") + problem;
+    return joined;
+}
+
+namespace {
+thread_local DamageSink* activeSink = nullptr;
+}
+
+DamageSink::DamageSink() : outer_(activeSink) {
+    activeSink = this;
+}
+
+DamageSink::~DamageSink() {
+    activeSink = outer_;
+}
+
+DamageSink* DamageSink::Active() {
+    return activeSink;
+}
+
+void DamageSink::Note(std::string_view member, std::string_view reason) {
+    std::string where;
+    for (const std::string& outer : path)
+        where = where.empty() ? outer : JoinField(where, outer);
+    where = where.empty() ? std::string(member) : JoinField(where, member);
+    problems_.push_back("field '" + where + "' " + std::string(reason));
+}
+
+void DamageSink::Missing(const std::type_info& record, std::string_view member) {
+    // An older save lacks the members added since: normal, but worth a line once.
+    static std::mutex mutex;
+    static std::set<std::string> told;
+    std::string key = TypeName(record) + "." + std::string(member);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!told.insert(key).second) return;
+    }
+    Log::Info("json: " + key + " is not in the saved text; it keeps its default");
 }
 
 }  // namespace detail
+
+namespace {
+std::atomic<DamageKeeper> damageKeeper{nullptr};
+}
+
+void SetDamageKeeper(DamageKeeper keeper) {
+    damageKeeper = keeper;
+}
+
+void ReportDamage(std::string_view owner, std::string_view text, std::string_view reason) {
+    if (DamageKeeper keeper = damageKeeper.load()) {
+        keeper(owner, text, reason);  // logs where it kept the text
+        return;
+    }
+    Log::Error("json: cannot read " + std::string(owner) + ": " + std::string(reason) + " in '" +
+               Excerpt(text) + "'");
+}
 
 Value Parse(std::string_view text) {
     CheckNesting(text);

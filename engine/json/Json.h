@@ -10,11 +10,15 @@
 // ignored. Records are declared as JsonRecord.h shows.
 //
 // Saved or downloaded text is the player's, so it never throws into game code:
-//     LanternRecord record = engine::json::ReadOr<LanternRecord>(text);   // logs, falls back
+//     LanternRecord record = engine::json::ReadOr<LanternRecord>(text);   // logs, keeps aside, falls back
+// and what cannot be read is never thrown away: ReadOr hands a damaged text to
+// the keeper the game installs (SetDamageKeeper), and ReadSaved says what was
+// wrong so the caller can keep it aside itself.
 // Read<T> throws JsonError for the callers that ask for the exception.
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/json/JsonError.h"
 #include "engine/json/JsonRecord.h"
@@ -37,7 +41,7 @@ bool IsNothing(std::string_view text);
 std::string Dump(const Value& value);
 
 namespace detail {
-void LogReadFailure(const std::type_info& type, std::string_view text, const std::exception& error);
+std::string TypeName(const std::type_info& type);  // readable, "game::LanternRecord"
 }
 
 /// A value as T; throws JsonError (with the member's path) when it does not fit.
@@ -79,18 +83,58 @@ bool TryRead(std::string_view text, T& out) {
     }
 }
 
-/// Reads text as T. Nothing saved yet (empty text, null) gives the fallback
-/// quietly; a malformed text or one of another shape is logged as an error
-/// and gives the fallback. Never throws.
+/// Where damaged saved texts go: the game keeps them aside under the owner's
+/// name so a later fix can bring them back. Without one they are only logged.
+using DamageKeeper = void (*)(std::string_view owner, std::string_view text, std::string_view reason);
+void SetDamageKeeper(DamageKeeper keeper);
+/// Logs the damage and hands the text to the keeper.
+void ReportDamage(std::string_view owner, std::string_view text, std::string_view reason);
+
+/// The result of reading saved text: the value, and what could not be read.
 template <class T>
-T ReadOr(std::string_view text, T fallback = {}) {
-    if (IsNothing(text)) return fallback;
+struct Saved {
+    T value{};
+    bool parsed = false;                // the text was JSON of T's shape (members may still be damaged)
+    std::vector<std::string> problems;  // "coins is out of range: 2147483648", ...
+    bool Damaged() const { return !parsed || !problems.empty(); }
+};
+
+namespace detail {
+std::string JoinProblems(const std::vector<std::string>& problems);
+}
+
+/// Reads saved text as T, member by member: a member that cannot be read
+/// keeps its default and is named in problems, so one bad number does not
+/// reset the rest of the record. parsed is false (value the fallback) when the
+/// text is not JSON, is cut short or is of another shape. Never throws, logs nothing.
+template <class T>
+Saved<T> ReadSaved(std::string_view text, T fallback = {}) {
+    Saved<T> saved;
+    saved.value = std::move(fallback);
+    detail::DamageSink sink;
     try {
-        return Read<T>(text);
+        saved.value = FromValue<T>(Parse(text));
+        saved.parsed = true;
+        saved.problems = sink.Problems();
     } catch (const std::exception& error) {
-        detail::LogReadFailure(typeid(T), text, error);
-        return fallback;
+        saved.problems = {error.what()};
     }
+    return saved;
+}
+
+/// Reads text as T. Nothing saved yet (empty text, null) gives the fallback
+/// quietly. A text that does not read gives the fallback; members that do not
+/// read keep their defaults. Either way the damage is logged and the text kept
+/// aside under owner (the type's name when none is given). Never throws.
+template <class T>
+T ReadOr(std::string_view text, T fallback = {}, std::string_view owner = {}) {
+    if (IsNothing(text)) return fallback;
+    Saved<T> saved = ReadSaved<T>(text, std::move(fallback));
+    if (saved.Damaged()) {
+        std::string name = owner.empty() ? detail::TypeName(typeid(T)) : std::string(owner);
+        ReportDamage(name, text, detail::JoinProblems(saved.problems));
+    }
+    return std::move(saved.value);
 }
 
 /// Compact JSON text of a value, members in declaration order, nulls written.

@@ -10,6 +10,9 @@
 //  - Unsaved<T> outside a record (in a list): null, read back as a default T;
 //  - float: its shortest text, 0.1f is 0.1 (not the double 0.10000000149011612).
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -90,6 +93,56 @@ struct adl_serializer<engine::TimeSpan> {
         if (!engine::TimeSpan::TryParse(text, value)) {
             throw engine::json::JsonError("", "is not a time span: '" + text + "'");
         }
+    }
+};
+
+/// Whole numbers are read exactly or not at all: a value past the type's range,
+/// with a fraction, or of another type (true, "3") is an error, never a wrapped
+/// or truncated number.
+template <class T>
+struct adl_serializer<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    template <class Json>
+    static void to_json(Json& json, T value) {
+        ::nlohmann::to_json(json, value);
+    }
+    template <class Json>
+    static void from_json(const Json& json, T& value) {
+        using Limits = std::numeric_limits<T>;
+        if (json.is_number_unsigned()) {
+            const auto number = json.template get_ref<const typename Json::number_unsigned_t&>();
+            if (number > static_cast<std::uint64_t>(Limits::max()))
+                throw engine::json::JsonError("", "is out of range: " + std::to_string(number));
+            value = static_cast<T>(number);
+        } else if (json.is_number_integer()) {
+            const auto number = json.template get_ref<const typename Json::number_integer_t&>();
+            if (number < static_cast<std::int64_t>(Limits::min()) ||
+                (number > 0 &&
+                 static_cast<std::uint64_t>(number) > static_cast<std::uint64_t>(Limits::max())))
+                throw engine::json::JsonError("", "is out of range: " + std::to_string(number));
+            value = static_cast<T>(number);
+        } else if (json.is_number_float()) {
+            const double number = json.template get_ref<const typename Json::number_float_t&>();
+            if (!std::isfinite(number) || std::trunc(number) != number)
+                throw engine::json::JsonError("", "is not a whole number: " + json.dump());
+            if (number < static_cast<double>(Limits::min()) || number >= std::ldexp(1.0, Limits::digits))
+                throw engine::json::JsonError("", "is out of range: " + json.dump());
+            value = static_cast<T>(number);
+        } else {
+            throw engine::json::JsonError("", std::string("must be a number, but is ") + json.type_name());
+        }
+    }
+};
+
+/// Enumerations are their integer values, read through the whole-number check above.
+template <class T>
+struct adl_serializer<T, std::enable_if_t<std::is_enum_v<T>>> {
+    template <class Json>
+    static void to_json(Json& json, T value) {
+        ::nlohmann::to_json(json, value);
+    }
+    template <class Json>
+    static void from_json(const Json& json, T& value) {
+        value = static_cast<T>(json.template get<std::underlying_type_t<T>>());
     }
 };
 

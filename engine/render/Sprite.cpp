@@ -132,6 +132,11 @@ std::shared_ptr<const Sprite> Sprite::DecodePng(const std::string& bytes, std::s
     return std::shared_ptr<const Sprite>(new Sprite(std::move(name), Wrap(surface), info, false));
 }
 
+void Sprite::ReleaseThreadState() {
+    // Threads SDL did not start never free its thread-local state on their own.
+    SDL_TLSCleanup();
+}
+
 std::shared_ptr<const Sprite> Sprite::Placeholder(std::string name, int width, int height,
                                                   const SpriteInfo& info) {
     width = std::clamp(width, 1, 4096);

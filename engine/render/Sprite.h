@@ -38,6 +38,9 @@ public:
     /// logged warning when they are not an image.
     static std::shared_ptr<const Sprite> DecodePng(const std::string& bytes, std::string name,
                                                    const SpriteInfo& info = {});
+    /// Frees what decoding keeps per thread (the image library's error text).
+    /// A thread of our own that decodes calls it last, before it ends.
+    static void ReleaseThreadState();
     /// The stand-in for a sprite with no artwork yet: a rounded shape in a colour
     /// that is always the same for the same name, labelled with the name's last part.
     static std::shared_ptr<const Sprite> Placeholder(std::string name, int width, int height,

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -133,6 +135,35 @@ BackendStore::BackendStore(const std::filesystem::path& file, std::string titleI
         sqlite3_close(db_);
         db_ = nullptr;
     }
+}
+
+bool BackendStore::IsDamaged(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        const int code = sqlite3_errcode(db) & 0xff;
+        sqlite3_close(db);
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    }
+    sqlite3_stmt* check = nullptr;
+    bool damaged = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+        const int code = sqlite3_errcode(db) & 0xff;
+        damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    } else {
+        int step = sqlite3_step(check);
+        if (step == SQLITE_ROW) {
+            const unsigned char* answer = sqlite3_column_text(check, 0);
+            damaged = answer == nullptr || std::string(reinterpret_cast<const char*>(answer)) != "ok";
+        } else {
+            const int code = sqlite3_errcode(db) & 0xff;
+            damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+        }
+    }
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    return damaged;
 }
 
 BackendStore::~BackendStore() {

@@ -35,6 +35,10 @@ public:
     BackendStore& operator=(const BackendStore&) = delete;
 
     bool IsOpen() const { return db_ != nullptr; }
+
+    /// Whether the file is there but is no sound SQLite database (cut, overwritten,
+    /// pages broken). Opens it read-only; a missing or unreadable file is not damage.
+    static bool IsDamaged(const std::filesystem::path& file);
     const std::string& TitleId() const { return titleId_; }
 
     /// Replaces the title's shared data.

@@ -1,7 +1,11 @@
 #include "engine/services/LocalBackend.h"
 
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/files/DataFolder.h"
 
@@ -22,9 +26,37 @@ void PostAfter(int frames, std::function<void()> work) {
 LocalBackend::LocalBackend(std::string titleId, std::filesystem::path file)
     : titleId_(std::move(titleId)), fixedFile_(std::move(file)) {}
 
+namespace {
+
+// A damaged store on this device is the local account's only home: it is moved
+// aside with its journal files, for whoever looks into the lost account, and a
+// new store takes its place so sign-in and saving go on.
+void SetAsideIfDamaged(const std::filesystem::path& file) {
+    if (!BackendStore::IsDamaged(file)) return;
+    std::filesystem::path kept = file.string() + ".damaged";
+    for (int n = 2; std::filesystem::exists(kept); ++n)
+        kept = file.string() + ".damaged." + std::to_string(n);
+    std::error_code error;
+    std::filesystem::rename(file, kept, error);
+    if (error) {
+        Log::Error("backend: '" + file.string() + "' is damaged and cannot be moved aside (" +
+                   error.message() + ")");
+        return;
+    }
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        std::filesystem::rename(file.string() + journal, kept.string() + journal, ignored);
+    }
+    Log::Error("backend: '" + file.string() + "' is damaged; kept as '" + kept.filename().string() +
+               "' and a new store is made");
+}
+
+}  // namespace
+
 BackendStore& LocalBackend::Store() {
     std::filesystem::path file = fixedFile_.empty() ? DataFolder::Path() / kFileName : fixedFile_;
     if (!store_ || file != openFile_) {
+        SetAsideIfDamaged(file);
         store_ = std::make_unique<BackendStore>(file, titleId_);
         openFile_ = file;
         ticket_.clear();

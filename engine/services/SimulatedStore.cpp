@@ -75,19 +75,70 @@ std::optional<StoreProduct> SimulatedStore::Product(const std::string& itemName)
     return std::nullopt;
 }
 
+namespace {
+
+// Every complete object found inside the text's transactions array, whatever
+// breaks around it: a file cut short or damaged in one entry still gives back
+// the payments written whole before and after the damage.
+std::vector<StoreTransaction> SalvageTransactions(std::string_view text) {
+    std::vector<StoreTransaction> found;
+    size_t list = text.find("\"transactions\"");
+    if (list == std::string_view::npos) return found;
+    list = text.find('[', list);
+    if (list == std::string_view::npos) return found;
+    int depth = 0;
+    bool inString = false;
+    size_t start = 0;
+    for (size_t i = list + 1; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{') {
+            if (depth++ == 0) start = i;
+        } else if (c == '}' && depth > 0) {
+            if (--depth == 0) {
+                json::Saved<StoreTransaction> entry =
+                    json::ReadSaved<StoreTransaction>(text.substr(start, i - start + 1));
+                if (entry.parsed && !entry.value.transactionId.empty())
+                    found.push_back(std::move(entry.value));
+            }
+        } else if (c == ']' && depth == 0) {
+            break;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
 void SimulatedStore::LoadFile() {
     std::optional<std::string> text = Files::ReadAll(file_);
     if (!text) return;  // no payment taken yet on this device
-    try {
-        unfinished_ = json::Read<StoreFile>(*text).transactions;
-    } catch (const std::exception& error) {
-        // Kept aside, not overwritten: whoever looks into a lost payment finds it there.
-        Log::Warning("store: '" + file_.string() + "' cannot be read (" + error.what() +
-                     "); it is kept as .damaged and the store starts empty");
-        std::error_code ignored;
-        std::filesystem::rename(file_, file_.string() + ".damaged", ignored);
-        unfinished_.clear();
+    json::Saved<StoreFile> saved = json::ReadSaved<StoreFile>(*text);
+    if (!saved.Damaged()) {
+        unfinished_ = std::move(saved.value.transactions);
+        return;
     }
+    // Kept aside, not overwritten: whoever looks into a lost payment finds it there.
+    // Every payment still readable in it stays unfinished, so it is delivered.
+    unfinished_ = SalvageTransactions(*text);
+    std::filesystem::path kept = file_.string() + ".damaged";
+    for (int n = 2; std::filesystem::exists(kept); ++n)
+        kept = file_.string() + ".damaged." + std::to_string(n);
+    std::error_code copyError;
+    std::filesystem::copy_file(file_, kept, copyError);
+    Log::Error("store: '" + file_.string() + "' cannot be read whole (" +
+               json::detail::JoinProblems(saved.problems) + "); kept as '" + kept.filename().string() + "'" +
+               (copyError ? " (failed: " + copyError.message() + ")" : "") + ", " +
+               std::to_string(unfinished_.size()) + " unfinished payment(s) still listed");
+    if (!copyError && !WriteFile()) Log::Error("store: '" + file_.string() + "' could not be written anew");
 }
 
 bool SimulatedStore::WriteFile() const {

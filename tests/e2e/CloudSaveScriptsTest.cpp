@@ -10,8 +10,10 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/services/BackendStore.h"
+#include "game/MainGame/CloudDataSaveing/CloudSaveSet.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "tests/e2e/BackendProcess.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/e2e/ScriptProgram.h"
 
 namespace {
@@ -112,18 +114,27 @@ TEST_F(CloudSaveScriptsTest, ASecondDeviceIsAskedKeepsTheCloudAndEachIsAskedAgai
     EXPECT_EQ(TextOf("conflict-tree.json", "ServerData/CoinValue"), "4321");
     EXPECT_EQ(TextOf("conflict-tree.json", "LocalData/CoinValue"), "120");
     EXPECT_EQ(TextOf("conflict-tree.json", "ServerData/XP LevelValue"), "3");
-    // After the restart B holds A's wallet, and its login finds no conflict: it saves.
+    // After the restart B holds A's wallet, and its login finds no conflict; it
+    // holds what the server holds, so it sends nothing and the version stays.
     EXPECT_EQ(Coins(StoredWallet(deviceB)), 4321);
     const std::string bLog = Read("b-conflict.log");
     const std::size_t restart = bLog.find("the cloud progress is kept");
     ASSERT_NE(restart, std::string::npos) << bLog;
-    EXPECT_NE(bLog.find("Data saved successfully", restart), std::string::npos) << bLog;
+    EXPECT_NE(bLog.find("nothing changed since the last upload", restart), std::string::npos) << bLog;
+    EXPECT_EQ(bLog.find("Data saved successfully", restart), std::string::npos) << bLog;
     EXPECT_EQ(bLog.find("another device saved first", restart), std::string::npos) << bLog;
+    EXPECT_EQ(OnServer(player).dataVersion, 1);
     EXPECT_TRUE(Active("conflict-tree.json", "GameplayCanvas/DataConflictView"));
     EXPECT_FALSE(Active("kept-cloud-tree.json", "GameplayCanvas/DataConflictView"));
 
-    // Both play on. A (more coins) starts after B saved: A's upload is refused and A is asked; A keeps its
-    // own.
+    // Both play on: B spends and saves at its next start; A (more coins) starts
+    // after B saved: A's upload is refused and A is asked; A keeps its own.
+    {
+        engine::SqlitePreferenceStore store(deviceB / "prefs.sqlite3");
+        store.SetString("CurrencyDataManager", Wallet(4400));
+    }
+    ASSERT_EQ(Run("account-next-start.jsonl", deviceB, "b-plays.log"), 0) << Read("b-plays.log");
+    ASSERT_EQ(Coins(OnServer(player).userData["CurrencyDataManager"].value), 4400) << Read("b-plays.log");
     {
         engine::SqlitePreferenceStore store(deviceA / "prefs.sqlite3");
         store.SetString("CurrencyDataManager", Wallet(5000));
@@ -138,7 +149,7 @@ TEST_F(CloudSaveScriptsTest, ASecondDeviceIsAskedKeepsTheCloudAndEachIsAskedAgai
     EXPECT_NE(Read("b-next.log").find("another device saved first"), std::string::npos);
     EXPECT_TRUE(Active("next-start-tree.json", "GameplayCanvas/DataConflictView"));
     EXPECT_EQ(TextOf("next-start-tree.json", "ServerData/CoinValue"), "5000");
-    EXPECT_EQ(TextOf("next-start-tree.json", "LocalData/CoinValue"), "4321");
+    EXPECT_EQ(TextOf("next-start-tree.json", "LocalData/CoinValue"), "4400");
     EXPECT_EQ(Coins(OnServer(player).userData["CurrencyDataManager"].value), 5000);
 
     // Another player reads none of the uploaded keys.
@@ -184,6 +195,73 @@ TEST_F(CloudSaveScriptsTest, LogoutSavesThenStartsAsAFreshInstallThatKeepsThePla
     EXPECT_NE(credentials.find("platformAccount"), std::string::npos);
     static const std::regex token("[0-9a-f]{40,}");
     EXPECT_FALSE(std::regex_search(Read("a-logout.log"), token));
+}
+
+/// The records of the cloud set a device holds: key -> stored text.
+std::map<std::string, std::string> CloudRecords(const fs::path& data) {
+    engine::SqlitePreferenceStore store(data / "prefs.sqlite3");
+    std::map<std::string, std::string> records;
+    for (const game::CloudSaveSet::Row& row : game::CloudSaveSet::Rows())
+        if (store.HasKey(row.key)) records[row.key] = store.GetString(row.key, "");
+    return records;
+}
+
+// A whole progress goes up and comes back: device A plays the first road
+// (the board, its orders served, a level up, the first story task and the
+// player's name), signs in and saves; device B keeps the cloud's copy and
+// then holds every record of it, key by key, and shows A's board.
+TEST_F(CloudSaveScriptsTest, ThePlayedBoardOrdersLevelWalletAndStoryGoUpWholeAndComeBackKeyByKey) {
+    engine::TempFolder road;
+    ScriptRun played = RunScript("first-road.jsonl", road.Path(), 5, "2024-05-01T08:00:00Z", "", true);
+    ASSERT_EQ(played.status, 0) << played.log;
+    for (const char* journal : {"-wal", "-shm"})
+        fs::remove(deviceA / (std::string("prefs.sqlite3") + journal));
+    fs::copy_file(road / "save/prefs.sqlite3", deviceA / "prefs.sqlite3",
+                  fs::copy_options::overwrite_existing);
+    {
+        // Level 3, where the settings (and so the account) open; everything else as played.
+        engine::SqlitePreferenceStore store(deviceA / "prefs.sqlite3");
+        engine::json::Value sections = engine::json::Parse(store.GetString("CurrencyDataManager", "{}"));
+        engine::json::Value currency = engine::json::Parse(sections["Currency"].get<std::string>());
+        currency["XP Level"]["value"] = 3;
+        sections["Currency"] = engine::json::Dump(currency);
+        store.SetString("CurrencyDataManager", engine::json::Dump(sections));
+    }
+    const std::map<std::string, std::string> played0 = CloudRecords(deviceA);
+    ASSERT_TRUE(played0.contains("GamePlayDataManager"));
+    ASSERT_NE(played0.at("GamePlayDataManager").find("levelData"), std::string::npos);
+    ASSERT_NE(played0.at("GamePlayDataManager").find("BoardData"), std::string::npos);
+    ASSERT_TRUE(played0.contains("CharacterSaveKey"));
+
+    ASSERT_EQ(Run("cloud-save-first-device.jsonl", deviceA, "a-first.log"), 0) << Read("a-first.log");
+    EXPECT_EQ(Read("a-first.log").find("not uploaded"), std::string::npos) << Read("a-first.log");
+    const std::string player = PlayerIn(Read("a-first.log"));
+    ASSERT_FALSE(player.empty()) << Read("a-first.log");
+    const std::map<std::string, std::string> onA = CloudRecords(deviceA);
+    engine::BackendLoginResult held = OnServer(player);
+    for (const auto& [key, text] : onA) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(held.userData.contains(key));
+        EXPECT_EQ(held.userData[key].value, text);
+    }
+
+    fs::copy_file(deviceA / "credentials.json", deviceB / "credentials.json");
+    ASSERT_EQ(Run("cloud-save-conflict.jsonl", deviceB, "b-conflict.log"), 0) << Read("b-conflict.log");
+    ASSERT_NE(Read("b-conflict.log").find("the cloud progress is kept"), std::string::npos)
+        << Read("b-conflict.log");
+    engine::json::Value kept = engine::json::Parse(Read("kept-cloud-prefs.json"));
+    for (const auto& [key, text] : onA) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(kept.contains(key));
+        EXPECT_EQ(kept[key].get<std::string>(), text);
+    }
+    // And B's board is A's: every cell A saved holds the same item on B's screen.
+    ASSERT_EQ(Run("cloud-save-board-after.jsonl", deviceB, "b-board.log"), 0) << Read("b-board.log");
+    engine::json::Value boardA = engine::json::Parse(onA.at("GamePlayDataManager"));
+    engine::json::Value boardB = engine::json::Parse(
+        engine::json::Parse(Read("board-after-prefs.json"))["GamePlayDataManager"].get<std::string>());
+    EXPECT_EQ(boardB["COREGAME_BOARD_DATA_KEY"]["BoardData"], boardA["COREGAME_BOARD_DATA_KEY"]["BoardData"]);
+    EXPECT_EQ(boardB["COREGAME_LEVEL_DATA_KEY"]["levelData"], boardA["COREGAME_LEVEL_DATA_KEY"]["levelData"]);
 }
 
 }  // namespace

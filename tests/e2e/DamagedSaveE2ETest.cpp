@@ -71,6 +71,7 @@ TEST_F(DamagedSaveE2ETest, ABoardWithUnusableRecordsOpensWithEveryOtherItemAgain
     ASSERT_GE(before.size(), 3u);
     auto first = before.begin();
     auto second = std::next(first);
+    auto third = std::next(second);
 
     // A content update made the first id another kind; the second was saved as a source.
     engine::json::Value saved = engine::json::Parse(engine::Prefs::GetString("GamePlayDataManager"));
@@ -85,6 +86,9 @@ TEST_F(DamagedSaveE2ETest, ABoardWithUnusableRecordsOpensWithEveryOtherItemAgain
         R"({"itemId":")" + second->second + R"(","itemType":)" + otherKind(second->first, 2, 9) + "}";
     board[std::to_string(first->first)] = kindMismatch;
     board[std::to_string(second->first)] = savedAsSource;
+    // A kind no content knows (an item from a newer version, or a damaged number).
+    std::string unknownKind = R"({"itemId":")" + third->second + R"(","itemType":99})";
+    board[std::to_string(third->first)] = unknownKind;
     board["abc"] = "x";
     engine::Prefs::SetString("GamePlayDataManager", engine::json::Dump(saved));
 
@@ -96,6 +100,7 @@ TEST_F(DamagedSaveE2ETest, ABoardWithUnusableRecordsOpensWithEveryOtherItemAgain
         EXPECT_EQ(engine::Prefs::GetString(cells + std::to_string(first->first) + ".damaged"), kindMismatch);
         EXPECT_EQ(engine::Prefs::GetString(cells + std::to_string(second->first) + ".damaged"),
                   savedAsSource);
+        EXPECT_EQ(engine::Prefs::GetString(cells + std::to_string(third->first) + ".damaged"), unknownKind);
         EXPECT_EQ(engine::Prefs::GetString(cells + "abc.damaged"), "\"x\"");
     }
 }

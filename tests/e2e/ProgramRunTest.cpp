@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "engine/files/DataFolderLock.h"
 #include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
@@ -113,13 +115,14 @@ TEST_F(ProgramRunTest, CommandLineHelpVersionAndMistakes) {
 // The display and desktop-bus libraries keep a few allocations to the end, so
 // a sanitizer build checks this child for memory errors but not for leaks.
 TEST_F(ProgramRunTest, WindowOpensRunsAndClosesCleanlyUnderAVirtualDisplay) {
-    if (Shell("command -v xvfb-run >/dev/null && xvfb-run -a true").status != 0)
+    if (Shell(Quote(BLOOMVALE_VIRTUAL_DISPLAY) + " true").status != 0)
         GTEST_SKIP() << "no virtual display server can start here";
-    std::string run =
-        "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy xvfb-run -a sh -c '\"$0\" "
-        "--data-dir \"$1\" & pid=$!; sleep 2; "
-        "kill -TERM $pid; wait $pid' " +
-        Quote(BLOOMVALE_BINARY) + " " + Quote((folder / "data").string());
+    std::string run = "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy " +
+                      Quote(BLOOMVALE_VIRTUAL_DISPLAY) +
+                      " sh -c '\"$0\" "
+                      "--data-dir \"$1\" & pid=$!; sleep 2; "
+                      "kill -TERM $pid; wait $pid' " +
+                      Quote(BLOOMVALE_BINARY) + " " + Quote((folder / "data").string());
     Outcome window = Shell(run);
     EXPECT_EQ(window.status, 0) << window.output;
 }
@@ -127,16 +130,16 @@ TEST_F(ProgramRunTest, WindowOpensRunsAndClosesCleanlyUnderAVirtualDisplay) {
 // A script replayed in the window reports like a headless one: its shots are
 // written up to the failing line, which the exit status and message name.
 TEST_F(ProgramRunTest, AScriptInTheWindowExitsWithItsStatus) {
-    if (Shell("command -v xvfb-run >/dev/null && xvfb-run -a true").status != 0)
+    if (Shell(Quote(BLOOMVALE_VIRTUAL_DISPLAY) + " true").status != 0)
         GTEST_SKIP() << "no virtual display server can start here";
     std::string script = Script(
         "{\"op\":\"frames\",\"count\":3}\n{\"op\":\"screenshot\",\"file\":\"shots/first.png\"}\n"
         "{\"op\":\"tap\",\"path\":\"Demo/Canvas/Missing\"}\n{\"op\":\"frames\",\"count\":2}\n");
-    Outcome failed =
-        Shell("cd " + Quote(folder.Path().string()) +
-              " && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy xvfb-run -a " +
-              Quote(BLOOMVALE_BINARY) + " --script " + Quote(script) + " --data-dir " +
-              Quote((folder / "data").string()) + " --seed 1 --clock 2024-01-01T00:00:00Z");
+    Outcome failed = Shell("cd " + Quote(folder.Path().string()) +
+                           " && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy " +
+                           Quote(BLOOMVALE_VIRTUAL_DISPLAY) + " " + Quote(BLOOMVALE_BINARY) + " --script " +
+                           Quote(script) + " --data-dir " + Quote((folder / "data").string()) +
+                           " --seed 1 --clock 2024-01-01T00:00:00Z");
     EXPECT_EQ(failed.status, 1) << failed.output;
     EXPECT_NE(failed.output.find("script line 3"), std::string::npos) << failed.output;
     std::string png = engine::Files::ReadAll(folder / "shots/first.png").value_or("");
@@ -147,16 +150,53 @@ TEST_F(ProgramRunTest, AScriptInTheWindowExitsWithItsStatus) {
 // The box waits for the player, so a time-out ending the run means it stands
 // on the display; where the desktop offers no box the reason is logged.
 TEST_F(ProgramRunTest, AStartUpFailureInTheWindowIsAlsoShownInAMessageBox) {
-    if (Shell("command -v xvfb-run >/dev/null && xvfb-run -a true").status != 0)
+    if (Shell(Quote(BLOOMVALE_VIRTUAL_DISPLAY) + " true").status != 0)
         GTEST_SKIP() << "no virtual display server can start here";
-    Outcome failed = Shell("SDL_AUDIODRIVER=dummy timeout 4 xvfb-run -a " + Quote(BLOOMVALE_BINARY) +
-                           " --content no-such-folder --data-dir " + Quote((folder / "data").string()));
+    Outcome failed = Shell("SDL_AUDIODRIVER=dummy timeout 4 " + Quote(BLOOMVALE_VIRTUAL_DISPLAY) + " " +
+                           Quote(BLOOMVALE_BINARY) + " --content no-such-folder --data-dir " +
+                           Quote((folder / "data").string()));
     EXPECT_NE(failed.output.find("bloomvale: the content folder 'no-such-folder' does not exist"),
               std::string::npos)
         << failed.output;
     bool boxShown = failed.status == 124;
     bool boxRefused = failed.output.find("cannot show the error in a message box") != std::string::npos;
     EXPECT_TRUE(boxShown || boxRefused) << failed.status << "\n" << failed.output;
+}
+
+// A second game on a folder another one holds stops before it opens a saved
+// file, says why (in the window also in a box), and the first keeps its saves.
+TEST_F(ProgramRunTest, ASecondGameOnAHeldDataFolderStopsAndChangesNothing) {
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directories(data);
+    engine::DataFolderLock first;  // this test process stands in for the running game
+    std::string problem;
+    ASSERT_TRUE(first.Acquire(data, problem)) << problem;
+
+    std::string script = Script("{\"op\":\"frames\",\"count\":3}\n");
+    Outcome second = Program(Headless(script));
+    EXPECT_EQ(second.status, 1) << second.output;
+    EXPECT_NE(
+        second.output.find("bloomvale: the data folder '" + data.string() +
+                           "' is in use by another running game (process " + std::to_string(getpid()) + ")"),
+        std::string::npos)
+        << second.output;
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite3"));
+
+    if (Shell(Quote(BLOOMVALE_VIRTUAL_DISPLAY) + " true").status == 0) {
+        Outcome window = Shell("SDL_AUDIODRIVER=dummy timeout 4 " + Quote(BLOOMVALE_VIRTUAL_DISPLAY) + " " +
+                               Quote(BLOOMVALE_BINARY) + " --data-dir " + Quote(data.string()));
+        EXPECT_NE(window.output.find("is in use by another running game"), std::string::npos)
+            << window.output;
+        bool boxShown = window.status == 124;
+        bool boxRefused = window.output.find("cannot show the error in a message box") != std::string::npos;
+        EXPECT_TRUE(boxShown || boxRefused) << window.status << "\n" << window.output;
+        EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite3"));
+    }
+
+    first.Release();  // the first game quit: the folder is free again
+    Outcome next = Program(Headless(script));
+    EXPECT_EQ(next.status, 0) << next.output;
+    EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite3"));
 }
 
 }  // namespace

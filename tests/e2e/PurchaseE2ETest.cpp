@@ -194,6 +194,20 @@ TEST_F(PurchaseE2ETest, APaymentCreditedButNotFinishedIsOnlyFinishedAtTheNextSta
     EXPECT_EQ(StarterCount(), 1);
     harness->RunGameSeconds(1.0);
     EXPECT_TRUE(Store().UnfinishedTransactions().empty());
+
+    // Starts go by with the payment no longer listed; then the store lists it
+    // once more (a finish it lost again): it is finished, never credited again.
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        SCOPED_TRACE(cycle);
+        Start();
+        harness.reset();
+        fs::copy_file(kept, storeFile, fs::copy_options::overwrite_existing);
+        Start();
+        harness->RunGameSeconds(1.0);
+        EXPECT_EQ(Gems(), gems + kStarterGems);
+        EXPECT_EQ(StarterCount(), 1);
+        EXPECT_TRUE(Store().UnfinishedTransactions().empty());
+    }
 }
 
 TEST_F(PurchaseE2ETest, APurchaseAnsweredAfterItsViewClosedStillCreditsOnce) {

@@ -258,6 +258,37 @@ TEST_F(ScreenScriptsE2ETest, OutOfEnergyAnAdClosedEarlyPaysNothingAndOneWatchedT
         << Tail();  // all but the first
 }
 
+/// The wallet's energy in a prefs dump of the script (a device-only part of the wallet); -1 when absent.
+int EnergyIn(const fs::path& prefsFile) {
+    std::ifstream in(prefsFile);
+    engine::json::Value prefs = engine::json::Parse(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    if (!prefs.contains("PlayerNotSyncData")) return -1;
+    engine::json::Value local = engine::json::Parse(prefs["PlayerNotSyncData"].get<std::string>());
+    engine::json::Value wallet = engine::json::Parse(local.value("CurrencyDataManager", "{}"));
+    engine::json::Value energy = engine::json::Parse(wallet.value("EnergySystemEnergy", "{}"));
+    return energy.contains("Energy") ? energy["Energy"].value("value", -1) : -1;
+}
+
+// A game that ends between "Reward earned!" and the player's close pays the
+// reward at the next start, once: the reward was kept in the frame it was earned.
+TEST_F(ScreenScriptsE2ETest, AnAdRewardEarnedBeforeTheGameEndedIsPaidOnceAtTheNextStart) {
+    PrepareOutOfEnergy(data / "save");
+    ASSERT_EQ(RunScript("ad-reward-before-close.jsonl"), 0) << Tail();
+    ExpectShots({"ad-earned-not-closed.png"});
+    ASSERT_TRUE(ActiveInTree("ad-earned-tree.json", "AdOverlayCanvas/SimulatedAd"));
+    EXPECT_EQ(EnergyIn(data / "ad-earned-prefs.json"), 0);  // not paid before the close
+    ASSERT_EQ(RunScript("ad-reward-next-start.jsonl"), 0) << Tail();
+    ExpectShots({"ad-paid-next-start.png"});
+    const int paid = EnergyIn(data / "ad-next-start-prefs.json");
+    EXPECT_EQ(paid, 20) << Tail();  // the day's first ad energy
+    EXPECT_NE(log.find("paid the reward of an ad watched before the game closed"), std::string::npos)
+        << Tail();
+    ASSERT_EQ(RunScript("ad-reward-next-start.jsonl"), 0) << Tail();  // and only once
+    EXPECT_EQ(EnergyIn(data / "ad-next-start-prefs.json"), paid);
+    EXPECT_EQ(log.find("paid the reward of an ad watched"), std::string::npos) << Tail();
+}
+
 /// The storage popup's grid entries in a tree dump, in order: each one's name and screen corner.
 std::vector<std::pair<std::string, std::pair<float, float>>> StorageEntries(const fs::path& file) {
     std::ifstream in(file);

@@ -126,7 +126,8 @@ TEST_F(StartupE2ETest, RestartComesBackThroughSceneTwoWithEverySingletonRegister
     EXPECT_NE(game::GameManager::Instance(), nullptr);
     EXPECT_NE(game::MainDataManager::Instance(), nullptr);
     EXPECT_NE(game::StackHandler::Instance(), nullptr);
-    EXPECT_EQ(game::GameManager::MetaCurrentTaskCost, 60);  // not the 50 from before: the first task's cost again
+    EXPECT_EQ(game::GameManager::MetaCurrentTaskCost,
+              60);                              // not the 50 from before: the first task's cost again
     EXPECT_EQ(game::DataManager::Coin(), 100);  // the store stayed
     EXPECT_EQ(engine::SceneManager::GetSceneByBuildIndex(game::SceneManager::kRestartScene), nullptr);
 }

@@ -25,7 +25,8 @@ constexpr int kSeed = 5;
 constexpr const char* kClock = "2024-05-01T08:00:00Z";
 
 bool VirtualDisplayStarts() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1 && xvfb-run -a true >/dev/null 2>&1") == 0;
+    return std::system(("'" + std::string(BLOOMVALE_VIRTUAL_DISPLAY) + "' true >/dev/null 2>&1").c_str()) ==
+           0;
 }
 
 /// Scenario 1 played up to its reveal: the room's four tasks and the character's two.
@@ -43,11 +44,10 @@ void SeedAtTheReveal(const fs::path& folder) {
 ScriptRun RunInWindow(const std::string& script, const fs::path& folder) {
     const fs::path file = fs::path(BLOOMVALE_SOURCE_CONTENT).parent_path() / "tests/scripts" / script;
     const std::string command = "cd '" + folder.string() +
-                                "' && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy "
-                                "xvfb-run -a '" +
-                                BLOOMVALE_BINARY + "' --script '" + file.string() +
-                                "' --data-dir save --content '" + BLOOMVALE_SOURCE_CONTENT + "' --seed " +
-                                std::to_string(kSeed) + " --clock " + kClock + " --settings '" +
+                                "' && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy '" +
+                                BLOOMVALE_VIRTUAL_DISPLAY + "' '" + BLOOMVALE_BINARY + "' --script '" +
+                                file.string() + "' --data-dir save --content '" + BLOOMVALE_SOURCE_CONTENT +
+                                "' --seed " + std::to_string(kSeed) + " --clock " + kClock + " --settings '" +
                                 WriteNoTutorialSettings(folder) + "' > run.log 2>&1";
     ScriptRun run;
     run.status = std::system(command.c_str());

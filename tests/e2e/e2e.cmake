@@ -7,6 +7,7 @@ if(TARGET test_e2e)
   target_link_libraries(test_e2e PRIVATE bloomvale_app engine_runner)
   target_compile_definitions(test_e2e PRIVATE BLOOMVALE_BINARY="$<TARGET_FILE:bloomvale>"
                                               BLOOMVALE_BACKEND_BINARY="$<TARGET_FILE:bloomvale_backend>"
-                                              BLOOMVALE_SOURCE_CONTENT="${PROJECT_SOURCE_DIR}/content")
+                                              BLOOMVALE_SOURCE_CONTENT="${PROJECT_SOURCE_DIR}/content"
+                                              BLOOMVALE_VIRTUAL_DISPLAY="${PROJECT_SOURCE_DIR}/tests/support/virtual-display.sh")
   add_dependencies(test_e2e bloomvale bloomvale_backend)
 endif()

@@ -5,10 +5,16 @@
 #include "engine/content/ContentFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/prefs/Prefs.h"
 #include "game/MainGame/Ad/MediationAd.h"
 #include "game/MainGame/Analytics/AdAnalytics.h"
+#include "game/MainGame/Constants/PrefsKeys.h"
+#include "game/MainGame/DataManagement/MainDataManager.h"
+#include "game/MainGame/DataManagement/PersistantVariable.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/BaseTaskTriggerData.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/Reward/RewardPlayerData.h"
 #include "game/MainGame/UI/Loading/BufferingScreen.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
@@ -49,6 +55,7 @@ void AdManager::Awake() {
 
 void AdManager::Start() {
     if (!IsRegisteredInstance()) return;
+    if (engine::Prefs::HasKey(PrefsKeys::PENDING_AD_REWARD)) StartCoroutine(PayPendingReward());
     BaseAd* provider = ads.Get();
     if (!IsAdEnable || provider == nullptr) {
         if (IsAdEnable) engine::Log::Error("ads: AdManager has no ad provider on its object");
@@ -109,6 +116,7 @@ void AdManager::ShowRewardAd(Request request) {
     }
     engine::Weak<AdManager> weak(this);
     const std::string name = request.adName;
+    showingRewards_ = request.data.walletRewards;
     provider->ShowRewardedVideo(
         [weak, request](bool success) {
             if (AdManager* manager = weak.Get()) manager->OnCompleted(request, success);
@@ -135,7 +143,41 @@ void AdManager::ShowInterstitialAd(Request request) {
         name, [request] { OnEnded(request); });
 }
 
+void AdManager::OnRewardEarned() {
+    if (showingRewards_.empty()) return;
+    std::vector<RewardPlayerData> pending;
+    for (const RewardData& reward : showingRewards_)
+        pending.push_back(reward.ToPlayerData());
+    PersistantVariable<std::vector<RewardPlayerData>>(PrefsKeys::PENDING_AD_REWARD).SetValue(pending);
+    engine::Log::Info("ads: the reward is earned and kept until it is paid");
+}
+
+void AdManager::ClearPendingReward() {
+    if (engine::Prefs::HasKey(PrefsKeys::PENDING_AD_REWARD))
+        engine::Prefs::DeleteKey(PrefsKeys::PENDING_AD_REWARD);
+}
+
+engine::Routine AdManager::PayPendingReward() {
+    engine::WaitUntil walletReady([] {
+        MainDataManager* saves = MainDataManager::Instance();
+        return saves != nullptr && saves->IsLoaded() && DataManager::Instance() != nullptr;
+    });
+    co_await walletReady;
+    std::vector<RewardPlayerData> pending =
+        PersistantVariable<std::vector<RewardPlayerData>>(PrefsKeys::PENDING_AD_REWARD).Value();
+    std::vector<RewardData> rewards;
+    for (const RewardPlayerData& reward : pending)
+        if (reward.quantity > 0) rewards.emplace_back(reward);
+    // The payment and the clearing are one commit: paid once, whatever happens next.
+    if (DataManager* wallet = DataManager::Instance()) wallet->AddRewardValue(rewards, true);
+    ClearPendingReward();
+    engine::Log::Info("ads: paid the reward of an ad watched before the game closed");
+}
+
 void AdManager::OnCompleted(const Request& request, bool success) {
+    if (request.type == AdType::RewardedAd) showingRewards_.clear();
+    // The completion pays it now: the kept copy goes in the same commit.
+    ClearPendingReward();
     if (!success) {
         // Only a paid-out ad counts for the daily tasks: a failure raises nothing.
         RunOnce(request.data.adFailedAction, "failure action");
@@ -147,6 +189,8 @@ void AdManager::OnCompleted(const Request& request, bool success) {
 }
 
 void AdManager::OnEnded(const Request& request) {
+    if (AdManager* manager = Instance()) manager->showingRewards_.clear();
+    ClearPendingReward();
     engine::Log::Info("ads: the ad for " + request.adName + " ended without its reward");
     RunOnce(request.data.adClosedAction, "closed action");
 }

@@ -57,6 +57,10 @@ public:
     static void LogAdCompleteAnalyticsEvent(const std::string& placementName, const std::string& location,
                                             AdType type);
 
+    /// The ad showing now has earned its reward: its wallet rewards are saved
+    /// as pending in this frame's commit, and paid once, at the close or at the next start.
+    void OnRewardEarned();
+
     /// Reads IsAdEnable; throws engine::ContentError.
     void LoadContent(const engine::ContentFile& file);
 
@@ -79,9 +83,13 @@ private:
     void OnCompleted(const Request& request, bool success);
     static void OnEnded(const Request& request);
     engine::Routine WaitAndForceHideBuffering();
+    /// Pays a reward earned before the game closed, once the wallet is loaded.
+    engine::Routine PayPendingReward();
+    static void ClearPendingReward();
     void Initialize();
 
     ADTrackingRemoteConfig aDTrackingRemoteConfig;
+    std::vector<RewardData> showingRewards_;  // the wallet rewards of the rewarded ad on screen
     static inline int shownCount_ = 0;
 };
 

@@ -170,6 +170,7 @@ void MediationAd::InitializeRewardedAds() {
     }));
     events_.push_back(service.onAdReceivedReward.Add([weak](engine::AdInfo) {
         if (MediationAd* ads = weak.Get()) ads->isWatchRewardedAdSuccess = true;
+        if (AdManager* manager = AdManager::Instance()) manager->OnRewardEarned();
     }));
     LoadRewardedVideo();
 }

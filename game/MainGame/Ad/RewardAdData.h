@@ -2,8 +2,10 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/MainGame/Ad/RewardAdPlaceType.h"
+#include "game/MainGame/Reward/RewardData.h"
 
 namespace game {
 
@@ -19,6 +21,10 @@ struct RewardAdData {
     /// The ad was shown but ended without its reward (closed early, or it could
     /// not be displayed): put back what the request took away. May be empty.
     std::function<void()> adClosedAction;
+    /// What adCompletedAction pays into the wallet, when it is the wallet's.
+    /// Saved the moment the ad says its reward is earned, so a game killed
+    /// before the close pays it at the next start; empty: nothing kept.
+    std::vector<RewardData> walletRewards;
     std::pair<std::string, std::string> keyValuePair;  // extra analytics detail, may be empty
     std::string location;                              // the analytics location
 };

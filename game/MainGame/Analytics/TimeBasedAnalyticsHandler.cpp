@@ -46,8 +46,9 @@ void TimeBasedAnalyticsHandler::Init() {
 }
 
 void TimeBasedAnalyticsHandler::LoadSessionData() {
-    // A damaged record is logged and replaced by a new one.
-    sessionData = engine::json::ReadOr<SessionData>(engine::Prefs::GetString(SessionDataKey, ""));
+    // A damaged record is logged and kept aside, and a new one takes its place.
+    sessionData =
+        engine::json::ReadOr<SessionData>(engine::Prefs::GetString(SessionDataKey, ""), {}, SessionDataKey);
 }
 
 void TimeBasedAnalyticsHandler::UpdatePlayTime() {

@@ -299,7 +299,11 @@ void BackendManager::SaveData() {
     }
     if (waitingForChoice_) return;  // the player chooses first
     PackLocalSaveData();
-    if (serverSaveQueueConfigs.empty()) return;
+    if (serverSaveQueueConfigs.empty() && keysToRemove_.empty()) {
+        engine::Log::Info("[CloudSave] nothing changed since the last upload");
+        if (!uploadRun_.Running()) StartTimerForNextSave();
+        return;
+    }
     if (uploadRun_.Running()) {
         runAgain_ = true;
         return;
@@ -314,6 +318,15 @@ void BackendManager::PackLocalSaveData() {
 
 void BackendManager::AddToSaveQueue(const std::string& key, const std::string& text) {
     if (CloudSaveSet::IsNothing(text)) return;
+    auto held = onServer_.find(key);
+    if (held != onServer_.end() && held->second == text) {
+        // Already there: a change queued before and undone since must not go up.
+        for (ServerSaveQueueConfig& batch : serverSaveQueueConfigs)
+            batch.data.erase(key);
+        std::erase_if(serverSaveQueueConfigs,
+                      [](const ServerSaveQueueConfig& batch) { return batch.data.empty(); });
+        return;
+    }
     for (ServerSaveQueueConfig& batch : serverSaveQueueConfigs) {
         if (!batch.IsContainKey(key)) continue;
         batch.UpdateValue(key, text);
@@ -358,6 +371,11 @@ engine::Routine BackendManager::UpdateBackendData() {
     }
     StartTimerForNextSave();
     if (success) {
+        for (const ServerSaveQueueConfig& batch : sent)
+            for (const auto& [key, text] : batch.data)
+                onServer_[key] = text;
+        for (const std::string& key : keysToRemove_)
+            onServer_.erase(key);
         RemoveSent(sent);
         keysToRemove_.clear();
         engine::Log::Info("Data saved successfully");
@@ -470,6 +488,9 @@ engine::Routine BackendManager::WaitForEmptyQueue(std::function<void()> action) 
 
 void BackendManager::CheckDataConflict(const engine::BackendLoginResult& result, int threshold, bool check) {
     serverDataVersion = static_cast<float>(result.dataVersion);
+    onServer_.clear();
+    for (const auto& [key, record] : result.userData)
+        onServer_[key] = record.value;
     // A new login's copy replaces whatever choice was still open.
     waitingForChoice_ = false;
     if (DataConflictView* open = GameplayUIManager::TryGetView<DataConflictView>(); open && open->IsActive())
@@ -500,6 +521,9 @@ void BackendManager::OnUploadConflict() {
             return;
         }
         manager->serverDataVersion = static_cast<float>(answer.value.dataVersion);
+        manager->onServer_.clear();
+        for (const auto& [key, record] : answer.value.userData)
+            manager->onServer_[key] = record.value;
         if (answer.value.lastWriterInstallId == DeviceManager::GetDeviceID()) {
             // The newer version is this install's own write whose answer was lost: no one to ask.
             engine::Log::Info("[CloudSave] the server's copy is this install's own: saving again");
@@ -549,6 +573,16 @@ void BackendManager::SaveCloudDataToLocal(const CloudSaveSet::ServerData& server
         engine::Log::Warning("[CloudSave] the cloud copy does not read: " + problem);
         if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
             toasts->PlayImageToastMessageAnimation(engine::Vector3{}, nullptr, kCloudCopyUnreadable);
+        // The choice stays open: asked again once the dialog has finished closing,
+        // or its close would hide the dialog shown anew.
+        waitingForChoice_ = true;
+        DataConflictView* closing = GameplayUIManager::TryGetView<DataConflictView>();
+        if (closing != nullptr && closing->IsActive()) {
+            closing->RegisterOnHideComplete([weak = engine::Weak<BackendManager>(this), serverData] {
+                if (BackendManager* manager = weak.Get()) manager->ShowDataConflictView(serverData);
+            });
+            return;
+        }
         ShowDataConflictView(serverData);
         return;
     }

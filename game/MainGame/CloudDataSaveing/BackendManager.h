@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +139,10 @@ private:
     bool runAgain_ = false;                  // SaveData was asked for during a run
     bool waitingForChoice_ = false;          // the conflict dialog is up or coming
     std::vector<std::string> keysToRemove_;  // server keys the local progress lacks; go with the next run
+    // The text the server holds for each key, as far as this run knows (what it
+    // read at the login or sent since): an unchanged record is not sent again,
+    // so an idle device does not raise the version another device checks.
+    std::map<std::string, std::string> onServer_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/Prefs.h"
 #include "game/MainGame/Constants/PrefsKeys.h"
+#include "game/MainGame/DataManagement/GameData.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/DataManagement/OrderedTextMap.h"
 
@@ -26,6 +27,27 @@ std::string ReadsManagerText(std::string_view text) {
         const OrderedTextMap sections = OrderedTextMap::Parse(text);
         for (const auto& [section, json] : sections.Entries())
             engine::json::Parse(json);
+        return "";
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+/// The board side's synced part: an object of save-strategy entries, each the
+/// strategy's record (board, storage, order level) or null, as the game saves it.
+std::string ReadsGameData(std::string_view text) {
+    try {
+        engine::json::Value root = engine::json::Parse(text);
+        if (!root.is_object()) throw engine::json::JsonError("", "is not an object");
+        for (const auto& [strategy, entry] : root.items()) {
+            if (entry.is_null()) continue;
+            try {
+                engine::json::FromValue<GameData>(entry);
+            } catch (const engine::json::JsonError& error) {
+                throw engine::json::JsonError(engine::json::detail::JoinField(strategy, error.Field()),
+                                              error.Reason());
+            }
+        }
         return "";
     } catch (const std::exception& error) {
         return error.what();
@@ -70,7 +92,7 @@ std::string ReadsWallet(std::string_view text) {
 const std::vector<CloudSaveSet::Row>& CloudSaveSet::Rows() {
     static const std::vector<Row> rows = {
         {PrefsKeys::Sync_Currency, &ReadsWallet, true},
-        {PrefsKeys::Sync_PlayerData, &ReadsManagerText, true},
+        {PrefsKeys::Sync_PlayerData, &ReadsGameData, true},
         {PrefsKeys::BONUS_BANK_PLAYER_DATA, &Reads<BonusBankPlayerData>, false},
         {PrefsKeys::DAILY_TASK_PLAYER_DATA, &Reads<DailyTaskSystemPlayerData>, false},
         {PrefsKeys::DAILY_DEALS, &Reads<std::vector<LocalDealPlayerData>>, false},

@@ -27,6 +27,16 @@ std::string DeviceManager::GetDeviceID() {
     while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back())))
         id.pop_back();
     if (LooksLikeId(id)) return id;
+    std::error_code ignored;
+    if (std::filesystem::exists(file, ignored)) {
+        // Another id means another install to the backend: keep the old text for whoever looks into it.
+        std::filesystem::path kept = file.string() + ".damaged";
+        std::filesystem::rename(file, kept, ignored);
+        engine::Log::Error("[Device] the install id in '" + file.string() + "' does not read; kept as '" +
+                           kept.filename().string() + "' and replaced by a new one");
+    } else {
+        engine::Log::Info("[Device] a new install id for this data folder");
+    }
     id = engine::Secrets::RandomHex(16);
     if (!engine::Files::WriteAtomically(file, id)) {
         engine::Log::Error("[Device] the install id cannot be kept");

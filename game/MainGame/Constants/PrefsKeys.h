@@ -50,6 +50,7 @@ struct PrefsKeys final {
     // Store purchases on their way to the wallet; device-only, never uploaded.
     static constexpr const char* PURCHASE_INTENTS = "PurchaseIntents";
     static constexpr const char* DELIVERED_PURCHASES = "DeliveredPurchases";
+    static constexpr const char* PENDING_AD_REWARD = "PendingAdReward";  // earned, not yet paid
     static constexpr const char* SOURCE_COOLDOWN_NOTIFICATION_DATA_KEY = "SourceCoolDownNotificationData";
 };
 

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "engine/prefs/Prefs.h"
 
 namespace game {
@@ -22,6 +23,18 @@ std::string BackupKeyFor(std::string_view key, std::string_view text) {
         if (keptText != nullptr && *keptText == text) return candidate;
     }
 }
+
+// Saved texts the shared JSON readers could not read whole come here.
+void KeepFromReader(std::string_view owner, std::string_view text, std::string_view reason) {
+    if (engine::Prefs::Current() == nullptr) {
+        engine::Log::Error("saves: '" + std::string(owner) + "' does not read (" + std::string(reason) +
+                           ") and no store is open to keep it");
+        return;
+    }
+    DamagedSave::Keep(owner, text, reason);
+}
+
+const bool keeperInstalled = (engine::json::SetDamageKeeper(&KeepFromReader), true);
 
 }  // namespace
 

@@ -36,6 +36,8 @@ public:
     static constexpr const char* NotSyncDataKey = "PlayerNotSyncData";
     static constexpr const char* LegacySyncDataKey = "PlayerSyncData";
 
+    bool IsLoaded() const { return loaded_; }  // every data manager has its saved data
+
     /// One part of one data manager changed; it is rebuilt at the next save.
     void MarkDirty(const IDataManager& manager, bool synced);
     /// The one save entry point: rebuilds the marked parts and writes every key

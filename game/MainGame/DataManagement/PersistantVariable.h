@@ -42,6 +42,11 @@ public:
         return std::is_same_v<U, std::string> || std::is_same_v<U, std::optional<std::string>>;
     }
 
+    template <class U>
+    static constexpr bool IsOptional() {
+        return engine::json::detail::IsOptional<U>::value;
+    }
+
     static bool HasKey(std::string_view key) { return engine::Prefs::HasKey(key); }
 
     /// The stored value, or the default while the key is absent. A stored text
@@ -57,14 +62,18 @@ public:
             return T(engine::Prefs::GetString(_key));
         } else {
             std::optional<std::string> text = DamagedSave::StoredText(_key);
-            if (!text || engine::json::IsNothing(*text)) return defaultValue;
-            try {
-                return engine::json::Read<T>(*text);
-            } catch (const std::exception& error) {
-                // Kept aside before the feature's fresh record is saved over it.
-                DamagedSave::Keep(_key, *text, error.what());
+            if (!text) return defaultValue;
+            // Our writes never leave an empty text, nor null for a value that cannot be absent.
+            if (engine::json::IsNothing(*text) && !(IsOptional<T>() && !text->empty())) {
+                DamagedSave::Keep(_key, *text, text->empty() ? "is empty" : "is null");
                 return defaultValue;
             }
+            // Members that do not read keep their defaults; the whole text is kept
+            // aside before the feature saves its repaired record over it.
+            engine::json::Saved<T> saved = engine::json::ReadSaved<T>(*text, defaultValue);
+            if (saved.Damaged())
+                DamagedSave::Keep(_key, *text, engine::json::detail::JoinProblems(saved.problems));
+            return std::move(saved.value);
         }
     }
 

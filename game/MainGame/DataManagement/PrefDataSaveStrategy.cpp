@@ -12,7 +12,8 @@ void PrefDataSaveStrategy::SaveData(const PlayerGameDataManager::BoardMap& board
 std::optional<PlayerGameDataManager::BoardMap> PrefDataSaveStrategy::GetData() const {
     if (!engine::Prefs::HasKey(PrefsKeys::Data::COREGAME_BOARD_DATA_KEY)) return std::nullopt;
     return engine::json::ReadOr<std::optional<PlayerGameDataManager::BoardMap>>(
-        engine::Prefs::GetString(PrefsKeys::Data::COREGAME_BOARD_DATA_KEY));
+        engine::Prefs::GetString(PrefsKeys::Data::COREGAME_BOARD_DATA_KEY), {},
+        PrefsKeys::Data::COREGAME_BOARD_DATA_KEY);
 }
 
 }  // namespace game

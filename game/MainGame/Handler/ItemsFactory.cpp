@@ -26,6 +26,12 @@ bool ItemsFactory::TryGetReplacedItemId(const std::string& oldId, std::string& n
     return newId != oldId;
 }
 
+bool ItemsFactory::HasTemplate(game::ItemType itemType) const {
+    for (const ItemTemplate& entry : baseItems)
+        if (entry.itemType == itemType) return true;
+    return false;
+}
+
 BaseItem* ItemsFactory::GenerateItemInstance(game::ItemType itemType) {
     const ItemTemplate* chosen = nullptr;
     for (const ItemTemplate& entry : baseItems) {
@@ -68,9 +74,21 @@ BaseItem* ItemsFactory::LoadItem(const std::string& itemData, const std::string&
     }
     bool replaced = false;
     std::shared_ptr<BaseItemDataSO> definition = TryGetItemDataSO(record.itemId, replaced);
-    if (definition == nullptr) return nullptr;
+    if (definition == nullptr) {
+        SetAside(keyForDamage, itemData, "'" + record.itemId + "' is no item of this content", setAside);
+        return nullptr;
+    }
     if (record.itemType == game::ItemType::None) record.itemType = definition->itemType;
     if (replaced) return MakeFresh(record.itemId, keyForDamage, itemData, setAside);
+    if (!HasTemplate(record.itemType)) {
+        // A kind this content does not know: the record is kept, a fresh item of the id's own kind stands in.
+        SetAside(keyForDamage, itemData,
+                 "saved as kind " + std::to_string(static_cast<int>(record.itemType)) +
+                     ", which this content does not know; '" + record.itemId + "' is kind " +
+                     std::to_string(static_cast<int>(definition->itemType)),
+                 setAside);
+        return MakeFresh(record.itemId, keyForDamage, itemData, setAside);
+    }
     bool sameKind = record.itemType == definition->itemType || record.itemType == game::ItemType::Bubble;
     try {
         if (sameKind)

@@ -43,6 +43,7 @@ public:
     std::shared_ptr<BaseItemDataSO> TryGetItemDataSO(const std::string& itemId, bool& isReplaced) const;
     bool TryGetReplacedItemId(const std::string& oldId, std::string& newId) const;
     BaseItem* GenerateItemInstance(game::ItemType itemType);
+    bool HasTemplate(game::ItemType itemType) const;
 
 private:
     /// An instance of the kind, set up by setUp; destroyed again when setUp throws.

@@ -38,7 +38,8 @@ bool ExperienceLevelManager::IsLevelUpAvailable() const {
 
 int ExperienceLevelManager::ClampLevel(int level) const {
     int last = static_cast<int>(experienceLevels.size()) - 1;
-    return std::clamp(level - 1, 0, std::max(last, 0));
+    // A saved level can hold any int: clamp before counting from zero.
+    return std::clamp(level, 1, std::max(last, 0) + 1) - 1;
 }
 
 int ExperienceLevelManager::GetExperiencePoints(int level) const {

@@ -19,7 +19,7 @@ namespace {
 
 PurchaseIntentsPlayerData LoadIntents() {
     return engine::json::ReadOr<PurchaseIntentsPlayerData>(
-        engine::Prefs::GetString(PrefsKeys::PURCHASE_INTENTS));
+        engine::Prefs::GetString(PrefsKeys::PURCHASE_INTENTS), {}, PrefsKeys::PURCHASE_INTENTS);
 }
 
 void SaveIntents(const PurchaseIntentsPlayerData& intents) {
@@ -28,7 +28,7 @@ void SaveIntents(const PurchaseIntentsPlayerData& intents) {
 
 DeliveredPurchasesPlayerData LoadDelivered() {
     return engine::json::ReadOr<DeliveredPurchasesPlayerData>(
-        engine::Prefs::GetString(PrefsKeys::DELIVERED_PURCHASES));
+        engine::Prefs::GetString(PrefsKeys::DELIVERED_PURCHASES), {}, PrefsKeys::DELIVERED_PURCHASES);
 }
 
 void SaveDelivered(const DeliveredPurchasesPlayerData& delivered) {
@@ -130,22 +130,16 @@ void PurchaseFlow::DeliverUnfinished() {
     for (const engine::StoreTransaction& transaction : unfinished)
         Deliver(transaction);
     std::set<std::string> named;
-    std::vector<std::string> listed;
-    for (const engine::StoreTransaction& transaction : unfinished) {
+    for (const engine::StoreTransaction& transaction : unfinished)
         named.insert(transaction.payload);
-        listed.push_back(transaction.transactionId);
-    }
     engine::PrefsBatch batch;
     PurchaseIntentsPlayerData intents = LoadIntents();
     const std::size_t before = intents.intents.size();
     std::erase_if(intents.intents,
                   [&](const PurchaseIntent& intent) { return named.count(intent.intentId) == 0; });
     if (intents.intents.size() != before) SaveIntents(intents);
-    // A payment the store no longer lists is finished for good: its mark can go.
-    DeliveredPurchasesPlayerData delivered = LoadDelivered();
-    const std::size_t marks = delivered.transactionIds.size();
-    std::erase_if(delivered.transactionIds, [&](const std::string& id) { return !Contains(listed, id); });
-    if (delivered.transactionIds.size() != marks) SaveDelivered(delivered);
+    // The delivered marks stay for good: a store that lists a payment again
+    // (a finish it lost, a file it restored) must not credit it twice.
 }
 
 void PurchaseFlow::Deliver(const engine::StoreTransaction& transaction) {
@@ -158,8 +152,9 @@ void PurchaseFlow::Deliver(const engine::StoreTransaction& transaction) {
         if (Contains(delivered.transactionIds, transaction.transactionId)) {
             engine::Log::Info("purchase: " + transaction.transactionId +
                               " was delivered before; finishing it");
-        } else {
-            Credit(transaction, intents, delivered);
+        } else if (!Credit(transaction, intents, delivered)) {
+            if (saves != nullptr) saves->EndAction();
+            return;  // stays unfinished in the store, offered again at the next start
         }
     }
     // The wallet's write joins the same transaction (the frame's, or this action's).
@@ -167,7 +162,7 @@ void PurchaseFlow::Deliver(const engine::StoreTransaction& transaction) {
     FinishAfterCommit(transaction.transactionId);
 }
 
-void PurchaseFlow::Credit(const engine::StoreTransaction& transaction, PurchaseIntentsPlayerData& intents,
+bool PurchaseFlow::Credit(const engine::StoreTransaction& transaction, PurchaseIntentsPlayerData& intents,
                           DeliveredPurchasesPlayerData& delivered) {
     auto found =
         std::find_if(intents.intents.begin(), intents.intents.end(),
@@ -178,8 +173,14 @@ void PurchaseFlow::Credit(const engine::StoreTransaction& transaction, PurchaseI
     } else {
         // The intent is gone (a wiped save): the product's own rewards, counted by nobody.
         intent.itemName = transaction.itemName;
-        if (const StoreProductData* product = productsDataSO.Find(transaction.itemName))
-            intent.rewards = product->rewards;
+        const StoreProductData* product = productsDataSO.Find(transaction.itemName);
+        if (product == nullptr) {
+            // Finishing it now would take the payment for nothing.
+            engine::Log::Error("purchase: no record of what " + transaction.transactionId +
+                               " was for and no product \"" + transaction.itemName + "\"; it stays pending");
+            return false;
+        }
+        intent.rewards = product->rewards;
         engine::Log::Warning("purchase: no record of what " + transaction.transactionId +
                              " was for; crediting \"" + transaction.itemName + "\"'s own rewards");
     }
@@ -203,6 +204,7 @@ void PurchaseFlow::Credit(const engine::StoreTransaction& transaction, PurchaseI
     SaveIntents(intents);
     engine::Log::Info("purchase: delivered " + transaction.transactionId + " (\"" + transaction.itemName +
                       "\")");
+    return true;
 }
 
 void PurchaseFlow::FinishAfterCommit(const std::string& transactionId) {

@@ -75,7 +75,8 @@ private:
                   const std::function<void(const std::string&)>& onFailed);
     /// Credits the payment unless it was credited before; finishes it after the commit.
     void Deliver(const engine::StoreTransaction& transaction);
-    void Credit(const engine::StoreTransaction& transaction, PurchaseIntentsPlayerData& intents,
+    /// False, with nothing credited, when neither the intent nor the product says what it buys.
+    bool Credit(const engine::StoreTransaction& transaction, PurchaseIntentsPlayerData& intents,
                 DeliveredPurchasesPlayerData& delivered);
     static void FinishAfterCommit(const std::string& transactionId);
     static std::map<std::string, FeatureDelivery>& Features();

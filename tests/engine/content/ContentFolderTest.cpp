@@ -87,7 +87,7 @@ TEST_F(ContentFolderTest, ReadFieldNamesAMissingOrNestedField) {
         return "no error";
     };
     EXPECT_EQ(messageOf([&] { file.ReadField<Table>("table"); }),
-              "Story/Pack: field 'table.costs' type must be number, but is string");
+              "Story/Pack: field 'table.costs' must be a number, but is string");
     EXPECT_EQ(messageOf([&] { file.ReadField<int>("chapters"); }), "Story/Pack: field 'chapters' is missing");
     EXPECT_EQ(messageOf([] {
                   ContentFile::FromText("Story/Broken", "{");

@@ -130,18 +130,19 @@ TEST(JsonTest, MalformedTextIsLoggedAndGivesTheFallback) {
     struct Case {
         const char* text;
         const char* reason;
+        int x;  // a text that does not read gives the fallback; a bad member its own default
     } cases[] = {
-        {R"({"x":1)", "syntax error"},
-        {R"({"x":"one"})", "field 'x'"},
-        {R"([1,2])", "must be an object"},
-        {R"({"inner":{"count":"many"}})", "field 'inner.count'"},
+        {R"({"x":1)", "syntax error", 77},
+        {R"({"x":"one"})", "field 'x'", 0},
+        {R"([1,2])", "must be an object", 77},
+        {R"({"inner":{"count":"many"}})", "field 'inner.count'", 0},
     };
     Sample fallback;
     fallback.x = 77;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         LogCapture log;
-        EXPECT_EQ(ReadOr<Sample>(c.text, fallback).x, 77);
+        EXPECT_EQ(ReadOr<Sample>(c.text, fallback).x, c.x);
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.reason));
         Sample untouched = fallback;
         EXPECT_FALSE(TryRead(c.text, untouched));
@@ -193,6 +194,91 @@ TEST(JsonTest, BadMapKeysAndValueTextsNameTheField) {
             EXPECT_EQ(error.Field(), c.field);
         }
     }
+}
+
+// Saved text the player's device holds can be broken in any of these ways. A
+// member that cannot be read keeps its default and is named, the rest of the
+// record still loads, and the whole text goes to the keeper, never silently
+// replaced; a number is never wrapped or cut into a new value.
+TEST(JsonTest, EveryDamagedSavedValueIsNamedKeptAsideAndTheRestStillReads) {
+    struct Case {
+        std::string text;
+        const char* problem;  // "" when nothing is wrong
+        int x;                // what x reads as
+        std::string name;     // what name reads as
+    } cases[] = {
+        {R"({"x":2147483647,"name":"kept"})", "", 2147483647, "kept"},
+        {R"({"x":2147483648,"name":"kept"})", "field 'x' is out of range: 2147483648", 0, "kept"},
+        {R"({"x":4294967296,"name":"kept"})", "field 'x' is out of range: 4294967296", 0, "kept"},
+        {R"({"x":9223372036854775807,"name":"kept"})", "field 'x' is out of range", 0, "kept"},
+        {R"({"x":18446744073709551615,"name":"kept"})", "field 'x' is out of range", 0, "kept"},
+        {R"({"x":-2147483649,"name":"kept"})", "field 'x' is out of range: -2147483649", 0, "kept"},
+        {R"({"x":1e20,"name":"kept"})", "field 'x' is out of range", 0, "kept"},
+        {R"({"x":1.5,"name":"kept"})", "field 'x' is not a whole number: 1.5", 0, "kept"},
+        {R"({"x":3.0,"name":"kept"})", "", 3, "kept"},
+        {R"({"x":true,"name":"kept"})", "field 'x' must be a number, but is boolean", 0, "kept"},
+        {R"({"x":"3","name":"kept"})", "field 'x' must be a number, but is string", 0, "kept"},
+        {R"({"x":null,"name":"kept"})", "field 'x' is null", 0, "kept"},
+        {R"({"x":4,"name":null})", "field 'name' is null", 4, "default"},
+        {R"({"x":4,"name":7})", "field 'name'", 4, "default"},
+        {R"({"x":4,"inner":{"count":2147483648}})", "field 'inner.count' is out of range", 4, "default"},
+        {R"({"x":4,"values":[1,4294967296]})", "field 'values' is out of range", 4, "default"},
+        {R"({"x":4,"colour":99999999999})", "field 'colour' is out of range", 4, "default"},
+        {R"({"x":4,"inner":[]})", "field 'inner' must be an object, but is array", 4, "default"},
+        {R"({"x":4,"maybe":null})", "", 4, "default"},  // an optional may be null
+        {R"({"x":4})", "", 4, "default"},               // members added later are absent from older saves
+        {R"({"x":4,"name":"cu)", "syntax error", 77, "fallback"},  // cut short
+        {R"({"x":4,)", "syntax error", 77, "fallback"},
+        {"[]", "must be an object", 77, "fallback"},
+        {"\"text\"", "must be an object", 77, "fallback"},
+    };
+    static std::vector<std::string> kept;  // what the keeper was handed: owner | reason
+    kept.clear();
+    SetDamageKeeper([](std::string_view owner, std::string_view, std::string_view reason) {
+        kept.push_back(std::string(owner) + " | " + std::string(reason));
+    });
+    Sample fallback;
+    fallback.x = 77;
+    fallback.name = "fallback";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        kept.clear();
+        Saved<Sample> saved = ReadSaved<Sample>(c.text, fallback);
+        EXPECT_EQ(saved.value.x, c.x);
+        EXPECT_EQ(saved.value.name, c.name);
+        EXPECT_EQ(saved.Damaged(), *c.problem != '\0');
+        EXPECT_NE(detail::JoinProblems(saved.problems).find(c.problem), std::string::npos)
+            << detail::JoinProblems(saved.problems);
+        EXPECT_EQ(ReadOr<Sample>(c.text, fallback, "Basket").x, c.x);
+        ASSERT_EQ(kept.size(), saved.Damaged() ? 1u : 0u);
+        if (!kept.empty()) {
+            EXPECT_EQ(kept[0].rfind("Basket | ", 0), 0u) << kept[0];
+        }
+        Sample strict = fallback;
+        EXPECT_EQ(TryRead(c.text, strict),
+                  !saved.Damaged() || std::string(c.problem).find("null") != std::string::npos)
+            << "strict reads keep treating a null member as absent";
+    }
+    // Without an owner the keeper is told the type.
+    kept.clear();
+    ReadOr<Sample>(R"({"x":2147483648})");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].rfind("testrecords::Sample | ", 0), 0u) << kept[0];
+    SetDamageKeeper(nullptr);
+    // Content is read strictly: the first bad number throws, naming it.
+    try {
+        Read<Sample>(R"({"inner":{"count":4294967296}})");
+        ADD_FAILURE() << "no throw";
+    } catch (const JsonError& error) {
+        EXPECT_EQ(error.Field(), "inner.count");
+    }
+    // Every whole-number type keeps to its own range.
+    EXPECT_EQ(Read<std::int64_t>("9223372036854775807"), INT64_MAX);
+    EXPECT_THROW(Read<std::int64_t>("9223372036854775808"), JsonError);
+    EXPECT_EQ(Read<std::uint32_t>("4294967295"), 4294967295u);
+    EXPECT_THROW(Read<std::uint32_t>("-1"), JsonError);
+    EXPECT_THROW(Read<std::uint32_t>("4294967296.0"), JsonError);
+    EXPECT_THROW(Read<std::int8_t>("128"), JsonError);
 }
 
 }  // namespace

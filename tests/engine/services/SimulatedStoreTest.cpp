@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/files/TempFolder.h"
@@ -124,12 +126,40 @@ TEST_F(SimulatedStoreTest, DroppedAnswersStillTakeThePayment) {
     EXPECT_EQ(MakeStore()->UnfinishedTransactions().size(), 1u);
 }
 
-TEST_F(SimulatedStoreTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
-    std::ofstream(file) << "{\"transactions\": [";
-    LogCapture log;
-    EXPECT_TRUE(MakeStore()->UnfinishedTransactions().empty());
-    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "cannot be read"));
+// A payment the store took stays listed, whatever broke around it, so the game
+// delivers it; the damaged text is kept aside as it was.
+TEST_F(SimulatedStoreTest, ADamagedFileIsKeptAsideAndEveryPaymentStillReadableStaysListed) {
+    const std::string a = R"({"transactionId":"T1","itemName":"gems_small","payload":"P1"})";
+    const std::string b = R"({"transactionId":"T2","itemName":"gems_big","payload":"P2"})";
+    struct Case {
+        std::string text;
+        std::vector<std::string> listed;  // transaction ids, in order
+    } cases[] = {
+        {"{\"transactions\": [", {}},
+        {"{\"transactions\":[" + a + "," + b.substr(0, 30), {"T1"}},                       // cut short
+        {"{\"transactions\":[" + a + ",{\"transactionId\":7}," + b + "]}", {"T1", "T2"}},  // one entry broken
+        {"{\"transactions\":[{\"transactionId\":\"T3\",\"itemName\":null,\"payload\":\"P3\"}]}", {"T3"}},
+        {"{\"transactions\":[" + a + "]}garbage", {"T1"}},
+        {std::string("\0\0\0", 3), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::filesystem::remove(file.string() + ".damaged");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+        LogCapture log;
+        std::vector<std::string> listed;
+        for (const StoreTransaction& t : MakeStore()->UnfinishedTransactions())
+            listed.push_back(t.transactionId);
+        EXPECT_EQ(listed, c.listed);
+        std::ifstream kept(file.string() + ".damaged", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.text);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read whole"));
+        // Written anew: the next start reads it whole, with the same payments.
+        std::vector<std::string> again;
+        for (const StoreTransaction& t : MakeStore()->UnfinishedTransactions())
+            again.push_back(t.transactionId);
+        EXPECT_EQ(again, c.listed);
+    }
 }
 
 TEST_F(SimulatedStoreTest, SettingsSectionTurnsTheSheetOnInTheWindowAndRefusesBadOutcomes) {

@@ -1,6 +1,7 @@
 #include "game/MainGame/Systems/Energy/EnergyHandler.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace game {
 
@@ -19,7 +20,7 @@ void EnergyHandler::Init(const EnergyDataSO& settings, int lastUpdatedEnergy, in
     int energy = std::clamp(lastUpdatedEnergy + std::min(units, maximum), lastUpdatedEnergy, maximum);
     _currentEnergy = energy;
     if (energy < maximum) {
-        onStartTimer.Invoke(refillTime * (units + 1) - elapsed);
+        onStartTimer.Invoke(static_cast<int>(std::int64_t{refillTime} * (std::int64_t{units} + 1) - elapsed));
     } else {
         onStopTimer.Invoke();
     }

@@ -127,6 +127,10 @@ void EnergyPurchaseView::OnAdClicked() {
         if (EnergyPurchaseView* view = weak.Get()) view->OnAdFailed();
     };
     request.location = kAdLocation;
+    if (GameEnergyHandler* energy = GameEnergyHandler::Instance())
+        request.walletRewards = {
+            RewardData(CurrencyConstants::ENERGY,
+                       energyDataSO.GetLatestAdsEnergyData(energy->AdWatchedCount()).energyCount)};
     AdManager::ShowRewardedAd(request, kAdLocation);
 }
 

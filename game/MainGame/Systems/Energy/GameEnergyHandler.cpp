@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -19,6 +21,14 @@
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
+namespace {
+
+int ClampToInt(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 int GameEnergyHandler::NowMoment() {
     return static_cast<int>(TimeExtensions::GetTotalSeconds(CustomTime::UtcNow()));
@@ -158,11 +168,13 @@ void GameEnergyHandler::CheckForResetGemCost() {
 }
 
 int GameEnergyHandler::GetTotalSecondsToRefillEnergyStorage() const {
-    return energyDataSO.refillTime * (energyDataSO.maxEnergyCount - CurrentEnergy());
+    std::int64_t missing = std::int64_t{energyDataSO.maxEnergyCount} - CurrentEnergy();
+    return ClampToInt(std::int64_t{energyDataSO.refillTime} * missing);
 }
 
 int GameEnergyHandler::GetSecondsToMinus() const {
-    return NowMoment() - timer.Value();
+    // A saved interval start far in the past or future still gives a whole number of seconds.
+    return ClampToInt(std::int64_t{NowMoment()} - timer.Value());
 }
 
 void GameEnergyHandler::StartTimer(int seconds) {

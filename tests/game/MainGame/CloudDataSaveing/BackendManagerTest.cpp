@@ -132,6 +132,7 @@ protected:
             std::string text = row.check == nullptr ? "text of " + row.key : "{}";
             if (row.key == "DailyDeals" || row.key == "TUTORIAL_DATA_KEY") text = "[]";
             if (row.dataManager) text = Wallet(10);
+            if (row.key == "GamePlayDataManager") text = R"({"COREGAME_LEVEL_DATA_KEY":{"levelData":{}}})";
             engine::Prefs::SetString(row.key, text);
         }
     }
@@ -325,7 +326,9 @@ TEST_F(BackendManagerTest, KeepingTheCloudCopyChecksEveryRecordBeforeWritingAnyA
         world->RunFrames(30);
         if (!c.taken) {
             EXPECT_EQ(Dump(engine::Prefs::Entries()), before);
+            world->RunFrames(120);            // long past the dialog's closing animation
             EXPECT_TRUE(dialog->IsActive());  // back to the choice
+            EXPECT_TRUE(backend->IsWaitingForChoice());
             dialog->HideView();
             world->RunFrames(30);
             continue;
@@ -392,15 +395,23 @@ TEST_F(BackendManagerTest, TheUploadRepeatsEveryHundredSecondsWhileOnlineAndStop
     world->Advance(3.0);
     ASSERT_EQ(OnServer().dataVersion, 1);
     world->Advance(102.0);
-    EXPECT_EQ(OnServer().dataVersion, 2);  // 100 s after the end of the first run
+    EXPECT_EQ(OnServer().dataVersion, 1);  // idle: nothing changed, nothing goes up
+    engine::Prefs::SetString("CurrencyDataManager", Wallet(2));
+    world->Advance(102.0);
+    EXPECT_EQ(OnServer().dataVersion, 2);  // 100 s after the last check
+    EXPECT_EQ(ServerText("CurrencyDataManager"), Wallet(2));
     online = false;
+    engine::Prefs::SetString("CurrencyDataManager", Wallet(3));
     world->Advance(110.0);
     EXPECT_EQ(OnServer().dataVersion, 2);
     online = true;
     world->Advance(250.0);
     EXPECT_EQ(OnServer().dataVersion, 2);  // no periodic upload until another run ends
     backend->SaveData();
-    world->Advance(105.0);
+    world->Advance(5.0);
+    EXPECT_EQ(OnServer().dataVersion, 3);
+    engine::Prefs::SetString("CurrencyDataManager", Wallet(4));
+    world->Advance(100.0);
     EXPECT_EQ(OnServer().dataVersion, 4);  // that run, and the periodic one after it
 }
 

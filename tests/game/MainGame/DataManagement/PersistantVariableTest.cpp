@@ -83,6 +83,44 @@ TEST_F(PersistantVariableTest, DamagedOrEmptyTextGivesTheDefault) {
     EXPECT_FALSE(PersistantVariable<std::optional<Basket>>("basket").Value().has_value());
 }
 
+// What the readers cannot read is never dropped: kept aside whole, while the
+// members that do read are still the player's.
+TEST_F(PersistantVariableTest, EveryUnreadableSavedTextIsKeptAsideAndReadableMembersStay) {
+    struct Case {
+        const char* text;
+        Basket value;    // what the read gives, default Basket{9, "d"}
+        bool keptAside;  // under basket.damaged
+    } cases[] = {
+        {R"({"apples":3,"owner":"Bo"})", {3, "Bo"}, false},
+        {R"({"apples":2147483648,"owner":"Bo"})", {0, "Bo"}, true},
+        {R"({"apples":null,"owner":"Bo"})", {0, "Bo"}, true},
+        {R"({"apples":3,"owner":null})", {3, ""}, true},
+        {R"({"apples":"3","owner":"Bo"})", {0, "Bo"}, true},
+        {R"({"apples":3})", {3, ""}, false},  // a member an older save lacks
+        {"", {9, "d"}, true},
+        {"null", {9, "d"}, true},
+        {R"({"apples":3,"own)", {9, "d"}, true},
+        {"[3]", {9, "d"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Prefs::DeleteAll();
+        engine::Prefs::SetString("basket", c.text);
+        engine::LogCapture log;
+        EXPECT_EQ(PersistantVariable<Basket>("basket", Basket{9, "d"}).Value(), c.value);
+        EXPECT_EQ(engine::Prefs::HasKey("basket.damaged"), c.keptAside);
+        if (c.keptAside) {
+            EXPECT_EQ(engine::Prefs::GetString("basket.damaged"), c.text);
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'basket' kept aside as 'basket.damaged'"));
+        }
+    }
+    // An optional record may be saved as null: nothing is wrong with that.
+    engine::Prefs::DeleteAll();
+    engine::Prefs::SetString("basket", "null");
+    EXPECT_FALSE(PersistantVariable<std::optional<Basket>>("basket").Value().has_value());
+    EXPECT_FALSE(engine::Prefs::HasKey("basket.damaged"));
+}
+
 TEST_F(PersistantVariableTest, AbsentOptionalTextRemovesTheKey) {
     PersistantVariable<std::optional<std::string>> text("text");
     text.SetValue("{\"day\":3}");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,13 @@ TEST_F(ExperienceLevelManagerTest, LevelsUpOnlyFromTheCurrentLevelsThresholdOn) 
         int points, level;
         bool due;
     } cases[] = {
-        {9, 1, false},  {10, 1, true},  // equality levels up
-        {29, 2, false}, {30, 2, true},
-        {59, 3, false}, {60, 7, true},  // past the table the last threshold holds
-        {59, 7, false},                 //
-        {10, 0, true},                  // a damaged level below 1 reads as level 1
+        {9, 1, false},       {10, 1, true},  // equality levels up
+        {29, 2, false},      {30, 2, true},
+        {59, 3, false},      {60, 7, true},  // past the table the last threshold holds
+        {59, 7, false},                      //
+        {10, 0, true},                       // a damaged level below 1 reads as level 1
+        {10, INT_MIN, true},                 // ... however far below
+        {9, INT_MIN, false}, {60, INT_MAX, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.points) + " points at level " + std::to_string(c.level));

@@ -110,8 +110,8 @@ void CharacterAnimator::ReloadCharacterAnimation() {
 
 void CharacterAnimator::LoadCharacterAnimationState() {
     // A damaged record is the player's: logged, and every scenario starts on its normal idle.
-    _animationState =
-        engine::json::ReadOr<CharacterAnimationState>(engine::Prefs::GetString(animationStateSaveKey, ""));
+    _animationState = engine::json::ReadOr<CharacterAnimationState>(
+        engine::Prefs::GetString(animationStateSaveKey, ""), {}, animationStateSaveKey);
 }
 
 void CharacterAnimator::SaveCharacterAnimationState() const {

@@ -52,10 +52,14 @@ void RewardAmountDataHandler::SetData(std::string_view json) {
         if (!entry.is_object()) throw engine::json::JsonError(rewardId, "is not an object");
         auto value = entry.find("value");
         int amount = 0;
-        if (value != entry.end() && !value->is_null()) {
-            if (!value->is_number_integer())
-                throw engine::json::JsonError(rewardId + ".value", "is not an integer");
-            amount = value->get<int>();
+        if (value != entry.end()) {
+            // null, a fraction or a number past 32 bits is damage, never a new amount
+            try {
+                amount = engine::json::FromValue<int>(*value);
+            } catch (const engine::json::JsonError& error) {
+                throw engine::json::JsonError(rewardId + ".value",
+                                              value->is_null() ? "is null" : error.Reason());
+            }
         }
         amounts.emplace_back(rewardId, amount);
     }

@@ -57,7 +57,7 @@ public:
     /// not negative, is the stored interval start.
     GameEnergyHandler& Start(int energy, int savedStart, EnergyDataSO settings = TestEnergySettings()) {
         SetWallet("Energy", energy);
-        if (savedStart >= 0) engine::Prefs::SetInt("EnergySystemSessionStartTime", savedStart);
+        if (savedStart != -1) engine::Prefs::SetInt("EnergySystemSessionStartTime", savedStart);
         engine::GameObject& barObject = engine::GameObject::Create("EnergyBar");
         bar = &barObject.AddComponent<EnergyBar>();
         amountText = &engine::GameObject::Create("Amount", &barObject).AddComponent<engine::Text>();

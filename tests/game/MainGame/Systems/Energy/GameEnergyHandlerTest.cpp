@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,7 @@ TEST_F(GameEnergyHandlerTest, CatchUpRefillsWholeUnitsUpToTheMaximumAndStartsThe
         {"away 700 s", 95, kNow - 700, 100, 0, ""},
         {"first start", 95, -1, 95, 120, "02m : 00s"},
         {"above the maximum is kept", 105, 0, 105, 0, ""},
+        {"a start as far back as a saved int goes", 95, INT_MIN, 100, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -25,8 +25,7 @@ struct FullBoard {
         engine::RunnerOptions options;
         options.headless = true;
         options.dataDir = (temp / "save").string();
-        options.contentDir =
-            (std::filesystem::path(__FILE__).parent_path().parent_path() / "content").string();
+        options.contentDir = std::string(BLOOMVALE_BENCH_CONTENT);
         engine::SceneManager::ClearRegistry();
         game::BoardEntry::Register(kBuildIndex);
         harness = std::make_unique<engine::Harness>(options);

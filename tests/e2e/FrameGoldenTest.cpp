@@ -16,7 +16,7 @@ namespace {
 // compared pixel for pixel. Set BLOOMVALE_WRITE_GOLDEN=1 to write them anew
 // after a change that is meant to alter what a frame shows.
 std::filesystem::path Golden(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+    return std::filesystem::path(BLOOMVALE_SOURCE_DIR) / "tests/e2e/golden" / name;
 }
 
 /// Pixels that differ between two images of the same size; -1 when the sizes differ.

@@ -15,9 +15,7 @@ TEST(SdlMixerBackendTest, PlaysAndStopsAGeneratedSoundOnTheDummyDriver) {
     SdlMixerBackend backend;
     if (!backend.IsOpen()) GTEST_SKIP() << "no audio driver could be opened";
 
-    std::filesystem::path sound =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-        "content/Sound/merge_1.wav";
+    std::filesystem::path sound = std::filesystem::path(BLOOMVALE_SOURCE_DIR) / "content/Sound/merge_1.wav";
     int handle = backend.Load(sound.string());
     ASSERT_GT(handle, 0);
     EXPECT_EQ(backend.Load("/nonexistent/sound.wav"), 0);

@@ -77,8 +77,7 @@ TEST(SoundBankTest, AMissingBankFileThrowsNamingIt) {
 
 // Every sound the game names has an event in the default content, with a file.
 TEST(SoundBankTest, TheDefaultBankHasAnEventWithAFileForEverySoundOfTheGame) {
-    std::filesystem::path content =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
+    std::filesystem::path content = std::filesystem::path(BLOOMVALE_SOURCE_DIR) / "content";
     SoundBank bank = SoundBank::Load(content);
     std::set<std::string> names;
     for (const SoundBankEvent& event : bank.events) {

@@ -22,13 +22,7 @@
 namespace game::sound_test {
 
 inline std::filesystem::path ContentRoot() {
-    return std::filesystem::path(__FILE__)
-               .parent_path()
-               .parent_path()
-               .parent_path()
-               .parent_path()
-               .parent_path() /
-           "content";
+    return std::filesystem::path(BLOOMVALE_SOURCE_DIR) / "content";
 }
 
 /// One run of the game over a store that outlives it: a fresh world, the

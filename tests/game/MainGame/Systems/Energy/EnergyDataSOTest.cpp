@@ -12,9 +12,9 @@
 namespace game {
 namespace {
 
-// The repository's content folder, found from this file.
+// The repository's content folder.
 std::filesystem::path ContentRoot() {
-    return std::filesystem::path(__FILE__).parent_path() / "../../../../../content";
+    return std::filesystem::path(BLOOMVALE_SOURCE_DIR) / "content";
 }
 
 TEST(EnergyDataSOTest, ContentLoadsAndFaultsNameTheirField) {

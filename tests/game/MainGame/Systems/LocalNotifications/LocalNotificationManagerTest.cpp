@@ -310,14 +310,7 @@ TEST_F(LocalNotificationManagerTest, SavedSourceEntriesSendTheirNamesAndOneMoreA
 
 TEST(LocalNotificationSetTest, TheShippedContentBuildsItsKindsInOrder) {
     testing_support::EngineWorld world;
-    const std::filesystem::path content = std::filesystem::path(__FILE__)
-                                              .parent_path()
-                                              .parent_path()
-                                              .parent_path()
-                                              .parent_path()
-                                              .parent_path()
-                                              .parent_path() /
-                                          "content";
+    const std::filesystem::path content = std::filesystem::path(BLOOMVALE_SOURCE_DIR) / "content";
     LocalNotificationManager& manager =
         engine::GameObject::Create("LocalNotificationManager").AddComponent<LocalNotificationManager>();
     LocalNotificationSet::Build(engine::ContentFolder(content).Open(LocalNotificationSet::kContentFile),

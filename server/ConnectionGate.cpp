@@ -59,6 +59,16 @@ std::optional<unsigned long long> LengthOf(std::string_view value) {
     return length;
 }
 
+/// Acknowledges what arrived at once. A client that writes its headers and its
+/// body apart (most do) holds the body back until the headers are
+/// acknowledged; a delayed acknowledgement would cost every request on a
+/// kept-alive connection some 40 ms. Linux drops the mode by itself, so it is
+/// asked for again after each read.
+void AcknowledgeAtOnce(int fd) {
+    int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+}
+
 /// The peer's address and port as text; "" when the socket has none.
 void PeerOf(int fd, std::string& ip, int& port) {
     sockaddr_storage address{};
@@ -146,6 +156,7 @@ void ConnectionGate::Admit(int fd) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL, 0) | O_NONBLOCK);
     int on = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);  // answers leave at once, not after an ACK
+    AcknowledgeAtOnce(fd);
     auto connection = std::make_unique<Connection>();
     connection->fd = fd;
     connection->peer = std::move(peer);
@@ -293,6 +304,7 @@ void ConnectionGate::OnReadable(int fd) {
         ended = true;  // the peer closed, or the socket failed
         break;
     }
+    if (!ended) AcknowledgeAtOnce(fd);
     Check check = ended ? Check::Closed : Examine(connection);
     if (check == Check::Complete) return Dispatch(fd);
     if (check == Check::Closed) {

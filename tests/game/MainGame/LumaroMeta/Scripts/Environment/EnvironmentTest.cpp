@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/world/Camera.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentBar.h"
@@ -37,6 +38,10 @@ protected:
             button.environmentType = static_cast<ENVIRONMENT_TYPE>(type);
             button.environmentImage =
                 &engine::GameObject::Create("Picture", &tab).AddComponent<engine::Image>();
+            button.activeSprite = Plate("Active");
+            button.inactiveSprite = Plate("Inactive");
+            button.lockSprite = Plate("Locked");
+            button.lockObject = &engine::GameObject::Create("Lock", &tab);
             tabs->environmentButtons.emplace_back(&button);
         }
 
@@ -70,6 +75,9 @@ protected:
     }
     ~EnvironmentTest() override { engine::Input::ResetAll(); }
 
+    static engine::SpritePtr Plate(const std::string& name) {
+        return engine::Sprite::FromPixels(name, 1, 1, {engine::Color32(255, 255, 255, 255)}, {});
+    }
     float CameraX() const { return camera->transform().position().x; }
     EnvironmentButton& Tab(ENVIRONMENT_TYPE type) {
         return *tabs->environmentButtons[static_cast<int>(type)].Get();
@@ -98,7 +106,7 @@ TEST_F(EnvironmentTest, SwitchingShowsOneEnvironmentAndTellsListenersOnlyOnAChan
     EXPECT_EQ(seen[0], handler->GetEnvironment(ENVIRONMENT_TYPE::WARDROBE));
     EXPECT_TRUE(seen[0]->gameObject().activeSelf());
     EXPECT_FALSE(handler->GetEnvironment(ENVIRONMENT_TYPE::ROOM)->gameObject().activeSelf());
-    EXPECT_TRUE(Tab(ENVIRONMENT_TYPE::WARDROBE).environmentImage->transform().localScale().x > 1.3f);
+    EXPECT_EQ(Tab(ENVIRONMENT_TYPE::WARDROBE).environmentImage->sprite()->Name(), "Active");
 
     handler->SwitchEnvironment(ENVIRONMENT_TYPE::NONE);
     EXPECT_EQ(handler->ActiveEnvironment(), nullptr);
@@ -130,16 +138,24 @@ TEST_F(EnvironmentTest, TabLooks) {
     handler->SwitchEnvironment(ENVIRONMENT_TYPE::HOME);
     struct Look {
         ENVIRONMENT_TYPE type;
-        float scale;
-        engine::Vector3 position;
+        const char* plate;
+        bool padlock;
     };
-    for (const Look& look : std::vector<Look>{{ENVIRONMENT_TYPE::HOME, 1.4f, {0.0f, 45.0f, 0.0f}},
-                                              {ENVIRONMENT_TYPE::SALON, 1.0f, {0.0f, -10.0f, 0.0f}},
-                                              {ENVIRONMENT_TYPE::WARDROBE, 1.0f, {0.0f, 0.0f, 0.0f}}}) {
-        engine::Transform& picture = Tab(look.type).environmentImage->transform();
-        EXPECT_FLOAT_EQ(picture.localScale().x, look.scale) << static_cast<int>(look.type);
-        EXPECT_EQ(picture.localPosition(), look.position) << static_cast<int>(look.type);
+    // Every tab keeps its size and place: the plate and the padlock tell them apart.
+    for (const Look& look : std::vector<Look>{{ENVIRONMENT_TYPE::HOME, "Active", false},
+                                              {ENVIRONMENT_TYPE::SALON, "Inactive", false},
+                                              {ENVIRONMENT_TYPE::WARDROBE, "Locked", true}}) {
+        SCOPED_TRACE(static_cast<int>(look.type));
+        EnvironmentButton& tab = Tab(look.type);
+        EXPECT_EQ(tab.environmentImage->sprite()->Name(), look.plate);
+        EXPECT_EQ(tab.lockObject->activeSelf(), look.padlock);
+        EXPECT_EQ(tab.environmentImage->transform().localScale(), engine::Vector3::One());
+        EXPECT_EQ(tab.environmentImage->transform().localPosition(), engine::Vector3());
     }
+    // A locked tab that opens loses its padlock.
+    tabs->SetUnlockEnvironment(ENVIRONMENT_TYPE::WARDROBE);
+    handler->SwitchEnvironment(ENVIRONMENT_TYPE::WARDROBE);
+    EXPECT_FALSE(Tab(ENVIRONMENT_TYPE::WARDROBE).lockObject->activeSelf());
 }
 
 TEST_F(EnvironmentTest, CameraMovesLastHalfASecondAndAZeroOffsetStaysPut) {

@@ -133,7 +133,18 @@ void ChoiceView::HideView(std::function<void()> onHidden) {
 
 void ChoiceView::OnOpenResponseReceived() {
     BaseView::ShowView();
-    if (taskData != nullptr) TaskStage::MoveCamera(taskData->cameraOffset);
+    if (taskData == nullptr) return;
+    // The panel's top edge at its full size, whatever its opening animation's scale is now.
+    engine::GameObject* panel = gameObject().Find("Panel");
+    engine::RectTransform* rect = panel == nullptr ? nullptr : panel->GetComponent<engine::RectTransform>();
+    const float scale = panel == nullptr ? 0.0f : panel->transform().localScale().y;
+    if (rect == nullptr || scale <= 0.0f) {
+        TaskStage::MoveCamera(taskData->cameraOffset);
+        return;
+    }
+    const engine::Rect shown = rect->ScreenRect();
+    const float centre = (shown.yMin() + shown.yMax()) / 2.0f;
+    TaskStage::FrameAbove(*taskData, centre + shown.height / scale / 2.0f);
 }
 
 bool ChoiceView::IsSecondVisit() const {

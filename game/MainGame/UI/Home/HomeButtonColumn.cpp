@@ -34,7 +34,11 @@ void HomeButtonColumn::Arrange() {
     for (engine::GameObject* child : rect->gameObject().Children()) {
         engine::RectTransform* button = child->GetComponent<engine::RectTransform>();
         if (button == nullptr || !child->activeSelf()) continue;
-        const float height = button->size().y * std::max(0.0f, child->transform().localScale().y);
+        const engine::Vector2 size = button->size();
+        // Only a button too wide is scaled: a feature's own pulse on a fitting one stays its own.
+        const float scale = size.x > kWidth ? kWidth / size.x : 1.0f;
+        if (scale < 1.0f) child->transform().SetLocalScale({scale, scale, 1.0f});
+        const float height = size.y * scale;
         // Each button hangs from the content's top edge at its own centre.
         button->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         button->SetAnchoredPosition({0.0f, -(y + height / 2.0f)});

@@ -13,7 +13,8 @@ namespace game {
 /// live events' on the left edge, the daily features' on the right. A feature
 /// puts its button in with Add (or builds it straight under Content()); the
 /// column stacks the shown buttons from the top in the order they were added,
-/// centred in its width, and leaves no gap for a hidden one. When more are
+/// centred in its width (a wider one shrunk to fit), and leaves no gap for a
+/// hidden one. When more are
 /// shown than fit above the bottom row, the column scrolls (drag it up and
 /// down); its buttons never reach the room's middle or the bottom row.
 /// Lives on the column's own object under the home panel.

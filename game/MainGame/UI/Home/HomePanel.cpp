@@ -132,6 +132,13 @@ void Shine(engine::GameObject& panel, engine::GameObject& button) {
     group.waitTime = 1.6f;
 }
 
+// The narrow buttons of the bottom row take a smaller caption, so "Settings" and "Episodes" stay whole.
+void SideCaption(engine::Button& button) {
+    engine::GameObject* label = button.gameObject().Find("Label");
+    if (engine::Text* text = label == nullptr ? nullptr : label->GetComponent<engine::Text>())
+        text->SetFontSize(21.0f);
+}
+
 // The task button breathes in and out, so the story's way in is noticed.
 void Pulse(engine::GameObject& button) {
     CoreGame::ScaleWithCurve& pulse = button.AddComponent<CoreGame::ScaleWithCurve>();
@@ -194,6 +201,7 @@ HomePanel& HomePanel::Template(engine::GameObject& canvas) {
     engine::Button& task = PopupBuilder::LabelledButton(root, "TaskButton", "Tasks", {}, side,
                                                         engine::Color(0.85f, 0.55f, 0.30f, 1.0f),
                                                         call(&HomePanel::OnMetaTaskButtonClick));
+    SideCaption(task);
     PlaceFromBottom(task.gameObject(), kNear, kBottomRowCentre);
     panel.metaTaskButton = &MetaTaskButton::Decorate(task.gameObject());
     Pulse(task.gameObject());
@@ -201,6 +209,7 @@ HomePanel& HomePanel::Template(engine::GameObject& canvas) {
     engine::Button& settings = PopupBuilder::LabelledButton(root, "SettingsButton", "Settings", {}, side,
                                                             PopupBuilder::kQuietButtonColour,
                                                             call(&HomePanel::OnSettingButtonClick));
+    SideCaption(settings);
     PlaceFromBottom(settings.gameObject(), -kFar, kBottomRowCentre);
     UnlockFeature& settingsGate = settings.gameObject().AddComponent<UnlockFeature>();
     settingsGate._featureUnlockType = UNLOCK_TYPE::SETTINGS;
@@ -209,6 +218,7 @@ HomePanel& HomePanel::Template(engine::GameObject& canvas) {
     engine::Button& shop = PopupBuilder::LabelledButton(root, "ShopButton", "Shop", {}, side,
                                                         engine::Color(0.40f, 0.55f, 0.85f, 1.0f),
                                                         call(&HomePanel::OnShopButtonClick));
+    SideCaption(shop);
     PlaceFromBottom(shop.gameObject(), -kNear, kBottomRowCentre);
     UnlockFeature& shopGate = shop.gameObject().AddComponent<UnlockFeature>();
     shopGate._featureUnlockType = UNLOCK_TYPE::SHOP_META;
@@ -224,6 +234,7 @@ HomePanel& HomePanel::Template(engine::GameObject& canvas) {
             if (BaseHomeButton* button = target == nullptr ? nullptr : target->scenarioChoiceButton.Get())
                 button->OnButtonClick();
         });
+    SideCaption(episodes);
     PlaceFromBottom(episodes.gameObject(), kFar, kBottomRowCentre);
     panel.scenarioChoiceButton = &ScenarioChoiceButton::Decorate(episodes.gameObject());
     episodes.gameObject().SetActive(false);  // shown once there is a second episode

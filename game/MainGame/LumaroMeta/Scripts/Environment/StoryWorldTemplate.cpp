@@ -40,7 +40,7 @@ struct EnvironmentLook {
 // The character stands clear of the home's bottom row (her feet above it) and
 // of its side columns; the room fills the view behind her.
 constexpr std::array<EnvironmentLook, 5> kEnvironments = {{
-    {ENVIRONMENT_TYPE::ROOM, "Room", true, true, {0.0f, 0.6f, 0.0f}, {0.5f, -1.45f, 0.0f}, ""},
+    {ENVIRONMENT_TYPE::ROOM, "Room", true, true, {0.0f, 0.6f, 0.0f}, {0.75f, -1.45f, 0.0f}, ""},
     {ENVIRONMENT_TYPE::SALON, "Salon", false, true, {0.0f, 0.6f, 0.0f}, {0.0f, -1.3f, 0.0f}, ""},
     {ENVIRONMENT_TYPE::WARDROBE, "Wardrobe", false, true, {0.0f, 0.6f, 0.0f}, {0.0f, -1.3f, 0.0f}, ""},
     {ENVIRONMENT_TYPE::HOME,
@@ -48,24 +48,28 @@ constexpr std::array<EnvironmentLook, 5> kEnvironments = {{
      false,
      false,
      {0.0f, 0.6f, 0.0f},
-     {0.0f, -2.3f, 0.0f},
+     {0.0f, -1.3f, 0.0f},
      "Home/HomeBackdrop"},
     {ENVIRONMENT_TYPE::DIFFERENT,
      "Different",
      false,
      false,
      {0.0f, 0.6f, 0.0f},
-     {0.0f, -2.3f, 0.0f},
+     {0.0f, -1.3f, 0.0f},
      "Home/HomeBackdrop"},
 }};
 
 // The walls and floor behind a scenario's room: striped paper over floorboards, wider than the
-// view, so a scrolled view never shows the camera's plain background.
+// view, and with floor to spare below it, so neither a scrolled view nor one lowered to frame a
+// look over a popup shows the camera's plain background.
+constexpr int kPaperHeight = 128;            // pixels; the top 96 fill the resting view
+constexpr float kPaperPixelsPerUnit = 9.6f;  // 10 world units for 96 pixels: the whole view
+
 engine::SpritePtr Wallpaper() {
     static const engine::SpritePtr paper = [] {
-        constexpr int kWidth = 96, kHeight = 96;
-        std::vector<engine::Color32> pixels(kWidth * kHeight);
-        for (int y = 0; y < kHeight; ++y)
+        constexpr int kWidth = 96;
+        std::vector<engine::Color32> pixels(kWidth * kPaperHeight);
+        for (int y = 0; y < kPaperHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 const bool floor = y >= 66;  // rows from the top
                 engine::Color32 colour = floor ? ((y - 66) % 6 == 0 ? engine::Color32(150, 104, 70, 255)
@@ -76,8 +80,8 @@ engine::SpritePtr Wallpaper() {
                 pixels[static_cast<size_t>(y * kWidth + x)] = colour;
             }
         engine::SpriteInfo info;
-        info.pixelsPerUnit = 9.6f;  // 10 world units tall: the whole view
-        return engine::Sprite::FromPixels("Story/Wallpaper", kWidth, kHeight, pixels, info);
+        info.pixelsPerUnit = kPaperPixelsPerUnit;
+        return engine::Sprite::FromPixels("Story/Wallpaper", kWidth, kPaperHeight, pixels, info);
     }();
     return paper;
 }
@@ -104,10 +108,14 @@ LumaroEnvironment& BuildEnvironment(const EnvironmentLook& look, engine::GameObj
     holder.SetActive(false);
     engine::SpriteRenderer& backdrop =
         Child("Backdrop", object, {0.0f, 0.0f, 1.0f}).AddComponent<engine::SpriteRenderer>();
-    if (*look.backdrop != '\0')
+    if (*look.backdrop != '\0') {
         backdrop.SetSprite(look.backdrop);
-    else
+    } else {
         backdrop.sprite = Wallpaper();
+        // Its top edge at the view's, the spare floor hanging below.
+        backdrop.transform().SetLocalPosition(
+            {0.0f, -(kPaperHeight - 96) / kPaperPixelsPerUnit / 2.0f, 1.0f});
+    }
     backdrop.sortingOrder = -10;
     return environment;
 }

@@ -23,9 +23,9 @@ protected:
         column = &HomeButtonColumn::Template(canvas, "Column", true, 100.0f, 560.0f);
     }
 
-    engine::GameObject& Button(const char* name, float height) {
+    engine::GameObject& Button(const char* name, float height, float width = 100.0f) {
         engine::GameObject& button = engine::GameObject::Create(name);
-        button.AddComponent<engine::RectTransform>().SetSizeDelta({100.0f, height});
+        button.AddComponent<engine::RectTransform>().SetSizeDelta({width, height});
         column->Add(button);
         return button;
     }
@@ -44,6 +44,7 @@ TEST_F(HomeButtonColumnTest, StacksTheShownButtonsFromTheTopInTheOrderAdded) {
     engine::GameObject& first = Button("First", 90.0f);
     engine::GameObject& second = Button("Second", 60.0f);
     engine::GameObject& third = Button("Third", 90.0f);
+    EXPECT_EQ(second.transform().localScale(), engine::Vector3::One());
     EXPECT_EQ(&first.transform().parent()->gameObject(), &column->Content());
     EXPECT_FLOAT_EQ(TopOf(first), 0.0f);
     EXPECT_FLOAT_EQ(TopOf(second), -(90.0f + HomeButtonColumn::kSpacing));
@@ -71,6 +72,13 @@ TEST_F(HomeButtonColumnTest, MoreButtonsThanFitScrollInsteadOfLeavingTheColumn) 
     scroll->SetVerticalNormalizedPosition(0.0f);  // scrolled to the last button
     RunFrames(1);
     EXPECT_NEAR(scroll->ContentBounds().yMin(), scroll->ViewBounds().yMin(), 0.5f);
+}
+
+TEST_F(HomeButtonColumnTest, AButtonWiderThanTheColumnIsShrunkToItsWidth) {
+    engine::GameObject& wide = Button("Wide", 90.0f, 2 * HomeButtonColumn::kWidth);
+    engine::GameObject& next = Button("Next", 60.0f);
+    EXPECT_FLOAT_EQ(wide.transform().localScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(TopOf(next), -(45.0f + HomeButtonColumn::kSpacing));  // under its shrunk height
 }
 
 }  // namespace

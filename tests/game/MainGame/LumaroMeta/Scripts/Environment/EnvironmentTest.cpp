@@ -172,6 +172,42 @@ TEST_F(EnvironmentTest, CameraMovesLastHalfASecondAndAZeroOffsetStaysPut) {
     EXPECT_FALSE(offsets->IsMoving());
 }
 
+TEST(CameraFramingTest, TheViewMovesJustEnoughToShowTheFocusInTheClearBand) {
+    struct Case {
+        const char* what;
+        float low, high, clearLow, clearHigh, shift;
+    } cases[] = {
+        {"inside already", 0.4f, 0.7f, 0.3f, 1.0f, 0.0f},
+        {"under a popup's top", 0.1f, 0.5f, 0.3f, 1.0f, -0.2f},
+        {"above the band", 0.5f, 1.1f, 0.0f, 1.0f, 0.1f},
+        {"taller than the band: its top in", 0.0f, 0.9f, 0.3f, 0.8f, 0.1f},
+        {"left of the view", -0.2f, 0.1f, 0.0f, 1.0f, -0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(CameraOffsetHandler::FramingShift(c.low, c.high, c.clearLow, c.clearHigh, 0.0f), c.shift,
+                    1e-5f);
+    }
+    EXPECT_NEAR(CameraOffsetHandler::FramingShift(0.2f, 0.5f, 0.3f, 1.0f, 0.05f), -0.15f,
+                1e-5f);  // with a margin
+}
+
+TEST_F(EnvironmentTest, FramingLowersTheViewUntilTheFocusStandsAboveThePopupAndAddsTheTasksOffset) {
+    // A figure 3 units tall with its feet 4 units under the view's middle; a popup over the lower 40%.
+    const engine::Bounds figure({0.0f, -2.5f, 0.0f}, {1.5f, 3.0f, 0.0f});
+    offsets->FrameUncovered({0.5f, 0.0f, 0.0f}, figure, 0.4f, 1.0f);
+    Advance(0.6);
+    EXPECT_FALSE(offsets->IsMoving());
+    EXPECT_FLOAT_EQ(CameraX(), 0.5f);
+    const float feet = camera->WorldToViewportPoint(figure.min()).y;
+    EXPECT_NEAR(feet, 0.42f, 1e-3f);  // the band's bottom and the margin
+    // Framed already: only the offset is left, and none at all goes back to rest.
+    offsets->FrameUncovered({}, engine::Bounds({0.0f, 3.0f, 0.0f}, {1.0f, 1.0f, 0.0f}), 0.0f, 1.0f);
+    Advance(0.6);
+    EXPECT_FLOAT_EQ(CameraX(), 0.0f);
+    EXPECT_FLOAT_EQ(camera->transform().position().y, 0.0f);
+}
+
 TEST_F(EnvironmentTest, AReleaseGlidesOnAndEasesBackFromTheSoftEdge) {
     ASSERT_TRUE(viewport->scrollerEnabled);
     ASSERT_TRUE(scroller->enabled());

@@ -51,6 +51,9 @@ public:
     /// StarterPackButton, SpringOfferButton and ChristmasOfferButton (hidden
     /// until their offers show).
     static HomePanel& Template(engine::GameObject& canvas);
+    /// The live events' column down the left edge, stacked from the top under
+    /// the wallet strip: each event puts its home button in it.
+    static engine::GameObject& LiveEventsColumn(engine::GameObject& panel);
 
 private:
     void SetInput(bool on);

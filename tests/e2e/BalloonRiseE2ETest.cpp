@@ -10,6 +10,7 @@
 #include "engine/services/RemoteConfigService.h"
 #include "game/MainGame/Constants/PrefsKeys.h"
 #include "game/MainGame/DataManagement/Records/BalloonRisePlayerData.h"
+#include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseEventButton.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseHandler.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRisePopup.h"
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventTokenCollectAnimation.h"
@@ -171,6 +172,7 @@ protected:
 TEST_F(BalloonRiseE2ETest, ThreeEnergySpawnsMakeABalloonBesideTheThirdSourceAndAFullBoardSendsItToTheGifts) {
     EnterFromPopup();
     EXPECT_TRUE(Stored().isPlayerParticipated);
+    EXPECT_TRUE(BalloonRiseHandler::EventButton()->gameObject().activeSelf());
     std::vector<game::Cell*> empty = EmptyCells();
     ASSERT_GE(empty.size(), 3u);
     game::Cell& third = *empty.back();
@@ -321,7 +323,8 @@ TEST_F(BalloonRiseE2ETest, WithoutTheScheduleTheSavedRunAndTheBalloonsWaitForThe
 
     Start(false);  // no remote schedule this time
     EXPECT_FALSE(Event().IsEventAvailable());
-    EXPECT_FALSE(Active("GameplayCanvas/HomePanel/LiveEventsColumn/BalloonRiseEventButton"));
+    ASSERT_NE(BalloonRiseHandler::EventButton(), nullptr);
+    EXPECT_FALSE(BalloonRiseHandler::EventButton()->gameObject().activeSelf());
     EnterFromHome();
     EXPECT_FALSE(Active(kWidget));
     EXPECT_EQ(engine::Prefs::GetString(game::PrefsKeys::BALLOON_RISE_EVENT_PLAYER_DATA), saved);

@@ -7,6 +7,7 @@
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueAnimationHandler.h"
 #include "game/MainGame/RemoteConfig/BalloonRiseConfig.h"
 #include "game/MainGame/UI/Gameplay/GameplayLayoutHandler.h"
+#include "game/MainGame/UI/Home/HomeButtonColumn.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
 
 namespace game {
@@ -18,7 +19,9 @@ BaseView& BalloonRiseSceneParts::BuildGame(engine::Scene& scene, engine::GameObj
         canvas, "BalloonRiseInfoPopup", "Balloon Rise",
         {"Spend Energy on the board to get Balloons.", "Tap a Balloon twice to collect its points.",
          "Fill the rope to reach each milestone.", "Every milestone passed pays its rewards!"});
-    BalloonRiseEventButton::Template(HomePanel::LiveEventsColumn(home));
+    HomePanel* panel = home.GetComponent<HomePanel>();
+    HomeButtonColumn* column = panel != nullptr ? panel->liveEventColumn.Get() : nullptr;
+    BalloonRiseEventButton::Template(column != nullptr ? column->Content() : home);
     DogRescueAnimationHandler::Build(engine::GameObject::CreateInScene("EventTokenFlights", scene));
     return popup;
 }

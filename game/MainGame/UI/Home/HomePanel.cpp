@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/MainGame/Analytics/AnalyticsCurrencyRangeFinder.h"
 #include "game/MainGame/Analytics/MiscellaneousAnalyticsHandler.h"
 #include "game/MainGame/Analytics/TimeBasedAnalyticsHandler.h"
@@ -154,24 +153,6 @@ void Pulse(engine::GameObject& button) {
 }
 
 }  // namespace
-
-engine::GameObject& HomePanel::LiveEventsColumn(engine::GameObject& panel) {
-    if (engine::GameObject* column = panel.Find("LiveEventsColumn")) return *column;
-    engine::GameObject& column = engine::GameObject::Create("LiveEventsColumn", &panel);
-    engine::RectTransform& rect = column.AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0.0f, 0.30f}, {0.0f, 0.78f});
-    rect.SetPivot({0.0f, 1.0f});
-    rect.SetSizeDelta({116.0f, 0.0f});
-    rect.SetAnchoredPosition({8.0f, 0.0f});
-    engine::VerticalLayoutGroup& stack = column.AddComponent<engine::VerticalLayoutGroup>();
-    stack.SetSpacing(10.0f);
-    stack.SetChildAlignment(engine::TextAnchor::UpperCenter);
-    stack.SetChildControlWidth(false);
-    stack.SetChildControlHeight(false);
-    stack.SetChildForceExpandWidth(false);
-    stack.SetChildForceExpandHeight(false);
-    return column;
-}
 
 HomePanel& HomePanel::Template(engine::GameObject& canvas) {
     engine::GameObject& root = engine::GameObject::Create("HomePanel", &canvas);

@@ -80,9 +80,6 @@ public:
     /// left one (hidden until their offers show). Title is an empty rect where
     /// the home's title once stood, a place for a hidden tap target.
     static HomePanel& Template(engine::GameObject& canvas);
-    /// The live events' column down the left edge, stacked from the top under
-    /// the wallet strip: each event puts its home button in it.
-    static engine::GameObject& LiveEventsColumn(engine::GameObject& panel);
 
 private:
     void SetInput(bool on);

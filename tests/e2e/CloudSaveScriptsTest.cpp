@@ -233,8 +233,9 @@ TEST_F(CloudSaveScriptsTest, ThePlayedBoardOrdersLevelWalletAndStoryGoUpWholeAnd
     ASSERT_NE(played0.at("GamePlayDataManager").find("BoardData"), std::string::npos);
     ASSERT_TRUE(played0.contains("CharacterSaveKey"));
 
-    ASSERT_EQ(Run("cloud-save-first-device.jsonl", deviceA, "a-first.log"), 0) << Read("a-first.log");
+    ASSERT_EQ(Run("cloud-save-whole-progress.jsonl", deviceA, "a-first.log"), 0) << Read("a-first.log");
     EXPECT_EQ(Read("a-first.log").find("not uploaded"), std::string::npos) << Read("a-first.log");
+    EXPECT_NE(Read("a-first.log").find("Data saved successfully"), std::string::npos) << Read("a-first.log");
     const std::string player = PlayerIn(Read("a-first.log"));
     ASSERT_FALSE(player.empty()) << Read("a-first.log");
     const std::map<std::string, std::string> onA = CloudRecords(deviceA);

@@ -34,8 +34,9 @@ std::shared_ptr<SettingAndProfileConfig> SettingAndProfileConfigHolder::Get() {
     std::optional<SettingAndProfileConfig> stored = Load();
     shared = std::make_shared<SettingAndProfileConfig>(stored.has_value() ? *stored : FromOldKeys());
     // The old keys are gone once read: store their values at once, so a run
-    // that ends before the next save does not lose them.
-    if (!stored.has_value()) Save();
+    // that ends before the next save does not lose them. A record read with a
+    // damaged member (kept aside by the read) is stored repaired the same way.
+    Save();
     return shared;
 }
 

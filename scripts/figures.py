@@ -128,25 +128,42 @@ def talk(seconds=0.6):
     }
 
 
-def story_clips():
-    return [
-        ("Idle_Normal", 2.0, idle()),
-        ("Idle_Sad", 2.0, sad(2.0, 0.0)),
-        ("Idle_Happy", 1.2, cheer(1.2, 2, 6) | {"armL": {"rotate": [[0, -20], [0.6, -30], [1.2, -20]]},
-                                               "armR": {"rotate": [[0, 20], [0.6, 30], [1.2, 20]]}}),
-        ("Talk", 0.6, talk()),
-        ("Happy", 1.2, cheer(1.2)),
-        ("Twirl", 1.5, {"root": {"scale": [[0, 1, 1], [0.75, -1, 1], [1.5, 1, 1]],
-                                 "translate": [[0, 0, 0], [0.75, 0, 10], [1.5, 0, 0]]},
-                        "armL": {"rotate": [[0, 0], [0.4, -70], [1.1, -70], [1.5, 0]]},
-                        "armR": {"rotate": [[0, 0], [0.4, 70], [1.1, 70], [1.5, 0]]}}),
-        ("Look_Mirror", 1.0, {"head": {"rotate": [[0, 0], [0.3, 9], [0.7, 9], [1.0, 0]]},
-                              "armR": {"rotate": [[0, 0], [0.3, 125], [0.7, 125], [1.0, 0]]},
-                              "forearmR": {"rotate": [[0, 0], [0.3, 70], [0.7, 70], [1.0, 0]]}}),
-        ("Reveal_Sad", 1.6, sad(1.6, 0.5)),
-        ("Reveal_Happy", 2.0, cheer(2.0, 3)),
-        ("Reveal_Walk_In", 1.4, walk(1.4, -90.0, 0.0)),
-    ]
+def wave(seconds):
+    return {"armR": {"rotate": [[0, 0], [seconds * 0.2, 150], [seconds * 0.8, 150], [seconds, 0]]},
+            "forearmR": {"rotate": [[0, 0], [seconds * 0.2, 20], [seconds * 0.4, -25], [seconds * 0.6, 20],
+                                    [seconds * 0.8, -25], [seconds, 0]]},
+            "head": {"rotate": [[0, 0], [seconds / 2, -5], [seconds, 0]]}}
+
+
+CLIPS = {
+    "Idle_Normal": idle,
+    "Idle_Sad": lambda t: sad(t, 0.0),
+    "Idle_Happy": lambda t: cheer(t, 2, 6) | {"armL": {"rotate": [[0, -20], [t / 2, -30], [t, -20]]},
+                                              "armR": {"rotate": [[0, 20], [t / 2, 30], [t, 20]]}},
+    "Talk": talk,
+    "Happy": cheer,
+    "Wave": wave,
+    "Twirl": lambda t: {"root": {"scale": [[0, 1, 1], [t / 2, -1, 1], [t, 1, 1]],
+                                 "translate": [[0, 0, 0], [t / 2, 0, 10], [t, 0, 0]]},
+                        "armL": {"rotate": [[0, 0], [0.27 * t, -70], [0.73 * t, -70], [t, 0]]},
+                        "armR": {"rotate": [[0, 0], [0.27 * t, 70], [0.73 * t, 70], [t, 0]]}},
+    "Look_Mirror": lambda t: {"head": {"rotate": [[0, 0], [0.3 * t, 9], [0.7 * t, 9], [t, 0]]},
+                              "armR": {"rotate": [[0, 0], [0.3 * t, 125], [0.7 * t, 125], [t, 0]]},
+                              "forearmR": {"rotate": [[0, 0], [0.3 * t, 70], [0.7 * t, 70], [t, 0]]}},
+    "Reveal_Sad": lambda t: sad(t, 0.5),
+    "Reveal_Happy": lambda t: cheer(t, 3),
+    "Reveal_Walk_In": lambda t: walk(t, -90.0, 0.0),
+}
+
+
+def clips(*named):
+    """The named clips, each with the length the story's timing was written for."""
+    return [(name, seconds, CLIPS[name](seconds)) for name, seconds in named]
+
+
+STORY = (("Idle_Normal", 2.0), ("Idle_Sad", 2.0), ("Happy", 1.2), ("Reveal_Sad", 1.6), ("Reveal_Happy", 2.0),
+         ("Reveal_Walk_In", 1.4), ("Talk", 0.6))
+SPEAKER = (("Idle_Normal", 2.0), ("Idle_Happy", 1.2), ("Idle_Sad", 2.4), ("Talk", 0.6))
 
 
 def customer_clips():
@@ -156,11 +173,6 @@ def customer_clips():
         ("Completed", 1.0, cheer(1.0, 2, 16)),
         ("Out", 0.5, walk(0.5, 0.0, 80.0)),
     ]
-
-
-def speaker_clips():
-    return [("Idle_Normal", 2.0, idle()), ("Idle_Happy", 1.2, cheer(1.2, 2, 6)), ("Idle_Sad", 2.4, sad(2.4, 0.4)),
-            ("Talk", 0.6, talk())]
 
 
 # ---- who wears what ------------------------------------------------------------
@@ -183,27 +195,27 @@ FIGURES = {
         "extra": {"hair": ["hair_long_brown", "hair_long_red", "hair_bun_blonde"],
                   "outfit": ["tee_pink", "dress_yellow", "dress_blue"], "shoeL": ["sneaker_pink"],
                   "shoeR": ["sneaker_pink"]},
-        "clips": story_clips(),
+        "clips": clips(*STORY, ("Twirl", 1.5), ("Look_Mirror", 1.0)),
     },
     "Story/scenario1_world/Mira.json": {
         "setup": body("light") | shoes("sneaker_pink") | {"outfit": "dress_blue", "hair": "hair_long_brown"},
-        "clips": story_clips(),
+        "clips": clips(("Happy", 1.2), ("Idle_Normal", 2.0), ("Twirl", 1.5), ("Look_Mirror", 1.0), ("Talk", 0.6)),
     },
     "Story/scenario2_world/char2_skeleton.json": {
         "setup": body("tan", "leg_navy") | shoes("shoe_brown") | {"outfit": "tee_grey", "hair": "hair_short_black"},
         "extra": {"hair": ["hair_curly_black"], "hat": ["hat_straw", "hat_cap", "hat_crown"],
                   "outfit": ["blouse_white", "apron_green", "dress_green"], "shoeL": ["sandal_brown"],
                   "shoeR": ["sandal_brown"]},
-        "clips": story_clips(),
+        "clips": clips(*STORY, ("Wave", 1.0)),
     },
     "Story/scenario2_world/Finn.json": {
         "setup": body("tan", "leg_navy") | shoes("shoe_brown") | {"outfit": "apron_green", "hair": "hair_curly_black"},
-        "clips": story_clips(),
+        "clips": clips(*SPEAKER),
     },
     "DialogueSystem/SpeakerFigure.json": {
         "setup": body("light") | shoes("shoe_brown") | {"outfit": "blouse_lilac", "hair": "hair_bun_grey"},
         "skins": {"Nana": {}},
-        "clips": speaker_clips(),
+        "clips": clips(*SPEAKER),
     },
     "Orders/CustomerFigure.json": {
         "setup": body("light", "leg_navy") | shoes("shoe_brown") | {"outfit": "tee_grey", "hair": "hair_short_brown"},
@@ -271,25 +283,32 @@ def place(part):
 
 
 def figure(description):
-    setup = description["setup"]
+    """A skeleton file. A skin redraws the setup attachments it names with its
+    own parts, so a skeleton reset to its setup pose keeps wearing its skin;
+    a slot empty in the setup that a skin fills gets a setup name drawn by
+    that skin only."""
+    setup = dict(description["setup"])
+    skins = description.get("skins", {})
+    drawn_by_skins = {slot for look in skins.values() for slot in look if slot not in setup}
+    for slot in drawn_by_skins:
+        setup[slot] = slot
     slots = []
     for name, bone in SLOTS:
         slot = {"name": name, "bone": bone}
         if name in setup:
             slot["attachment"] = setup[name]
         slots.append(slot)
-    shown = {name: {setup[name]} for name, _ in SLOTS if name in setup}
+    shown = {name: {setup[name]} for name, _ in SLOTS if name in setup and name not in drawn_by_skins}
     for slot, parts in description.get("extra", {}).items():
         shown.setdefault(slot, set()).update(parts)
-    for look in description.get("skins", {}).values():
+    default = {slot: {part: place(part) for part in sorted(parts)} for slot, parts in shown.items()}
+    skin_rows = [{"name": "default", "attachments": {name: default[name] for name, _ in SLOTS if name in default}}]
+    for skin, look in skins.items():
+        skin_rows.append({"name": skin, "attachments": {slot: {setup[slot]: place(part)} for slot, part in look.items()}})
         for slot, part in look.items():
             shown.setdefault(slot, set()).add(part)
-    default = {slot: {part: place(part) for part in sorted(parts)} for slot, parts in shown.items()}
-    skins = [{"name": "default", "attachments": {name: default[name] for name, _ in SLOTS if name in default}}]
-    for skin, look in description.get("skins", {}).items():
-        skins.append({"name": skin, "attachments": {slot: [part] for slot, part in look.items()}})
     animations = [{"name": name, "duration": seconds, "bones": keys} for name, seconds, keys in description["clips"]]
-    return {"height": 240, "bones": BONES, "slots": slots, "skins": skins, "animations": animations}, shown
+    return {"height": 240, "bones": BONES, "slots": slots, "skins": skin_rows, "animations": animations}, shown
 
 
 def dump(data):

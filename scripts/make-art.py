@@ -442,10 +442,11 @@ def figure_portrait(row, styles, palette, parts):
     with open(os.path.join(CONTENT, row["figure"]), encoding="utf-8") as f:
         data = json.load(f)
     worn = {slot["name"]: slot.get("attachment") for slot in data["slots"]}
+    placed = {slot: dict(names) for slot, names in data["skins"][0]["attachments"].items()}
     for skin in data.get("skins", []):
-        if skin["name"] == row.get("skin"):
-            worn.update({name: names[0] for name, names in skin["attachments"].items()})
-    placed = data["skins"][0]["attachments"]
+        if skin["name"] == row.get("skin"):  # a skin redraws the setup attachments it names
+            for slot, names in skin["attachments"].items():
+                placed.setdefault(slot, {}).update(names)
     world = {}
     for bone in data["bones"]:
         c, s_ = math.cos(math.radians(bone.get("rotation", 0))), math.sin(math.radians(bone.get("rotation", 0)))
@@ -463,7 +464,7 @@ def figure_portrait(row, styles, palette, parts):
     figure = Image.new("RGBA", (side, side), (0, 0, 0, 0))
     for slot in data["slots"]:
         name = worn.get(slot["name"])
-        if not name:
+        if not name or name not in placed.get(slot["name"], {}):
             continue
         region = placed[slot["name"]][name]
         a, b, c, d, x, y = world[slot["bone"]]

@@ -102,7 +102,11 @@ void RequireRegions(const SkeletonData& data, const Reader& read) {
     const SkinData& fallback = data.DefaultSkin();
     for (size_t i = 0; i < data.slots().size(); ++i) {
         const std::string& setup = data.slots()[i].attachmentName;
-        if (!setup.empty() && fallback.Region(static_cast<int>(i), setup) == nullptr)
+        // A setup attachment may be drawn by some skins only (a hat that one character wears).
+        bool placed = std::any_of(data.skins().begin(), data.skins().end(), [&](const SkinData& skin) {
+            return skin.Region(static_cast<int>(i), setup) != nullptr;
+        });
+        if (!setup.empty() && !placed)
             read.Fail(At("slots", i) + ".attachment", "names attachment " + setup + " that no skin places");
     }
     for (size_t k = 0; k < data.skins().size(); ++k) {
@@ -110,6 +114,8 @@ void RequireRegions(const SkeletonData& data, const Reader& read) {
         for (const auto& [slot, names] : skin.attachments) {
             for (const std::string& name : names) {
                 if (skin.Region(slot, name) != nullptr || fallback.Region(slot, name) != nullptr) continue;
+                if (&skin == &fallback && name == data.slots()[slot].attachmentName)
+                    continue;  // checked above
                 read.Fail("skins." + skin.name + ".attachments." + data.slots()[slot].name,
                           "names attachment " + name + " that no skin places");
             }

@@ -38,10 +38,10 @@ TEST(FiguresMoveE2ETest, FiguresMoveByTheirBonesBetweenTwoShotsAndNothingElseDoe
         const char* a;
         const char* b;
         Band moving;  // where the figures stand
-        Band still;   // buttons and counters
+        Band still;   // buttons and panels (the board's counters tick on their own)
     } pairs[] = {
-        {"moves-home-a.png", "moves-home-b.png", {380, 740}, {0, 80}},   // the story character
-        {"moves-board-a.png", "moves-board-b.png", {85, 180}, {0, 80}},  // the customers on the cards
+        {"moves-home-a.png", "moves-home-b.png", {380, 740}, {0, 80}},      // the story character
+        {"moves-board-a.png", "moves-board-b.png", {85, 180}, {800, 960}},  // the customers on the cards
     };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.a);

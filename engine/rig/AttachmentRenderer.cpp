@@ -1,5 +1,7 @@
 #include "engine/rig/AttachmentRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/material/MaterialEffects.h"
@@ -10,6 +12,34 @@ namespace engine {
 SkeletonComponent* AttachmentRenderer::Figure() const {
     GameObject* object = gameObject().parent();
     return object == nullptr ? nullptr : object->GetComponentInParent<SkeletonComponent>();
+}
+
+std::optional<RectF> AttachmentRenderer::SkeletonBox() const {
+    SkeletonComponent* figure = Figure();
+    const Skeleton* skeleton = figure == nullptr ? nullptr : figure->skeleton();
+    if (skeleton == nullptr) return std::nullopt;
+    std::optional<RectF> box;
+    for (const auto& [slotName, attachment] : attachments) {
+        const Slot* slot = skeleton->FindSlot(slotName);
+        if (slot == nullptr || !slot->attachment || slot->attachment->name != attachment) continue;
+        const RegionData* region = skeleton->RegionOf(*slot);
+        if (region == nullptr) continue;
+        BoneMatrix placed = skeleton->RegionTransform(*slot, *region);
+        for (float cx : {-0.5f, 0.5f})
+            for (float cy : {-0.5f, 0.5f}) {
+                Vector2 corner = placed.Apply({cx * region->width, cy * region->height});
+                if (!box) {
+                    box = RectF{corner.x, corner.y, 0.0f, 0.0f};
+                    continue;
+                }
+                float right = std::max(box->Right(), corner.x), top = std::max(box->Bottom(), corner.y);
+                box->x = std::min(box->x, corner.x);
+                box->y = std::min(box->y, corner.y);
+                box->w = right - box->x;
+                box->h = top - box->y;
+            }
+    }
+    return box;
 }
 
 void AttachmentRenderer::OnEnable() {

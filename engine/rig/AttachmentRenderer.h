@@ -2,8 +2,11 @@
 #include <map>
 #include <string>
 
+#include <optional>
+
 #include "engine/core/Weak.h"
 #include "engine/material/Renderer.h"
+#include "engine/render/RectF.h"
 
 namespace engine {
 
@@ -22,6 +25,11 @@ public:
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<AttachmentRenderer>(*this); }
 
+    /// Where the look is drawn on its figure now, in skeleton units (y up, the
+    /// feet at 0): the box around its slots' pictures. None while it shows nothing.
+    std::optional<RectF> SkeletonBox() const;
+    SkeletonComponent* Figure() const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -30,7 +38,6 @@ protected:
 
 private:
     void Wear();
-    SkeletonComponent* Figure() const;
 
     bool reported_ = false;  // a slot or attachment the figure lacks is logged once
 };

@@ -91,9 +91,7 @@ void RewardSelectionView::Awake() {
 void RewardSelectionView::ShowView(const std::string& itemId, const std::vector<std::string>& rewardIds,
                                    std::function<void(const std::string&)> onSelected) {
     if (engine::Image* box = _mysteryBoxImage.Get()) {
-        SpriteHandler* sprites = SpriteHandler::Instance();
-        box->SetSprite(engine::SpriteLibrary::Get(sprites != nullptr ? sprites->GetItemSprite(itemId)
-                                                                     : "Items/" + itemId));
+        box->SetSprite(SpriteHandler::PictureOf(itemId));
     }
     _successAction = std::move(onSelected);
     for (const engine::Weak<RewardView>& slot : _rewardViews) {

@@ -654,9 +654,10 @@ TEST(ShopLessonScriptTest, LevelFiveOpensTheShopButtonWhoseLessonWaitsForThePopu
     EXPECT_TRUE(ActiveIn(free, "GameplayCanvas/ShopView"));
     EXPECT_TRUE(ActiveIn(free, dim));
     EXPECT_FALSE(ActiveIn(free, "GameplayCanvas/ShopView/Panel/CloseButton"));
-    // Taken: the shop closed, its close button back for next time, the gift sold out, the lesson done.
+    // Taken: the shop stays open with its close button back, the gift sold out, the lesson done.
     const auto done = TreeDump(data / "shop-lesson-done-tree.json");
-    EXPECT_FALSE(ActiveIn(done, "GameplayCanvas/ShopView"));
+    EXPECT_TRUE(ActiveIn(done, "GameplayCanvas/ShopView"));
+    EXPECT_TRUE(ActiveIn(done, "GameplayCanvas/ShopView/Panel/CloseButton"));
     EXPECT_FALSE(ActiveIn(done, dim));
     EXPECT_EQ(SavedState(data / "shop-lesson-prefs.json", static_cast<int>(game::TutorialType::ShopFreeItem)),
               2);

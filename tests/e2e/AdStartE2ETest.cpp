@@ -37,4 +37,37 @@ TEST_F(AdStartE2ETest, AFailingConsentFlowStillLetsTheGameReachTheHomeWithAds) {
     EXPECT_TRUE(game::AdManager::Instance()->IsRewardVideoAvailable());
 }
 
+/// Puts in a network that asks the player on its consent screen.
+struct AskingConsentNetwork {
+    AskingConsentNetwork() {
+        engine::SimulatedAdNetworkSettings settings;
+        settings.consentScreen = true;
+        network = std::make_shared<engine::SimulatedAdNetwork>(settings);
+        engine::AdMediationService::Use(network);
+    }
+    std::shared_ptr<engine::SimulatedAdNetwork> network;
+};
+
+/// A fresh install whose ad network shows its consent screen.
+class AdConsentE2ETest : public AskingConsentNetwork, public GameRun {};
+
+TEST_F(AdConsentE2ETest, ThePlayerCanDeclineOnTheConsentScreenAndTheAnswerIsKept) {
+    const std::string screen = "AdOverlayCanvas/SimulatedConsent";
+    ASSERT_TRUE(RunUntil([&] { return Active(screen); }));
+    harness->RunGameSeconds(1.0);
+    EXPECT_TRUE(Active(screen));  // the game waits for the answer
+    EXPECT_FALSE(Active("GameplayCanvas/HomePanel/PlayButton"));
+    EXPECT_TRUE(harness->Screenshot(data / "ad-consent.png"));
+    KeepShots(data.Path());
+    TapPath(screen + "/Card/DeclineButton");
+    ASSERT_TRUE(RunUntil([this] { return Active("GameplayCanvas/HomePanel/PlayButton"); }));
+    EXPECT_FALSE(Active(screen));
+    EXPECT_FALSE(network->HasUserConsent());
+    EXPECT_EQ(engine::Prefs::GetInt(game::MediationAd::CMP_PREFS_KEY, 0), 1);  // not asked again
+    EXPECT_FALSE(game::MediationAd::HasUserConsented());
+    // Ads still play, only not chosen for the player.
+    harness->RunGameSeconds(1.0);
+    EXPECT_TRUE(game::AdManager::Instance()->IsRewardVideoAvailable());
+}
+
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/services/BackendWire.h"
 #include "server/AvatarPng.h"
+#include "server/ConnectionGate.h"
+#include "server/GatedHttpServer.h"
 
 namespace backend_server {
 namespace {
@@ -22,6 +26,7 @@ int StatusFor(const std::string& code) {
         return 401;
     if (code == BackendErrors::AccountNotFound) return 404;
     if (code == BackendErrors::DataVersionConflict) return 409;
+    if (code == BackendErrors::TooManyRequests) return 429;
     return 500;
 }
 
@@ -65,6 +70,35 @@ bool ReadBody(const httplib::Request& request, httplib::Response& response, json
     return true;
 }
 
+/// Answers 429 with a Retry-After when `wait` (seconds) is above 0; true when it did.
+bool Throttled(httplib::Response& response, double wait) {
+    if (wait <= 0) return false;
+    const long seconds = std::max(1L, static_cast<long>(std::ceil(wait)));
+    response.set_header("Retry-After", std::to_string(seconds));
+    SendError(response, BackendErrors::TooManyRequests,
+              "too many attempts: try again in " + std::to_string(seconds) + " s");
+    return true;
+}
+
+/// One of the few places for hashing a secret at once; not held when all are taken.
+class HashSlot {
+public:
+    HashSlot(std::atomic<int>& busy, int places) : busy_(busy) {
+        held_ = busy_.fetch_add(1) < places;
+        if (!held_) busy_.fetch_sub(1);
+    }
+    ~HashSlot() {
+        if (held_) busy_.fetch_sub(1);
+    }
+    HashSlot(const HashSlot&) = delete;
+    HashSlot& operator=(const HashSlot&) = delete;
+    bool Held() const { return held_; }
+
+private:
+    std::atomic<int>& busy_;
+    bool held_ = false;
+};
+
 bool CreateAccount(const json::Value& body) {
     auto it = body.find("createAccount");
     return it != body.end() && it->is_boolean() && it->get<bool>();
@@ -78,11 +112,23 @@ void SendSession(httplib::Response& response, const engine::BackendAnswer<engine
 
 }  // namespace
 
-BackendServer::BackendServer(const std::string& dbFile, const std::string& titleId)
-    : http_(std::make_unique<httplib::Server>()), store_(dbFile, titleId) {
+BackendServer::BackendServer(const std::string& dbFile, const std::string& titleId,
+                             const ServerLimits& limits, int hashRounds)
+    : limits_(limits),
+      store_(dbFile, titleId, {}, hashRounds),
+      loginsPerPeer_(limits.loginsPerMinute, limits.loginsPerMinute / 60.0),
+      accountsPerPeer_(limits.accountsPerHour, limits.accountsPerHour / 3600.0),
+      failuresPerAccount_(limits.failedLogins, 1.0 / 60.0),
+      http_(std::make_unique<GatedHttpServer>()) {
+    gate_ = std::make_unique<ConnectionGate>(limits_, BackendWire::kMaxBodyBytes,
+                                             [this](httplib::Stream& stream, bool last, bool& closed) {
+                                                 return http_->ServeRequest(stream, last, closed);
+                                             });
+    http_->UseGate(gate_.get());
     http_->set_payload_max_length(BackendWire::kMaxBodyBytes);
-    http_->set_read_timeout(10, 0);
-    http_->set_write_timeout(10, 0);
+    http_->set_keep_alive_max_count(static_cast<std::size_t>(limits_.maxRequestsPerConnection));
+    http_->set_keep_alive_timeout(static_cast<time_t>(limits_.idleSeconds));
+    http_->set_tcp_nodelay(true);
     http_->set_exception_handler(
         [](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
             SendError(response, BackendErrors::ServiceError, "the request could not be handled");
@@ -112,7 +158,9 @@ BackendServer::BackendServer(const std::string& dbFile, const std::string& title
     });
 }
 
-BackendServer::~BackendServer() = default;
+BackendServer::~BackendServer() {
+    Stop();
+}
 
 void BackendServer::Route(const char* path, Handler handler) {
     http_->Post(path, [this, handler](const httplib::Request& request, httplib::Response& response) {
@@ -121,7 +169,6 @@ void BackendServer::Route(const char* path, Handler handler) {
 }
 
 bool BackendServer::SetTitleData(const std::map<std::string, std::string>& titleData) {
-    std::lock_guard<std::mutex> lock(storeMutex_);
     return store_.SetTitleData(titleData);
 }
 
@@ -136,6 +183,7 @@ bool BackendServer::Listen() {
 
 void BackendServer::Stop() {
     http_->stop();
+    gate_->Stop();
 }
 
 void BackendServer::LoginPlatform(const httplib::Request& request, httplib::Response& response) {
@@ -150,8 +198,16 @@ void BackendServer::LoginPlatform(const httplib::Request& request, httplib::Resp
     }
     if (code.empty() || code.size() > 256)
         return SendError(response, BackendErrors::InvalidCode, "no sign-in code");
-    std::lock_guard<std::mutex> lock(storeMutex_);
-    SendSession(response, store_.LoginWithPlatform(titleId, code, CreateAccount(body)));
+    const std::string& peer = request.remote_addr;
+    if (Throttled(response, loginsPerPeer_.Take(peer))) return;
+    const bool wanted = CreateAccount(body);
+    const bool create = wanted && accountsPerPeer_.Wait(peer) == 0;
+    engine::BackendAnswer<engine::BackendSession> session = store_.LoginWithPlatform(titleId, code, create);
+    if (wanted && !create && session.error.error == BackendErrors::AccountNotFound &&
+        Throttled(response, accountsPerPeer_.Wait(peer)))
+        return;
+    if (session.ok && session.value.result.newlyCreated) accountsPerPeer_.Charge(peer);
+    SendSession(response, session);
 }
 
 void BackendServer::LoginCustom(const httplib::Request& request, httplib::Response& response) {
@@ -168,8 +224,23 @@ void BackendServer::LoginCustom(const httplib::Request& request, httplib::Respon
     }
     if (secret.size() > 256)
         return SendError(response, BackendErrors::InvalidRequest, "the secret is too long");
-    std::lock_guard<std::mutex> lock(storeMutex_);
-    SendSession(response, store_.LoginWithCustomId(titleId, customId, secret, CreateAccount(body)));
+    const std::string& peer = request.remote_addr;
+    const std::string account = "custom:" + customId;
+    if (Throttled(response, loginsPerPeer_.Take(peer)) ||
+        Throttled(response, failuresPerAccount_.Wait(account)))
+        return;
+    const bool wanted = CreateAccount(body);
+    const bool create = wanted && accountsPerPeer_.Wait(peer) == 0;
+    HashSlot slot(hashing_, limits_.hashingAtOnce);
+    if (!slot.Held() && Throttled(response, 1.0)) return;
+    engine::BackendAnswer<engine::BackendSession> session =
+        store_.LoginWithCustomId(titleId, customId, secret, create);
+    if (session.error.error == BackendErrors::InvalidCredentials) failuresPerAccount_.Charge(account);
+    if (wanted && !create && session.error.error == BackendErrors::AccountNotFound &&
+        Throttled(response, accountsPerPeer_.Wait(peer)))
+        return;
+    if (session.ok && session.value.result.newlyCreated) accountsPerPeer_.Charge(peer);
+    SendSession(response, session);
 }
 
 void BackendServer::UpdateData(const httplib::Request& request, httplib::Response& response) {
@@ -182,7 +253,6 @@ void BackendServer::UpdateData(const httplib::Request& request, httplib::Respons
     } catch (const std::exception& error) {
         return SendError(response, BackendErrors::InvalidRequest, error.what());
     }
-    std::lock_guard<std::mutex> lock(storeMutex_);
     engine::BackendAnswer<std::string> player = store_.PlayerOfTicket(ticket);
     if (!player.ok) return SendError(response, player.error);
     engine::BackendAnswer<std::int64_t> version = store_.UpdateUserData(player.value, update);
@@ -200,7 +270,6 @@ void BackendServer::GetData(const httplib::Request& request, httplib::Response& 
     } catch (const std::exception&) {
         return SendError(response, BackendErrors::InvalidRequest, "playerId must be text");
     }
-    std::lock_guard<std::mutex> lock(storeMutex_);
     engine::BackendAnswer<std::string> reader = store_.PlayerOfTicket(ticket);
     if (!reader.ok) return SendError(response, reader.error);
     engine::BackendAnswer<engine::BackendLoginResult> data = store_.ReadUserData(reader.value, owner);
@@ -219,7 +288,9 @@ void BackendServer::RegisterPlatform(const httplib::Request& request, httplib::R
     }
     if (name.size() > 64)
         return SendError(response, BackendErrors::InvalidRequest, "the display name is too long");
-    std::lock_guard<std::mutex> lock(storeMutex_);
+    if (Throttled(response, accountsPerPeer_.Take(request.remote_addr))) return;
+    HashSlot slot(hashing_, limits_.hashingAtOnce);
+    if (!slot.Held() && Throttled(response, 1.0)) return;
     engine::BackendAnswer<engine::PlatformAccount> account = store_.RegisterPlatformAccount(name);
     if (!account.ok) return SendError(response, account.error);
     Send(response, 200, BackendWire::FromAccount(account.value));
@@ -237,8 +308,14 @@ void BackendServer::PlatformCode(const httplib::Request& request, httplib::Respo
     }
     if (platformId.size() > 64 || secret.size() > 256)
         return SendError(response, BackendErrors::InvalidRequest, "the platform id or secret is too long");
-    std::lock_guard<std::mutex> lock(storeMutex_);
+    const std::string account = "platform:" + platformId;
+    if (Throttled(response, loginsPerPeer_.Take(request.remote_addr)) ||
+        Throttled(response, failuresPerAccount_.Wait(account)))
+        return;
+    HashSlot slot(hashing_, limits_.hashingAtOnce);
+    if (!slot.Held() && Throttled(response, 1.0)) return;
     engine::BackendAnswer<engine::PlatformSignInResult> code = store_.IssuePlatformCode(platformId, secret);
+    if (code.error.error == BackendErrors::InvalidCredentials) failuresPerAccount_.Charge(account);
     if (!code.ok) return SendError(response, code.error);
     // Relative to this server: the client joins it to the address it reached us at.
     code.value.avatarUrl = "/v1/avatar/" + platformId + ".png";

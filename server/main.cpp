@@ -27,6 +27,19 @@ Options:
   --title-id ID       the title the game logs in to (default bloomvale)
   --help              print this text and exit
 
+Limits (the defaults in brackets):
+  --max-connections N           connections open at once, in all [512]
+  --max-connections-per-peer N  connections open at once from one address [64]
+  --header-seconds S            a request's headers must arrive within S [10]
+  --body-seconds S              and its body within S more [30]
+  --idle-seconds S              a kept-alive connection waits S for its next request [5]
+  --workers N                   requests handled at once [8]
+  --logins-per-minute N         login and sign-in code attempts per address [30]
+  --accounts-per-hour N         new accounts per address [10]
+  --failed-logins N             wrong secrets per account before it waits, then one a minute [5]
+  --hash-rounds N               PBKDF2 rounds for new and upgraded secrets [600000]
+Over a limit, a request is answered 429 with a Retry-After header.
+
 The port is printed as the first line of standard output.
 )";
 
@@ -36,7 +49,44 @@ struct Options {
     std::string bind = "127.0.0.1";
     std::string titleData;
     std::string titleId = "bloomvale";
+    backend_server::ServerLimits limits;
+    int hashRounds = engine::Secrets::kHashRounds;
 };
+
+/// A whole number from `low` to `high`, or false.
+bool ReadInt(const std::string& value, long low, long high, int& out) {
+    char* end = nullptr;
+    long number = std::strtol(value.c_str(), &end, 10);
+    if (end == value.c_str() || *end != '\0' || number < low || number > high) return false;
+    out = static_cast<int>(number);
+    return true;
+}
+
+/// Seconds above 0 and at most a day, or false.
+bool ReadSeconds(const std::string& value, double& out) {
+    char* end = nullptr;
+    double number = std::strtod(value.c_str(), &end);
+    if (end == value.c_str() || *end != '\0' || !(number > 0) || number > 86400) return false;
+    out = number;
+    return true;
+}
+
+/// A limit's flag and value; false for a bad value or an unknown flag.
+bool ReadLimit(const std::string& flag, const std::string& value, Options& options) {
+    backend_server::ServerLimits& limits = options.limits;
+    if (flag == "--max-connections") return ReadInt(value, 1, 100000, limits.maxConnections);
+    if (flag == "--max-connections-per-peer") return ReadInt(value, 1, 100000, limits.maxConnectionsPerPeer);
+    if (flag == "--header-seconds") return ReadSeconds(value, limits.headerSeconds);
+    if (flag == "--body-seconds") return ReadSeconds(value, limits.bodySeconds);
+    if (flag == "--idle-seconds") return ReadSeconds(value, limits.idleSeconds);
+    if (flag == "--workers") return ReadInt(value, 1, 1024, limits.workers);
+    if (flag == "--logins-per-minute") return ReadInt(value, 1, 1000000, limits.loginsPerMinute);
+    if (flag == "--accounts-per-hour") return ReadInt(value, 1, 1000000, limits.accountsPerHour);
+    if (flag == "--failed-logins") return ReadInt(value, 1, 1000000, limits.failedLogins);
+    if (flag == "--hash-rounds")
+        return ReadInt(value, 1, engine::BackendStore::kMaxHashRounds, options.hashRounds);
+    return false;
+}
 
 bool Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -61,7 +111,7 @@ bool Parse(int argc, char** argv, Options& options) {
             if (end == value.c_str() || *end != '\0' || port < 0 || port > 65535) return false;
             options.port = static_cast<int>(port);
         } else {
-            return false;
+            if (!ReadLimit(flag, value, options)) return false;
         }
     }
     return !options.db.empty() && !options.titleId.empty();
@@ -105,7 +155,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     ::signal(SIGPIPE, SIG_IGN);
 
-    backend_server::BackendServer server(options.db, options.titleId);
+    backend_server::BackendServer server(options.db, options.titleId, options.limits, options.hashRounds);
     if (!server.IsReady()) {
         std::cerr << "bloomvale_backend: cannot open the store " << options.db << "\n";
         return 1;

@@ -15,12 +15,14 @@ struct Entry {
     int token = 0;
     int cameraKey = 0;
     std::shared_ptr<PostProcess::Hook> hook;  // shared: a hook may remove itself while running
+    PostProcess::Writes writes;               // empty: may write on any frame
 };
 
 struct Registry {
     const World* world = nullptr;  // the hooks belong to this world only
     std::vector<Entry> entries;    // in the order added
     std::map<int, std::unique_ptr<RenderTexture>> outputs;
+    std::map<int, std::pair<int, int>> runSizes;  // camera key -> the source size its hooks last ran on
     int nextToken = 1;
 };
 
@@ -30,6 +32,7 @@ Registry& TheRegistry() {
         StaticResets::Register([made] {
             made->entries.clear();
             made->outputs.clear();
+            made->runSizes.clear();
         });
         return made;
     }();
@@ -38,16 +41,18 @@ Registry& TheRegistry() {
         registry->world = World::Current();
         registry->entries.clear();
         registry->outputs.clear();
+        registry->runSizes.clear();
     }
     return *registry;
 }
 
 }  // namespace
 
-int PostProcess::Add(int cameraKey, Hook hook) {
+int PostProcess::Add(int cameraKey, Hook hook, Writes writes) {
     Registry& registry = TheRegistry();
     int token = registry.nextToken++;
-    registry.entries.push_back({token, cameraKey, std::make_shared<Hook>(std::move(hook))});
+    registry.entries.push_back(
+        {token, cameraKey, std::make_shared<Hook>(std::move(hook)), std::move(writes)});
     return token;
 }
 
@@ -61,6 +66,19 @@ bool PostProcess::HasHooks(int cameraKey) {
         if (e.cameraKey == cameraKey) return true;
     }
     return false;
+}
+
+bool PostProcess::NeedsSource(int cameraKey, int width, int height) {
+    Registry& registry = TheRegistry();
+    auto ran = registry.runSizes.find(cameraKey);
+    if (ran == registry.runSizes.end() || ran->second != std::pair<int, int>(width, height)) return true;
+    bool any = false;
+    for (const Entry& e : registry.entries) {
+        if (e.cameraKey != cameraKey) continue;
+        any = true;
+        if (!e.writes || e.writes()) return true;
+    }
+    return !any;
 }
 
 RenderTexture& PostProcess::Output(int cameraKey) {
@@ -78,6 +96,7 @@ bool PostProcess::Run(int cameraKey, RenderTexture& source) {
         if (e.cameraKey == cameraKey) hooks.push_back(e.hook);
     }
     if (hooks.empty()) return false;
+    TheRegistry().runSizes[cameraKey] = {source.width(), source.height()};
     RenderTexture& output = Output(cameraKey);
     output.Resize(source.width(), source.height());
     output.Create();

@@ -15,11 +15,18 @@ namespace engine {
 class PostProcess final {
 public:
     using Hook = std::function<void(RenderTexture& src, RenderTexture& dst)>;
+    /// Whether the hook will write its output this frame; a hook without one
+    /// may write on any frame.
+    using Writes = std::function<bool()>;
 
     /// Appends a hook to the camera's list; the token removes it.
-    static int Add(int cameraKey, Hook hook);
+    static int Add(int cameraKey, Hook hook, Writes writes = {});
     static void Remove(int token);
     static bool HasHooks(int cameraKey);
+    /// Whether this frame needs the camera's picture: some hook may write, or
+    /// the kept output was never written at this size. When not, the kept
+    /// output is what the camera shows and the camera need not be drawn.
+    static bool NeedsSource(int cameraKey, int width, int height);
 
     /// Runs the camera's hooks in order over source, the last one writing the
     /// camera's output texture (sized like source); hooks before it write

@@ -63,11 +63,17 @@ struct SdlPainter::Impl {
     /// software renderer blends it unscaled frame after frame.
     struct ScaledKey {
         SDL_Texture* source = nullptr;
-        int x = 0, y = 0, w = 0, h = 0;  // the source rectangle
-        int width = 0, height = 0;       // the drawn size
+        int x = 0, y = 0, w = 0, h = 0;              // the source rectangle
+        int width = 0, height = 0;                   // the drawn size
+        int cutX = 0, cutY = 0, cutW = 0, cutH = 0;  // the part of the drawn size kept, from its corner
         bool operator<(const ScaledKey& other) const {
-            return std::tie(source, x, y, w, h, width, height) <
-                   std::tie(other.source, other.x, other.y, other.w, other.h, other.width, other.height);
+            return std::tie(source, x, y, w, h, width, height, cutX, cutY, cutW, cutH) <
+                   std::tie(other.source, other.x, other.y, other.w, other.h, other.width, other.height,
+                            other.cutX, other.cutY, other.cutW, other.cutH);
+        }
+        bool SameScale(const ScaledKey& other) const {
+            return source == other.source && x == other.x && y == other.y && w == other.w && h == other.h &&
+                   width == other.width && height == other.height;
         }
     };
     std::map<ScaledKey, CachedTexture> scaled;
@@ -91,9 +97,12 @@ struct SdlPainter::Impl {
     void PaintKeptFrame();  // a kept frame's end: repaints what changed over the last image
     void DropTextures();
     void DropScaledOf(SDL_Texture* source);  // before source is destroyed
-    /// source's rectangle at the drawn size, made on first use; null where
-    /// scaling ahead cannot match what a scaled draw would give.
-    const CachedTexture* ScaledCopy(SDL_Texture* source, const SDL_Rect& from, const SDL_Rect& to);
+    /// The part cut (relative to to's corner) of source's rectangle scaled to
+    /// to's size, made on first use: only what shows is scaled. One cut of a
+    /// scale is kept, so a picture sliding past an edge keeps no trail of
+    /// copies. Null when the renderer cannot make it.
+    const CachedTexture* ScaledCopy(SDL_Texture* source, const SDL_Rect& from, const SDL_Rect& to,
+                                    const SDL_Rect& cut);
     bool ClippedAway() const { return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
 };
 

@@ -128,12 +128,21 @@ void EmitCopy(SdlPainter::Impl& impl, const SdlPainter::Impl::CachedTexture& cac
 }
 
 /// Where a scaled draw may use a copy scaled ahead: off screen only (a GPU
-/// scales for free), and only where the draw is not cut by the image's edge
-/// or a clip, which would make the renderer sample other source pixels.
+/// scales for free).
 bool CanScaleAhead(const SdlPainter::Impl& impl, const SDL_Rect& src, const SDL_Rect& dst) {
-    if (impl.target == nullptr || (src.w == dst.w && src.h == dst.h)) return false;
-    if (!Contains(SDL_Rect{0, 0, impl.target->w, impl.target->h}, dst)) return false;
-    return impl.clips.empty() || Contains(impl.clips.back(), dst);
+    return impl.target != nullptr && (src.w != dst.w || src.h != dst.h);
+}
+
+/// The part of dst that can show: within the image and the current clip.
+SDL_Rect ShownPart(const SdlPainter::Impl& impl, const SDL_Rect& dst) {
+    SDL_Rect shown = Intersect(dst, SDL_Rect{0, 0, impl.target->w, impl.target->h});
+    if (!impl.clips.empty()) shown = Intersect(shown, impl.clips.back());
+    return shown;
+}
+
+bool IsStretchedPixel(const Sprite& sprite, const SpriteDrawOptions& options) {
+    return sprite.Width() == 1 && sprite.Height() == 1 && options.mode == SpriteDrawMode::Simple &&
+           options.fill.type == FillType::None && options.rotationDegrees == 0.0f;
 }
 
 void DrawPiece(SdlPainter::Impl& impl, const SdlPainter::Impl::CachedTexture& cached,
@@ -150,9 +159,14 @@ void DrawPiece(SdlPainter::Impl& impl, const SdlPainter::Impl::CachedTexture& ca
         SDL_Rect dst = RoundRect(d);
         if (dst.w <= 0 || dst.h <= 0) return;
         if (CanScaleAhead(impl, src, dst)) {
-            if (const SdlPainter::Impl::CachedTexture* scaled = impl.ScaledCopy(texture, src, dst)) {
+            // Cut first, then scale: only the shown part is scaled, and it is
+            // drawn unscaled, so a kept frame repaints exactly what it covers.
+            SDL_Rect shown = ShownPart(impl, dst);
+            if (shown.w <= 0 || shown.h <= 0) return;
+            SDL_Rect cut{shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};
+            if (const SdlPainter::Impl::CachedTexture* scaled = impl.ScaledCopy(texture, src, dst, cut)) {
                 SetMods(scaled->texture, ModsOf(texture));
-                EmitCopy(impl, *scaled, SDL_Rect{0, 0, scaled->width, scaled->height}, dst);
+                EmitCopy(impl, *scaled, SDL_Rect{0, 0, scaled->width, scaled->height}, shown);
                 return;
             }
         }
@@ -279,16 +293,29 @@ void SdlPainter::Impl::DropScaledOf(SDL_Texture* source) {
 }
 
 const SdlPainter::Impl::CachedTexture* SdlPainter::Impl::ScaledCopy(SDL_Texture* source, const SDL_Rect& from,
-                                                                    const SDL_Rect& to) {
-    ScaledKey key{source, from.x, from.y, from.w, from.h, to.w, to.h};
+                                                                    const SDL_Rect& to, const SDL_Rect& cut) {
+    ScaledKey key{source, from.x, from.y, from.w, from.h, to.w, to.h, cut.x, cut.y, cut.w, cut.h};
+    auto found = scaled.find(key);
+    if (found != scaled.end()) {
+        found->second.lastFrame = frame;
+        return &found->second;
+    }
+    // Another cut of the same scale goes: what slides past an edge is cut anew each frame.
+    for (auto it = scaled.lower_bound(ScaledKey{source}); it != scaled.end() && it->first.source == source;) {
+        if (it->first.SameScale(key) && it->second.lastFrame != frame) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled.erase(it);
+        } else {
+            ++it;
+        }
+    }
     CachedTexture& cached = scaled[key];
     cached.lastFrame = frame;
-    if (cached.texture != nullptr) return &cached;
     // Scaled by the renderer itself with nothing blended or tinted: the very
     // pass a blended scaled draw makes into its scratch image before blending it.
     Uint32 format = 0;
     SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
-    SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, to.w, to.h);
+    SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, cut.w, cut.h);
     if (copy == nullptr) {
         scaled.erase(key);
         return nullptr;
@@ -303,9 +330,11 @@ const SdlPainter::Impl::CachedTexture* SdlPainter::Impl::ScaledCopy(SDL_Texture*
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    bool made =
-        SDL_SetRenderTarget(renderer, copy) == 0 && SDL_RenderCopy(renderer, source, &from, nullptr) == 0;
+    SDL_Rect whole{-cut.x, -cut.y, to.w, to.h};
+    bool made = SDL_SetRenderTarget(renderer, copy) == 0 && SDL_RenderSetClipRect(renderer, nullptr) == 0 &&
+                SDL_RenderCopy(renderer, source, &from, &whole) == 0;
     SDL_SetRenderTarget(renderer, previousTarget);
+    SDL_RenderSetClipRect(renderer, clips.empty() ? nullptr : &clips.back());
     SDL_SetTextureColorMod(source, r, g, b);
     SDL_SetTextureAlphaMod(source, a);
     SDL_SetTextureBlendMode(source, blend);
@@ -316,8 +345,8 @@ const SdlPainter::Impl::CachedTexture* SdlPainter::Impl::ScaledCopy(SDL_Texture*
     }
     SDL_SetTextureBlendMode(copy, blend);
     cached.texture = copy;
-    cached.width = to.w;
-    cached.height = to.h;
+    cached.width = cut.w;
+    cached.height = cut.h;
     cached.id = nextTextureId++;
     return &cached;
 }
@@ -449,6 +478,13 @@ void SdlPainter::OnDrawSprite(const Sprite& sprite, const RectF& dest, const Spr
     Impl& impl = *impl_;
     impl.ClearNow();
     if (impl.ClippedAway() || dest.IsEmpty() || options.colour.a <= 0.0f) return;
+    if (IsStretchedPixel(sprite, options)) {
+        // A one-pixel sprite laid over a rectangle (a tint, a dim) is a fill:
+        // a software scaled copy would first build the whole stretched image.
+        Color32 pixel = sprite.ReadPixel(0, 0);
+        OnFillRect(dest, Color(pixel) * options.colour);
+        return;
+    }
     Sprite::Impl& pixels = sprite.Detail();
     Impl::CachedTexture& cached = impl.sprites[pixels.serial];
     if (cached.texture == nullptr) {

@@ -58,6 +58,8 @@ struct BackendErrors {
         "NotAuthenticated";  // no, an unknown or an expired ticket
     static constexpr const char* DataVersionConflict = "DataVersionConflict";
     static constexpr const char* ServiceError = "ServiceError";  // the store failed
+    static constexpr const char* TooManyRequests =
+        "TooManyRequests";  // over a limit; the answer says when to retry
 };
 
 /// A request's outcome: the value, or the error that refused it.

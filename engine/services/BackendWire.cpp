@@ -1,5 +1,8 @@
 #include "engine/services/BackendWire.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -14,6 +17,10 @@ std::int64_t IntOf(const json::Value& value, const char* name, std::int64_t fall
     const json::Value& member = Member(value, name);
     if (member.is_null()) return fallback;
     if (!member.is_number_integer()) throw json::JsonError(name, "is not a whole number");
+    // A number past int64 would wrap into another (often negative) one: refused instead.
+    if (member.is_number_unsigned() &&
+        member.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        throw json::JsonError(name, "is out of range");
     return member.get<std::int64_t>();
 }
 

@@ -25,7 +25,10 @@ LocalBackend::LocalBackend(std::string titleId, std::filesystem::path file)
 BackendStore& LocalBackend::Store() {
     std::filesystem::path file = fixedFile_.empty() ? DataFolder::Path() / kFileName : fixedFile_;
     if (!store_ || file != openFile_) {
-        store_ = std::make_unique<BackendStore>(file, titleId_);
+        // The secret and its hash sit side by side in the player's own folder, so
+        // a slower hash protects nothing here; it would only stall the frame that logs in.
+        store_ =
+            std::make_unique<BackendStore>(file, titleId_, BackendStore::Clock{}, Secrets::kLegacyHashRounds);
         openFile_ = file;
         ticket_.clear();
     }

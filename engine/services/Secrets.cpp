@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr int kHashRounds = 20000;
-
 std::string ToHex(const unsigned char* bytes, std::size_t count) {
     static const char digits[] = "0123456789abcdef";
     std::string text;
@@ -41,18 +39,21 @@ std::string Secrets::RandomHex(std::size_t bytes) {
 }
 
 std::string Secrets::Sha256Hex(std::string_view text) {
+    // Fetched once: looking the digest up again costs more than hashing a ticket.
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+    if (sha256 == nullptr || EVP_Digest(text.data(), text.size(), digest, &length, sha256, nullptr) != 1)
         throw std::runtime_error("SHA-256 failed");
     return ToHex(digest, length);
 }
 
-std::string Secrets::HashSecret(std::string_view salt, std::string_view secret) {
+std::string Secrets::HashSecret(std::string_view salt, std::string_view secret, int rounds) {
+    if (rounds < 1) throw std::invalid_argument("a secret's hash needs at least one round");
     unsigned char digest[32];
     if (PKCS5_PBKDF2_HMAC(secret.data(), static_cast<int>(secret.size()),
                           reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                          kHashRounds, EVP_sha256(), sizeof digest, digest) != 1)
+                          rounds, EVP_sha256(), sizeof digest, digest) != 1)
         throw std::runtime_error("hashing a secret failed");
     return ToHex(digest, sizeof digest);
 }

@@ -14,8 +14,13 @@ public:
     static std::string RandomHex(std::size_t bytes);
     /// SHA-256 of the text as hex: for high-entropy tokens (codes, tickets).
     static std::string Sha256Hex(std::string_view text);
-    /// A slow salted hash of a secret (PBKDF2-HMAC-SHA256) as hex.
-    static std::string HashSecret(std::string_view salt, std::string_view secret);
+    /// Today's PBKDF2-HMAC-SHA256 round count for a stored secret.
+    static constexpr int kHashRounds = 600'000;
+    /// The round count stores made before kHashRounds was raised.
+    static constexpr int kLegacyHashRounds = 20'000;
+
+    /// A slow salted hash of a secret (PBKDF2-HMAC-SHA256, `rounds` rounds) as hex.
+    static std::string HashSecret(std::string_view salt, std::string_view secret, int rounds = kHashRounds);
     /// Compares two texts in time that does not depend on where they differ.
     static bool Equal(std::string_view a, std::string_view b);
 };

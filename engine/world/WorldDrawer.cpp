@@ -356,17 +356,24 @@ void WorldDrawer::DrawThroughHooks(Painter& painter, const Camera& camera, int w
         return true;
     }();
     (void)registered;
-    if (into == nullptr) into = std::make_unique<OffscreenPainter>(width, height);
-    into->BeginFrame(width, height, camera.backgroundColor);
-    DrawCamera(*into, camera, width, height);
-    into->EndFrame();
-    if (source == nullptr || source->width() != width || source->height() != height) {
-        source = std::make_unique<RenderTexture>(width, height);
-        source->name = "Camera source";
-    }
-    source->ReadFrom(*into);
     int key = camera.postProcessKey();
-    if (!PostProcess::Run(key, *source)) return;
+    // While no hook writes (a blur made once and kept), the kept output is the
+    // picture: the camera is not drawn at all.
+    if (PostProcess::NeedsSource(key, width, height)) {
+        if (into == nullptr) {
+            into = std::make_unique<OffscreenPainter>(width, height);
+            into->SetKeepFrames(true);
+        }
+        into->BeginFrame(width, height, camera.backgroundColor);
+        DrawCamera(*into, camera, width, height);
+        into->EndFrame();
+        if (source == nullptr || source->width() != width || source->height() != height) {
+            source = std::make_unique<RenderTexture>(width, height);
+            source->name = "Camera source";
+        }
+        source->ReadFrom(*into);
+        if (!PostProcess::Run(key, *source)) return;
+    }
     RenderTexture& output = PostProcess::Output(key);
     SpritePtr shown = output.ToSprite();
     if (shown == nullptr) return;

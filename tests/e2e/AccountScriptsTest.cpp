@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 class AccountScriptsTest : public ::testing::Test {
 protected:
     AccountScriptsTest() {
-        EXPECT_TRUE(server.Start()) << server.Log();
+        // The script looks at the sign-in's toast at a fixed time: hashing kept
+        // cheap so a busy machine still signs in before it looks.
+        EXPECT_TRUE(server.Start({"--hash-rounds", "20000"})) << server.Log();
         fs::create_directories(data);
         engine::SqlitePreferenceStore store(data / "prefs.sqlite3");
         engine::json::Value synced = {

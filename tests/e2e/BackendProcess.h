@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/files/Files.h"
 
@@ -20,20 +21,24 @@ public:
     BackendProcess(const BackendProcess&) = delete;
     BackendProcess& operator=(const BackendProcess&) = delete;
 
-    /// Starts the server and reads the port it prints; false when it did not start.
-    bool Start() {
+    /// Starts the server (with any more flags) and reads the port it prints;
+    /// false when it did not start.
+    bool Start(const std::vector<std::string>& flags = {}) {
         int out[2];
         if (::pipe(out) != 0) return false;
         const std::string db = (folder_ / "backend.sqlite3").string();
         const std::string log = LogFile().string();
+        std::vector<const char*> argv = {"bloomvale_backend", "--db", db.c_str(), "--port", "0"};
+        for (const std::string& flag : flags)
+            argv.push_back(flag.c_str());
+        argv.push_back(nullptr);
         pid_ = ::fork();
         if (pid_ == 0) {
             ::dup2(out[1], STDOUT_FILENO);
             std::FILE* err = std::fopen(log.c_str(), "a");
             if (err != nullptr) ::dup2(::fileno(err), STDERR_FILENO);
             ::close(out[0]);
-            ::execl(BLOOMVALE_BACKEND_BINARY, "bloomvale_backend", "--db", db.c_str(), "--port", "0",
-                    nullptr);
+            ::execv(BLOOMVALE_BACKEND_BINARY, const_cast<char* const*>(argv.data()));
             ::_exit(127);
         }
         ::close(out[1]);

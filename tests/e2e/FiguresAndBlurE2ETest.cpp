@@ -79,7 +79,8 @@ TEST_F(FiguresAndBlurE2ETest, TheHomeShowsItsPictureAndThePlayButtonsShine) {
     engine::OffscreenPainter frame(540, 960);
     Frame(frame);
     EXPECT_TRUE(frame.SavePng((data / "home.png").string()));
-    EXPECT_GT(LocalContrast(frame, 0, 100, 540, 200), 3.0) << "the story world's wallpaper is on show";
+    // The striped paper's band under the top bar, where no button stands.
+    EXPECT_GT(LocalContrast(frame, 0, 90, 540, 40), 3.0) << "the story world's wallpaper is on show";
 }
 
 TEST_F(FiguresAndBlurE2ETest, TheBoardShowsTheHomeBlurredAndDarkAroundItAndEveryCustomer) {

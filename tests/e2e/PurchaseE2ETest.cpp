@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kStarterView = "GameplayCanvas/StarterPackView";
 constexpr const char* kStarterBuy = "GameplayCanvas/StarterPackView/Panel/Card0/BuyButton";
-constexpr const char* kStarterButton = "GameplayCanvas/HomePanel/StarterPackButton";
+constexpr const char* kStarterButton = "GameplayCanvas/HomePanel/LiveEventColumn/Content/StarterPackButton";
 constexpr int kStarterGems = 100;  // the starter card's gems, content/IAPOffers/IAPOffers.json
 
 /// The whole game over a data folder that outlives each run, on a fixed
@@ -252,7 +252,7 @@ TEST_F(PurchaseE2ETest, AWindowThatCannotBeReadIsSkippedAndTheOffersAfterItStill
     SetRemote("iapofferconfig", {{"isEnable", true}, {"iapOffersData", {spring, starter}}});
     Start();
     EXPECT_TRUE(Active(kStarterButton));
-    EXPECT_FALSE(Active("GameplayCanvas/HomePanel/SpringOfferButton"));
+    EXPECT_FALSE(Active("GameplayCanvas/HomePanel/LiveEventColumn/Content/SpringOfferButton"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "IAPOffer SpringOffer: the window \"next spring\""));
 }
 
@@ -298,7 +298,7 @@ TEST_F(PurchaseE2ETest, TheHolidayBundleOpensByItselfOnDayDThenNotBeforeDayDPlus
         SCOPED_TRACE(c.clock);
         options.clock = c.clock;
         Start();
-        EXPECT_TRUE(Active("GameplayCanvas/HomePanel/ChristmasOfferButton"));
+        EXPECT_TRUE(Active("GameplayCanvas/HomePanel/LiveEventColumn/Content/ChristmasOfferButton"));
         EXPECT_EQ(Active("GameplayCanvas/ChristmasOfferView"), c.opens);
     }
     // Bought: the bundle is delivered, the button stays, the popup no longer opens by itself.
@@ -312,7 +312,7 @@ TEST_F(PurchaseE2ETest, TheHolidayBundleOpensByItselfOnDayDThenNotBeforeDayDPlus
     EXPECT_FALSE(Active("GameplayCanvas/ChristmasOfferView"));
     options.clock = "2024-12-25T09:00:00Z";
     Start();
-    EXPECT_TRUE(Active("GameplayCanvas/HomePanel/ChristmasOfferButton"));
+    EXPECT_TRUE(Active("GameplayCanvas/HomePanel/LiveEventColumn/Content/ChristmasOfferButton"));
     EXPECT_FALSE(Active("GameplayCanvas/ChristmasOfferView"));
 }
 

@@ -189,8 +189,10 @@ TEST_F(ScreenScriptsE2ETest, TimedOffersOpenByThemselvesAndABoughtOneLeavesTheHo
     EXPECT_TRUE(ActiveInTree("offer-closing-tree.json", rewards));
     EXPECT_TRUE(ActiveInTree("offer-closing-tree.json", rewards + "/TapBlocker"));
     EXPECT_FALSE(ActiveInTree("offer-tree.json", rewards));
-    EXPECT_FALSE(ActiveInTree("offer-tree.json", "GameplayCanvas/HomePanel/StarterPackButton"));
-    EXPECT_TRUE(ActiveInTree("offer-tree.json", "GameplayCanvas/HomePanel/SpringOfferButton"));
+    EXPECT_FALSE(ActiveInTree("offer-tree.json",
+                              "GameplayCanvas/HomePanel/LiveEventColumn/Content/StarterPackButton"));
+    EXPECT_TRUE(ActiveInTree("offer-tree.json",
+                             "GameplayCanvas/HomePanel/LiveEventColumn/Content/SpringOfferButton"));
     EXPECT_FALSE(ActiveInTree("offer-tree.json", "GameplayCanvas/SpringOfferView"));
     std::ifstream in(data / "offer-prefs.json");
     engine::json::Value prefs = engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
@@ -225,7 +227,8 @@ TEST_F(ScreenScriptsE2ETest, TheHolidayBundleOpensByItselfAndStaysOnTheHomeOnceB
               0)
         << Tail();
     ExpectShots({"christmas-popup.png", "christmas-bought.png", "christmas-home.png"});
-    EXPECT_TRUE(ActiveInTree("christmas-tree.json", "GameplayCanvas/HomePanel/ChristmasOfferButton"));
+    EXPECT_TRUE(ActiveInTree("christmas-tree.json",
+                             "GameplayCanvas/HomePanel/LiveEventColumn/Content/ChristmasOfferButton"));
     EXPECT_FALSE(ActiveInTree("christmas-tree.json", "GameplayCanvas/ChristmasOfferView"));
     std::ifstream in(data / "christmas-prefs.json");
     engine::json::Value prefs = engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/HomeLayoutChecks.h"
 
 namespace {
 
@@ -38,6 +41,37 @@ TEST(StoryHomeScriptTest, TheHomeStandsOverTheStoryWorldAndItsTabsSwitchOrRefuse
     EXPECT_EQ(Object(after, environments + "Home")["active"], true);  // the locked salon did not switch
     EXPECT_EQ(Object(after, environments + "Salon")["active"], false);
     EXPECT_NE(last->find("\"Locked\""), std::string::npos);
+}
+
+// The home's buttons stand clear of the character and of the room's middle, its tabs
+// are all on screen at the same height, a locked tab wears its padlock; in a tall
+// phone's screen and in a wide window alike.
+TEST(StoryHomeScriptTest, TheHomeLeavesTheRoomAndTheCharacterClearOnEveryScreen) {
+    for (const char* size : {"540x960", "1280x720"}) {
+        SCOPED_TRACE(size);
+        engine::TempFolder data;
+        ScriptRun run = RunScript("story-home.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z",
+                                  std::string("--size ") + size);
+        ASSERT_EQ(run.status, 0) << run.log;
+        const engine::json::Value room =
+            engine::json::Parse(*engine::Files::ReadAll(data.Path() / "story-home-tree.json"));
+        const engine::json::Value outside =
+            engine::json::Parse(*engine::Files::ReadAll(data.Path() / "story-home-locked-tree.json"));
+        homelayout::ExpectClearHome(room, {"LumaroEnvironmentHandler/Mira/"});
+        homelayout::ExpectClearHome(outside, {});
+        const std::string bar = homelayout::kHome + "/LumaroEnvironmentBar/";
+        std::vector<float> heights;
+        for (const char* tab : {"RoomTab", "SalonTab", "WardrobeTab", "HomeTab", "GardenTab"}) {
+            std::optional<homelayout::Box> box = homelayout::Bounds(room, bar + tab);
+            ASSERT_TRUE(box.has_value()) << tab;
+            heights.push_back(box->height);
+        }
+        EXPECT_EQ(*std::min_element(heights.begin(), heights.end()),
+                  *std::max_element(heights.begin(), heights.end()));
+        EXPECT_EQ(Object(room, bar + "SalonTab/Lock")["active"], true);
+        EXPECT_EQ(Object(room, bar + "HomeTab/Lock")["active"], false);
+        EXPECT_TRUE(Object(room, homelayout::kHome + "/Subtitle").is_null());
+    }
 }
 
 }  // namespace

@@ -39,8 +39,15 @@ void MobileBlur::OnEnable() {
     if (camera == nullptr) return;
     engine::Weak<MobileBlur> self(this);
     hook_ = engine::PostProcess::Add(
-        camera->postProcessKey(), [self](engine::RenderTexture& source, engine::RenderTexture& destination) {
+        camera->postProcessKey(),
+        [self](engine::RenderTexture& source, engine::RenderTexture& destination) {
             if (MobileBlur* blur = self.Get()) blur->OnRenderImage(source, destination);
+        },
+        [self] {
+            // A one-time blur writes only when asked; between requests its picture stays.
+            MobileBlur* blur = self.Get();
+            return blur != nullptr &&
+                   (blur->executionMode == EXECUTION_MODE::CONTINOUS || blur->UpdateMaterial);
         });
 }
 

@@ -1,9 +1,14 @@
 #include "engine/services/BackendStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <limits>
 
 #include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
+#include "engine/services/Secrets.h"
 
 namespace engine {
 namespace {
@@ -24,7 +29,8 @@ protected:
 
     TempFolder folder;
     std::int64_t now = 1'700'000'000;
-    BackendStore store{folder / "backend.sqlite3", "bloomvale", [this] { return now; }};
+    // Few rounds keep these tests quick; the round count's own cases set theirs.
+    BackendStore store{folder / "backend.sqlite3", "bloomvale", [this] { return now; }, 1000};
     PlatformAccount account = store.RegisterPlatformAccount("Fern").value;
 };
 
@@ -171,6 +177,136 @@ TEST_F(BackendStoreTest, MisshapenUpdatesAreRefusedWithoutChangingAnything) {
                   BackendErrors::InvalidRequest);
     }
     EXPECT_EQ(Login(Code(account)).result.dataVersion, 0);
+}
+
+TEST_F(BackendStoreTest, OnlyMinusOneWritesOverWhateverVersionIsStored) {
+    const std::string player = Login(Code(account)).result.playerId;
+    UserDataUpdate first;
+    first.data = {{"Coins", "10"}};
+    first.expectedVersion = 0;
+    ASSERT_EQ(store.UpdateUserData(player, first).value, 1);
+    for (std::int64_t version :
+         {std::int64_t{-2}, std::int64_t{-5}, std::numeric_limits<std::int64_t>::min()}) {
+        SCOPED_TRACE(version);
+        UserDataUpdate forged;
+        forged.data = {{"Coins", "999"}};
+        forged.expectedVersion = version;
+        EXPECT_EQ(store.UpdateUserData(player, forged).error.error, BackendErrors::InvalidRequest);
+    }
+    EXPECT_EQ(store.ReadUserData(player, "").value.userData.at("Coins").value, "10");
+    UserDataUpdate blind;
+    blind.data = {{"Coins", "20"}};
+    EXPECT_EQ(store.UpdateUserData(player, blind).value, 2);
+}
+
+TEST_F(BackendStoreTest, ARequestIdIsAnsweredAgainWithinItsRetentionAndForgottenAfter) {
+    const std::string player = Login(Code(account)).result.playerId;
+    UserDataUpdate update;
+    update.data = {{"Coins", "1"}};
+    update.requestId = "r1";
+    ASSERT_EQ(store.UpdateUserData(player, update).value, 1);
+    now += BackendStore::kTicketSeconds;  // a retry as late as its session allows
+    EXPECT_EQ(store.UpdateUserData(player, update).value, 1);
+
+    now += BackendStore::kRequestIdSeconds;
+    UserDataUpdate other;
+    other.data = {{"Coins", "2"}};
+    other.requestId = "r2";
+    ASSERT_EQ(store.UpdateUserData(player, other).value, 2);  // this write forgets the old ids
+    EXPECT_EQ(store.UpdateUserData(player, update).value, 3);
+    EXPECT_EQ(store.UpdateUserData(player, other).value, 2);
+}
+
+TEST_F(BackendStoreTest, TheStoreAndItsJournalAreReadableByTheirOwnerOnly) {
+    UserDataUpdate write;
+    write.data = {{"k", "v"}};
+    ASSERT_TRUE(store.UpdateUserData(Login(Code(account)).result.playerId, write).ok);
+    // A store made readable by others before is mended when it opens.
+    const std::filesystem::path older = folder / "older.sqlite3";
+    ASSERT_TRUE(Files::WriteAtomically(older, ""));
+    ::chmod(older.c_str(), 0644);
+    BackendStore reopened(older, "bloomvale");
+    ASSERT_TRUE(reopened.IsOpen());
+    for (const std::filesystem::path& file : {folder / "backend.sqlite3", folder / "backend.sqlite3-wal",
+                                              folder / "backend.sqlite3-shm", older}) {
+        SCOPED_TRACE(file.string());
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+}
+
+/// A store as the first servers made it: no round counts, hashes of 20,000 rounds.
+class OlderBackendStoreTest : public ::testing::Test {
+protected:
+    OlderBackendStoreTest() {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        const std::string hash = Secrets::HashSecret("salt", secret, Secrets::kLegacyHashRounds);
+        const std::string sql =
+            "CREATE TABLE players (player_id TEXT PRIMARY KEY, entity_id TEXT NOT NULL, created_at INTEGER "
+            "NOT "
+            "NULL, data_version INTEGER NOT NULL DEFAULT 0, last_install_id TEXT NOT NULL DEFAULT '');"
+            "CREATE TABLE custom_ids (title_id TEXT NOT NULL, custom_id TEXT NOT NULL, salt TEXT NOT NULL, "
+            "secret_hash TEXT NOT NULL, player_id TEXT NOT NULL, PRIMARY KEY (title_id, custom_id));"
+            "CREATE TABLE update_requests (player_id TEXT NOT NULL, request_id TEXT NOT NULL, version "
+            "INTEGER "
+            "NOT NULL, error TEXT NOT NULL, PRIMARY KEY (player_id, request_id));"
+            "INSERT INTO players VALUES ('p1', 'e1', 1, 4, 'install-a');"
+            "INSERT INTO custom_ids VALUES ('bloomvale', 'install-a', 'salt', '" +
+            hash + "', 'p1');";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::int64_t StoredRounds() {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT hash_rounds FROM custom_ids", -1, &stmt, nullptr);
+        const std::int64_t rounds = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return rounds;
+    }
+    void SetStoredRounds(std::int64_t rounds) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        const std::string sql = "UPDATE custom_ids SET hash_rounds = " + std::to_string(rounds);
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+
+    TempFolder folder;
+    std::filesystem::path file = folder / "backend.sqlite3";
+    std::string secret = std::string(40, 'k');
+};
+
+TEST_F(OlderBackendStoreTest, AnOlderHashStillVerifiesAndIsRaisedToTodaysRoundsAtTheLogin) {
+    {
+        BackendStore store(file, "bloomvale");
+        EXPECT_EQ(store.LoginWithCustomId("bloomvale", "install-a", std::string(40, 'x'), false).error.error,
+                  BackendErrors::InvalidCredentials);
+        BackendAnswer<BackendSession> login =
+            store.LoginWithCustomId("bloomvale", "install-a", secret, false);
+        ASSERT_TRUE(login.ok) << login.error.message;
+        EXPECT_EQ(login.value.result.playerId, "p1");
+        EXPECT_EQ(login.value.result.dataVersion, 4);
+    }
+    EXPECT_EQ(StoredRounds(), Secrets::kHashRounds);
+    BackendStore again(file, "bloomvale", {}, 1000);  // a lower setting never lowers a stored hash
+    EXPECT_TRUE(again.LoginWithCustomId("bloomvale", "install-a", secret, false).ok);
+    EXPECT_EQ(StoredRounds(), Secrets::kHashRounds);
+}
+
+TEST_F(OlderBackendStoreTest, ADamagedRoundCountIsAStoreFailureNotEndlessHashing) {
+    ASSERT_TRUE(BackendStore(file, "bloomvale").IsOpen());  // adds the round count column
+    for (std::int64_t rounds : {std::int64_t{0}, std::int64_t{-3}, std::int64_t{1} << 40}) {
+        SCOPED_TRACE(rounds);
+        SetStoredRounds(rounds);
+        BackendStore store(file, "bloomvale", {}, 1000);
+        EXPECT_EQ(store.LoginWithCustomId("bloomvale", "install-a", secret, false).error.error,
+                  BackendErrors::ServiceError);
+    }
 }
 
 }  // namespace

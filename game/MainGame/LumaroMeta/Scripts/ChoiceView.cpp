@@ -121,12 +121,30 @@ void ChoiceView::SetCurrencyBar(BaseCommand* command) {
 
 void ChoiceView::HideView(std::function<void()> onHidden) {
     if (CurrencyBar* bar = noteBar.Get()) bar->DeregisterEvent();
+    // Closed from outside (every back-stack view closed at once) before the
+    // player settled a second visit: that is a cancel, or the home the edit
+    // button left would never come back.
+    if (IsSecondVisit() && onCommandCancel) {
+        OnCancel(std::move(onHidden));
+        return;
+    }
     BaseView::HideView(std::move(onHidden));
 }
 
 void ChoiceView::OnOpenResponseReceived() {
     BaseView::ShowView();
-    if (taskData != nullptr) TaskStage::MoveCamera(taskData->cameraOffset);
+    if (taskData == nullptr) return;
+    // The panel's top edge at its full size, whatever its opening animation's scale is now.
+    engine::GameObject* panel = gameObject().Find("Panel");
+    engine::RectTransform* rect = panel == nullptr ? nullptr : panel->GetComponent<engine::RectTransform>();
+    const float scale = panel == nullptr ? 0.0f : panel->transform().localScale().y;
+    if (rect == nullptr || scale <= 0.0f) {
+        TaskStage::MoveCamera(taskData->cameraOffset);
+        return;
+    }
+    const engine::Rect shown = rect->ScreenRect();
+    const float centre = (shown.yMin() + shown.yMax()) / 2.0f;
+    TaskStage::FrameAbove(*taskData, centre + shown.height / scale / 2.0f);
 }
 
 bool ChoiceView::IsSecondVisit() const {
@@ -145,19 +163,22 @@ void ChoiceView::OnApply() {
         HideView();
         return;
     }
-    Callback complete = std::exchange(onCommandComplete, nullptr);
-    onCommandCancel = nullptr;
-    handler->SetOnApplyCompleteAction(std::move(complete));
+    // The popup keeps its callbacks until a look really goes on: a press that
+    // ends in a closed question or a failed unlock leaves the task open, and
+    // the next press (or Cancel) still has them to hand on.
+    handler->SetOnApplyCompleteAction(onCommandComplete);
     engine::Weak<ChoiceView> self(this);
     handler->OnApplyPressed([self] {
         ChoiceView* view = self.Get();
         if (view == nullptr) return;
+        view->onCommandComplete = nullptr;
+        view->onCommandCancel = nullptr;
         if (OptionButtonHandler* looks = view->choiceButtonHandler.Get()) looks->ResetState();
         view->HideView();
     });
 }
 
-void ChoiceView::OnCancel() {
+void ChoiceView::OnCancel(std::function<void()> onHidden) {
     if (OptionButtonHandler* handler = choiceButtonHandler.Get()) {
         handler->OnCancelPressed();
         handler->ResetState();
@@ -166,7 +187,7 @@ void ChoiceView::OnCancel() {
     onCommandComplete = nullptr;
     if (cancel) cancel();
     ClickSound();
-    HideView();
+    HideView(std::move(onHidden));
 }
 
 ChoiceView& ChoiceView::Template(engine::GameObject& canvas) {

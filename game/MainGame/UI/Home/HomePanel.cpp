@@ -10,7 +10,6 @@
 #include "game/MainGame/Analytics/AnalyticsCurrencyRangeFinder.h"
 #include "game/MainGame/Analytics/MiscellaneousAnalyticsHandler.h"
 #include "game/MainGame/Analytics/TimeBasedAnalyticsHandler.h"
-#include "game/MainGame/FX/Curves/AlphaWithCurve.h"
 #include "game/MainGame/FX/Curves/CoreGame/ScaleWithCurve.h"
 #include "game/MainGame/FX/Decorations/CommonObjectShineAnimationGroup.h"
 #include "game/MainGame/LumaroMeta/Scripts/MetaTaskButton.h"
@@ -110,6 +109,13 @@ void HomePanel::OnMetaTaskButtonClick() {
     if (BaseHomeButton* button = metaTaskButton.Get()) button->OnButtonClick();
 }
 
+void HomePanel::PlaceFromBottom(engine::GameObject& object, float x, float fromBottom) {
+    engine::RectTransform* rect = object.GetComponent<engine::RectTransform>();
+    if (rect == nullptr) return;
+    rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    rect->SetAnchoredPosition({x, fromBottom});
+}
+
 namespace {
 
 // A highlight sweeps over the Play button every few seconds.
@@ -126,6 +132,13 @@ void Shine(engine::GameObject& panel, engine::GameObject& button) {
     group.waitTime = 1.6f;
 }
 
+// The narrow buttons of the bottom row take a smaller caption, so "Settings" and "Episodes" stay whole.
+void SideCaption(engine::Button& button) {
+    engine::GameObject* label = button.gameObject().Find("Label");
+    if (engine::Text* text = label == nullptr ? nullptr : label->GetComponent<engine::Text>())
+        text->SetFontSize(21.0f);
+}
+
 // The task button breathes in and out, so the story's way in is noticed.
 void Pulse(engine::GameObject& button) {
     CoreGame::ScaleWithCurve& pulse = button.AddComponent<CoreGame::ScaleWithCurve>();
@@ -137,18 +150,6 @@ void Pulse(engine::GameObject& button) {
     pulse.interval = 0.6f;
     pulse.isLooping = true;
     pulse.isPlayOnEnable = true;
-}
-
-// The subtitle fades softly in and out.
-void Breathe(engine::Text& text) {
-    AlphaWithCurve& fade = text.gameObject().AddComponent<AlphaWithCurve>();
-    fade.image = &text;
-    engine::AnimationCurve breath = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.5f, 0.45f);
-    breath.AddKey(1.0f, 1.0f);
-    fade.alphaCurve = breath;
-    fade.time = 2.4f;
-    fade.isLooping = true;
-    fade.isPlayOnEnable = true;
 }
 
 }  // namespace
@@ -168,31 +169,57 @@ HomePanel& HomePanel::Template(engine::GameObject& canvas) {
         };
     };
 
-    PopupBuilder::Label(root, "Title", "Bloomvale", {0.0f, 210.0f}, {480.0f, 90.0f}, 64.0f).bold = true;
-    engine::Text& subtitle = PopupBuilder::Label(root, "Subtitle", "Your garden story begins here",
-                                                 {0.0f, 140.0f}, {480.0f, 44.0f}, 26.0f);
-    Breathe(subtitle);
+    // The game's name stands on the loading screen; here only an empty spot under the top bar.
+    engine::GameObject& title = engine::GameObject::Create("Title", &root);
+    engine::RectTransform& titleRect = title.AddComponent<engine::RectTransform>();
+    titleRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    titleRect.SetSizeDelta({240.0f, 80.0f});
+    titleRect.SetAnchoredPosition({0.0f, -kTopBarHeight - 50.0f});
+
+    // The two columns of feature buttons, from under the top bar down to the bottom row.
+    const float columnTop = kTopBarHeight + 10.0f, columnBottom = kRowsHeight + 10.0f;
+    HomeButtonColumn& events =
+        HomeButtonColumn::Template(root, "LiveEventColumn", true, columnTop, columnBottom);
+    panel.liveEventColumn = &events;
+    panel.dailyFeatureColumn =
+        &HomeButtonColumn::Template(root, "DailyFeatureColumn", false, columnTop, columnBottom);
+    // The timed offers are the first live events of the column, each hidden until its offer shows.
+    panel.starterOfferButton = &IAPOfferButton::Template(events.Content(), "StarterPack", "Starter", {});
+    panel.springOfferButton = &IAPOfferButton::Template(events.Content(), "SpringOffer", "Spring", {});
+    panel.christmasOfferButton = &ChristmasOfferButton::Template(events.Content(), {});
+
+    // The bottom row, over the tabs: Play in the middle, the story's buttons right of it.
+    constexpr float kSide = 92.0f, kGap = 5.0f, kPlayWidth = 136.0f;
+    constexpr float kNear = kPlayWidth / 2 + kGap + kSide / 2, kFar = kNear + kSide + kGap;
+    const engine::Vector2 side{kSide, kBottomRowHeight};
     engine::Button& play =
-        PopupBuilder::LabelledButton(root, "PlayButton", "Play", {0.0f, -40.0f}, {280.0f, 96.0f},
+        PopupBuilder::LabelledButton(root, "PlayButton", "Play", {}, {kPlayWidth, kBottomRowHeight},
                                      PopupBuilder::kButtonColour, call(&HomePanel::OnPlayButtonClick));
+    PlaceFromBottom(play.gameObject(), 0.0f, kBottomRowCentre);
     Shine(root, play.gameObject());
 
-    engine::Button& task = PopupBuilder::LabelledButton(
-        root, "TaskButton", "Tasks", {170.0f, -320.0f}, {150.0f, 80.0f},
-        engine::Color(0.85f, 0.55f, 0.30f, 1.0f), call(&HomePanel::OnMetaTaskButtonClick));
+    engine::Button& task = PopupBuilder::LabelledButton(root, "TaskButton", "Tasks", {}, side,
+                                                        engine::Color(0.85f, 0.55f, 0.30f, 1.0f),
+                                                        call(&HomePanel::OnMetaTaskButtonClick));
+    SideCaption(task);
+    PlaceFromBottom(task.gameObject(), kNear, kBottomRowCentre);
     panel.metaTaskButton = &MetaTaskButton::Decorate(task.gameObject());
     Pulse(task.gameObject());
 
-    engine::Button& settings = PopupBuilder::LabelledButton(
-        root, "SettingsButton", "Settings", {-170.0f, -320.0f}, {150.0f, 80.0f},
-        PopupBuilder::kQuietButtonColour, call(&HomePanel::OnSettingButtonClick));
+    engine::Button& settings = PopupBuilder::LabelledButton(root, "SettingsButton", "Settings", {}, side,
+                                                            PopupBuilder::kQuietButtonColour,
+                                                            call(&HomePanel::OnSettingButtonClick));
+    SideCaption(settings);
+    PlaceFromBottom(settings.gameObject(), -kFar, kBottomRowCentre);
     UnlockFeature& settingsGate = settings.gameObject().AddComponent<UnlockFeature>();
     settingsGate._featureUnlockType = UNLOCK_TYPE::SETTINGS;
     panel.settingButtonUnlock = &settingsGate;
 
-    engine::Button& shop = PopupBuilder::LabelledButton(
-        root, "ShopButton", "Shop", {0.0f, -320.0f}, {150.0f, 80.0f},
-        engine::Color(0.40f, 0.55f, 0.85f, 1.0f), call(&HomePanel::OnShopButtonClick));
+    engine::Button& shop = PopupBuilder::LabelledButton(root, "ShopButton", "Shop", {}, side,
+                                                        engine::Color(0.40f, 0.55f, 0.85f, 1.0f),
+                                                        call(&HomePanel::OnShopButtonClick));
+    SideCaption(shop);
+    PlaceFromBottom(shop.gameObject(), -kNear, kBottomRowCentre);
     UnlockFeature& shopGate = shop.gameObject().AddComponent<UnlockFeature>();
     shopGate._featureUnlockType = UNLOCK_TYPE::SHOP_META;
     // Once the shop opens, its lesson shows the way in and the free daily gift.
@@ -201,18 +228,14 @@ HomePanel& HomePanel::Template(engine::GameObject& canvas) {
     shopGate.unlockAction = &shopLesson;
     panel.shopButtonUnlock = &shopGate;
 
-    // The offers' buttons in a row under the top bar, each hidden until its offer shows.
-    panel.starterOfferButton = &IAPOfferButton::Template(root, "StarterPack", "Starter", {-190.0f, 330.0f});
-    panel.springOfferButton = &IAPOfferButton::Template(root, "SpringOffer", "Spring", {-60.0f, 330.0f});
-    panel.christmasOfferButton = &ChristmasOfferButton::Template(root, {190.0f, 330.0f});
-
     engine::Button& episodes = PopupBuilder::LabelledButton(
-        root, "ScenarioChoiceButton", "Episodes", {170.0f, -410.0f}, {150.0f, 64.0f},
-        PopupBuilder::kQuietButtonColour, [weak] {
+        root, "ScenarioChoiceButton", "Episodes", {}, side, PopupBuilder::kQuietButtonColour, [weak] {
             HomePanel* target = weak.Get();
             if (BaseHomeButton* button = target == nullptr ? nullptr : target->scenarioChoiceButton.Get())
                 button->OnButtonClick();
         });
+    SideCaption(episodes);
+    PlaceFromBottom(episodes.gameObject(), kFar, kBottomRowCentre);
     panel.scenarioChoiceButton = &ScenarioChoiceButton::Decorate(episodes.gameObject());
     episodes.gameObject().SetActive(false);  // shown once there is a second episode
     return panel;

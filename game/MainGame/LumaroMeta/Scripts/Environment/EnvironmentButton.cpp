@@ -12,25 +12,19 @@ void EnvironmentButton::SetActive(bool active) {
     if (engine::GameObject* mark = activeObject.Get()) mark->SetActive(active);
     // The tab of the environment on show has nothing to switch to: it takes no taps.
     if (engine::Button* tap = GetComponent<engine::Button>()) tap->interactable = !active;
-    if (active)
-        Show(activeSprite, 1.4f, {0.0f, 45.0f, 0.0f});
-    else
-        Show(inactiveSprite, 1.0f, {0.0f, -10.0f, 0.0f});
+    Show(active ? activeSprite : inactiveSprite, false);
 }
 
 void EnvironmentButton::SetLocked() {
-    Show(lockSprite, 1.0f, {0.0f, 0.0f, 0.0f});
+    Show(lockSprite, true);
     if (engine::Button* tap = GetComponent<engine::Button>())
         tap->interactable = true;  // it answers "Locked"
     if (engine::GameObject* mark = activeObject.Get()) mark->SetActive(false);
 }
 
-void EnvironmentButton::Show(const engine::SpritePtr& sprite, float scale, engine::Vector3 position) {
-    engine::Image* image = environmentImage.Get();
-    if (image == nullptr) return;
-    image->SetSprite(sprite);
-    image->transform().SetLocalScale({scale, scale, 1.0f});
-    image->transform().SetLocalPosition(position);
+void EnvironmentButton::Show(const engine::SpritePtr& sprite, bool locked) {
+    if (engine::GameObject* padlock = lockObject.Get()) padlock->SetActive(locked);
+    if (engine::Image* image = environmentImage.Get()) image->SetSprite(sprite);
 }
 
 }  // namespace game

@@ -11,8 +11,9 @@
 
 namespace game {
 
-/// One tab of the environment bar: its picture shows the tab as active
-/// (raised and larger), inactive or locked; a tap asks the bar to switch.
+/// One tab of the environment bar: its picture shows the tab as active (the
+/// button plate and the mark under its name), inactive or locked (a padlock
+/// on its corner), always at the same size; a tap asks the bar to switch.
 class EnvironmentButton final : public engine::Behaviour {
 public:
     ENVIRONMENT_TYPE environmentType = ENVIRONMENT_TYPE::NONE;
@@ -21,6 +22,7 @@ public:
     engine::SpritePtr activeSprite;
     engine::SpritePtr inactiveSprite;
     engine::Weak<engine::GameObject> activeObject;  // shown on the active tab
+    engine::Weak<engine::GameObject> lockObject;    // shown on a locked tab
     std::function<void(ENVIRONMENT_TYPE)> onEnvironmentSwitch;
 
     ENVIRONMENT_TYPE EnvironmentType() const { return environmentType; }
@@ -34,7 +36,7 @@ public:
     }
 
 private:
-    void Show(const engine::SpritePtr& sprite, float scale, engine::Vector3 position);
+    void Show(const engine::SpritePtr& sprite, bool locked);
 };
 
 }  // namespace game

@@ -74,13 +74,9 @@ void LumaroEnvironmentBar::OnTabClicked(ENVIRONMENT_TYPE type,
         if (SoundHandler* sound = SoundHandler::Instance()) sound->PlaySound(SoundType::ButtonClick);
         return;
     }
-    engine::Vector3 at =
+    // Centred over the row, whichever tab was tapped.
+    const engine::Vector3 at =
         (toastAnchor_.Get() == nullptr ? gameObject() : *toastAnchor_.Get()).transform().position();
-    for (const engine::Weak<EnvironmentButton>& weak : environmentButtons)
-        if (EnvironmentButton* tab = weak.Get(); tab != nullptr && tab->EnvironmentType() == type) {
-            at = tab->transform().position();
-            break;
-        }
     if (ToastMessageHandler* toasts = ToastMessageHandler::Instance())
         toasts->PlayImageToastMessageAnimation(at, nullptr, toastMessage);
 }

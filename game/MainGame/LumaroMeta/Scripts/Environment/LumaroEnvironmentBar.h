@@ -14,14 +14,14 @@ class LumaroEnvironment;
 /// The row of environment tabs over the home. The room, salon and wardrobe
 /// tabs can be locked (the flags live only while the game runs: the scenario
 /// load and paid tasks set them); a locked tab answers with the "Locked"
-/// toast. The home and spare tabs are never locked.
+/// toast, centred above the row. The home and spare tabs are never locked.
 class LumaroEnvironmentBar final : public Manager<LumaroEnvironmentBar> {
 public:
     static constexpr const char* toastMessage = "Locked";
 
     std::vector<engine::Weak<EnvironmentButton>> environmentButtons;
     engine::Weak<engine::GameObject>
-        toastAnchor_;  // the row, where a toast of no tab starts; none: this object
+        toastAnchor_;  // where the "Locked" toast starts, centred over the row; none: this object
     bool IsSalonUnlocked = false;
     bool IsWardrobeUnlocked = false;
     bool IsRoomUnlocked = false;

@@ -1,6 +1,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Reveal/CharacterRevealSetup.h"
 
 #include "engine/core/Log.h"
+#include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironment.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Character.h"
 #include "game/MainGame/LumaroMeta/Scripts/Items/Item.h"
@@ -151,11 +152,18 @@ engine::Routine CharacterRevealSetup::AfterTap() {
     engine::WaitSeconds after(kAfterRoomSeconds);
     co_await after;
 
-    // The character goes back where it stood in the world, in the pose it was authored in.
+    // The character goes back into the world, in the pose it was authored in, where the
+    // environment on show places her: the room stage switched environments while she stood
+    // on this stage, so the spot she left belongs to the one the reveal started in.
     if (Character* character = targetCharacter.Get()) {
         engine::GameObject* parent = worldParent_.Get();
         character->transform().SetParent(parent == nullptr ? nullptr : &parent->transform(), false);
-        character->transform().SetLocalPosition(worldPosition_);
+        LumaroEnvironmentHandler* world = LumaroEnvironmentHandler::Instance();
+        LumaroEnvironment* shown = world == nullptr ? nullptr : world->ActiveEnvironment();
+        if (shown != nullptr)
+            character->transform().SetPosition(shown->CharacterWorldPosition());
+        else
+            character->transform().SetLocalPosition(worldPosition_);
         if (CharacterAnimator* animator = character->CharacterAnimator())
             animator->ReloadCharacterAnimation();
     }

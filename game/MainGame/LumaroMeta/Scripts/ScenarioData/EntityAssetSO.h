@@ -36,6 +36,8 @@ public:
     /// Throws "Prefab not assigned at <name>" without a template.
     Item* GetInstantiatedItem(engine::GameObject* parent);
     void SetInstantiatedItem(Item* item);
+    /// The item in the scene if it was made, without making it.
+    Item* ExistingItem() const { return instantiatedItem.Get(); }
 
 private:
     engine::Weak<Item> instantiatedItem;

@@ -1,6 +1,14 @@
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskStage.h"
 
+#include <optional>
 #include <utility>
+
+#include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
+#include "game/MainGame/LumaroMeta/Scripts/Commands/BaseCommand.h"
+#include "game/MainGame/LumaroMeta/Scripts/Items/Item.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioData/EntityAssetSO.h"
+#include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioEntity.h"
 
 #include "game/MainGame/LumaroMeta/Scripts/Character/CharacterAnimator.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/CameraOffsetHandler.h"
@@ -27,7 +35,53 @@ CharacterAnimator* Animator() {
     return character == nullptr ? nullptr : character->CharacterAnimator();
 }
 
+// The world box of every sprite shown under object; none when nothing shows.
+void Encapsulate(const engine::GameObject& object, std::optional<engine::Bounds>& box) {
+    if (!object.activeInHierarchy()) return;
+    for (engine::SpriteRenderer* renderer : object.GetComponentsInChildren<engine::SpriteRenderer>()) {
+        if (!renderer->isActiveAndEnabled() || renderer->sprite == nullptr) continue;
+        const engine::Bounds part = renderer->bounds();
+        if (!box) {
+            box = part;
+            continue;
+        }
+        box->Encapsulate(part.min());
+        box->Encapsulate(part.max());
+    }
+}
+
+// What a task changes, as the player should see it: the whole character when it is hers,
+// else the looks of its items on show now.
+std::optional<engine::Bounds> Focus(BaseCommand& command) {
+    std::optional<engine::Bounds> box;
+    ScenarioEntity* entity = command.targetEntity.Get();
+    if (entity != nullptr && entity->GetComponent<Character>() != nullptr) {
+        Encapsulate(entity->gameObject(), box);
+        return box;
+    }
+    // Only items already made: a look never previewed has nothing to show yet.
+    for (const ChoiceItemData& choice : command.GetChoiceItemsData())
+        if (EntityAssetSO* asset = command.GetItemSO(choice.ItemData.LumaroAssetId().Id()))
+            if (Item* item = asset->ExistingItem()) Encapsulate(item->gameObject(), box);
+    return box;
+}
+
 }  // namespace
+
+void TaskStage::FrameAbove(const TaskDataSO& task, float popupTop) {
+    CameraOffsetHandler* mover = Camera();
+    if (mover == nullptr) return;
+    std::optional<engine::Bounds> focus =
+        task.TaskCommand == nullptr ? std::nullopt : Focus(*task.TaskCommand);
+    engine::GameObject* eye = mover->_camTransform.Get();
+    engine::Camera* camera = eye == nullptr ? nullptr : eye->GetComponent<engine::Camera>();
+    if (!focus || camera == nullptr) {
+        MoveCamera(task.cameraOffset);
+        return;
+    }
+    const float clearBottom = camera->ScreenToViewportPoint({0.0f, popupTop, 0.0f}).y;
+    mover->FrameUncovered(task.cameraOffset, *focus, clearBottom, 1.0f);
+}
 
 void TaskStage::SetScrolling(bool on) {
     if (on) {

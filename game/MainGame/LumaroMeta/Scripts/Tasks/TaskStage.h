@@ -21,6 +21,11 @@ public:
     static void SwitchEnvironment(ENVIRONMENT_TYPE environment);
     static void MoveCamera(engine::Vector3 offset);  // a zero offset leaves the camera still
     static void RecenterCamera();
+    /// The task's camera offset, and whatever more it takes to show what the
+    /// task changes whole above a popup whose top edge stands at popupTop
+    /// (screen pixels, y up): the character for her looks, the shown looks of
+    /// a room's item. Only the offset when none of it is on show.
+    static void FrameAbove(const TaskDataSO& task, float popupTop);
     /// The active character's clip before the task's change; at once for a looping clip or none.
     static void PlayPreTaskClip(const TaskDataSO& task, Callback then);
     static void PlayPostTaskClip(const TaskDataSO& task, Callback then);

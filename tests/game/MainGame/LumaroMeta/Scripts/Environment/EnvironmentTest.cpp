@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/world/Camera.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentBar.h"
@@ -37,6 +38,10 @@ protected:
             button.environmentType = static_cast<ENVIRONMENT_TYPE>(type);
             button.environmentImage =
                 &engine::GameObject::Create("Picture", &tab).AddComponent<engine::Image>();
+            button.activeSprite = Plate("Active");
+            button.inactiveSprite = Plate("Inactive");
+            button.lockSprite = Plate("Locked");
+            button.lockObject = &engine::GameObject::Create("Lock", &tab);
             tabs->environmentButtons.emplace_back(&button);
         }
 
@@ -70,6 +75,9 @@ protected:
     }
     ~EnvironmentTest() override { engine::Input::ResetAll(); }
 
+    static engine::SpritePtr Plate(const std::string& name) {
+        return engine::Sprite::FromPixels(name, 1, 1, {engine::Color32(255, 255, 255, 255)}, {});
+    }
     float CameraX() const { return camera->transform().position().x; }
     EnvironmentButton& Tab(ENVIRONMENT_TYPE type) {
         return *tabs->environmentButtons[static_cast<int>(type)].Get();
@@ -98,7 +106,7 @@ TEST_F(EnvironmentTest, SwitchingShowsOneEnvironmentAndTellsListenersOnlyOnAChan
     EXPECT_EQ(seen[0], handler->GetEnvironment(ENVIRONMENT_TYPE::WARDROBE));
     EXPECT_TRUE(seen[0]->gameObject().activeSelf());
     EXPECT_FALSE(handler->GetEnvironment(ENVIRONMENT_TYPE::ROOM)->gameObject().activeSelf());
-    EXPECT_TRUE(Tab(ENVIRONMENT_TYPE::WARDROBE).environmentImage->transform().localScale().x > 1.3f);
+    EXPECT_EQ(Tab(ENVIRONMENT_TYPE::WARDROBE).environmentImage->sprite()->Name(), "Active");
 
     handler->SwitchEnvironment(ENVIRONMENT_TYPE::NONE);
     EXPECT_EQ(handler->ActiveEnvironment(), nullptr);
@@ -130,16 +138,24 @@ TEST_F(EnvironmentTest, TabLooks) {
     handler->SwitchEnvironment(ENVIRONMENT_TYPE::HOME);
     struct Look {
         ENVIRONMENT_TYPE type;
-        float scale;
-        engine::Vector3 position;
+        const char* plate;
+        bool padlock;
     };
-    for (const Look& look : std::vector<Look>{{ENVIRONMENT_TYPE::HOME, 1.4f, {0.0f, 45.0f, 0.0f}},
-                                              {ENVIRONMENT_TYPE::SALON, 1.0f, {0.0f, -10.0f, 0.0f}},
-                                              {ENVIRONMENT_TYPE::WARDROBE, 1.0f, {0.0f, 0.0f, 0.0f}}}) {
-        engine::Transform& picture = Tab(look.type).environmentImage->transform();
-        EXPECT_FLOAT_EQ(picture.localScale().x, look.scale) << static_cast<int>(look.type);
-        EXPECT_EQ(picture.localPosition(), look.position) << static_cast<int>(look.type);
+    // Every tab keeps its size and place: the plate and the padlock tell them apart.
+    for (const Look& look : std::vector<Look>{{ENVIRONMENT_TYPE::HOME, "Active", false},
+                                              {ENVIRONMENT_TYPE::SALON, "Inactive", false},
+                                              {ENVIRONMENT_TYPE::WARDROBE, "Locked", true}}) {
+        SCOPED_TRACE(static_cast<int>(look.type));
+        EnvironmentButton& tab = Tab(look.type);
+        EXPECT_EQ(tab.environmentImage->sprite()->Name(), look.plate);
+        EXPECT_EQ(tab.lockObject->activeSelf(), look.padlock);
+        EXPECT_EQ(tab.environmentImage->transform().localScale(), engine::Vector3::One());
+        EXPECT_EQ(tab.environmentImage->transform().localPosition(), engine::Vector3());
     }
+    // A locked tab that opens loses its padlock.
+    tabs->SetUnlockEnvironment(ENVIRONMENT_TYPE::WARDROBE);
+    handler->SwitchEnvironment(ENVIRONMENT_TYPE::WARDROBE);
+    EXPECT_FALSE(Tab(ENVIRONMENT_TYPE::WARDROBE).lockObject->activeSelf());
 }
 
 TEST_F(EnvironmentTest, CameraMovesLastHalfASecondAndAZeroOffsetStaysPut) {
@@ -154,6 +170,42 @@ TEST_F(EnvironmentTest, CameraMovesLastHalfASecondAndAZeroOffsetStaysPut) {
     Advance(0.3);
     EXPECT_FLOAT_EQ(CameraX(), 0.0f);
     EXPECT_FALSE(offsets->IsMoving());
+}
+
+TEST(CameraFramingTest, TheViewMovesJustEnoughToShowTheFocusInTheClearBand) {
+    struct Case {
+        const char* what;
+        float low, high, clearLow, clearHigh, shift;
+    } cases[] = {
+        {"inside already", 0.4f, 0.7f, 0.3f, 1.0f, 0.0f},
+        {"under a popup's top", 0.1f, 0.5f, 0.3f, 1.0f, -0.2f},
+        {"above the band", 0.5f, 1.1f, 0.0f, 1.0f, 0.1f},
+        {"taller than the band: its top in", 0.0f, 0.9f, 0.3f, 0.8f, 0.1f},
+        {"left of the view", -0.2f, 0.1f, 0.0f, 1.0f, -0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(CameraOffsetHandler::FramingShift(c.low, c.high, c.clearLow, c.clearHigh, 0.0f), c.shift,
+                    1e-5f);
+    }
+    EXPECT_NEAR(CameraOffsetHandler::FramingShift(0.2f, 0.5f, 0.3f, 1.0f, 0.05f), -0.15f,
+                1e-5f);  // with a margin
+}
+
+TEST_F(EnvironmentTest, FramingLowersTheViewUntilTheFocusStandsAboveThePopupAndAddsTheTasksOffset) {
+    // A figure 3 units tall with its feet 4 units under the view's middle; a popup over the lower 40%.
+    const engine::Bounds figure({0.0f, -2.5f, 0.0f}, {1.5f, 3.0f, 0.0f});
+    offsets->FrameUncovered({0.5f, 0.0f, 0.0f}, figure, 0.4f, 1.0f);
+    Advance(0.6);
+    EXPECT_FALSE(offsets->IsMoving());
+    EXPECT_FLOAT_EQ(CameraX(), 0.5f);
+    const float feet = camera->WorldToViewportPoint(figure.min()).y;
+    EXPECT_NEAR(feet, 0.42f, 1e-3f);  // the band's bottom and the margin
+    // Framed already: only the offset is left, and none at all goes back to rest.
+    offsets->FrameUncovered({}, engine::Bounds({0.0f, 3.0f, 0.0f}, {1.0f, 1.0f, 0.0f}), 0.0f, 1.0f);
+    Advance(0.6);
+    EXPECT_FLOAT_EQ(CameraX(), 0.0f);
+    EXPECT_FLOAT_EQ(camera->transform().position().y, 0.0f);
 }
 
 TEST_F(EnvironmentTest, AReleaseGlidesOnAndEasesBackFromTheSoftEdge) {

@@ -11,16 +11,21 @@
 
 namespace {
 
-/// Puts in a network whose consent flow fails before the game starts on it.
-struct FailingConsentNetwork {
-    FailingConsentNetwork() {
+/// Puts in a simulated network whose consent flow fails or asks on its screen, before the game
+/// starts on it.
+template <bool kConsentFails, bool kConsentScreen>
+struct InstalledNetwork {
+    InstalledNetwork() {
         engine::SimulatedAdNetworkSettings settings;
-        settings.consentFlowFails = true;
+        settings.consentFlowFails = kConsentFails;
+        settings.consentScreen = kConsentScreen;
         network = std::make_shared<engine::SimulatedAdNetwork>(settings);
         engine::AdMediationService::Use(network);
     }
     std::shared_ptr<engine::SimulatedAdNetwork> network;
 };
+using FailingConsentNetwork = InstalledNetwork<true, false>;
+using AskingConsentNetwork = InstalledNetwork<false, true>;
 
 /// A fresh install whose ad network cannot show the consent flow.
 class AdStartE2ETest : public FailingConsentNetwork, public GameRun {};
@@ -36,17 +41,6 @@ TEST_F(AdStartE2ETest, AFailingConsentFlowStillLetsTheGameReachTheHomeWithAds) {
     ASSERT_NE(game::AdManager::Instance(), nullptr);
     EXPECT_TRUE(game::AdManager::Instance()->IsRewardVideoAvailable());
 }
-
-/// Puts in a network that asks the player on its consent screen.
-struct AskingConsentNetwork {
-    AskingConsentNetwork() {
-        engine::SimulatedAdNetworkSettings settings;
-        settings.consentScreen = true;
-        network = std::make_shared<engine::SimulatedAdNetwork>(settings);
-        engine::AdMediationService::Use(network);
-    }
-    std::shared_ptr<engine::SimulatedAdNetwork> network;
-};
 
 /// A fresh install whose ad network shows its consent screen.
 class AdConsentE2ETest : public AskingConsentNetwork, public GameRun {};

@@ -210,7 +210,7 @@ EnergyBar& Energy(engine::GameObject& root, TopBar& bar, int slot) {
     InfiniteEnergyView& window = infinite.AddComponent<InfiniteEnergyView>();
     window.id = ComponentId(CurrencyConstants::ENERGY);
     window.canvas = infinite.GetComponent<engine::Canvas>();
-    engine::Text& countdown = Label(infinite, "Timer", 18.0f);
+    engine::Text& countdown = Label(infinite, "Timer", 14.0f);  // "09m : 58s" fits beside the icon
     Rect(countdown.gameObject()).SetStretch({34.0f, 0.0f}, {0.0f, 0.0f});
     window.timerText = &countdown;
     window._normalEnergyView = &object;

@@ -1,8 +1,9 @@
 // The backend's save as a player's upload makes it, against the floor under
 // it: a bare durable SQLite write of the same keys and bytes in one commit.
-// Both run in one benchmark, round by round, so the machine's disk and load
-// weigh on both alike; `ratio` is the backend's saves per second over the
-// bare writes per second (1 = the server adds nothing to the commit).
+// Both run in one benchmark, one after the other in short turns (each
+// client one save, then as many bare writes), so the machine's disk and
+// load weigh on both alike; `ratio` is the backend's saves per second over
+// the bare writes per second (1 = the server adds nothing to the commit).
 // Arguments: clients at once, and whether each keeps its connection alive.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -32,7 +33,6 @@ const std::vector<std::pair<std::string, std::size_t>> kBatch = {
     {"DailyDeals", 400},           {"FlashSale", 300},
     {"GameEnergyHandler", 200},    {"SettingAndProfileConfig", 200},
 };
-constexpr int kSavesPerRound = 20;  // per client, each side, each round
 
 std::string Value(std::size_t bytes, int round) {
     std::string text = R"({"round":)" + std::to_string(round) + R"(,"items":")";
@@ -111,6 +111,10 @@ private:
 template <class Work>
 double OnAllClients(int clients, const Work& work) {
     const Clock::time_point start = Clock::now();
+    if (clients == 1) {
+        work(0);
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
     std::vector<std::thread> threads;
     for (int i = 0; i < clients; ++i)
         threads.emplace_back([&work, i] { work(i); });
@@ -142,20 +146,15 @@ void BM_BackendSaveAgainstBareWrite(benchmark::State& state) {
         ++round;
         backendSeconds += OnAllClients(clients, [&](int i) {
             Player& player = players[static_cast<std::size_t>(i)];
-            for (int n = 0; n < kSavesPerRound; ++n) {
-                if (keepAlive) {
-                    if (!bench.Save(*kept[static_cast<std::size_t>(i)], player, round)) ++failures;
-                } else {
-                    httplib::Client fresh("127.0.0.1", bench.Port());
-                    if (!bench.Save(fresh, player, round)) ++failures;
-                }
+            if (keepAlive) {
+                if (!bench.Save(*kept[static_cast<std::size_t>(i)], player, round)) ++failures;
+            } else {
+                httplib::Client fresh("127.0.0.1", bench.Port());
+                if (!bench.Save(fresh, player, round)) ++failures;
             }
         });
-        bareSeconds += OnAllClients(clients, [&](int) {
-            for (int n = 0; n < kSavesPerRound; ++n)
-                bench.BareWrite(round);
-        });
-        saves += static_cast<long>(clients) * kSavesPerRound;
+        bareSeconds += OnAllClients(clients, [&](int) { bench.BareWrite(round); });
+        saves += clients;
         state.SetIterationTime(backendSeconds / round);
     }
     if (failures > 0) return state.SkipWithError("a save was refused");
@@ -170,10 +169,15 @@ BENCHMARK(BM_BackendSaveAgainstBareWrite)
     ->ArgNames({"clients", "keepalive"})
     ->Args({1, 0})
     ->Args({1, 1})
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackendSaveAgainstBareWrite)
+    ->ArgNames({"clients", "keepalive"})
     ->Args({16, 0})
     ->Args({16, 1})
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -173,8 +173,11 @@ bool BackendServer::SetTitleData(const std::map<std::string, std::string>& title
 }
 
 int BackendServer::Bind(const std::string& address, int port) {
-    if (port == 0) return http_->bind_to_any_port(address);
-    return http_->bind_to_port(address, port) ? port : -1;
+    const int bound = port == 0                            ? http_->bind_to_any_port(address)
+                      : http_->bind_to_port(address, port) ? port
+                                                           : -1;
+    if (bound > 0) http_->WidenBacklog();
+    return bound;
 }
 
 bool BackendServer::Listen() {

@@ -1,8 +1,6 @@
 #include "server/ConnectionGate.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -18,6 +16,7 @@
 
 #include "engine/services/BackendRecords.h"
 #include "server/GateStream.h"
+#include "server/SocketAddress.h"
 
 namespace backend_server {
 namespace {
@@ -69,26 +68,6 @@ void AcknowledgeAtOnce(int fd) {
     ::setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
 }
 
-/// The peer's address and port as text; "" when the socket has none.
-void PeerOf(int fd, std::string& ip, int& port) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    ip.clear();
-    port = -1;
-    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return;
-    char text[INET6_ADDRSTRLEN] = {};
-    if (address.ss_family == AF_INET) {
-        const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
-        ::inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
-        port = ntohs(v4->sin_port);
-    } else if (address.ss_family == AF_INET6) {
-        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address);
-        ::inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text);
-        port = ntohs(v6->sin6_port);
-    }
-    ip = text;
-}
-
 /// A whole short answer that ends the connection, written without waiting.
 void SendShortAnswer(int fd, int status, const char* reason, const char* code, const char* message,
                      bool retryLater) {
@@ -126,7 +105,7 @@ ConnectionGate::~ConnectionGate() {
 void ConnectionGate::Admit(int fd) {
     std::string peer;
     int port = -1;
-    PeerOf(fd, peer, port);
+    PeerAddressOf(fd, peer, port);
     bool overPeer = false;
     bool overAll = false;
     {

@@ -1,5 +1,6 @@
 #include "server/GatedHttpServer.h"
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "server/ConnectionGate.h"
@@ -19,6 +20,10 @@ public:
 
 GatedHttpServer::GatedHttpServer() {
     new_task_queue = [] { return new RunAtOnce; };
+}
+
+void GatedHttpServer::WidenBacklog() {
+    ::listen(svr_sock_, SOMAXCONN);  // listening again only changes the backlog
 }
 
 bool GatedHttpServer::ServeRequest(httplib::Stream& stream, bool lastRequest, bool& closed) {

@@ -13,6 +13,10 @@ public:
     GatedHttpServer();
 
     void UseGate(ConnectionGate* gate) { gate_ = gate; }
+    /// Lets many connections wait to be accepted (the library asks for 5), so a
+    /// burst of players connecting at once is not made to retry a second later.
+    /// Call after binding.
+    void WidenBacklog();
     /// One request from the stream, answered on it.
     bool ServeRequest(httplib::Stream& stream, bool lastRequest, bool& closed);
 

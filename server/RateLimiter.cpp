@@ -11,6 +11,7 @@ RateLimiter::Bucket& RateLimiter::Refilled(const std::string& key, Clock::time_p
     auto found = buckets_.find(key);
     if (found == buckets_.end()) {
         if (buckets_.size() >= kMaxKeys) Forget(now);
+        if (buckets_.size() >= kMaxKeys) buckets_.erase(buckets_.begin());  // still full: any one goes
         found = buckets_.emplace(key, Bucket{burst_, now}).first;
     }
     Bucket& bucket = found->second;

@@ -121,6 +121,13 @@ void ChoiceView::SetCurrencyBar(BaseCommand* command) {
 
 void ChoiceView::HideView(std::function<void()> onHidden) {
     if (CurrencyBar* bar = noteBar.Get()) bar->DeregisterEvent();
+    // Closed from outside (every back-stack view closed at once) before the
+    // player settled a second visit: that is a cancel, or the home the edit
+    // button left would never come back.
+    if (IsSecondVisit() && onCommandCancel) {
+        OnCancel(std::move(onHidden));
+        return;
+    }
     BaseView::HideView(std::move(onHidden));
 }
 
@@ -156,19 +163,22 @@ void ChoiceView::OnApply() {
         HideView();
         return;
     }
-    Callback complete = std::exchange(onCommandComplete, nullptr);
-    onCommandCancel = nullptr;
-    handler->SetOnApplyCompleteAction(std::move(complete));
+    // The popup keeps its callbacks until a look really goes on: a press that
+    // ends in a closed question or a failed unlock leaves the task open, and
+    // the next press (or Cancel) still has them to hand on.
+    handler->SetOnApplyCompleteAction(onCommandComplete);
     engine::Weak<ChoiceView> self(this);
     handler->OnApplyPressed([self] {
         ChoiceView* view = self.Get();
         if (view == nullptr) return;
+        view->onCommandComplete = nullptr;
+        view->onCommandCancel = nullptr;
         if (OptionButtonHandler* looks = view->choiceButtonHandler.Get()) looks->ResetState();
         view->HideView();
     });
 }
 
-void ChoiceView::OnCancel() {
+void ChoiceView::OnCancel(std::function<void()> onHidden) {
     if (OptionButtonHandler* handler = choiceButtonHandler.Get()) {
         handler->OnCancelPressed();
         handler->ResetState();
@@ -177,7 +187,7 @@ void ChoiceView::OnCancel() {
     onCommandComplete = nullptr;
     if (cancel) cancel();
     ClickSound();
-    HideView();
+    HideView(std::move(onHidden));
 }
 
 ChoiceView& ChoiceView::Template(engine::GameObject& canvas) {

@@ -43,8 +43,10 @@ public:
     void HideView(std::function<void()> onHidden = {}) override;  // the counter stops listening first
     void OnOpenResponseReceived() override;                       // opens; the camera frames the task
     void OnBackClick() override;                                  // cancels on a second visit only
+    /// Hands the completion on for this press; it reaches the caller once,
+    /// when a look is applied, however many presses that takes.
     void OnApply();
-    void OnCancel();
+    void OnCancel(std::function<void()> onHidden = {});
 
     static ChoiceView& Template(engine::GameObject& canvas);
 

@@ -164,12 +164,14 @@ void OptionButtonHandler::Finish() {
         done->UpdateSaveState();
         done->ResetCommand();
     }
-    if (std::function<void()> complete = onCommandComplete) complete();
+    // Once per command: the completion goes with it.
+    if (std::function<void()> complete = std::exchange(onCommandComplete, nullptr)) complete();
     PlayerChoiceInput::Reset();
 }
 
 void OptionButtonHandler::OnCancelPressed() {
     PlayerChoiceInput::Reset();
+    onCommandComplete = nullptr;
     std::shared_ptr<BaseCommand> cancelled = std::exchange(command, nullptr);
     if (cancelled == nullptr) return;
     cancelled->UndoCommandInstant([] { LogOnly("taken back"); });

@@ -7,37 +7,12 @@
 #include "game/MainGame/Constants/PrefsKeys.h"
 #include "game/MainGame/DataManagement/DamagedSave.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Save/StorySaveReader.h"
 #include "game/MainGame/Managers/GameManager.h"
+#include "game/MainGame/UI/SystemPopups/SaveProblemView.h"
+#include "game/MainGame/UIManagement/GlobalUIManager.h"
 
 namespace game {
-namespace {
-
-using engine::json::Value;
-
-void Warn(const std::string& field, const std::string& what) {
-    engine::Log::Warning("Story save: field '" + field + "' " + what);
-}
-
-/// A member that must hold a value of the given kind; absent or null is mended to the fallback.
-bool MendMember(Value& record, const std::string& path, const char* name, const Value& fallback) {
-    auto found = record.find(name);
-    if (found != record.end() && !found->is_null()) return false;
-    Warn(path + name, found == record.end() ? "is missing; mended" : "is null; mended");
-    record[name] = fallback;
-    return true;
-}
-
-bool MendEntity(Value& scenario, const std::string& path, const char* name) {
-    bool mended = MendMember(scenario, path, name, Value::object());
-    Value& entity = scenario[name];
-    if (!entity.is_object()) return mended;  // of another shape: the record does not read
-    const std::string inner = path + name + ".";
-    for (const char* list : {"playerTaskProgress", "itemSaveData", "itemUnlockData"})
-        mended = MendMember(entity, inner, list, Value::array()) || mended;
-    return MendMember(entity, inner, "associatedTasksIdHash", "") || mended;
-}
-
-}  // namespace
 
 namespace {
 engine::Weak<LumaroPlayerDataHandler>& Current() {
@@ -62,46 +37,38 @@ void LumaroPlayerDataHandler::LoadData() {
     GlobalDataSavingManager* store = GlobalDataSavingManager::Instance();
     std::optional<std::string> text = store == nullptr ? std::nullopt : store->GetMetaPlayerData();
     engine::Log::Info("dataJson " + text.value_or(""));
-    if (!text.has_value() || engine::json::IsNothing(*text)) {
+    if (!text.has_value()) {
         GenerateDefaultData();
+    } else if (engine::json::IsNothing(*text)) {
+        // The slot is written whole at every change, so an empty or null text
+        // is a save that went wrong, not a new player.
+        KeepDamaged(*text, "the story save is empty");
     } else {
-        try {
-            Value saved = engine::json::Parse(*text);
-            engine::json::detail::RequireObject(saved);
-            const bool mended = MendSaved(saved);
-            playerData = engine::json::FromValue<game::PlayerData>(saved);
-            if (playerData.unlockedScenarioIndex < 1) {
-                Warn("unlockedScenarioIndex", "is missing or below 1; mended to 1");
-                playerData.UnlockScenario(1);
-                SaveData();
-            } else if (mended) {
-                SaveData();
-            }
-        } catch (const std::exception& error) {
-            KeepDamaged(*text, error.what());
-        }
+        ReadStored(*text);
     }
     GameManager::PlayerName = playerData.playerName;
     loaded_ = true;
 }
 
-bool LumaroPlayerDataHandler::MendSaved(Value& saved) {
-    bool mended = MendMember(saved, "", "scenariosData", Value::array());
-    Value& scenarios = saved["scenariosData"];
-    if (scenarios.is_array()) {
-        for (std::size_t i = 0; i < scenarios.size(); ++i) {
-            const std::string path = "scenariosData[" + std::to_string(i) + "].";
-            if (scenarios[i].is_null()) {
-                Warn(path.substr(0, path.size() - 1), "is null; mended");
-                scenarios[i] = Value::object();
-                mended = true;
-            }
-            if (!scenarios[i].is_object()) continue;
-            mended = MendEntity(scenarios[i], path, "characterSaveData") || mended;
-            mended = MendEntity(scenarios[i], path, "roomSaveData") || mended;
-        }
+void LumaroPlayerDataHandler::ReadStored(const std::string& text) {
+    StorySaveReader::Result read = StorySaveReader::Read(text);
+    playerData = std::move(read.data);
+    for (const std::string& part : read.mended)
+        engine::Log::Warning("Story save: '" + part + "' is missing; mended");
+    for (const StorySaveReader::Damage& damage : read.damaged) {
+        const std::string key = damage.part.empty()
+                                    ? std::string(PrefsKeys::Meta_Player_Data)
+                                    : std::string(PrefsKeys::Meta_Player_Data) + "." + damage.part;
+        DamagedSave::Keep(key, damage.text, damage.reason);
     }
-    return MendMember(saved, "", "playerName", "player") || mended;
+    if (!read.damaged.empty() || !read.mended.empty()) SaveData();
+    if (!read.damaged.empty()) TellDamaged();
+}
+
+void LumaroPlayerDataHandler::TellDamaged() {
+    engine::Log::Error("Story save: part of it could not be read; the rest of the story goes on");
+    if (SaveProblemView* view = GlobalUIManager::TryGetView<SaveProblemView>())
+        view->Show(kDamagedTitle, kDamagedMessage);
 }
 
 void LumaroPlayerDataHandler::SaveData() {
@@ -120,9 +87,10 @@ void LumaroPlayerDataHandler::GenerateDefaultData() {
 }
 
 void LumaroPlayerDataHandler::KeepDamaged(const std::string& text, const std::string& reason) {
-    DamagedSave::Keep(PrefsKeys::Meta_Player_Data, text, "the story save does not read: " + reason);
+    DamagedSave::Keep(PrefsKeys::Meta_Player_Data, text, reason);
     engine::Log::Error("Story save: starting from a new story");
     GenerateDefaultData();
+    TellDamaged();
 }
 
 }  // namespace game

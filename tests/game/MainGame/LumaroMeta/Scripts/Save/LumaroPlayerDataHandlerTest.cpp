@@ -12,6 +12,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Prefs.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Save/StorySaveReader.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/EntityAssetSO.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ItemData.h"
 #include "game/MainGame/Managers/GameManager.h"
@@ -77,33 +78,158 @@ TEST_F(LumaroPlayerDataHandlerTest, TaskProgressIsReadInAnyOrder) {
     EXPECT_EQ(handler.GetScenarioData(1).CharacterSaveData().PlayerProgressHash(), (std::set<int>{2, 5, 9}));
 }
 
-TEST_F(LumaroPlayerDataHandlerTest, AStoredTextThatDoesNotReadIsKeptAndTheStoryStartsAfresh) {
-    for (const std::string damaged : {"not json", "[1,2]", R"({"scenariosData":"many"})",
-                                      R"({"scenariosData":[{"IsUnlocked":"yes"}]})"}) {
+TEST_F(LumaroPlayerDataHandlerTest, AStoredTextThatSaysNothingReadableIsKeptAndTheStoryStartsAfresh) {
+    // Written whole at every change, the slot is never empty or null for a player who has played.
+    for (const std::string damaged : {"not json", "[1,2]", "", "null", "  "}) {
         SCOPED_TRACE(damaged);
         engine::Prefs::DeleteAll();
         engine::LogCapture log;
         LumaroPlayerDataHandler& handler = LoadWith(&damaged);
-        EXPECT_EQ(engine::Prefs::GetString("CharacterSaveKey.damaged"), damaged);
+        EXPECT_EQ(engine::Prefs::GetString("CharacterSaveKey.damaged", "absent"), damaged);
         EXPECT_EQ(Stored(), testing::kFirstStoryRecord);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CharacterSaveKey.damaged"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be read"));
         EXPECT_EQ(handler.playerData.UnlockedScenarioIndex(), 1);
         EXPECT_EQ(GameManager::PlayerName, "player");
     }
 }
 
-TEST_F(LumaroPlayerDataHandlerTest, ARecordLackingPartsIsMendedFieldByFieldAndSaved) {
+// A story two tasks into the room and one into the character, by a player whose name is
+// not plain ASCII.
+constexpr const char* kPlayedStory =
+    R"({"scenariosData":[{"IsUnlocked":true,"IsCompleted":true,"currentDefaultAnimationProgress":0.0,)"
+    R"("characterSaveData":{"playerTaskProgress":[4],"itemSaveData":[{"uid":"head","iid":"head_red"}],)"
+    R"("itemUnlockData":[],"associatedTasksIdHash":"c1"},)"
+    R"("roomSaveData":{"playerTaskProgress":[0,1],"itemSaveData":[{"uid":"sofa","iid":"sofa_green"}],)"
+    R"("itemUnlockData":[{"uid":"sofa","iid":"sofa_green"}],"associatedTasksIdHash":"r1"}},)"
+    R"({"IsUnlocked":true,"IsCompleted":false,"currentDefaultAnimationProgress":0.0,)"
+    R"("characterSaveData":{"playerTaskProgress":[],"itemSaveData":[],"itemUnlockData":[],"associatedTasksIdHash":""},)"
+    R"("roomSaveData":{"playerTaskProgress":[],"itemSaveData":[],"itemUnlockData":[],"associatedTasksIdHash":""}}],)"
+    R"("unlockedScenarioIndex":2,"playerName":"Café Bob"})";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST_F(LumaroPlayerDataHandlerTest, ADamagedPartOfTheStorySaveIsKeptAsideAndOnlyItTakesItsDefault) {
+    const std::string played = kPlayedStory;
+    const std::string rebuild = StorySaveReader::kRebuildLooks;
+    struct Case {
+        const char* what;
+        std::string stored;
+        const char* keptAs;  // the part's backup key
+        std::set<int> characterTasks, roomTasks;
+        std::string roomHash;  // the rebuild mark where the room's looks must come back from its tasks
+        std::size_t roomLooks;
+        std::string name;
+        int unlocked;
+    } cases[] = {
+        {"a wrong-typed task",
+         Replaced(played, "[0,1]", R"([0,"1"])"),
+         "CharacterSaveKey.scenariosData.0.roomSaveData.playerTaskProgress.damaged",
+         {4},
+         {0},
+         "r1",
+         1,
+         "Café Bob",
+         2},
+        {"a null look list",
+         Replaced(played, R"([{"uid":"sofa","iid":"sofa_green"}],"itemUnlockData")",
+                  R"(null,"itemUnlockData")"),
+         "CharacterSaveKey.scenariosData.0.roomSaveData.itemSaveData.damaged",
+         {4},
+         {0, 1},
+         rebuild,
+         0,
+         "Café Bob",
+         2},
+        {"a null character record",
+         Replaced(
+             played,
+             played.substr(played.find(R"({"playerTaskProgress":[4])"),
+                           played.find(R"(,"roomSaveData")") - played.find(R"({"playerTaskProgress":[4])")),
+             "null"),
+         "CharacterSaveKey.scenariosData.0.characterSaveData.damaged",
+         {},
+         {0, 1},
+         "r1",
+         1,
+         "Café Bob",
+         2},
+        {"a null scenario flag",
+         Replaced(played, R"("IsUnlocked":true,"IsCompleted":true)",
+                  R"("IsUnlocked":null,"IsCompleted":true)"),
+         "CharacterSaveKey.scenariosData.0.IsUnlocked.damaged",
+         {4},
+         {0, 1},
+         "r1",
+         1,
+         "Café Bob",
+         2},
+        {"a scenario number past int",
+         Replaced(played, R"("unlockedScenarioIndex":2)", R"("unlockedScenarioIndex":4294967298)"),
+         "CharacterSaveKey.unlockedScenarioIndex.damaged",
+         {4},
+         {0, 1},
+         "r1",
+         1,
+         "Café Bob",
+         2},
+        {"a null name",
+         Replaced(played, R"("Café Bob")", "null"),
+         "CharacterSaveKey.playerName.damaged",
+         {4},
+         {0, 1},
+         "r1",
+         1,
+         "player",
+         2},
+        {"a text cut in the room's looks",
+         played.substr(0, played.find(R"("uid":"sofa")")),
+         "CharacterSaveKey.damaged",
+         {4},
+         {0, 1},
+         rebuild,
+         0,
+         "player",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Prefs::DeleteAll();
+        engine::LogCapture log;
+        LumaroPlayerDataHandler& handler = LoadWith(&c.stored);
+        EXPECT_TRUE(engine::Prefs::HasKey(c.keptAs));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.keptAs));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be read"));  // the player is told
+        ScenarioSaveData& first = handler.GetScenarioData(1);
+        EXPECT_TRUE(first.IsUnlocked);
+        EXPECT_EQ(first.CharacterSaveData().PlayerProgressHash(), c.characterTasks);
+        EXPECT_EQ(first.RoomSaveData().PlayerProgressHash(), c.roomTasks);
+        EXPECT_EQ(first.RoomSaveData().associatedTasksIdHash, c.roomHash);
+        EXPECT_EQ(first.RoomSaveData().GetSavedState().size(), c.roomLooks);
+        EXPECT_EQ(GameManager::PlayerName, c.name);
+        EXPECT_EQ(handler.playerData.UnlockedScenarioIndex(), c.unlocked);
+        // The mended record is stored at once and reads back whole, with nothing more to tell.
+        engine::LogCapture again;
+        LumaroPlayerDataHandler& reread = Spawn<LumaroPlayerDataHandler>("Again");
+        reread.LoadData();
+        EXPECT_FALSE(again.Contains(engine::LogLevel::Error, "could not be read"));
+        EXPECT_EQ(reread.playerData, handler.playerData);
+    }
+}
+
+TEST_F(LumaroPlayerDataHandlerTest, ARecordLackingPartsIsMendedWithAWarningAndNothingKeptAside) {
     struct Case {
         const char* stored;
         const char* warnedField;
     } cases[] = {
-        {R"({"scenariosData":null,"unlockedScenarioIndex":1,"playerName":"Ana"})", "'scenariosData'"},
-        {R"({"scenariosData":[{"IsUnlocked":true,"characterSaveData":null}],"unlockedScenarioIndex":1,"playerName":"Ana"})",
-         "'scenariosData[0].characterSaveData'"},
-        {R"({"scenariosData":[{"IsUnlocked":true,"roomSaveData":{"itemSaveData":null}}],"unlockedScenarioIndex":1,"playerName":"Ana"})",
-         "'scenariosData[0].roomSaveData.itemSaveData'"},
-        {R"({"scenariosData":[],"unlockedScenarioIndex":0,"playerName":"Ana"})", "'unlockedScenarioIndex'"},
+        {R"({"scenariosData":[{"IsUnlocked":true}],"unlockedScenarioIndex":1,"playerName":"Ana"})",
+         "'scenariosData.0.characterSaveData'"},
         {R"({"scenariosData":[],"playerName":"Ana"})", "'unlockedScenarioIndex'"},
+        {R"({"unlockedScenarioIndex":1,"playerName":"Ana"})", "'scenariosData'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -112,10 +238,10 @@ TEST_F(LumaroPlayerDataHandlerTest, ARecordLackingPartsIsMendedFieldByFieldAndSa
         const std::string stored = c.stored;
         LumaroPlayerDataHandler& handler = LoadWith(&stored);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warnedField));
-        EXPECT_FALSE(engine::Prefs::HasKey("CharacterSaveKey.damaged"));
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "could not be read"));
         EXPECT_EQ(GameManager::PlayerName, "Ana");
-        EXPECT_GE(handler.playerData.UnlockedScenarioIndex(), 1);
-        // The mended record is what the slot holds now, and it reads back without a warning.
+        EXPECT_EQ(handler.playerData.UnlockedScenarioIndex(), 1);
+        EXPECT_TRUE(handler.GetScenarioData(1).IsUnlocked);
         EXPECT_NE(Stored(), stored);
         engine::LogCapture again;
         LumaroPlayerDataHandler& reread = Spawn<LumaroPlayerDataHandler>("Again");

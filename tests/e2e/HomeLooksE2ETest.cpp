@@ -34,24 +34,13 @@ struct Scenario {
 // Whatever of the focus shows, as one box.
 std::optional<Box> FocusBox(const Value& tree, const std::vector<std::string>& focus) {
     std::optional<Box> all;
-    auto add = [&all](const Box& box) {
-        if (!all) {
-            all = box;
-            return;
-        }
-        const float right = std::max(all->Right(), box.Right()), top = std::max(all->Top(), box.Top());
-        all->x = std::min(all->x, box.x);
-        all->y = std::min(all->y, box.y);
-        all->width = right - all->x;
-        all->height = top - all->y;
-    };
     for (const std::string& path : focus) {
         if (path.back() == '/') {
-            if (std::optional<Box> figure = homelayout::Bounds(tree, path)) add(*figure);
+            if (std::optional<Box> figure = homelayout::Bounds(tree, path)) homelayout::Add(all, *figure);
             continue;
         }
         for (const auto& [shown, box] : homelayout::Shown(tree, path))
-            if (shown == path) add(box);
+            if (shown == path) homelayout::Add(all, box);
     }
     return all;
 }

@@ -21,6 +21,7 @@
 #include "game/MainGame/DragAndDrop/BoardItemMover.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/DragAndDrop/RuleManager.h"
+#include "game/MainGame/EventsPassive/BalloonRise/BalloonItem.h"
 #include "game/MainGame/FX/CoreAnimationBuilder.h"
 #include "game/MainGame/FX/Curves/RotationWithCurve.h"
 #include "game/MainGame/Gameplay/AreaLock.h"
@@ -474,7 +475,8 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
                 factory.baseItems.end(),
                 {CollectableItem::MakeTemplate(), PackageItem::MakeTemplate(),
                  RewardSelectionItem::MakeTemplate(), InfiniteEnergyBoosterItem::MakeTemplate(),
-                 SourceCoolDownBooster::MakeTemplate(), AutomaticStaticSourceItem::MakeTemplate()});
+                 SourceCoolDownBooster::MakeTemplate(), AutomaticStaticSourceItem::MakeTemplate(),
+                 BalloonItem::MakeTemplate()});
             factory.coreIdBindSO = content.idBind;
 
             engine::GameObject& input = engine::GameObject::Create("Input", &root);

@@ -33,6 +33,7 @@
 #include "game/MainGame/DataManagement/PlayerGameDataManager.h"
 #include "game/MainGame/DialogueSystem/DialogueManager.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseHandler.h"
+#include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseSceneParts.h"
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
@@ -478,6 +479,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     if (engine::GameObject* features = scene.FindRoot("FeatureManagers"))
         if (DogRescueEventHandler* dogs = features->GetComponent<DogRescueEventHandler>())
             dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
+    BalloonRiseSceneParts::BindAsset(scene, remoteConfig);
     // The play days are counted before the shop starts: the package sale reads today's count.
     AddManagerObject("GameOpenCountHandler", scene, LoadingType::Auto, list)
         .AddComponent<GameOpenCountHandler>();
@@ -664,6 +666,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     views.views.emplace_back(&downloadComplete);
     views.views.emplace_back(&playerName);
     views.views.emplace_back(&revealRewards);
+    views.views.emplace_back(&BalloonRiseSceneParts::BuildGame(scene, canvas, home.gameObject()));
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.
@@ -750,6 +753,7 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             engine::GameObject& screenObject = screen.gameObject();
             GameplayLayoutHandler& layout = GameplayLayoutHandler::Attach(root, screenObject);
             if (engine::RectTransform* strip = layout._rectTransform.Get()) CoreTaskButton::Template(*strip);
+            BalloonRiseSceneParts::BuildBoard(layout);
             core.affectedTransforms = {&screenObject};
 
             AddStorageGate(root, core);

@@ -5,7 +5,7 @@
 namespace game {
 
 void BalloonRiseConfig::Apply() {
-    CopySchedule(configData,
+    CopySchedule(remoteConfigId, configData,
                  RequireAsset(_balloonRiseEventDataSO, "_balloonRiseEventDataSO").eventActivateData);
 }
 

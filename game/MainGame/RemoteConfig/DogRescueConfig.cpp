@@ -5,7 +5,8 @@
 namespace game {
 
 void DogRescueConfig::Apply() {
-    CopySchedule(configData, RequireAsset(_dogRescueEventDataSO, "_dogRescueEventDataSO").eventActivateData);
+    CopySchedule(remoteConfigId, configData,
+                 RequireAsset(_dogRescueEventDataSO, "_dogRescueEventDataSO").eventActivateData);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@ namespace game {
 
 void FoodTruckConfig::Apply() {
     FoodTruckEventSO& asset = RequireAsset(_foodTruckEventDataSO, "_foodTruckEventDataSO");
-    CopySchedule(configData, asset.eventActivateData);
+    CopySchedule(remoteConfigId, configData, asset.eventActivateData);
     asset.announcementHour = configData.announcementHour;
 }
 

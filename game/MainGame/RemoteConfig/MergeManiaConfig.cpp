@@ -5,7 +5,7 @@
 namespace game {
 
 void MergeManiaConfig::Apply() {
-    CopySchedule(configData,
+    CopySchedule(remoteConfigId, configData,
                  RequireAsset(_mergeManiaEventDataSO, "_mergeManiaEventDataSO").eventActivateData);
 }
 

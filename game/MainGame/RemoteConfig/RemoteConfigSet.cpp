@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/content/ContentFolder.h"
+
 #include "game/MainGame/RemoteConfig/AdControllerConfig.h"
 #include "game/MainGame/RemoteConfig/BalloonRiseConfig.h"
 #include "game/MainGame/RemoteConfig/BonusBankConfig.h"
@@ -25,7 +27,8 @@ namespace game {
 
 void RemoteConfigSet::AddFeatureRecords(engine::GameObject& records) {
     records.AddComponent<AdControllerConfig>();
-    records.AddComponent<BalloonRiseConfig>()._balloonRiseEventDataSO = std::make_shared<BalloonRiseSO>();
+    records.AddComponent<BalloonRiseConfig>()._balloonRiseEventDataSO = std::make_shared<BalloonRiseSO>(
+        BalloonRiseSO::Load(engine::ContentFolder::Default().Open(BalloonRiseSO::kContentFile)));
     records.AddComponent<BonusBankConfig>()._bonusBankDataSO = std::make_shared<BonusBankDataSO>();
     records.AddComponent<ChristmasOfferConfig>();
     records.AddComponent<ConsentConfig>();

@@ -93,7 +93,8 @@ std::shared_ptr<BaseItemDataSO> SpecialItemDataReader::Read(const engine::Conten
                                                             ItemType itemType) {
     std::shared_ptr<BaseItemDataSO> item;
     switch (itemType) {
-        case ItemType::Collectable: {
+        case ItemType::Collectable:
+        case ItemType::Balloon: {  // a balloon's quantity is its points for the balloon race
             auto collectable = std::make_shared<CollectableItemDataSO>();
             collectable->quantity = NotNegative(file, json, "quantity", where);
             item = collectable;

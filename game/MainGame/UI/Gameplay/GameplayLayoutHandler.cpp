@@ -1,9 +1,13 @@
 #include "game/MainGame/UI/Gameplay/GameplayLayoutHandler.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "game/MainGame/UI/MiniInfoView.h"
+#include "game/MainGame/UIManagement/CoreUIManager.h"
 
 namespace game {
 namespace {
@@ -27,8 +31,41 @@ void GameplayLayoutHandler::Awake() {
 }
 
 void GameplayLayoutHandler::RebuildLayout() {
-    if (engine::RectTransform* strip = _rectTransform.Get())
-        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*strip);
+    engine::RectTransform* strip = _rectTransform.Get();
+    if (strip == nullptr) return;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*strip);
+    MakeRoomBesideStrip(*strip);
+}
+
+void GameplayLayoutHandler::MakeRoomBesideStrip(const engine::RectTransform& strip) {
+    MiniInfoView* info = CoreUIManager::TryGetView<MiniInfoView>();
+    engine::RectTransform* bar =
+        info != nullptr ? info->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* parent = bar != nullptr && bar->gameObject().parent() != nullptr
+                                        ? bar->gameObject().parent()->GetComponent<engine::RectTransform>()
+                                        : nullptr;
+    if (bar == nullptr || parent == nullptr || parent->size().x <= 0.0f) return;
+    if (infoBarLeft_ < 0.0f) infoBarLeft_ = bar->anchorMin().x;
+    float needed = 0.0f;
+    int shown = 0;
+    for (engine::GameObject* child : strip.gameObject().Children()) {
+        if (!child->activeSelf()) continue;
+        if (engine::RectTransform* rect = child->GetComponent<engine::RectTransform>()) {
+            needed += rect->size().x * child->transform().localScale().x;
+            ++shown;
+        }
+    }
+    if (const auto* row = strip.gameObject().GetComponent<engine::HorizontalLayoutGroup>())
+        needed += row->spacing() * static_cast<float>(std::max(0, shown - 1));
+    const float overflow = std::max(0.0f, needed - strip.size().x);
+    const engine::Vector2 min = bar->anchorMin();
+    const float left = infoBarLeft_ + overflow / parent->size().x;
+    if (std::abs(left - min.x) < 1e-4f) return;
+    const engine::Vector2 offsetMin = bar->offsetMin();
+    const engine::Vector2 offsetMax = bar->offsetMax();
+    bar->SetAnchors({left, min.y}, bar->anchorMax());
+    bar->SetOffsetMin(offsetMin);
+    bar->SetOffsetMax(offsetMax);
 }
 
 void GameplayLayoutHandler::FitTo(engine::RectTransform& widget, const engine::RectTransform& place) {

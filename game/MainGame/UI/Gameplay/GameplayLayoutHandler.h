@@ -35,7 +35,9 @@ public:
     /// A side widget's scale over its grow progress 0..1.
     engine::AnimationCurve scaleCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
 
-    /// Lays the side strip out at once, so neighbours follow a widget's scale.
+    /// Lays the side strip out at once, so neighbours follow a widget's scale,
+    /// and moves the info bar's left edge aside when the strip's widgets need
+    /// more than the strip's width (back again when they no longer do).
     void RebuildLayout();
     const engine::AnimationCurve& AnimationCurve() const { return scaleCurve; }
     /// The side strip's children when the board woke.
@@ -53,7 +55,10 @@ protected:
     void Awake() override;  // counts the side strip's children
 
 private:
+    void MakeRoomBesideStrip(const engine::RectTransform& strip);
+
     int _layoutElementCount = 0;
+    float infoBarLeft_ = -1.0f;  // the info bar's own left anchor; < 0 until first read
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -54,6 +56,14 @@ AllIAPOfferPlayerData Filled<AllIAPOfferPlayerData>(const char* marker) {
 template <>
 ChristmasOfferPlayerData Filled<ChristmasOfferPlayerData>(const char* marker) {
     return {true, marker};
+}
+template <>
+BalloonRisePlayerData Filled<BalloonRisePlayerData>(const char* marker) {
+    BalloonRisePlayerData record;
+    record.eventStartTime = engine::DateTime(2024, 5, 6, 10);
+    record.progressPoint = static_cast<int>(std::string(marker).size());
+    record.isPlayerParticipated = true;
+    return record;
 }
 template <>
 SuperChargeOfferPlayerData Filled<SuperChargeOfferPlayerData>(const char* marker) {

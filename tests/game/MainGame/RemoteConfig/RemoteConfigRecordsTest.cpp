@@ -277,5 +277,36 @@ TEST_F(RemoteConfigRecordsTest, CopyingRecordsWriteTheirAssetsMemberByMember) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// The weekday arithmetic only holds for Sunday (0) to Saturday (6): the four
+// weekly schedules refuse any other start day and keep their shipped schedule.
+TEST_F(RemoteConfigRecordsTest, AWeeklyScheduleWithAStartDayOutsideTheWeekIsRefused) {
+    testing::RemoteConfigScene scene;
+    scene.holder->SetActive(true);
+    struct Case {
+        const char* id;
+        BaseConfig& record;
+        const EventActivateData& schedule;
+    } cases[] = {
+        {"BalloonRiseConfig", scene.Get<BalloonRiseConfig>(), scene.balloonRise->eventActivateData},
+        {"DogRescueConfig", scene.Get<DogRescueConfig>(), scene.dogRescue->eventActivateData},
+        {"FoodTruckConfig", scene.Get<FoodTruckConfig>(), scene.foodTruck->eventActivateData},
+        {"MergeManiaConfig", scene.Get<MergeManiaConfig>(), scene.mergeMania->eventActivateData},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        for (int day : {7, -1}) {
+            log.Clear();
+            c.record.Init(R"({"isEnable":true,"unlockLevel":2,"startDay":)" + std::to_string(day) +
+                          R"(,"startOffset":1,"duration":24})");
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "startDay"));
+            const int shippedDay = engine::json::Parse(c.record.GetDefaultString())["startDay"].get<int>();
+            EXPECT_EQ(static_cast<int>(c.schedule.startDay), shippedDay);
+            EXPECT_NE(c.schedule.unlockLevel, 2);
+        }
+        c.record.Init(R"({"isEnable":true,"unlockLevel":2,"startDay":6,"startOffset":1,"duration":24})");
+        EXPECT_EQ(c.schedule.startDay, engine::DayOfWeek::Saturday);
+    }
+}
+
 }  // namespace
 }  // namespace game

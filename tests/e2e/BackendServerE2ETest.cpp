@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -303,6 +304,32 @@ TEST_F(BackendServerE2ETest, OnlyMinusOneSkipsTheVersionCheck) {
     httplib::Result blind = update("-1", "20");
     ASSERT_TRUE(blind);
     EXPECT_EQ(blind->status, 200);
+}
+
+TEST_F(BackendServerE2ETest, ASaveIsAnsweredWhileLoginsHashTheirSecrets) {
+    Start({});  // today's round count: each login hashes for a good fraction of a second
+    httplib::Result login = CustomLogin("install-saver", std::string(32, 's'));
+    ASSERT_TRUE(login);
+    ASSERT_EQ(login->status, 200);
+    const std::string ticket = engine::json::Parse(login->body).at("ticket").get<std::string>();
+
+    std::atomic<int> loginsDone{0};
+    std::vector<std::thread> logins;
+    for (int i = 0; i < 2; ++i)
+        logins.emplace_back([&, i] {
+            CustomLogin("install-" + std::to_string(i), std::string(32, 'h'));
+            ++loginsDone;
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    httplib::Client client("127.0.0.1", server.Port());
+    httplib::Result saved = client.Post("/v1/userdata/update", {{"X-Session-Ticket", ticket}},
+                                        R"({"data":{"Coins":"5"},"expectedVersion":0})", "application/json");
+    const int doneBeforeTheSave = loginsDone;
+    for (std::thread& thread : logins)
+        thread.join();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->status, 200);
+    EXPECT_EQ(doneBeforeTheSave, 0);  // the save did not wait for their hashing
 }
 
 }  // namespace

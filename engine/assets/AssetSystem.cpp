@@ -91,6 +91,7 @@ void AssetSystem::Start(AssetSystemOptions options) {
     } else {
         Log::Info("assets: no embedded catalog at " + embeddedFile.string());
     }
+    embedded_ = embedded;
     if (source.kind == PackSource::Kind::None) {
         sourceRead_ = true;
         SetCatalog(embedded);
@@ -144,6 +145,15 @@ void AssetSystem::WhenAddress(const std::string& key, std::shared_ptr<AssetOpera
         op->error = UnknownKey(key);
         op->done = true;
     });
+}
+
+bool AssetSystem::UseEmbeddedCatalog() {
+    if (embedded_ == nullptr || catalog_ == nullptr || catalog_ == embedded_ || embedded_->addresses.empty())
+        return false;
+    Log::Warning("assets: going back from " + VersionText(catalog_) + " to the embedded " +
+                 VersionText(embedded_));
+    SetCatalog(embedded_);
+    return true;
 }
 
 void AssetSystem::WhenSourceRead(std::function<void(bool)> onRead) {

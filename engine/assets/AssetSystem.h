@@ -97,6 +97,10 @@ public:
     /// Calls `onRead` on a later frame once a source's catalog has been adopted
     /// or refused (at once when there is no source to read).
     void WhenSourceRead(std::function<void(bool adopted)> onRead);
+    /// Goes back to the embedded catalog when another one is in hand, so that
+    /// what ships with the game serves when a kept catalog's packs are gone
+    /// and cannot be fetched. True when it switched.
+    bool UseEmbeddedCatalog();
 
     std::shared_ptr<LocateOperation> Locate(const std::string& key);
     std::shared_ptr<SizeOperation> PendingSize(const std::string& key);
@@ -124,6 +128,7 @@ private:
     AssetSystemOptions options_;
     std::unique_ptr<PackStore> store_;
     CatalogPtr catalog_;
+    CatalogPtr embedded_;  // the shipped catalog, read at each start
     std::vector<std::function<void(const CatalogPtr&)>>
         waiting_;  // requests made before a catalog was in hand
     bool sourceRead_ = true;

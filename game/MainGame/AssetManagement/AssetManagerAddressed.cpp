@@ -92,4 +92,17 @@ engine::Routine AssetManagerAddressed::CheckDownloadSize(std::shared_ptr<AssetOp
     if (!size->error.empty()) engine::Log::Error(size->error);
 }
 
+bool AssetManagerAddressed::UseShippedCatalog() {
+    return engine::AssetSystem::Current().UseEmbeddedCatalog();
+}
+
+int AssetManagerAddressed::CatalogVersion() {
+    std::shared_ptr<const engine::PackCatalog> catalog = engine::AssetSystem::Current().Catalog();
+    return catalog == nullptr ? 0 : catalog->version;
+}
+
+void AssetManagerAddressed::WhenContentServerRead(std::function<void(bool adopted)> onRead) {
+    engine::AssetSystem::Current().WhenSourceRead(std::move(onRead));
+}
+
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,15 @@ public:
     std::shared_ptr<AssetOperationHandle> IsValidAddress(const AssetAddress& address) override;
 
     const std::string& RemoteURL() const { return remoteURL_; }
+
+    /// Goes back to the catalog that ships with the game when another is in
+    /// hand (a kept download); true when it did.
+    static bool UseShippedCatalog();
+    /// The version of the catalog in hand; 0 before one is.
+    static int CatalogVersion();
+    /// Calls onRead on a later frame once the content server's catalog has
+    /// been taken or refused (at once when that is already so).
+    static void WhenContentServerRead(std::function<void(bool adopted)> onRead);
 
     /// The object with the layer's three components, added to the start-up scene.
     static engine::GameObject& AddTo(engine::Scene& scene);

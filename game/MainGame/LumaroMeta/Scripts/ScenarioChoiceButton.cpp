@@ -1,9 +1,12 @@
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoiceButton.h"
 
+#include <algorithm>
+
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
+#include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceView.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/UI/Widgets/UISkin.h"
@@ -18,11 +21,20 @@ ScenarioDownloader* Downloader() {
     return manager == nullptr ? nullptr : manager->ScenarioDownloader();
 }
 
+// The scenario the player has reached counts, not only the one shown: scenario
+// 1 may stand in while the player's own downloads.
+int ReachedScenario(LumaroManager* manager) {
+    if (manager == nullptr) return 0;
+    LumaroPlayerDataHandler* save = manager->LumaroPlayerDataHandler();
+    const int reached = save == nullptr ? 0 : save->PlayerData().UnlockedScenarioIndex();
+    return std::max(manager->PresentlyLoadedIndex(), reached);
+}
+
 }  // namespace
 
 void ScenarioChoiceButton::OnActivate() {
-    LumaroManager* manager = LumaroManager::Instance();
-    ValidateState(manager == nullptr ? 0 : manager->PresentlyLoadedIndex());
+    ValidateState(ReachedScenario(LumaroManager::Instance()));
+    // Listens until it shows, the home hidden or not: a download may end while the board is up.
     if (gameObject().activeSelf() || downloaded_ != nullptr) return;
     ScenarioDownloader* downloader = Downloader();
     if (downloader == nullptr) return;
@@ -30,12 +42,15 @@ void ScenarioChoiceButton::OnActivate() {
     downloaded_ = std::make_shared<ScenarioDownloader::EntryListener::element_type>(
         [self](const ScenarioDownloader::Entry& entry) {
             if (ScenarioChoiceButton* button = self.Get(); button != nullptr && entry != nullptr)
-                button->ValidateState(entry->scenarioIndex);
+                button->ValidateState(
+                    std::max(entry->scenarioIndex, ReachedScenario(LumaroManager::Instance())));
         });
     downloader->AddDownloadCompletedListener(downloaded_);
 }
 
-void ScenarioChoiceButton::OnDeactivate() {
+void ScenarioChoiceButton::OnDeactivate() {}
+
+void ScenarioChoiceButton::OnDestroy() {
     if (downloaded_ == nullptr) return;
     if (ScenarioDownloader* downloader = Downloader())
         downloader->RemoveDownloadCompletedListener(downloaded_);

@@ -19,8 +19,8 @@ public:
 
     engine::Weak<engine::GameObject> effectObject;  // the one-time highlight; set by Decorate
 
-    void OnActivate() override;     // validates with the shown scenario; hidden: waits for a download
-    void OnDeactivate() override;   // stops waiting
+    void OnActivate() override;     // validates with the scenario reached; hidden: waits for a download
+    void OnDeactivate() override;   // keeps waiting: a download may end while the home is hidden
     void OnButtonClick() override;  // the episode list, the click sound, the highlight off
 
     void ValidateState(int scenarioIndex);
@@ -35,7 +35,7 @@ public:
     }
 
 protected:
-    void OnDestroy() override { OnDeactivate(); }
+    void OnDestroy() override;  // stops waiting
 
 private:
     ScenarioDownloader::EntryListener downloaded_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
 #include "game/MainGame/AssetManagement/ScenarioDownloader.h"
 #include "game/MainGame/DialogueSystem/DialogueManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentBar.h"
@@ -12,6 +13,8 @@
 #include "game/MainGame/LumaroMeta/Scripts/Managers/ScenarioCatalogHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioEntity.h"
+#include "game/MainGame/UI/SystemPopups/SaveProblemView.h"
+#include "game/MainGame/UIManagement/GlobalUIManager.h"
 
 namespace game {
 
@@ -28,6 +31,12 @@ void ScenarioLoader::LoadScenario(int scenarioIndex, bool withDialogue, Completi
     onScenarioLoadComplete = std::move(onComplete);
     loadDialogue = withDialogue;
     presentIndex = scenarioIndex;
+    LumaroManager* manager = LumaroManager::Instance();
+    ScenarioCatalogHandler* catalog = manager == nullptr ? nullptr : manager->ScenarioCatalogHandler();
+    if (catalog != nullptr && catalog->IsUnreadable(scenarioIndex)) {
+        LeaveOutUnreadable();  // known not to read: not tried again
+        return;
+    }
     StartCoroutine(LoadParts());
 }
 
@@ -162,7 +171,7 @@ engine::Routine ScenarioLoader::LoadParts() {
         [this] { return characterLoadComplete && roomLoadComplete && dialogueLoadComplete; });
     if (!(characterLoadComplete && roomLoadComplete && dialogueLoadComplete)) co_await entities;
     if (*failed) {
-        LoadAgainWhenDownloaded();
+        LeaveOutUnreadable();
         co_return;
     }
     commonStuffLoadComplete = false;
@@ -179,7 +188,7 @@ engine::Routine ScenarioLoader::LoadParts() {
     engine::WaitUntil common([commonDone] { return *commonDone; });
     if (!*commonDone) co_await common;
     if (*failed) {
-        LoadAgainWhenDownloaded();
+        LeaveOutUnreadable();
         co_return;
     }
     // A finished scenario opens every tab; otherwise its tasks open the ones they work in.
@@ -199,36 +208,42 @@ engine::Routine ScenarioLoader::LoadParts() {
     engine::Log::Info("CommonStuff load complete");
 }
 
-void ScenarioLoader::LoadAgainWhenDownloaded() {
+// Once on the device, a scenario whose content does not read would fail the
+// same way at every try: it is left out, said once, and the load goes on with
+// the scenario below it that reads, ultimately the shipped scenario 1.
+void ScenarioLoader::LeaveOutUnreadable() {
     const int scenario = presentIndex;
     const bool withDialogue = loadDialogue;
     Completion onComplete = std::move(onScenarioLoadComplete);
     UnloadScenario();
     LumaroManager* manager = LumaroManager::Instance();
     ScenarioCatalogHandler* catalog = manager == nullptr ? nullptr : manager->ScenarioCatalogHandler();
-    ScenarioDownloader* downloader = manager == nullptr ? nullptr : manager->ScenarioDownloader();
-    if (catalog == nullptr || downloader == nullptr || !catalog->HasScenario(scenario)) {
+    if (catalog != nullptr && catalog->HasScenario(scenario) && !catalog->IsUnreadable(scenario)) {
+        catalog->MarkUnreadable(scenario);
         engine::Log::Error("Scenario " + std::to_string(scenario) +
-                           " could not be loaded and cannot be fetched");
+                           " could not be read: it is left out until its content changes");
+        TellUnreadable(scenario);
+    }
+    int fallback = catalog == nullptr ? 0 : catalog->ReadableBelow(scenario);
+    if (fallback == 0 && catalog != nullptr && AssetManagerAddressed::UseShippedCatalog()) {
+        engine::Log::Warning("Scenario " + std::to_string(scenario) + ": the shipped scenario 1 serves");
+        catalog->TakeBack(1);
+        fallback = 1;
+    }
+    if (fallback > 0) {
+        LoadScenario(fallback, withDialogue, std::move(onComplete));
         return;
     }
-    engine::Log::Error("Scenario " + std::to_string(scenario) +
-                       " could not be read from the device; it is downloaded again first");
-    std::shared_ptr<const ScenarioAssetDataSO> entry = catalog->GetScenarioData(scenario);
-    entry->isDownloaded = false;
-    auto listener = std::make_shared<ScenarioDownloader::EntryListener::element_type>();
-    std::weak_ptr<ScenarioDownloader::EntryListener::element_type> weakListener = listener;
-    engine::Weak<ScenarioLoader> self(this);
-    *listener = [self, weakListener, scenario, withDialogue,
-                 onComplete](const ScenarioDownloader::Entry& done) {
-        if (done == nullptr || done->scenarioIndex != scenario) return;
-        if (LumaroManager* current = LumaroManager::Instance())
-            if (ScenarioDownloader* scenarios = current->ScenarioDownloader())
-                scenarios->RemoveDownloadCompletedListener(weakListener.lock());
-        if (ScenarioLoader* loader = self.Get()) loader->LoadScenario(scenario, withDialogue, onComplete);
-    };
-    downloader->AddDownloadCompletedListener(listener);
-    downloader->DownloadScenario(entry, true);
+    engine::Log::Error("No scenario reads: the game goes on without a story");
+    if (onComplete) onComplete(*this);
+}
+
+void ScenarioLoader::TellUnreadable(int scenario) {
+    SaveProblemView* notice = GlobalUIManager::TryGetView<SaveProblemView>();
+    if (notice == nullptr) return;
+    notice->Show("Episode " + std::to_string(scenario) + " cannot be opened",
+                 "Its download is damaged, so the story goes on in an episode before it. The episode comes "
+                 "back once a good copy reaches the device.");
 }
 
 void ScenarioLoader::ActivateScenario() {

@@ -21,8 +21,10 @@ namespace game {
 /// its companions on the same object: the character and the room load side
 /// by side, then the common data. Two live on the story manager's object,
 /// the player's and the visit loader; each holds at most one scenario. A part
-/// that cannot be read from the device is never used: the scenario is taken
-/// as not downloaded, fetched first in line, and loaded again once it is.
+/// that cannot be read is never used: the scenario is left out (once logged,
+/// once told) until the content changes, and the load goes on with the one
+/// below it that reads, ultimately the shipped scenario 1; with none, it
+/// completes empty and the game goes on without a story.
 class ScenarioLoader final : public engine::Behaviour {
 public:
     static constexpr int UNLOADED_IDX = -1;
@@ -92,7 +94,8 @@ private:
     engine::Routine LoadParts();
     bool EntitiesLoaded() const { return characterLoadComplete && roomLoadComplete && dialogueLoadComplete; }
     engine::Routine WaitForEntities(std::function<void()> onLoaded);
-    void LoadAgainWhenDownloaded();
+    void LeaveOutUnreadable();
+    static void TellUnreadable(int scenario);
 };
 
 }  // namespace game

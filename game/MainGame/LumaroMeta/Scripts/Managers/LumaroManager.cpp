@@ -5,9 +5,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/MainGame/Analytics/MetaAnalytics.h"
 #include "game/MainGame/Analytics/TimeBasedAnalyticsHandler.h"
+#include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
 #include "game/MainGame/AssetManagement/ScenarioDownloader.h"
+#include "game/MainGame/InternetCheck/InternetCheckHandle.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/ScenarioCommandFactory.h"
 #include "game/MainGame/LumaroMeta/Scripts/Commands/ScenarioEntityCommandFactory.h"
 #include "game/MainGame/LumaroMeta/Scripts/Environment/LumaroEnvironmentHandler.h"
@@ -22,6 +25,7 @@
 #include "game/MainGame/TimerUtility/TimeHandler.h"
 #include "game/MainGame/UI/Loading/LoadingView.h"
 #include "game/MainGame/UI/Loading/TransitionView.h"
+#include "game/MainGame/UI/SystemPopups/NetworkErrorView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/UIManagement/GlobalUIManager.h"
 
@@ -91,6 +95,15 @@ void LumaroManager::Start() {
         OnLoadingDone();
         return;
     }
+    if (game::ScenarioDownloader* downloader = scenarioDownloader.Get()) {
+        ownArrived_ = std::make_shared<ScenarioDownloader::EntryListener::element_type>(
+            [self = engine::Weak<LumaroManager>(this)](const ScenarioDownloader::Entry& done) {
+                LumaroManager* manager = self.Get();
+                if (manager == nullptr || done == nullptr || manager->firstDownload_ != nullptr) return;
+                if (done->scenarioIndex == manager->PlayersOwnScenario()) manager->OfferPlayersOwnScenario();
+            });
+        downloader->AddDownloadCompletedListener(ownArrived_);
+    }
     catalog->BuildCatalog([self = engine::Weak<LumaroManager>(this)] {
         if (LumaroManager* manager = self.Get()) manager->OnCatalogBuilt();
     });
@@ -135,6 +148,18 @@ void LumaroManager::WaitForFirstDownload(int scenarioIndex) {
         OnLoadingDone();
         return;
     }
+    // A kept catalog whose packs are gone: what ships with the game serves rather than a wait.
+    if (AssetManagerAddressed::UseShippedCatalog()) {
+        engine::Log::Warning("No scenario of the kept catalog is on the device: the shipped scenarios serve");
+        if (game::ScenarioCatalogHandler* catalog = scenarioCatalogHandler.Get())
+            catalog->RefreshScenariosDownloadState([self = engine::Weak<LumaroManager>(this)] {
+                LumaroManager* manager = self.Get();
+                if (manager == nullptr) return;
+                const int chosen = manager->ChooseScenario();
+                if (chosen > 0) manager->ShowStartScenario(chosen);
+            });
+        return;
+    }
     engine::Log::Warning("No scenario is on the device: the start waits for scenario " +
                          std::to_string(scenarioIndex));
     firstDownload_ = std::make_shared<ScenarioDownloader::EntryListener::element_type>();
@@ -148,6 +173,54 @@ void LumaroManager::WaitForFirstDownload(int scenarioIndex) {
         manager->ShowStartScenario(scenarioIndex);
     };
     downloader->AddDownloadCompletedListener(firstDownload_);
+    StartCoroutine(WaitWithNetworkPopup());
+}
+
+// The start waits on the network: the player sees the no-connection popup
+// until the scenario is in, and sees it again if a retry found the network but
+// the download still has not come through.
+engine::Routine LumaroManager::WaitWithNetworkPopup() {
+    constexpr double kFirstGrace = 3.0, kRecheck = 5.0;  // real seconds
+    double next = engine::Time::RealtimeSinceStartup() + kFirstGrace;
+    while (firstDownload_ != nullptr) {
+        if (engine::Time::RealtimeSinceStartup() >= next) {
+            NetworkErrorView* popup = GlobalUIManager::TryGetView<NetworkErrorView>();
+            if (popup != nullptr && !popup->IsActive()) {
+                if (networkWait_ == nullptr)
+                    networkWait_ = InternetCheckHandle::Make(engine::Weak<engine::Object>(this), {});
+                networkWait_->Reset();
+                popup->SetPopup(networkWait_, [] {});
+            }
+            next = engine::Time::RealtimeSinceStartup() + kRecheck;
+        }
+        co_await engine::NextFrame();
+    }
+    NetworkErrorView* popup = GlobalUIManager::TryGetView<NetworkErrorView>();
+    if (popup != nullptr && popup->IsActive() && networkWait_ != nullptr && popup->Handle() == networkWait_)
+        popup->HideView();
+}
+
+int LumaroManager::PlayersOwnScenario() const {
+    game::ScenarioCatalogHandler* catalog = scenarioCatalogHandler.Get();
+    game::LumaroPlayerDataHandler* save = lumaroPlayerDataHandler.Get();
+    const int count = catalog == nullptr ? 0 : catalog->TotalScenariosAvailable();
+    if (count == 0) return 0;
+    return std::clamp(save == nullptr ? 1 : save->PlayerData().UnlockedScenarioIndex(), 1, count);
+}
+
+void LumaroManager::OfferPlayersOwnScenario() {
+    game::ScenarioCatalogHandler* catalog = scenarioCatalogHandler.Get();
+    ScenarioLoader* player = playerScenarioLoader.Get();
+    const int own = PlayersOwnScenario();
+    if (catalog == nullptr || player == nullptr || own == 0 || catalog->IsUnreadable(own)) return;
+    if (player->LoadedScenarioIndex() == own || loadRunning_ || GameManager::IsCoreGameplayActive()) return;
+    if (!catalog->GetScenarioData(own)->isDownloaded) {
+        if (game::ScenarioDownloader* downloader = scenarioDownloader.Get())
+            downloader->DownloadScenario(catalog->GetScenarioData(own), true);
+        return;
+    }
+    engine::Log::Info("The player's own scenario " + std::to_string(own) + " is in: it opens");
+    LoadPlayerScenario(own, {});
 }
 
 void LumaroManager::ShowStartScenario(int scenarioIndex) {
@@ -203,7 +276,9 @@ void LumaroManager::RunLoad(LoadRequest request) {
                     if (TransitionView* transition = GlobalUIManager::GetView<TransitionView>())
                         transition->HideView();
                 LumaroManager* manager = self.Get();
-                if (manager != nullptr) manager->ActivateScenario(loaded);
+                // A loader left empty (nothing that reads) has nothing to show.
+                if (manager != nullptr && loaded.LoadedScenarioIndex() != ScenarioLoader::UNLOADED_IDX)
+                    manager->ActivateScenario(loaded);
                 if (onComplete) onComplete();
                 if ((manager = self.Get()) != nullptr) manager->FinishLoad();
             });

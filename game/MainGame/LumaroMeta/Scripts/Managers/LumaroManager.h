@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioData/ScenarioAssetDataSO.h"
 #include "game/MainGame/Managers/Manager.h"
 
 namespace game {
+
+class InternetCheckHandle;
 
 class Character;
 class EntitySaveDataFilter;
@@ -106,6 +109,10 @@ public:
     bool IsRequestedScenarioDownloaded(int scenarioIndex) const;
     /// The highest scenario on the device; throws std::logic_error when none is.
     int GetLocallyAvailableScenarioIndex() const;
+    /// Brings the player's own scenario up once it can be: loaded and shown
+    /// when it is on the device and reads, fetched first in line when it is
+    /// not; nothing while the board is up, a load runs or it is already shown.
+    void OfferPlayersOwnScenario();
     /// True from a LoadScenario until its completion has run.
     bool IsLoadingScenario() const { return loadRunning_; }
 
@@ -139,6 +146,8 @@ private:
     /// none is, after queueing the player's first in line.
     int ChooseScenario();
     void WaitForFirstDownload(int scenarioIndex);
+    engine::Routine WaitWithNetworkPopup();
+    int PlayersOwnScenario() const;
     void ShowStartScenario(int scenarioIndex);
     void RunLoad(LoadRequest request);
     void FinishLoad();
@@ -149,6 +158,9 @@ private:
     bool loadRunning_ = false;
     // Waits for the player's scenario when nothing is on the device.
     std::shared_ptr<std::function<void(const std::shared_ptr<const ScenarioAssetDataSO>&)>> firstDownload_;
+    // Opens the player's own scenario when its download ends while another stands in.
+    std::shared_ptr<std::function<void(const std::shared_ptr<const ScenarioAssetDataSO>&)>> ownArrived_;
+    std::shared_ptr<InternetCheckHandle> networkWait_;  // the no-connection popup's, while the start waits
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
 #include "game/MainGame/AssetManagement/LoaderAddressed.h"
+#include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 
 namespace game {
 namespace {
@@ -148,6 +149,32 @@ std::shared_ptr<const ScenarioAssetDataSO> ScenarioCatalogHandler::GetLocallyAva
         if (entry->second != nullptr && entry->second->isDownloaded) return entry->second;
     throw std::logic_error(
         "No scenario data in downloaded state, either all are remote or catalog built with errors.");
+}
+
+void ScenarioCatalogHandler::MarkUnreadable(int scenarioIndex) {
+    if (!unreadable_.insert(scenarioIndex).second) return;
+    const int version = AssetManagerAddressed::CatalogVersion();
+    AssetManagerAddressed::WhenContentServerRead(
+        [weak = engine::Weak<ScenarioCatalogHandler>(this), scenarioIndex, version](bool) {
+            ScenarioCatalogHandler* catalog = weak.Get();
+            if (catalog == nullptr || AssetManagerAddressed::CatalogVersion() == version) return;
+            catalog->TakeBack(scenarioIndex);
+            engine::Log::Info("Scenario " + std::to_string(scenarioIndex) +
+                              ": the content changed; it is tried again");
+            catalog->RefreshScenariosDownloadState([] {
+                if (LumaroManager* manager = LumaroManager::Instance()) manager->OfferPlayersOwnScenario();
+            });
+        });
+}
+
+int ScenarioCatalogHandler::ReadableBelow(int scenarioIndex) const {
+    for (int number = scenarioIndex - 1; number >= 1; --number) {
+        auto found = scenarios.find(number);
+        if (found != scenarios.end() && found->second != nullptr && found->second->isDownloaded &&
+            !IsUnreadable(number))
+            return number;
+    }
+    return 0;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -38,6 +39,16 @@ public:
                                                                bool zeroBased = false) const;
     /// Whether the catalog holds the number.
     bool HasScenario(int scenarioIndex) const { return scenarios.count(scenarioIndex) != 0; }
+    /// Leaves out a scenario whose content does not read, until the content
+    /// server hands over another catalog: loads fall back below it and the
+    /// episode list shows it unavailable. Then the download state is checked
+    /// again and the story manager offers the player's own scenario anew.
+    void MarkUnreadable(int scenarioIndex);
+    bool IsUnreadable(int scenarioIndex) const { return unreadable_.count(scenarioIndex) != 0; }
+    /// Tries a scenario again: its content changed under it.
+    void TakeBack(int scenarioIndex) { unreadable_.erase(scenarioIndex); }
+    /// The highest scenario below the number that is on the device and reads; 0 when none.
+    int ReadableBelow(int scenarioIndex) const;
     /// The highest-numbered entry on the device; throws std::logic_error when none is.
     std::shared_ptr<const ScenarioAssetDataSO> GetLocallyAvailableScenarioData() const;
 
@@ -52,7 +63,9 @@ private:
     engine::Routine CheckScenario(std::shared_ptr<const ScenarioAssetDataSO> entry,
                                   std::shared_ptr<int> checked);
 
-    std::vector<std::shared_ptr<LoadOperationHandleBase>> entryHandles_;  // keep the entries' packs loaded
+    std::vector<std::shared_ptr<LoadOperationHandleBase>> entryHandles_;
+    std::set<int>
+        unreadable_;  // scenarios left out until the content changes  // keep the entries' packs loaded
 };
 
 }  // namespace game

@@ -114,13 +114,16 @@ void ScenarioChoiceSlot::SetSlotView() {
     SetInteractable(DownloadButton, !downloading);
     SetShown(downloadStatusGo, downloading);
 
-    const bool ready = downloaded && unlocked;
+    game::ScenarioCatalogHandler* catalog = manager == nullptr ? nullptr : manager->ScenarioCatalogHandler();
+    const bool unreadable = catalog != nullptr && catalog->IsUnreadable(scenarioIndex);
+    const bool ready = downloaded && unlocked && !unreadable;
     SetInteractable(activeEnterButton, ready);
     SetShown(activeEnterButton, ready);
     SetShown(inactiveEnterButton, !ready);  // in its place: tells why the episode cannot be entered
     SetShown(inProgressGo, ready && !completed);
-    SetShown(completedGo, downloaded && completed);
-    SetShown(VisitButton, downloaded && completed && !loaded);
+    SetShown(completedGo, downloaded && completed && !unreadable);
+    SetShown(unavailableGo, unreadable);
+    SetShown(VisitButton, downloaded && completed && !loaded && !unreadable);
     const bool previousCompleted = scenarioIndex >= 2 && SavedState(scenarioIndex - 1).IsCompleted;
     SetShown(DownloadButton, !downloaded && previousCompleted);
 }
@@ -185,7 +188,11 @@ void ScenarioChoiceSlot::OnDisabledEnterClick() {
     if (ToastMessageHandler* toasts = ToastMessageHandler::Instance()) {
         engine::GameObject* lock = lockObject.Get();
         const engine::Vector3 at = lock != nullptr ? lock->transform().position() : transform().position();
-        toasts->PlayImageToastMessageAnimation(at, nullptr, toastMessage);
+        LumaroManager* manager = LumaroManager::Instance();
+        game::ScenarioCatalogHandler* catalog =
+            manager == nullptr ? nullptr : manager->ScenarioCatalogHandler();
+        const bool unreadable = catalog != nullptr && catalog->IsUnreadable(scenarioIndex);
+        toasts->PlayImageToastMessageAnimation(at, nullptr, unreadable ? kUnavailableText : toastMessage);
     }
     Click();
 }
@@ -269,6 +276,10 @@ ScenarioChoiceSlot& ScenarioChoiceSlot::Template(engine::GameObject& parent) {
     slot.completedGo =
         &PopupBuilder::Label(card, "Completed", "Completed", {-5.0f, -40.0f}, {200.0f, 26.0f}, 18.0f)
              .gameObject();
+    slot.unavailableGo =
+        &PopupBuilder::Label(card, "Unavailable", kUnavailableText, {-5.0f, -40.0f}, {200.0f, 26.0f}, 18.0f)
+             .gameObject();
+    slot.unavailableGo.Get()->SetActive(false);
     slot.inProgressGo.Get()->SetActive(false);
     slot.completedGo.Get()->SetActive(false);
 

@@ -24,6 +24,7 @@ class UIPerfectFill;
 class ScenarioChoiceSlot final : public engine::Behaviour {
 public:
     static constexpr const char* toastMessage = "Complete previous scenario first!";
+    static constexpr const char* kUnavailableText = "Unavailable";         // its label and its Enter's toast
     static constexpr const char* kIndexFormat = "Episode ";                // followed by the number
     static constexpr const char* kComingSoonTitle = "More episodes soon";  // the template card's title
     static constexpr float kWidth = 470.0f;
@@ -36,6 +37,7 @@ public:
     engine::Weak<engine::GameObject> lockObject;
     engine::Weak<engine::GameObject> completedGo;
     engine::Weak<engine::GameObject> inProgressGo;
+    engine::Weak<engine::GameObject> unavailableGo;  // the episode's content does not read
     engine::Weak<engine::GameObject> downloadStatusGo;
     engine::Weak<UIPerfectFill> downloadProgressFillBar;
     engine::Weak<engine::Text> downloadProgressText;

@@ -131,18 +131,25 @@ TEST_F(ScenarioLoaderTest, ADialogueLoadHandsTheAssetToTheDialogueManagerAndAVis
     EXPECT_EQ(player->GetComponent<DialogueAssetLoader>()->dialogueAssetLoadOperationHandle, nullptr);
 }
 
-TEST_F(ScenarioLoaderTest, APartThatCannotBeReadIsNeverUsedAndTheScenarioIsFetchedFirstInLine) {
+TEST_F(ScenarioLoaderTest, AScenarioThatCannotBeReadIsLeftOutOnceAndTheLoadGoesOnBelowIt) {
     Catalog(3, {1, 2, 3});  // the shipped content has no scenario 3 to read
     engine::LogCapture log;
-    bool done = false;
-    player->LoadScenario(3, true, [&](ScenarioLoader&) { done = true; });
-    ASSERT_TRUE(Await([&] { return !downloader->downloadQueue.empty(); }));
+    int completions = 0;
+    player->LoadScenario(3, true, [&](ScenarioLoader&) { ++completions; });
+    ASSERT_TRUE(Await([&] { return completions > 0; }));
     RunFrames(5);
-    EXPECT_FALSE(done);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Scenario 3 could not be read from the device"));
-    EXPECT_FALSE(catalog->GetScenarioData(3)->isDownloaded);
-    EXPECT_EQ(downloader->downloadQueue.front(), catalog->GetScenarioData(3));
-    EXPECT_EQ(player->LoadedScenarioIndex(), ScenarioLoader::UNLOADED_IDX);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(player->LoadedScenarioIndex(), 2);
+    EXPECT_TRUE(catalog->IsUnreadable(3));
+    EXPECT_TRUE(downloader->downloadQueue.empty());  // no fetch of what is already on the device
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Scenario 3 could not be read"));
+
+    // Asked again, it is not tried again: straight to the one below, and nothing more is logged.
+    player->UnloadScenario();
+    engine::LogCapture again;
+    ASSERT_TRUE(Load(3));
+    EXPECT_EQ(player->LoadedScenarioIndex(), 2);
+    EXPECT_FALSE(again.Contains(engine::LogLevel::Error, "could not be read"));
 }
 
 }  // namespace

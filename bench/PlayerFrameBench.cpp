@@ -75,6 +75,7 @@ BENCHMARK(BM_PlayerBoardUpdate)->Unit(benchmark::kMicrosecond);
 void BM_PlayerBoardScreenshot(benchmark::State& state) {
     bench::PlayerGame game;
     if (!BoardReady(game) && game.Stop(state)) return;
+    state.counters["peak_before_mb"] = static_cast<double>(bench::PeakResidentKb()) / 1024.0;
     for (auto _ : state) {
         if (!game.harness->Screenshot(game.data / "board.png")) {
             state.SkipWithError("the screenshot was not written");

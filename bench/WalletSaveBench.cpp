@@ -3,6 +3,7 @@
 // same number of bytes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -78,5 +79,41 @@ void BM_BareDurableWriteOfTheSameBytes(benchmark::State& state) {
     engine::Prefs::Use(nullptr);
 }
 BENCHMARK(BM_BareDurableWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+
+// The two above in one run, turn about, so that both meet the same disk at the
+// same moment: the time is the wallet change's; ratio = the bare write's time /
+// the wallet change's (1 = the save costs no more than writing its bytes once).
+void BM_WalletSaveBesideBareWrite(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    engine::TempFolder temp;
+    engine::Prefs::Use(std::make_shared<engine::SqlitePreferenceStore>(temp / "prefs.sqlite3"));
+    {
+        game::testing::WalletSession session;
+        FillBoardSide();
+        std::size_t bytes = SavedBytes();
+        engine::SqlitePreferenceStore bare(temp / "bare.sqlite3");
+        std::string text(bytes, 'x');
+        double walletSeconds = 0.0;
+        double bareSeconds = 0.0;
+        int n = 0;
+        for (auto _ : state) {
+            Clock::time_point begin = Clock::now();
+            session.wallet->AddRewardValue("Coin", 1, false);
+            Clock::time_point middle = Clock::now();
+            text[n++ % text.size()] = 'y';
+            bare.SetString("GamePlayDataManager", text);
+            Clock::time_point end = Clock::now();
+            double wallet = std::chrono::duration<double>(middle - begin).count();
+            walletSeconds += wallet;
+            bareSeconds += std::chrono::duration<double>(end - middle).count();
+            state.SetIterationTime(wallet);
+        }
+        state.counters["bytes"] = static_cast<double>(bytes);
+        state.counters["bare_us"] = bareSeconds * 1e6 / static_cast<double>(state.iterations());
+        state.counters["ratio"] = walletSeconds > 0.0 ? bareSeconds / walletSeconds : 0.0;
+    }
+    engine::Prefs::Use(nullptr);
+}
+BENCHMARK(BM_WalletSaveBesideBareWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -28,6 +28,17 @@ public:
     /// headless run keeps its frames to the wall clock while there are some.
     static int JobsInFlight() { return inFlight_.load(); }
 
+    /// Counts file work of the asset system run on another thread (a pack
+    /// checked and stored where it was downloaded) among the jobs in flight,
+    /// for as long as it lives.
+    class Busy final {
+    public:
+        Busy() { ++inFlight_; }
+        ~Busy() { --inFlight_; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+    };
+
 private:
     void Loop();
 

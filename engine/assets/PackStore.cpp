@@ -20,6 +20,27 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string PackText(const PackEntry& pack) {
+    return "pack '" + pack.name + "'";
+}
+
+// The first `bytes` bytes of a part already on the device, into hash.
+void HashPrefix(const fs::path& part, std::int64_t bytes, Sha256& hash) {
+    std::ifstream in(part, std::ios::binary);
+    std::vector<char> buffer(1 << 16);
+    while (bytes > 0 && in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(std::min<std::int64_t>(bytes, buffer.size())));
+        std::streamsize got = in.gcount();
+        if (got <= 0) break;
+        hash.Update(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+        bytes -= got;
+    }
+}
+
+}  // namespace
+
 /// Touched only by jobs on the store's worker, so it needs no lock.
 struct PackStore::Disk {
     fs::path embedded;
@@ -53,6 +74,39 @@ struct PackStore::Disk {
     }
 
     void Forget(const fs::path& file) { checked.erase(file.string()); }
+
+    // Checks a complete part (its size, and the hash taken as it was written)
+    // and moves it durably into place; the problem, naming the pack, or empty.
+    // A part that fails is deleted. Touches no record: any thread.
+    std::string Check(const PackEntry& pack, std::int64_t size, const std::string& sha256) const {
+        fs::path part = cache / (pack.file + ".part");
+        std::string problem;
+        if (size != pack.size) {
+            problem = PackText(pack) + " arrived with " + std::to_string(size) + " of its " +
+                      std::to_string(pack.size) + " bytes";
+        } else if (sha256 != pack.sha256) {
+            problem = PackText(pack) + " does not match its catalog hash";
+        } else if (!Files::MoveDurably(part, cache / pack.file)) {
+            problem = PackText(pack) + " cannot be stored in " + cache.string();
+        }
+        std::error_code error;
+        if (!problem.empty()) fs::remove(part, error);
+        return problem;
+    }
+
+    // Check, then the stored file's hash is remembered. The worker's only.
+    std::string Store(const PackEntry& pack, std::int64_t size, const std::string& sha256) {
+        std::string problem = Check(pack, size, sha256);
+        Forget(cache / pack.file);
+        if (problem.empty()) Remember(pack, sha256);
+        return problem;
+    }
+
+    // The stored file's hash, known from its download. The worker's only.
+    void Remember(const PackEntry& pack, const std::string& sha256) {
+        fs::path target = cache / pack.file;
+        checked[target.string()] = {pack.size, ModifiedNanos(target), sha256};
+    }
 };
 
 struct PackStore::Transfer {
@@ -66,10 +120,6 @@ std::int64_t PackStore::Progress::Bytes() const {
 }
 
 namespace {
-
-std::string PackText(const PackEntry& pack) {
-    return "pack '" + pack.name + "'";
-}
 
 // Decodes a pack's bytes; throws ContentError naming the pack.
 PackStore::Contents Decode(const PackEntry& pack, const std::string& bytes) {
@@ -203,29 +253,43 @@ std::shared_ptr<const PackStore::Progress> PackStore::Fetch(const PackEntry& pac
 }
 
 void PackStore::BeginTransfer(const PackEntry& pack, const std::shared_ptr<Transfer>& transfer) {
-    auto offset = std::make_shared<std::int64_t>(0);
+    if (source_.kind == PackSource::Kind::Folder) return CopyFromFolder(pack, transfer);
+    // A part left by a cut transfer is resumed; one longer than the pack is not a beginning of it.
+    std::error_code error;
+    fs::create_directories(disk_->cache, error);
+    fs::path part = disk_->cache / (pack.file + ".part");
+    std::uintmax_t size = fs::file_size(part, error);
+    std::int64_t offset = error ? 0 : static_cast<std::int64_t>(size);
+    if (offset > pack.size) {
+        fs::remove(part, error);
+        offset = 0;
+    }
+    if (offset < pack.size) return FetchOverHttp(pack, transfer, offset);
+    // Every byte came before the last run ended: only the check is left.
+    auto problem = std::make_shared<std::string>();
+    Background([disk = disk_, pack, part,
+                problem] { *problem = disk->Store(pack, pack.size, Sha256::OfFile(part).value_or("")); },
+               [alive = alive_, this, pack, transfer, problem] {
+                   if (*alive && IsCurrent(pack, transfer)) End(pack, *problem);
+               });
+}
+
+void PackStore::CopyFromFolder(const PackEntry& pack, const std::shared_ptr<Transfer>& transfer) {
     auto problem = std::make_shared<std::string>();
     PackSource source = source_;
     Background(
-        [disk = disk_, pack, offset, problem, source, progress = transfer->progress] {
+        [disk = disk_, pack, problem, source, progress = transfer->progress] {
             std::error_code error;
             fs::create_directories(disk->cache, error);
             fs::path part = disk->cache / (pack.file + ".part");
-            std::uintmax_t size = fs::file_size(part, error);
-            *offset = error ? 0 : static_cast<std::int64_t>(size);
-            // A part longer than the pack is not a beginning of it.
-            if (*offset > pack.size) {
-                fs::remove(part, error);
-                *offset = 0;
-            }
-            if (source.kind != PackSource::Kind::Folder || *offset == pack.size) return;
-            // A folder is copied whole: there is no transfer to resume.
+            // A folder is copied whole, hashed on the way: there is no transfer to resume.
             std::ifstream in(source.Locate(pack.file), std::ios::binary);
             std::ofstream out(part, std::ios::binary | std::ios::trunc);
             if (!in) {
                 *problem = PackText(pack) + " is not in " + source.Describe();
                 return;
             }
+            Sha256 hash;
             std::vector<char> buffer(1 << 16);
             std::int64_t copied = 0;
             while (in && out && !progress->transfer->Cancelled()) {
@@ -235,17 +299,19 @@ void PackStore::BeginTransfer(const PackEntry& pack, const std::shared_ptr<Trans
                 copied += got;
                 if (copied > pack.size) break;  // longer than the catalog says: the check below fails it
                 out.write(buffer.data(), got);
+                hash.Update(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
                 progress->transfer->AddBytes(got);
             }
             out.close();
-            if (!out) *problem = PackText(pack) + " cannot be written to " + part.string();
-            *offset = pack.size;  // whatever was copied is checked now
+            if (!out) {
+                *problem = PackText(pack) + " cannot be written to " + part.string();
+                return;
+            }
+            *problem = disk->Store(pack, copied, hash.HexDigest());
         },
-        [alive = alive_, this, pack, transfer, offset, problem] {
+        [alive = alive_, this, pack, transfer, problem] {
             if (!*alive || !IsCurrent(pack, transfer)) return;
-            if (!problem->empty()) return End(pack, *problem);
-            if (*offset == pack.size) return Finish(pack, transfer);
-            FetchOverHttp(pack, transfer, *offset);
+            End(pack, *problem);
         });
 }
 
@@ -257,12 +323,34 @@ void PackStore::FetchOverHttp(const PackEntry& pack, const std::shared_ptr<Trans
     request.offset = offset;
     request.maxBytes = pack.size;
     request.stallSeconds = stallSeconds_;
+    // The bytes are hashed as they arrive and the pack is checked and stored
+    // on the download's own thread: the main thread hears only the outcome.
+    auto hash = std::make_shared<std::unique_ptr<Sha256>>();
+    auto stored = std::make_shared<std::string>();  // the check's or the move's problem
+    request.onBegin = [hash, part = request.file](std::int64_t kept) {
+        AssetWorker::Busy busy;
+        *hash = std::make_unique<Sha256>();
+        if (kept > 0) HashPrefix(part, kept, **hash);
+    };
+    request.onBytes = [hash](std::string_view piece) {
+        if (*hash) (*hash)->Update(piece);
+    };
+    // The store's disk record is the worker's: the download only reads its folders.
+    auto digest = std::make_shared<std::string>();
+    request.onFinish = [disk = disk_, pack, hash, stored, digest](HttpDownloadResult& result) {
+        if (!result.ok) return;
+        AssetWorker::Busy busy;
+        *digest = *hash ? (*hash)->HexDigest() : std::string();
+        *stored = disk->Check(pack, result.fileBytes, *digest);
+        if (!stored->empty()) result.ok = false;
+    };
     transfer->progress->kept = offset;
     if (offset > 0) Log::Info("assets: resuming " + PackText(pack) + " at byte " + std::to_string(offset));
-    std::shared_ptr<HttpDownload> download = Http::Download(
-        request,
-        [alive = alive_, this, pack, transfer, part = request.file](const HttpDownloadResult& result) {
+    std::shared_ptr<HttpDownload> download =
+        Http::Download(request, [alive = alive_, this, pack, transfer, stored, digest,
+                                 part = request.file](const HttpDownloadResult& result) {
             if (!*alive || !IsCurrent(pack, transfer)) return;
+            if (!stored->empty()) return End(pack, *stored);
             if (!result.ok) {
                 // A part the server cannot resume from is no use for the next try either.
                 std::error_code error;
@@ -271,38 +359,12 @@ void PackStore::FetchOverHttp(const PackEntry& pack, const std::shared_ptr<Trans
                 return End(pack, PackText(pack) + ": " + result.error);
             }
             if (!result.resumed) transfer->progress->kept = 0;
-            Finish(pack, transfer);
+            // The new file's hash is known: the next look at the device need not read it again.
+            Background([disk = disk_, pack, digest] { disk->Remember(pack, *digest); }, [] {});
+            End(pack, "");
         });
     // Progress counts the transfer's bytes; the fake and the real client both hand out a live handle.
     if (download) transfer->progress->transfer = download;
-}
-
-void PackStore::Finish(const PackEntry& pack, const std::shared_ptr<Transfer>& transfer) {
-    auto problem = std::make_shared<std::string>();
-    Background(
-        [disk = disk_, pack, problem] {
-            fs::path part = disk->cache / (pack.file + ".part");
-            fs::path target = disk->cache / pack.file;
-            std::error_code error;
-            std::uintmax_t size = fs::file_size(part, error);
-            if (error || size != static_cast<std::uintmax_t>(pack.size)) {
-                *problem = PackText(pack) + " arrived with " + std::to_string(error ? 0 : size) + " of its " +
-                           std::to_string(pack.size) + " bytes";
-            } else if (Sha256::OfFile(part).value_or("") != pack.sha256) {
-                *problem = PackText(pack) + " does not match its catalog hash";
-            } else if (!Files::MoveDurably(part, target)) {
-                *problem = PackText(pack) + " cannot be stored in " + disk->cache.string();
-            }
-            if (!problem->empty()) {
-                fs::remove(part, error);
-                return;
-            }
-            disk->Forget(target);
-        },
-        [alive = alive_, this, pack, transfer, problem] {
-            if (!*alive || !IsCurrent(pack, transfer)) return;
-            End(pack, *problem);
-        });
 }
 
 bool PackStore::IsCurrent(const PackEntry& pack, const std::shared_ptr<Transfer>& transfer) const {

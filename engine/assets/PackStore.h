@@ -70,8 +70,8 @@ public:
 private:
     struct Transfer;
     void BeginTransfer(const PackEntry& pack, const std::shared_ptr<Transfer>& transfer);
+    void CopyFromFolder(const PackEntry& pack, const std::shared_ptr<Transfer>& transfer);
     void FetchOverHttp(const PackEntry& pack, const std::shared_ptr<Transfer>& transfer, std::int64_t offset);
-    void Finish(const PackEntry& pack, const std::shared_ptr<Transfer>& transfer);
     bool IsCurrent(const PackEntry& pack, const std::shared_ptr<Transfer>& transfer) const;
     void End(const PackEntry& pack, const std::string& error);
 

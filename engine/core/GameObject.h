@@ -1,8 +1,13 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -85,6 +90,9 @@ private:
     friend class SceneManager;
     GameObject(std::string name);
 
+    /// Appends what GetComponentsInChildren finds, without a list per level.
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const;
     void RefreshActiveInHierarchy(bool parentActive);
     void Activate();    // wakes and enables what is not yet, then the children
     void Deactivate();  // disables what is enabled, then the children
@@ -128,7 +136,33 @@ void DestroyImmediate(Component& component);
 
 namespace detail {
 void AfterComponentAdded(GameObject& object, Component& component);
+
+/// component as a T, or null. Whether a kind of component is a T, and where
+/// the T sits inside it, is worked out once per kind with dynamic_cast and then
+/// looked up: a failing dynamic_cast compares type names all the way up the
+/// hierarchy, and lookups run many times a frame. No class here inherits
+/// virtually, so the place is the same for every component of one kind.
+template <class T>
+T* CastComponent(Component* component) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return component;
+    } else {
+        constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        const std::type_info* kind = &typeid(*component);
+        auto found = offsets.find(kind);
+        if (found == offsets.end()) {
+            T* cast = dynamic_cast<T*>(component);
+            std::ptrdiff_t offset = cast == nullptr ? kNotA
+                                                    : reinterpret_cast<const char*>(cast) -
+                                                          reinterpret_cast<const char*>(component);
+            found = offsets.emplace(kind, offset).first;
+        }
+        if (found->second == kNotA) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + found->second);
+    }
 }
+}  // namespace detail
 
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
@@ -145,7 +179,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const std::unique_ptr<Component>& component : components_) {
         if (component->destroying_) continue;
-        if (T* found = dynamic_cast<T*>(component.get())) return found;
+        if (T* found = detail::CastComponent<T>(component.get())) return found;
     }
     return nullptr;
 }
@@ -155,7 +189,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const std::unique_ptr<Component>& component : components_) {
         if (component->destroying_) continue;
-        if (T* t = dynamic_cast<T*>(component.get())) found.push_back(t);
+        if (T* t = detail::CastComponent<T>(component.get())) found.push_back(t);
     }
     return found;
 }
@@ -173,14 +207,19 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (!includeInactive && !activeInHierarchy_) return found;
-    std::vector<T*> own = GetComponents<T>();
-    found.insert(found.end(), own.begin(), own.end());
-    for (const std::unique_ptr<GameObject>& child : children_) {
-        std::vector<T*> more = child->GetComponentsInChildren<T>(includeInactive);
-        found.insert(found.end(), more.begin(), more.end());
-    }
+    CollectInChildren(found, includeInactive);
     return found;
+}
+
+template <class T>
+void GameObject::CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const std::unique_ptr<Component>& component : components_) {
+        if (component->destroying_) continue;
+        if (T* t = detail::CastComponent<T>(component.get())) found.push_back(t);
+    }
+    for (const std::unique_ptr<GameObject>& child : children_)
+        child->CollectInChildren(found, includeInactive);
 }
 
 template <class T>

@@ -113,10 +113,8 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
     auto collect = [&](const Scene& scene) {
-        for (GameObject* root : scene.GetRootGameObjects()) {
-            std::vector<T*> more = root->template GetComponentsInChildren<T>(includeInactive);
-            found.insert(found.end(), more.begin(), more.end());
-        }
+        for (GameObject* root : scene.GetRootGameObjects())
+            root->template CollectInChildren<T>(found, includeInactive);
     };
     for (const std::unique_ptr<Scene>& scene : scenes_)
         collect(*scene);

@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+constexpr int kStillPointerFrames = 10;  // a still pointer's hover is refreshed once in this many frames
+
 std::vector<Weak<EventSystem>>& Enabled() {
     static std::vector<Weak<EventSystem>> enabled;
     return enabled;
@@ -132,10 +134,14 @@ void EventSystem::Process() {
         ProcessEvent(event);
         if (self.Get() == nullptr || !isActiveAndEnabled()) return;
     }
-    // Things move under a still pointer too: refresh what the others are over.
+    // Things move under a still pointer too: what it is over is looked at
+    // again a few times a second, not every frame (a raycast is the costliest
+    // part of an idle frame).
     std::vector<int> still;
-    for (const auto& [id, data] : pointers_) {
-        if (!moved.contains(id)) still.push_back(id);
+    if (Time::FrameCount() % kStillPointerFrames == 0) {
+        for (const auto& [id, data] : pointers_) {
+            if (!moved.contains(id)) still.push_back(id);
+        }
     }
     for (int id : still) {
         auto found = pointers_.find(id);

@@ -58,12 +58,14 @@ HttpDownloadResult WriteDownload(const HttpDownloadRequest& request, const HttpR
         result.error = "the file grew past the " + std::to_string(request.maxBytes) + " bytes expected";
     }
     std::ofstream out(request.file, mode);
+    if (out && request.onBegin) request.onBegin(result.fileBytes);
     out.write(body.data(), static_cast<std::streamsize>(body.size()));
     out.close();
     if (!out) {
         result.error = "cannot write " + request.file.string();
         return result;
     }
+    if (request.onBytes) request.onBytes(body);
     progress.AddBytes(static_cast<std::int64_t>(body.size()));
     result.fileBytes += static_cast<std::int64_t>(body.size());
     if (result.error.empty()) result.error = response.error;
@@ -86,6 +88,7 @@ std::shared_ptr<HttpDownload> FakeHttpClient::Download(HttpDownloadRequest reque
                       response = std::move(response), download] {
         if (!*alive) return;
         HttpDownloadResult result = WriteDownload(request, response, *download);
+        if (request.onFinish) request.onFinish(result);
         if (onDone) onDone(result);
     });
     return download;

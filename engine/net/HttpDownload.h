@@ -5,10 +5,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/net/HttpHeaders.h"
 
 namespace engine {
+
+struct HttpDownloadResult;
 
 /// A GET whose body goes to a file instead of memory, for large files such as
 /// content packs. With `offset` above 0 it asks for the rest of a file already
@@ -22,6 +25,16 @@ struct HttpDownloadRequest {
     std::int64_t maxBytes = -1;  // fail once the file would grow past this size; < 0 = no limit
     double stallSeconds = 30;    // fail when no byte arrives for this long; <= 0 = wait for ever
     HttpHeaders headers;         // sent as given, with the Range header added when resuming
+
+    // Optional steps run on the thread that performs the download, so that
+    // work on what arrives needs no trip through the main thread: onBegin once
+    // the answer says where writing starts (the bytes of `file` kept, 0 when it
+    // is written whole), onBytes with each piece as it reaches the file, and
+    // onFinish once the file is closed, before the callback is posted; onFinish
+    // may turn a success into a failure by setting ok and error.
+    std::function<void(std::int64_t keptBytes)> onBegin;
+    std::function<void(std::string_view piece)> onBytes;
+    std::function<void(HttpDownloadResult& result)> onFinish;
 };
 
 /// How a download ended; handed to the callback on the main thread.

@@ -222,6 +222,7 @@ public:
             problem_ = "cannot write " + request_.file.string();
             return false;
         }
+        if (request_.onBegin) request_.onBegin(kept_);
         return !progress_.Cancelled();
     }
 
@@ -238,6 +239,7 @@ public:
             return false;
         }
         written_ += static_cast<std::int64_t>(length);
+        if (request_.onBytes) request_.onBytes(std::string_view(data, length));
         progress_.AddBytes(static_cast<std::int64_t>(length));
         return true;
     }
@@ -308,6 +310,7 @@ HttpDownloadResult PerformDownload(Call& call, const Url& url) {
         result.error = sink.Problem();
     }
     result.ok = result.error.empty();
+    if (request.onFinish) request.onFinish(result);
     return result;
 }
 

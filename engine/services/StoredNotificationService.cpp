@@ -59,6 +59,7 @@ void StoredNotificationService::Load() {
         scheduled_ = std::move(scheduled);
         for (const ScheduledNotification& entry : scheduled_)
             nextId_ = std::max(nextId_, entry.id + 1);
+        savedText_ = Text();
     } catch (const std::exception& error) {
         std::filesystem::path aside = file_;
         aside += ".damaged";
@@ -70,6 +71,16 @@ void StoredNotificationService::Load() {
 }
 
 void StoredNotificationService::Save() const {
+    // A change that leaves the file as it is (a channel registered again at
+    // every start) writes nothing.
+    std::string text = Text();
+    if (text == savedText_) return;
+    std::error_code ignored;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ignored);
+    if (Files::WriteAtomically(file_, text)) savedText_ = std::move(text);
+}
+
+std::string StoredNotificationService::Text() const {
     json::Value channels = json::Value::array();
     for (const NotificationChannel& channel : channels_)
         channels.push_back(channel);
@@ -80,9 +91,7 @@ void StoredNotificationService::Save() const {
                       {"nextId", nextId_},
                       {"channels", std::move(channels)},
                       {"notifications", std::move(notifications)}};
-    std::error_code ignored;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ignored);
-    Files::WriteAtomically(file_, saved.dump(2) + "\n");
+    return saved.dump(2) + "\n";
 }
 
 void StoredNotificationService::RegisterChannel(const NotificationChannel& channel) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 #include "engine/json/Json.h"
 #include "engine/services/LocalNotificationService.h"
@@ -44,7 +45,8 @@ public:
 
 private:
     void Load();
-    void Save() const;
+    void Save() const;         // when the file would change
+    std::string Text() const;  // the file as it would be written now
 
     std::filesystem::path file_;
     Options options_;
@@ -52,6 +54,7 @@ private:
     std::vector<NotificationChannel> channels_;
     std::vector<ScheduledNotification> scheduled_;
     int nextId_ = 1;
+    mutable std::string savedText_;  // what the file holds, as this service last read or wrote it
 };
 
 }  // namespace engine

@@ -144,4 +144,16 @@ TEST(FiguresAndBlurScriptTest, TheScriptShowsTheHomeTheBlurredBoardAndTheCustome
     EXPECT_NE(tree->find("Completed (loop)"), std::string::npos);
 }
 
+TEST(FiguresAndBlurScriptTest, TheBlurredStoryIsKeptOnTheBoardAndSharpAgainAtHome) {
+    engine::TempFolder data;
+    ScriptRun run = RunScript("blurred-story-kept.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    ASSERT_EQ(run.status, 0) << run.log;
+    for (const char* shot :
+         {"kept-board.png", "kept-board-later.png", "kept-home.png", "kept-board-again.png"}) {
+        SCOPED_TRACE(shot);
+        ASSERT_TRUE(fs::exists(data.Path() / shot));
+        EXPECT_GT(fs::file_size(data.Path() / shot), 1000u);
+    }
+}
+
 }  // namespace

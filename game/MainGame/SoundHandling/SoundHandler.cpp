@@ -86,8 +86,12 @@ engine::Routine SoundHandler::CoreBackgroundMusicRoutine() {
 }
 
 void SoundHandler::SetMusicBus(bool isMuted, bool isAllowFadeOut) {
-    Record().isMusicOn = isMuted ? 0 : 1;
-    SaveData();
+    // Saved only when it changes: a start that changes nothing writes nothing.
+    int on = isMuted ? 0 : 1;
+    if (Record().isMusicOn != on) {
+        Record().isMusicOn = on;
+        SaveData();
+    }
     if (isMuted) {
         StopAllEvents(_musicBus, isAllowFadeOut);
     } else {
@@ -97,8 +101,11 @@ void SoundHandler::SetMusicBus(bool isMuted, bool isAllowFadeOut) {
 }
 
 void SoundHandler::SetSFXBus(bool isMuted, bool isAllowFadeOut) {
-    Record().isSfxOn = isMuted ? 0 : 1;
-    SaveData();
+    int on = isMuted ? 0 : 1;
+    if (Record().isSfxOn != on) {
+        Record().isSfxOn = on;
+        SaveData();
+    }
     if (isMuted) StopAllEvents(_sfxBus, isAllowFadeOut);
     _sfxBus.SetMute(isMuted);
 }

@@ -240,6 +240,24 @@ TEST_F(EventSystemTest, EnterAndExitFollowThePointerAcrossParentAndChild) {
                                    "Panel:exit"));
 }
 
+// A pointer that does not move is looked at again a few times a second, not
+// every frame; what comes to lie under it is still entered.
+TEST_F(EventSystemTest, AStillPointerIsRaycastSeldomButStillSeesWhatAppearsUnderIt) {
+    GameObject& panel = GameObject::Create("Panel");
+    panel.AddComponent<Hoverable>();
+    raycaster.Add(panel, 0, 0, 100, 100);
+    panel.SetActive(false);
+    Input::FeedPointerMove(0, 50, 50);
+    RunFrames(1);
+    int before = raycaster.raycasts;
+    RunFrames(60);
+    EXPECT_LE(raycaster.raycasts - before, 7);
+    EXPECT_TRUE(g_log.empty());
+    panel.SetActive(true);
+    RunFrames(10);
+    EXPECT_THAT(g_log, ElementsAre("Panel:enter"));
+}
+
 TEST_F(EventSystemTest, HandlersRunBeforeUpdatesOfTheSameFrame) {
     struct OverProbe final : engine::Behaviour {
         std::vector<bool> over;

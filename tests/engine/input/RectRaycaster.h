@@ -13,6 +13,7 @@ namespace testing_support {
 class RectRaycaster final : public engine::BaseRaycaster {
 public:
     int priority = INT_MIN;  // sortOrderPriority
+    int raycasts = 0;        // calls of Raycast so far
 
     void Add(engine::GameObject& object, float x0, float y0, float x1, float y1, int depth = 0) {
         targets_.push_back({&object, x0, y0, x1, y1, depth});
@@ -20,6 +21,7 @@ public:
 
     void Raycast(const engine::PointerEventData& eventData,
                  std::vector<engine::RaycastResult>& out) override {
+        ++raycasts;
         for (const Target& target : targets_) {
             engine::GameObject* object = target.object.Get();
             if (object == nullptr || !object->activeInHierarchy()) continue;

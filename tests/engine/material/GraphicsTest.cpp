@@ -121,3 +121,24 @@ TEST_F(PostProcessTest, OutputStaysWhenAHookSkipsAFrame) {
     engine::PostProcess::Remove(token);
     EXPECT_FALSE(engine::PostProcess::HasHooks(7));
 }
+
+// The camera's picture is needed only when a hook may write or the kept output
+// is not of the frame's size; a one-time blur between requests needs none.
+TEST_F(PostProcessTest, TheCameraIsDrawnOnlyWhenAHookMayWrite) {
+    bool requested = true;
+    engine::PostProcess::Add(
+        7, [&](RenderTexture& src, RenderTexture& dst) { Graphics::Blit(src, dst); },
+        [&] { return requested; });
+    EXPECT_TRUE(engine::PostProcess::NeedsSource(7, 8, 8));  // never run yet
+    RenderTexture frame(8, 8);
+    ASSERT_TRUE(engine::PostProcess::Run(7, frame));
+    EXPECT_TRUE(engine::PostProcess::NeedsSource(7, 8, 8));
+    requested = false;
+    EXPECT_FALSE(engine::PostProcess::NeedsSource(7, 8, 8));
+    EXPECT_TRUE(engine::PostProcess::NeedsSource(7, 16, 8));  // another size: the kept output is no use
+
+    int always = engine::PostProcess::Add(7, [](RenderTexture&, RenderTexture&) {});
+    EXPECT_TRUE(engine::PostProcess::NeedsSource(7, 8, 8));  // a hook that does not say may write
+    engine::PostProcess::Remove(always);
+    EXPECT_FALSE(engine::PostProcess::NeedsSource(7, 8, 8));
+}

@@ -141,5 +141,67 @@ TEST(KeptFramesTest, AnUnchangedFrameRepaintsNothingAndAChangeOnlyItsRectangle) 
     EXPECT_LE(painter.LastRepaintPixels(), 50 * 40);  // the old and the new place, merged
 }
 
+// A background larger than the image (a room scrolled part way) is cut to what
+// shows before it is scaled: what shows is the very part of the whole scaled
+// picture, and a small change beside it repaints only its own rectangle.
+TEST(KeptFramesTest, APictureReachingPastTheEdgeIsCutExactlyAndRepaintsOnlyWhatChanged) {
+    SpritePtr solid = Bands("Solid", 255);
+    const RectF room{-70, -50, 300, 220};  // 160 x 120 shows, offset into a 300 x 220 scale
+    OffscreenPainter wide(300, 220);
+    wide.BeginFrame(300, 220, Color::Black());
+    wide.DrawSprite(*solid, {0, 0, 300, 220});
+    wide.EndFrame();
+    OffscreenPainter painter(160, 120);
+    painter.SetKeepFrames(true);
+    auto frame = [&](float x) {
+        painter.BeginFrame(160, 120, Color::Black());
+        painter.DrawSprite(*solid, room);
+        painter.FillRect({x, 10, 8, 8}, Color(1, 1, 1, 0.5f));
+        painter.EndFrame();
+    };
+    frame(100);
+    int differing = 0;
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            Color32 a = painter.ReadPixel(x, y);
+            Color32 b = wide.ReadPixel(x + 70, y + 50);
+            if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    frame(104);
+    EXPECT_GT(painter.LastRepaintPixels(), 0);
+    EXPECT_LE(painter.LastRepaintPixels(), 40 * 40);
+
+    ExpectKeptFramesMatch(
+        [&](Painter& p, int f) {
+            p.DrawSprite(*solid, {-70.0f + 5 * f, -50, 300, 220});  // sliding past the edges
+            p.PushClip({20, 20, 100, 60});
+            p.DrawSprite(*solid, {0, 0, 160, 120});  // cut by a clip
+            p.PopClip();
+        },
+        6);
+}
+
+// A one-pixel sprite stretched far past the image (a tint) paints like a fill
+// of its colour, without building the stretched image.
+TEST(KeptFramesTest, AStretchedPixelTintsLikeAFill) {
+    SpritePtr white = Sprite::FromPixels("White", 1, 1, {Color32(255, 255, 255, 255)});
+    OffscreenPainter tinted(64, 48);
+    OffscreenPainter filled(64, 48);
+    SpriteDrawOptions tint;
+    tint.colour = Color(0.1f, 0.0f, 0.2f, 0.45f);
+    for (OffscreenPainter* painter : {&tinted, &filled}) {
+        painter->BeginFrame(64, 48, Color(0.8f, 0.4f, 0.2f, 1.0f));
+        if (painter == &tinted) {
+            painter->DrawSprite(*white, {-1900, -1900, 3840, 3840}, tint);
+        } else {
+            painter->FillRect({0, 0, 64, 48}, tint.colour);
+        }
+        painter->EndFrame();
+    }
+    EXPECT_EQ(tinted.ReadPixels(), filled.ReadPixels());
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -69,6 +70,28 @@ TEST_F(StoredNotificationServiceTest, KeepsWhatItSchedulesAcrossRunsUntilCancell
     EXPECT_EQ(again->Schedule(InSeconds("third", 5)), 3);  // ids go on after a reload
     again->CancelAll();
     EXPECT_TRUE(Open()->Scheduled().empty());
+}
+
+// Every start registers its channels and asks again: when that changes
+// nothing, the file is not written again (here, it stays gone).
+TEST_F(StoredNotificationServiceTest, AStartThatChangesNothingWritesNothing) {
+    NotificationChannel channel;
+    channel.id = "Notifications";
+    const std::filesystem::path file = folder / StoredNotificationService::kFileName;
+    {
+        std::unique_ptr<StoredNotificationService> first = Open();
+        first->RegisterChannel(channel);
+        first->RequestPermission();
+    }
+    std::unique_ptr<StoredNotificationService> second = Open();
+    std::filesystem::remove(file);
+    second->RegisterChannel(channel);
+    second->RequestPermission();
+    second->CancelAll();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    channel.importance = NotificationImportance::High;
+    second->RegisterChannel(channel);  // a real change is written
+    EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 TEST_F(StoredNotificationServiceTest, ThePermissionIsNotGrantedUntilAskedThenAnswersAsTheSettingsSay) {

@@ -15,6 +15,22 @@ void Report(benchmark::State& state, double floorMs, long long repainted) {
         benchmark::Counter(static_cast<double>(repainted), benchmark::Counter::kAvgIterations);
 }
 
+// Frames of the game as they come (update, then the draw at 540 x 960); range(0)
+// = 1 keeps the last image and repaints what changed, 0 draws every frame whole.
+void PlayFrames(benchmark::State& state, bench::PlayerGame& game) {
+    engine::OffscreenPainter painter(540, 960);
+    painter.SetKeepFrames(state.range(0) != 0);
+    game.harness->DrawFrame(painter);
+    long long repainted = 0;
+    for (auto _ : state) {
+        game.harness->Step();
+        game.harness->DrawFrame(painter);
+        repainted += painter.LastRepaintPixels();
+        benchmark::DoNotOptimize(painter.ReadPixel(270, 480));
+    }
+    Report(state, bench::FloorFrameMs(), repainted);
+}
+
 bool BoardReady(bench::PlayerGame& game) {
     if (!game.OpenBoard()) return false;
     game.FillEveryCellAndRunChests();
@@ -27,17 +43,7 @@ bool BoardReady(bench::PlayerGame& game) {
 void BM_PlayerBoardFrame(benchmark::State& state) {
     bench::PlayerGame game;
     if (!BoardReady(game) && game.Stop(state)) return;
-    engine::OffscreenPainter painter(540, 960);
-    painter.SetKeepFrames(state.range(0) != 0);
-    game.harness->DrawFrame(painter);
-    long long repainted = 0;
-    for (auto _ : state) {
-        game.harness->Step();
-        game.harness->DrawFrame(painter);
-        repainted += painter.LastRepaintPixels();
-        benchmark::DoNotOptimize(painter.ReadPixel(270, 480));
-    }
-    Report(state, bench::FloorFrameMs(), repainted);
+    PlayFrames(state, game);
 }
 BENCHMARK(BM_PlayerBoardFrame)->ArgName("kept")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
@@ -92,17 +98,7 @@ void BM_StoryHomeFrame(benchmark::State& state) {
     bench::PlayerGame game;
     if (!game.RunToHome() && game.Stop(state)) return;
     game.harness->RunGameSeconds(2.0);
-    engine::OffscreenPainter painter(540, 960);
-    painter.SetKeepFrames(state.range(0) != 0);
-    game.harness->DrawFrame(painter);
-    long long repainted = 0;
-    for (auto _ : state) {
-        game.harness->Step();
-        game.harness->DrawFrame(painter);
-        repainted += painter.LastRepaintPixels();
-        benchmark::DoNotOptimize(painter.ReadPixel(270, 480));
-    }
-    Report(state, bench::FloorFrameMs(), repainted);
+    PlayFrames(state, game);
 }
 BENCHMARK(BM_StoryHomeFrame)->ArgName("kept")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

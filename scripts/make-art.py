@@ -20,6 +20,7 @@ hue lies in the band, so one picture gives a look's colour variants.
 import argparse
 import glob
 import json
+import math
 import os
 import sys
 
@@ -283,12 +284,50 @@ def shape_sprite(row, palette):
         image = vertical_shade(ellipse(size, colour("fill"), colour("edge"), 2, inset=1), 1.0, 0.88)
     elif draw in ("wall", "planks", "hedge", "pedestal"):
         image = scenery(draw, row, size, colour)
+    elif draw in ("sparkle", "star", "dot", "glow"):
+        image = particle_shape(draw, size)
     else:
         raise SystemExit(f"{TABLE}: shape '{row['id']}' has an unknown draw '{draw}'")
     return image, sidecar
 
 
 # ---- the story's scenery -------------------------------------------------------
+
+def particle_shape(draw, size):
+    """White shapes for particles and glows; the effect's colour tints them."""
+    w, h = size
+    cx, cy = w / 2, h / 2
+    if draw == "glow":  # a round glow, brightest in the middle, fading to nothing at the rim
+        image = Image.new("RGBA", size, (255, 255, 255, 0))
+        alpha = Image.new("L", size, 0)
+        for y in range(h):
+            for x in range(w):
+                r = math.hypot((x + 0.5 - cx) / cx, (y + 0.5 - cy) / cy)
+                alpha.putpixel((x, y), round(255 * max(0.0, 1.0 - r) ** 1.8))
+        image.putalpha(alpha)
+        return image
+    if draw == "dot":  # a soft round dot
+        image = ellipse(size, (255, 255, 255, 255), inset=w * 0.12)
+        return image.filter(ImageFilter.GaussianBlur(w * 0.04))
+
+    def polygon(points, inner, outer, turn):
+        def shape(d, k):
+            pts = []
+            for i in range(points * 2):
+                a = turn + math.pi * i / points
+                r = outer if i % 2 == 0 else inner
+                pts.append(((cx + math.cos(a) * r * w / 2) * k, (cy - math.sin(a) * r * h / 2) * k))
+            d.polygon(pts, fill=(255, 255, 255, 255))
+        return smooth(size, shape)
+
+    if draw == "star":  # five points
+        return polygon(5, 0.42, 0.96, math.pi / 2)
+    # a sparkle: four long tapered rays round a bright core, with a soft halo
+    rays = polygon(4, 0.16, 0.98, math.pi / 2)
+    halo = ellipse(size, (255, 255, 255, 110), inset=w * 0.3).filter(ImageFilter.GaussianBlur(w * 0.06))
+    halo.alpha_composite(rays)
+    return halo
+
 
 def scenery(draw, row, size, colour):
     """A room's wall (plain, striped or dotted, with a skirting board), a floor

@@ -72,6 +72,11 @@ TEST_F(HomeE2ETest, PlayEntersTheBoardAndTheBackKeyWithTheBackButtonLeavesItOnce
     EXPECT_EQ(harness->world().FindByPath("CoreGameplay"), nullptr);
     EXPECT_FALSE(game::GameManager::IsCoreGameplayActive());
 
+    // The back button's exit brings the task popup over the home: closed first, so Play takes the tap.
+    ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/TaskView"); }, 3.0));
+    ASSERT_TRUE(BackKey());
+    ASSERT_TRUE(RunUntil([&] { return !Active("GameplayCanvas/TaskView") && HomeReady(); }, 3.0));
+
     // The board again, left by a scripted tap on its back button: the home
     // comes back with the task popup, which the back key closes.
     ASSERT_TRUE(Tap(kPlay));

@@ -15,6 +15,8 @@
 #include "game/MainGame/Managers/GameManager.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
+#include "game/MainGame/Progression/ExperienceLevelManager.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/UI/Gameplay/GameplayView.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
 #include "game/MainGame/UI/Settings/SettingView.h"
@@ -93,6 +95,25 @@ TEST_F(HomeE2ETest, PlayEntersTheBoardAndTheBackKeyWithTheBackButtonLeavesItOnce
     EXPECT_TRUE(Active(kQuit));
     ASSERT_TRUE(BackKey());
     EXPECT_TRUE(RunUntil([&] { return !Active(kQuit); }, 2.0));
+}
+
+TEST_F(HomeE2ETest, TheTopBarShowsAnInfiniteEnergyWindowAndALevelUpReadyToClaim) {
+    ASSERT_TRUE(RunUntil([&] { return HomeReady(); }));
+    // Granted now, the window shows from the next check: here the return from the background.
+    game::DataManager::Instance()->AddRewardValue("InfiniteEnergy", 600, true);
+    ASSERT_TRUE(Run(R"({"op":"pause"})"));
+    ASSERT_TRUE(Run(R"({"op":"focus"})"));
+    harness->RunGameSeconds(2.0);
+    EXPECT_TRUE(Active("TopBarCanvas/TopBar/InfiniteEnergy"));
+    EXPECT_FALSE(Active("TopBarCanvas/TopBar/Energy"));
+    // The points for the next level complete: the counter says a level-up waits.
+    EXPECT_FALSE(Active("TopBarCanvas/TopBar/Xp/Ready"));
+    game::ExperienceLevelManager* levels = game::ExperienceLevelManager::Instance();
+    game::DataManager::Instance()->AddRewardValue(
+        "XP Point", levels->GetExperiencePoints(game::DataManager::ExperienceLevel()), true);
+    harness->RunGameSeconds(0.5);
+    EXPECT_TRUE(Active("TopBarCanvas/TopBar/Xp/Ready"));
+    Shot("top-bar-infinite-and-level-up.png");
 }
 
 TEST_F(HomeE2ETest, SettingsPopupIsDrawnOverTheHome) {

@@ -10,6 +10,7 @@
 #include "game/MainGame/Features/DailyTask/TaskEngine/BaseTaskTriggerData.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
 #include "game/MainGame/UI/Loading/BufferingScreen.h"
+#include "game/MainGame/UI/Popups/NoAdAvailableView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
@@ -104,6 +105,8 @@ void AdManager::ShowRewardAd(Request request) {
     AdAnalytics::RewardedAdRequested(request.adName);
     BaseAd* provider = ads.Get();
     if (provider == nullptr || !IsRewardVideoAvailable()) {
+        // The player pressed "Watch ad": that there is none to watch is said, not left to silence.
+        if (NoAdAvailableView* popup = GameplayUIManager::GetView<NoAdAvailableView>()) popup->ShowView();
         OnCompleted(request, false);
         return;
     }

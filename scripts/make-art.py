@@ -20,6 +20,7 @@ hue lies in the band, so one picture gives a look's colour variants.
 import argparse
 import glob
 import json
+import math
 import os
 import sys
 
@@ -29,6 +30,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
 SPRITES = os.path.join(CONTENT, "Sprites")
 TABLE = os.path.join(SPRITES, "ArtTable.json")
+PARTS = os.path.join(SPRITES, "FigureParts.json")  # the boned figures' parts, from scripts/figures.py
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 TITLE_FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
 EMOJI_STRIKE = 109  # the colour font's only bitmap size
@@ -283,12 +285,50 @@ def shape_sprite(row, palette):
         image = vertical_shade(ellipse(size, colour("fill"), colour("edge"), 2, inset=1), 1.0, 0.88)
     elif draw in ("wall", "planks", "hedge", "pedestal"):
         image = scenery(draw, row, size, colour)
+    elif draw in ("sparkle", "star", "dot", "glow"):
+        image = particle_shape(draw, size)
     else:
         raise SystemExit(f"{TABLE}: shape '{row['id']}' has an unknown draw '{draw}'")
     return image, sidecar
 
 
 # ---- the story's scenery -------------------------------------------------------
+
+def particle_shape(draw, size):
+    """White shapes for particles and glows; the effect's colour tints them."""
+    w, h = size
+    cx, cy = w / 2, h / 2
+    if draw == "glow":  # a round glow, brightest in the middle, fading to nothing at the rim
+        image = Image.new("RGBA", size, (255, 255, 255, 0))
+        alpha = Image.new("L", size, 0)
+        for y in range(h):
+            for x in range(w):
+                r = math.hypot((x + 0.5 - cx) / cx, (y + 0.5 - cy) / cy)
+                alpha.putpixel((x, y), round(255 * max(0.0, 1.0 - r) ** 1.8))
+        image.putalpha(alpha)
+        return image
+    if draw == "dot":  # a soft round dot
+        image = ellipse(size, (255, 255, 255, 255), inset=w * 0.12)
+        return image.filter(ImageFilter.GaussianBlur(w * 0.04))
+
+    def polygon(points, inner, outer, turn):
+        def shape(d, k):
+            pts = []
+            for i in range(points * 2):
+                a = turn + math.pi * i / points
+                r = outer if i % 2 == 0 else inner
+                pts.append(((cx + math.cos(a) * r * w / 2) * k, (cy - math.sin(a) * r * h / 2) * k))
+            d.polygon(pts, fill=(255, 255, 255, 255))
+        return smooth(size, shape)
+
+    if draw == "star":  # five points
+        return polygon(5, 0.42, 0.96, math.pi / 2)
+    # a sparkle: four long tapered rays round a bright core, with a soft halo
+    rays = polygon(4, 0.16, 0.98, math.pi / 2)
+    halo = ellipse(size, (255, 255, 255, 110), inset=w * 0.3).filter(ImageFilter.GaussianBlur(w * 0.06))
+    halo.alpha_composite(rays)
+    return halo
+
 
 def scenery(draw, row, size, colour):
     """A room's wall (plain, striped or dotted, with a skirting board), a floor
@@ -306,8 +346,9 @@ def scenery(draw, row, size, colour):
             for y in range(14, h - 20, 26):
                 for x in range(14 + (y // 26 % 2) * 13, w, 26):
                     d.ellipse([x - 4, y - 4, x + 4, y + 4], fill=colour("edge"))
-        d.rectangle([0, h - 14, w - 1, h - 1], fill=colour("edge") if pattern == "plain" else (255, 255, 255, 255))
-        d.line([0, h - 15, w - 1, h - 15], fill=(0, 0, 0, 40), width=2)
+        if row.get("skirting", True):  # a backdrop that fills a whole screen has none
+            d.rectangle([0, h - 14, w - 1, h - 1], fill=colour("edge") if pattern == "plain" else (255, 255, 255, 255))
+            d.line([0, h - 15, w - 1, h - 15], fill=(0, 0, 0, 40), width=2)
         return vertical_shade(image, 1.0, 0.9)
     if draw == "planks":
         d.rectangle([0, 0, w - 1, h - 1], fill=colour("fill"))
@@ -332,6 +373,153 @@ def scenery(draw, row, size, colour):
     return image.filter(ImageFilter.GaussianBlur(3))
 
 
+# ---- the parts of the boned figures ---------------------------------------------
+
+PART_SCALE = 3  # pixels per skeleton unit: sharp at the largest size a figure is drawn
+
+
+def part_sprite(row, palette):
+    """One part of a boned figure, drawn to the size its bone places it at
+    ("units": [width, height] in skeleton units), so neighbouring parts meet
+    at their pivots: the top of a limb is its joint, a head's bottom its neck."""
+    w, h = (round(v * PART_SCALE) for v in row["units"])
+    fill = palette(row["fill"]) if "fill" in row else None
+    edge = palette(row["edge"]) if "edge" in row else None
+    kind = row["part"]
+    if kind == "shadow":
+        image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        ImageDraw.Draw(image).ellipse([w * 0.04, h * 0.15, w * 0.96, h * 0.85], fill=fill)
+        return image.filter(ImageFilter.GaussianBlur(3)), {"size": [w, h]}
+    if kind in ("hatEmoji", "propEmoji"):
+        image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        picture = fit(emoji(row["emoji"]), min(w, h) if kind == "propEmoji" else w)
+        paste_centred(image, picture, w / 2, h - picture.height / 2 if kind == "hatEmoji" else h / 2)
+        return image, {"size": [w, h]}
+
+    def draw(d, s):
+        line = round(1.6 * PART_SCALE * s)
+        W, H = w * s, h * s
+
+        def box(x0, y0, x1, y1):  # fractions of the part
+            return [x0 * W, y0 * H, x1 * W - 1, y1 * H - 1]
+        if kind == "head":
+            d.ellipse(box(0.02, 0.02, 0.98, 0.98), fill=fill, outline=edge, width=line)
+            ink = palette("ink")
+            for cx in (0.32, 0.68):
+                d.ellipse(box(cx - 0.07, 0.44, cx + 0.07, 0.60), fill=ink)
+                d.ellipse(box(cx - 0.035, 0.46, cx + 0.005, 0.51), fill=(255, 255, 255, 230))
+            blush = palette("blush")
+            d.ellipse(box(0.14, 0.62, 0.30, 0.72), fill=blush)
+            d.ellipse(box(0.70, 0.62, 0.86, 0.72), fill=blush)
+            d.ellipse(box(0.46, 0.6, 0.54, 0.68), fill=edge)
+        elif kind == "mouth":
+            d.ellipse(box(0.05, 0.05, 0.95, 0.95), fill=fill)
+            d.ellipse(box(0.3, 0.45, 0.7, 0.95), fill=palette("blush"))
+        elif kind.startswith("hair"):
+            # A cap over the crown with a fringe, leaving the face open below it.
+            top = 0.14 if kind == "hairBun" else 0.0
+            if kind == "hairBun":
+                d.ellipse(box(0.3, 0.0, 0.7, 0.3), fill=fill, outline=edge, width=line)
+            if kind == "hairLong":
+                d.rounded_rectangle(box(0.02, 0.3, 0.24, 0.98), 8 * s, fill=fill, outline=edge, width=line)
+                d.rounded_rectangle(box(0.76, 0.3, 0.98, 0.98), 8 * s, fill=fill, outline=edge, width=line)
+            d.chord(box(0.04, top, 0.96, 0.94 - top), 180, 360, fill=fill, outline=edge, width=line)
+            d.pieslice(box(0.04, top + 0.2, 0.3, 0.7), 90, 270, fill=fill)
+            d.pieslice(box(0.7, top + 0.2, 0.96, 0.7), 270, 450, fill=fill)
+            if kind == "hairCurly":
+                for cx in (0.12, 0.3, 0.5, 0.7, 0.88):
+                    d.ellipse(box(cx - 0.13, top + 0.05 + abs(cx - 0.5) * 0.5, cx + 0.13, top + 0.33 + abs(cx - 0.5) * 0.5),
+                              fill=fill, outline=edge, width=line)
+        elif kind in ("tee", "blouse", "apron"):
+            d.rounded_rectangle(box(0.04, 0.02, 0.96, 0.98), 14 * s, fill=fill, outline=edge, width=line)
+            d.chord(box(0.34, -0.1, 0.66, 0.16), 0, 180, fill=palette("skin"))
+            if kind == "blouse":
+                d.polygon([(0.3 * W, 0.02 * H), (0.5 * W, 0.22 * H), (0.7 * W, 0.02 * H)], fill=palette("white"))
+                for y in (0.36, 0.56, 0.76):
+                    d.ellipse(box(0.47, y, 0.53, y + 0.05), fill=edge)
+            if kind == "apron":
+                d.rounded_rectangle(box(0.22, 0.3, 0.78, 1.0), 8 * s, fill=palette("white"), outline=palette("panelEdge"), width=line)
+                d.rounded_rectangle(box(0.35, 0.55, 0.65, 0.75), 4 * s, outline=palette("panelEdge"), width=line)
+        elif kind == "dress":
+            d.polygon([(0.24 * W, 0.02 * H), (0.76 * W, 0.02 * H), (0.98 * W, 0.96 * H), (0.02 * W, 0.96 * H)],
+                      fill=fill, outline=edge, width=line)
+            d.rounded_rectangle(box(0.22, 0.02, 0.78, 0.4), 10 * s, fill=fill, outline=edge, width=line)
+            d.chord(box(0.36, -0.08, 0.64, 0.1), 0, 180, fill=palette("skin"))
+            d.rectangle(box(0.24, 0.36, 0.76, 0.42), fill=edge)
+            for x in (0.2, 0.4, 0.6, 0.8):
+                d.ellipse(box(x - 0.03, 0.7, x + 0.03, 0.74), fill=palette("white")[:3] + (150,))
+        elif kind in ("arm", "forearm", "leg"):
+            radius = W / 2
+            bottom = 0.84 if kind == "forearm" else 1.0
+            d.rounded_rectangle(box(0.0, 0.0, 1.0, bottom), radius, fill=fill, outline=edge, width=line)
+            if kind == "forearm":
+                d.ellipse([0, H - W * 1.1, W - 1, H - 1], fill=palette("skin"), outline=palette("skinEdge"), width=line)
+            if "band" in row:  # a sleeve or a hem at the joint
+                d.rounded_rectangle(box(0.0, 0.0, 1.0, row["band"]), radius, fill=palette(row["bandFill"]),
+                                    outline=palette(row["bandEdge"]), width=line)
+        elif kind in ("shoe", "sneaker", "sandal"):
+            d.rounded_rectangle(box(0.02, 0.1, 0.98, 0.92), H * 0.4, fill=fill, outline=edge, width=line)
+            if kind == "sneaker":
+                d.rectangle(box(0.05, 0.7, 0.95, 0.9), fill=palette("white"))
+                d.line([0.3 * W, 0.35 * H, 0.6 * W, 0.35 * H], fill=edge, width=line)
+            if kind == "sandal":
+                d.rectangle(box(0.02, 0.0, 0.98, 0.6), fill=(0, 0, 0, 0))
+                d.rounded_rectangle(box(0.02, 0.62, 0.98, 0.95), H * 0.2, fill=fill, outline=edge, width=line)
+                d.line([0.4 * W, 0.62 * H, 0.55 * W, 0.1 * H], fill=edge, width=line * 2)
+        else:
+            raise SystemExit(f"{TABLE}: part '{row['id']}' has an unknown part '{kind}'")
+    return vertical_shade(smooth((w, h), draw), 1.04, 0.9), {"size": [w, h]}
+
+
+def figure_portrait(row, styles, palette, parts):
+    """A speaker's portrait drawn from the figure itself: its setup look (or
+    the row's skin), head and shoulders on the style's plate, clipped round."""
+    import math
+    style = styles[row["style"]]
+    side = row.get("size", style["size"])  # large portraits are drawn at their shown size
+    tile = plate(style, side, palette)
+    with open(os.path.join(CONTENT, row["figure"]), encoding="utf-8") as f:
+        data = json.load(f)
+    worn = {slot["name"]: slot.get("attachment") for slot in data["slots"]}
+    placed = {slot: dict(names) for slot, names in data["skins"][0]["attachments"].items()}
+    for skin in data.get("skins", []):
+        if skin["name"] == row.get("skin"):  # a skin redraws the setup attachments it names
+            for slot, names in skin["attachments"].items():
+                placed.setdefault(slot, {}).update(names)
+    world = {}
+    for bone in data["bones"]:
+        c, s_ = math.cos(math.radians(bone.get("rotation", 0))), math.sin(math.radians(bone.get("rotation", 0)))
+        local = (c, -s_, s_, c, bone.get("x", 0), bone.get("y", 0))
+        if "parent" in bone:
+            a, b, c2, d, x, y = world[bone["parent"]]
+            A, B, C, D, X, Y = local
+            local = (a * A + b * C, a * B + b * D, c2 * A + d * C, c2 * B + d * D, a * X + b * Y + x, c2 * X + d * Y + y)
+        world[bone["name"]] = local
+    bone_of = {slot["name"]: slot["bone"] for slot in data["slots"]}
+    head = placed["head"][worn["head"]]
+    hx, hy = world[bone_of["head"]][4] + head["x"], world[bone_of["head"]][5] + head["y"]
+    box = side * style.get("pictureBox", 0.85)
+    scale = box / (head["height"] * 1.45)
+    figure = Image.new("RGBA", (side, side), (0, 0, 0, 0))
+    for slot in data["slots"]:
+        name = worn.get(slot["name"])
+        if not name or name not in placed.get(slot["name"], {}):
+            continue
+        region = placed[slot["name"]][name]
+        a, b, c, d, x, y = world[slot["bone"]]
+        cx, cy = a * region["x"] + b * region["y"] + x, c * region["x"] + d * region["y"] + y
+        picture = parts[region.get("picture", "Rig/" + name)][0]
+        w, h = max(1, round(region["width"] * scale)), max(1, round(region["height"] * scale))
+        picture = picture.resize((w, h), Image.LANCZOS)
+        paste_centred(figure, picture, side / 2 + (cx - hx) * scale, side * 0.46 - (cy - hy) * scale)
+    inset = side * 0.09
+    mask = ellipse((side, side), (255, 255, 255, 255), inset=inset).getchannel("A")
+    clipped = Image.new("RGBA", (side, side), (0, 0, 0, 0))
+    clipped.paste(figure, (0, 0), ImageChops.multiply(mask, figure.getchannel("A")))
+    tile.alpha_composite(clipped)
+    return tile, {"size": [side, side]}
+
+
 # ---- the table, the content ids, writing and checking -------------------------
 
 def content_ids():
@@ -352,7 +540,25 @@ def content_ids():
         with open(os.path.join(CONTENT, "Reward", name + ".json"), encoding="utf-8") as f:
             for entry in json.load(f)["rewardIds"]:
                 ids.add(entry["stringId"])
-    return ids | story_ids()
+    return ids | story_ids() | figure_ids()
+
+
+def figure_ids():
+    """The pictures every boned figure's skins place on its bones."""
+    ids = set()
+    for path in glob.glob(os.path.join(CONTENT, "**", "*.json"), recursive=True):
+        with open(path, encoding="utf-8") as f:
+            try:
+                data = json.load(f)
+            except ValueError:
+                continue
+        if not isinstance(data, dict) or "bones" not in data:
+            continue
+        for skin in data.get("skins", []):
+            for names in skin.get("attachments", {}).values():
+                if isinstance(names, dict):
+                    ids.update(region.get("picture", "Rig/" + name) for name, region in names.items())
+    return ids
 
 
 STORY_SPRITE_FIELDS = ("sprite", "targetChoiceSprite", "taskProgressionViewSprite", "taskControlSprite",
@@ -387,7 +593,15 @@ def render_all(table):
     palette = Palette(table["palette"])
     out = {}
     for row in table["sprites"]:
-        out[row["id"]] = picture_sprite(row, table["styles"], palette)
+        if "figure" not in row:
+            out[row["id"]] = picture_sprite(row, table["styles"], palette)
+    for row in table.get("parts", []):
+        if row["id"] in out:
+            raise SystemExit(f"{TABLE}: '{row['id']}' has two rows")
+        out[row["id"]] = part_sprite(row, palette)
+    for row in table["sprites"]:
+        if "figure" in row:
+            out[row["id"]] = figure_portrait(row, table["styles"], palette, out)
     for row in table["shapes"]:
         if row["id"] in out:
             raise SystemExit(f"{TABLE}: '{row['id']}' has two rows")
@@ -426,8 +640,12 @@ def main():
     args = parser.parse_args()
     with open(TABLE, encoding="utf-8") as f:
         table = json.load(f)
+    with open(PARTS, encoding="utf-8") as f:
+        parts = json.load(f)
+    table["palette"] = table["palette"] | parts["palette"]
+    table["parts"] = parts["parts"]
     made = render_all(table)
-    packs = {row["id"]: row.get("pack") for row in table["sprites"] + table["shapes"]}
+    packs = {row["id"]: row.get("pack") for row in table["sprites"] + table["shapes"] + table.get("parts", [])}
     problems = [f"content id '{name}' has no row in {os.path.relpath(TABLE, ROOT)}"
                 for name in sorted(content_ids() - set(made))]
     for sprite_id, (image, sidecar) in sorted(made.items()):

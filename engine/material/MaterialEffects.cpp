@@ -132,12 +132,13 @@ void DrawWrapped(Painter& painter, const Sprite& sprite, const RectF& dest, cons
     painter.PopClip();
 }
 
-// A diagonal band from bottom-left to top-right, drawn as row strips of the
-// sprite's white silhouette: two layers, so the middle of the band is brightest.
+// A diagonal band from bottom-left to top-right, drawn as one-pixel row strips
+// of the sprite's white silhouette (coarser rows would step its edges into a
+// visible staircase): two layers, so the middle of the band is brightest.
 void DrawShine(Painter& painter, const SpritePtr& shape, const RectF& dest, const SpriteDrawOptions& options,
                const MaterialDrawPlan& plan) {
     SpritePtr white = MaterialEffects::WhiteSilhouette(shape);
-    int rows = std::clamp(static_cast<int>(dest.h / 4.0f), 6, 32);
+    const int rows = std::clamp(static_cast<int>(std::ceil(dest.h)), 1, 512);
     float strength = Clamp01(plan.shineStrength) * Clamp01(options.colour.a);
     const float layers[2] = {1.0f, 0.45f};
     for (float layer : layers) {

@@ -135,4 +135,27 @@ std::string AnimationState::CurrentAnimationsText() const {
     return text;
 }
 
+void AnimationState::Apply(Skeleton& skeleton) const {
+    skeleton.SetBonesToSetupPose();
+    std::vector<Bone>& bones = skeleton.Bones();
+    for (const std::shared_ptr<TrackEntry>& entry : tracks_) {
+        if (entry == nullptr || entry->trackTime() < 0.0f) continue;
+        const SkeletonAnimationData* animation = skeleton.Data().FindAnimation(entry->animationName());
+        if (animation == nullptr) continue;
+        float time = entry->AnimationTime();
+        for (const BoneTimeline& timeline : animation->bones) {
+            if (timeline.bone < 0 || timeline.bone >= static_cast<int>(bones.size())) continue;
+            Bone& bone = bones[timeline.bone];
+            bone.rotation += BoneTimeline::Sample(timeline.rotate, time, {}).a;
+            BoneKey move = BoneTimeline::Sample(timeline.translate, time, {});
+            bone.x += move.a;
+            bone.y += move.b;
+            BoneKey scale = BoneTimeline::Sample(timeline.scale, time, {0.0f, 1.0f, 1.0f});
+            bone.scaleX *= scale.a;
+            bone.scaleY *= scale.b;
+        }
+    }
+    skeleton.UpdateWorldTransform();
+}
+
 }  // namespace engine

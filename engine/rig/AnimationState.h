@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/rig/Skeleton.h"
 #include "engine/rig/SkeletonData.h"
 #include "engine/rig/TrackEntry.h"
 
@@ -37,6 +38,10 @@ public:
     int TrackCount() const { return static_cast<int>(tracks_.size()); }
 
     void Update(float deltaSeconds);
+    /// Poses the skeleton's bones: setup pose, then each track's current
+    /// animation at its animation time, lower tracks first, and the world
+    /// transforms recomputed. Slots and attachments are left as they are.
+    void Apply(Skeleton& skeleton) const;
 
     /// The current animations, one per track in track order: "Idle_Normal (loop)"
     /// or "Happy"; tracks joined by ", "; empty when nothing plays.

@@ -130,6 +130,73 @@ Pose PoseFor(const TrackEntry* entry, float mouthOpen) {
     return pose;
 }
 
+// The names of the playing animations in a band under the figure.
+void DrawCaption(Painter& painter, const AnimationState& state, RectF where, float captionHeight,
+                 const MaterialDrawPlan& plan) {
+    std::string text = state.CurrentAnimationsText();
+    if (text.empty()) text = "(no animation)";
+    TextStyle style;
+    style.size = std::clamp(captionHeight * 0.6f, 10.0f, 24.0f);
+    style.colour = Color(0.1f, 0.1f, 0.15f, plan.tint.a);
+    TextOptions textOptions;
+    textOptions.alignH = TextAlignH::Center;
+    textOptions.alignV = TextAlignV::Middle;
+    textOptions.overflow = TextOverflow::Truncate;
+    textOptions.richText = false;
+    painter.DrawText(text, RectF{where.x, where.Bottom() - captionHeight, where.w, captionHeight}, style,
+                     textOptions);
+}
+
+// A boned figure: each visible slot of the drawn range as its attachment's
+// picture, placed, turned and stretched by its bone. The feet (the root)
+// stand on the middle of the rectangle's bottom edge and the figure's height
+// fills the rectangle's height.
+void DrawBoned(Painter& painter, const Skeleton& skeleton, RectF where, const RigDrawOptions& options,
+               const MaterialDrawPlan& plan) {
+    float scale = where.h / skeleton.Data().height();
+    float mirror = (skeleton.scaleX < 0.0f) != options.mirrored ? -1.0f : 1.0f;
+    float rootX = where.x + where.w / 2.0f + skeleton.x * scale;
+    float rootY = where.Bottom() - skeleton.y * scale;
+    const Slot* head = options.frameHead ? skeleton.FindSlot("head") : nullptr;
+    const RegionData* face = head == nullptr ? nullptr : skeleton.RegionOf(*head);
+    if (face != nullptr) {
+        // A portrait: the head and shoulders fill the rectangle, the face a
+        // little above its middle, and nothing is drawn outside it.
+        Vector2 centre = skeleton.RegionTransform(*head, *face).Apply({0.0f, 0.0f});
+        scale = std::min(where.h, where.w) / (face->height * 1.45f);
+        rootX = where.x + where.w / 2.0f - mirror * centre.x * scale;
+        rootY = where.y + where.h * 0.46f + centre.y * scale;
+        painter.PushClip(where);
+    }
+    float sx = std::abs(skeleton.scaleX) * scale;
+    float sy = std::abs(skeleton.scaleY) * scale;
+    const std::vector<int>& order = skeleton.DrawOrder();
+    int last = options.lastSlot == -1 ? static_cast<int>(order.size()) - 1 : options.lastSlot;
+    for (int i = std::max(0, options.firstSlot); i <= last && i < static_cast<int>(order.size()); ++i) {
+        const Slot& slot = skeleton.Slots()[order[i]];
+        const RegionData* region = skeleton.RegionOf(slot);
+        if (region == nullptr) continue;
+        BoneMatrix placed = skeleton.RegionTransform(slot, *region);
+        float width = region->width * placed.ScaleX() * sx;
+        float height = region->height * std::abs(placed.ScaleY()) * sy;
+        if (slot.name == "mouth") height *= 1.0f + 2.0f * std::clamp(options.mouthOpen, 0.0f, 1.0f);
+        if (width < 0.5f || height < 0.5f) continue;
+        float x = rootX + mirror * placed.worldX * sx;
+        float y = rootY - placed.worldY * sy;
+        SpritePtr picture = SpriteLibrary::HasArtwork(region->picture)
+                                ? SpriteLibrary::Get(region->picture)
+                                : PlaceholderSprite(region->picture, 64, 64);
+        SpriteDrawOptions look;
+        look.colour = slot.color;
+        look.rotationDegrees = -placed.RotationDegrees() * mirror;
+        look.flipX = mirror < 0.0f;
+        look.flipY = placed.ScaleY() < 0.0f;
+        MaterialEffects::DrawSprite(painter, picture,
+                                    RectF{x - width / 2.0f, y - height / 2.0f, width, height}, look, plan);
+    }
+    if (face != nullptr) painter.PopClip();
+}
+
 }  // namespace
 
 RigMotion RigDrawer::MotionFor(std::string_view animationName) {
@@ -173,6 +240,12 @@ void RigDrawer::Draw(Painter& painter, const Skeleton& skeleton, const Animation
     Pose pose = PoseFor(current.get(), options.mouthOpen);
 
     float captionHeight = options.caption ? std::clamp(where.h * 0.12f, 14.0f, 40.0f) : 0.0f;
+    if (skeleton.Data().IsBoned()) {
+        DrawBoned(painter, skeleton, RectF{where.x, where.y, where.w, where.h - captionHeight}, options,
+                  plan);
+        if (options.caption) DrawCaption(painter, state, where, captionHeight, plan);
+        return;
+    }
     float figureH = where.h - captionHeight;
     float figureW = std::min(where.w, figureH * 0.7f);
     float mirror = (skeleton.scaleX < 0.0f) != options.mirrored ? -1.0f : 1.0f;
@@ -252,25 +325,13 @@ void RigDrawer::Draw(Painter& painter, const Skeleton& skeleton, const Animation
         }
     }
 
-    if (options.caption) {
-        std::string text = state.CurrentAnimationsText();
-        if (text.empty()) text = "(no animation)";
-        TextStyle style;
-        style.size = std::clamp(captionHeight * 0.6f, 10.0f, 24.0f);
-        style.colour = Color(0.1f, 0.1f, 0.15f, plan.tint.a);
-        TextOptions textOptions;
-        textOptions.alignH = TextAlignH::Center;
-        textOptions.alignV = TextAlignV::Middle;
-        textOptions.overflow = TextOverflow::Truncate;
-        textOptions.richText = false;
-        painter.DrawText(text, RectF{where.x, where.Bottom() - captionHeight, where.w, captionHeight}, style,
-                         textOptions);
-    }
+    if (options.caption) DrawCaption(painter, state, where, captionHeight, plan);
 }
 
 RigDrawOptions RigDrawer::OptionsFor(const SkeletonComponent& component) {
     RigDrawOptions options;
     options.tint = component.color;
+    options.frameHead = component.frameHead;
     options.material = component.materials.ActiveMaterial();
     options.block = &component.materials.PropertyBlock();
     if (const SkinnedPart* part = component.GetComponentInChildren<SkinnedPart>(true)) {

@@ -22,6 +22,7 @@ struct RigDrawOptions {
     bool caption = false;    // the current animations' names under the figure, for debug views
     float mouthOpen = 0.0f;  // 0..1, from a blend shape; talking opens it too
     bool mirrored = false;   // turned to show its back: drawn left to right mirrored
+    bool frameHead = false;  // a boned figure's head and shoulders fill the rectangle, clipped to it
 };
 
 /// Draws a skeleton as a legible placeholder figure: a body, a head with a

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/rig/SkeletonData.h"
 
 namespace engine {
@@ -15,6 +16,34 @@ struct Attachment {
     int slotIndex = 0;
 
     bool operator==(const Attachment&) const = default;
+};
+
+/// A 2D affine transform from a bone's space to the skeleton's (y up):
+/// x' = a x + b y + worldX, y' = c x + d y + worldY.
+struct BoneMatrix {
+    float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f;
+    float worldX = 0.0f, worldY = 0.0f;
+
+    Vector2 Apply(Vector2 point) const {
+        return {a * point.x + b * point.y + worldX, c * point.x + d * point.y + worldY};
+    }
+    BoneMatrix operator*(const BoneMatrix& local) const;
+    /// Translation, then rotation (degrees, counter-clockwise), then scale.
+    static BoneMatrix Local(float x, float y, float rotation, float scaleX, float scaleY);
+    float RotationDegrees() const;  // of the x axis, counter-clockwise
+    float ScaleX() const;
+    float ScaleY() const;  // negative when the transform mirrors
+};
+
+/// One bone of a live skeleton: its pose relative to its parent, set to the
+/// setup pose and then moved by the playing animations each frame, and the
+/// transform to skeleton space that UpdateWorldTransform derives from it.
+struct Bone {
+    int index = 0;
+    int parent = -1;
+    std::string name;
+    float x = 0.0f, y = 0.0f, rotation = 0.0f, scaleX = 1.0f, scaleY = 1.0f;
+    BoneMatrix world;
 };
 
 /// One slot of a live skeleton: what it shows now.
@@ -47,8 +76,22 @@ public:
 
     /// Draw order back to slot order, and every slot's attachment and colour to the setup ones.
     void SetSlotsToSetupPose();
-    void SetBonesToSetupPose() {}  // bones carry no pose in this stand-in
+    /// Every bone back to its setup pose, world transforms included.
+    void SetBonesToSetupPose();
     void SetToSetupPose();
+
+    std::vector<Bone>& Bones() { return bones_; }
+    const std::vector<Bone>& Bones() const { return bones_; }
+    Bone* FindBone(std::string_view name);
+    const Bone* FindBone(std::string_view name) const;
+    /// Recomputes every bone's world transform from the local poses, parents first.
+    void UpdateWorldTransform();
+
+    /// Where a slot's attachment is drawn: the region's placement in the current
+    /// skin (else the default one) and the transform from the picture's centred,
+    /// unrotated box to skeleton space. Null when the slot shows nothing placed.
+    const RegionData* RegionOf(const Slot& slot) const;
+    BoneMatrix RegionTransform(const Slot& slot, const RegionData& region) const;
 
     /// Wears the named skin; throws std::invalid_argument when the data has none of that name.
     void SetSkin(std::string_view skinName);
@@ -69,6 +112,7 @@ public:
 
 private:
     std::shared_ptr<const SkeletonData> data_;
+    std::vector<Bone> bones_;
     std::vector<Slot> slots_;
     std::vector<int> drawOrder_;
     const SkinData* skin_ = nullptr;  // inside data_, which this skeleton keeps alive

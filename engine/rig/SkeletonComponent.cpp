@@ -11,7 +11,8 @@ SkeletonComponent::SkeletonComponent(const SkeletonComponent& other)
       initialSkinName(other.initialSkinName),
       startingAnimation(other.startingAnimation),
       startingLoop(other.startingLoop),
-      color(other.color) {
+      color(other.color),
+      frameHead(other.frameHead) {
     // A copy wears what the original wears now (skin, attachments, draw
     // order) but plays nothing: the original's entries carry listeners that
     // belong to the original.
@@ -30,6 +31,7 @@ void SkeletonComponent::Initialize(std::shared_ptr<const SkeletonData> data, boo
         skeleton->SetSlotsToSetupPose();
     }
     if (!startingAnimation.empty()) state->SetAnimation(0, startingAnimation, startingLoop);
+    state->Apply(*skeleton);
     data_ = std::move(data);
     skeleton_ = std::move(skeleton);
     state_ = std::move(state);
@@ -45,6 +47,7 @@ void SkeletonComponent::Update() {
     if (state_ == nullptr) return;
     float delta = unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     state_->Update(delta * timeScale);
+    if (skeleton_ != nullptr) state_->Apply(*skeleton_);
 }
 
 }  // namespace engine

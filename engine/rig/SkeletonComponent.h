@@ -24,6 +24,7 @@ public:
     std::string startingAnimation;  // set on track 0 at Initialize when set
     bool startingLoop = true;
     Color color = Color::White();  // tints the whole figure; materials: see Renderer
+    bool frameHead = false;        // drawn as a portrait: head and shoulders fill its rectangle
 
     /// Makes a new skeleton and animation state from the data (again, when
     /// overwrite is set or the data differs). Throws as SetSkin and

@@ -29,6 +29,7 @@
 #include "engine/runner/ScriptRunner.h"
 #include "engine/runner/StandardProbes.h"
 #include "engine/services/LocalNotifications.h"
+#include "engine/services/SimulatedAdNetwork.h"
 #include "engine/services/SimulatedStore.h"
 #include "engine/services/StoredNotificationService.h"
 #include "engine/ui/UiSystem.h"
@@ -101,6 +102,8 @@ Harness::Harness(RunnerOptions options, std::shared_ptr<AudioBackend> audioBacke
     // The store keeps its payments beside the saved game, in a file of its own;
     // its purchase sheet waits for a player, so a script answers without one.
     const bool player = !options_.headless && options_.scriptFile.empty();
+    // The ad network's consent flow waits for a player's answer the same way.
+    SimulatedAdNetwork::SetPlayerPresent(player);
     StoreService::Use(std::make_shared<SimulatedStore>(DataFolder::Path() / SimulatedStore::kFileName,
                                                        SimulatedStore::FromSettings(settings_, player)));
 

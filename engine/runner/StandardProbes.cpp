@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RichText.h"
+#include "engine/rig/AttachmentRenderer.h"
+#include "engine/rig/SkeletonAnimation.h"
 #include "engine/rig/SkeletonComponent.h"
 #include "engine/runner/Harness.h"
 #include "engine/ui/Canvas.h"
@@ -125,6 +128,23 @@ void StandardProbes::ProbeWorld(GameObject& object, ObjectView& view) {
     if (SpriteRenderer* renderer = object.GetComponent<SpriteRenderer>();
         renderer != nullptr && renderer->isActiveAndEnabled() && renderer->sprite != nullptr) {
         if (std::optional<ScreenRect> rect = FromBounds(*camera, renderer->bounds())) view.rect = rect;
+        return;
+    }
+    // A look worn by a world figure: where its parts are drawn on the figure.
+    if (AttachmentRenderer* look = object.GetComponent<AttachmentRenderer>();
+        look != nullptr && look->isActiveAndEnabled()) {
+        auto* figure = dynamic_cast<SkeletonAnimation*>(look->Figure());
+        std::optional<RectF> box = look->SkeletonBox();
+        if (figure == nullptr || !box || figure->skeletonData() == nullptr) return;
+        const float perUnit = figure->figureHeight * std::fabs(figure->transform().lossyScale().y) /
+                              figure->skeletonData()->height();
+        const Vector3 feet = figure->transform().position();
+        const float mirror = figure->skeleton()->scaleX < 0.0f ? -1.0f : 1.0f;
+        const float left = mirror > 0.0f ? box->x : -box->Right();
+        Bounds bounds(Vector3{feet.x + (left + box->w / 2.0f) * perUnit,
+                              feet.y + (box->y + box->h / 2.0f) * perUnit, feet.z},
+                      Vector3{box->w * perUnit, box->h * perUnit, 0.0f});
+        if (std::optional<ScreenRect> rect = FromBounds(*camera, bounds)) view.rect = rect;
         return;
     }
     if (Collider2D* collider = object.GetComponent<Collider2D>();

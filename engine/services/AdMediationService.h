@@ -43,6 +43,8 @@ public:
     /// The consent flow for a player who has not answered yet; onDone gets
     /// the error when it could not run.
     virtual void ShowConsentFlow(std::function<void(std::optional<AdErrorInfo>)> onDone) = 0;
+    /// The player's answer in the last consent flow that ran to its end: true when they agreed.
+    virtual bool ConsentGiven() const = 0;
 
     virtual void LoadAd(AdFormat format, const std::string& adUnitId) = 0;
     virtual bool IsAdReady(AdFormat format, const std::string& adUnitId) const = 0;

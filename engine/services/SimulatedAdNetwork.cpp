@@ -33,6 +33,11 @@ void SimulatedAdNetwork::InitializeSdk() {
 
 void SimulatedAdNetwork::ShowConsentFlow(std::function<void(std::optional<AdErrorInfo>)> onDone) {
     const bool fails = settings_.consentFlowFails;
+    if (!fails && (settings_.consentScreen || playerPresent_)) {
+        consentDone_ = std::move(onDone);  // answered by AnswerConsent
+        return;
+    }
+    consentGiven_ = true;
     After(0, [onDone = std::move(onDone), fails] {
         if (!onDone) return;
         if (fails) {
@@ -41,6 +46,14 @@ void SimulatedAdNetwork::ShowConsentFlow(std::function<void(std::optional<AdErro
         }
         onDone(std::nullopt);
     });
+}
+
+void SimulatedAdNetwork::AnswerConsent(bool agreed) {
+    std::function<void(std::optional<AdErrorInfo>)> done = std::exchange(consentDone_, nullptr);
+    if (!done) return;
+    consentGiven_ = agreed;
+    consent_ = agreed;
+    After(0, [done = std::move(done)] { done(std::nullopt); });
 }
 
 const SimulatedAdUnit& SimulatedAdNetwork::Unit(const std::string& adUnitId) const {

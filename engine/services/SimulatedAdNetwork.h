@@ -30,9 +30,11 @@ struct SimulatedAdNetworkSettings {
     double watchSeconds = 5.0;                     // a rewarded ad pays after this long on screen
     double closeSeconds = 1.0;                     // a watched ad closes itself this long after, unless held
     bool consentFlowFails = false;                 // the consent flow answers with an error
+    bool consentScreen = false;  // the consent flow waits for the player's answer on its screen
+                                 // (always while a player runs the window); off: answered "agreed"
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SimulatedAdNetworkSettings, defaults, units, watchSeconds,
-                                                closeSeconds, consentFlowFails)
+                                                closeSeconds, consentFlowFails, consentScreen)
 
 /// What a test or script makes the next load or show do, whatever the knobs say.
 enum class SimulatedAdOutcome {
@@ -64,6 +66,13 @@ public:
     void InitializeSdk() override;
     bool IsInitialized() const override { return initialized_; }
     void ShowConsentFlow(std::function<void(std::optional<AdErrorInfo>)> onDone) override;
+    bool ConsentGiven() const override { return consentGiven_; }
+    /// The consent screen waits for the player (the game's overlay draws it).
+    bool ConsentScreenShowing() const { return static_cast<bool>(consentDone_); }
+    /// The player's answer on the consent screen; ends the flow.
+    void AnswerConsent(bool agreed);
+    /// Set by the runner while a player runs the window: every consent flow then asks them.
+    static void SetPlayerPresent(bool present) { playerPresent_ = present; }
     void LoadAd(AdFormat format, const std::string& adUnitId) override;
     bool IsAdReady(AdFormat format, const std::string& adUnitId) const override;
     void ShowAd(AdFormat format, const std::string& adUnitId) override;
@@ -98,6 +107,9 @@ private:
     std::map<std::string, int> loads_;
     std::deque<SimulatedAdOutcome> script_;
     std::optional<Showing> showing_;
+    std::function<void(std::optional<AdErrorInfo>)> consentDone_;  // while the screen waits
+    bool consentGiven_ = true;
+    static inline bool playerPresent_ = false;
     TimedWork timed_;  // the pending events; they die with the network
 };
 

@@ -57,7 +57,43 @@ SimulatedAdOverlay& SimulatedAdOverlay::Build(GameObject& canvas) {
     });
     screen.SetActive(false);
     overlay.screen_ = &screen;
+    overlay.consent_ = &BuildConsent(canvas, overlay);
     return overlay;
+}
+
+GameObject& SimulatedAdOverlay::BuildConsent(GameObject& canvas, SimulatedAdOverlay& overlay) {
+    // The network's question before its first ad, over everything until answered.
+    GameObject& screen = Part(canvas, "SimulatedConsent", {0.0f, 0.0f}, {1.0f, 1.0f});
+    screen.AddComponent<Image>().color = Color(0.05f, 0.05f, 0.08f, 0.85f);
+    GameObject& card = Part(screen, "Card", {0.08f, 0.3f}, {0.92f, 0.7f});
+    Image& cardImage = card.AddComponent<Image>();
+    cardImage.color = Color(0.98f, 0.95f, 0.88f, 1.0f);
+    cardImage.raycastTarget = false;
+    Text& title = Label(card, "Title", kConsentTitle, {0.05f, 0.75f}, {0.95f, 0.95f}, 30.0f);
+    title.color = Color(0.2f, 0.16f, 0.12f, 1.0f);
+    Text& body = Label(card, "Text", kConsentText, {0.06f, 0.32f}, {0.94f, 0.74f}, 21.0f);
+    body.color = Color(0.2f, 0.16f, 0.12f, 1.0f);
+    body.bold = false;
+    Weak<SimulatedAdOverlay> weak(&overlay);
+    auto answer = [&card, weak](const std::string& name, const std::string& text, Vector2 low, Vector2 high,
+                                Color colour, bool agreed) {
+        GameObject& button = Part(card, name, low, high);
+        button.AddComponent<Image>().color = colour;
+        Button& press = button.AddComponent<Button>();
+        Label(button, "Label", text, {0.0f, 0.0f}, {1.0f, 1.0f}, 24.0f);
+        press.onClick.AddListener(&press, [weak, agreed] {
+            if (SimulatedAdOverlay* owner = weak.Get()) owner->OnConsentClick(agreed);
+        });
+    };
+    answer("DeclineButton", "Decline", {0.06f, 0.06f}, {0.47f, 0.26f}, Color(0.45f, 0.42f, 0.40f, 1.0f),
+           false);
+    answer("AgreeButton", "Agree", {0.53f, 0.06f}, {0.94f, 0.26f}, Color(0.28f, 0.58f, 0.36f, 1.0f), true);
+    screen.SetActive(false);
+    return screen;
+}
+
+void SimulatedAdOverlay::OnConsentClick(bool agreed) {
+    if (SimulatedAdNetwork* network = Network()) network->AnswerConsent(agreed);
 }
 
 SimulatedAdNetwork* SimulatedAdOverlay::Network() {
@@ -70,9 +106,13 @@ void SimulatedAdOverlay::OnCloseClick() {
 }
 
 void SimulatedAdOverlay::Update() {
+    SimulatedAdNetwork* network = Network();
+    if (GameObject* consent = consent_.Get()) {
+        const bool asking = network != nullptr && network->ConsentScreenShowing();
+        if (consent->activeSelf() != asking) consent->SetActive(asking);
+    }
     GameObject* screen = screen_.Get();
     if (screen == nullptr) return;
-    SimulatedAdNetwork* network = Network();
     if (network != nullptr) network->holdUntilClosed = true;
     const bool showing = network != nullptr && network->Current().has_value();
     if (screen->activeSelf() != showing) screen->SetActive(showing);

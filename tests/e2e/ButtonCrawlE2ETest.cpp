@@ -27,14 +27,6 @@ constexpr const char* kPlay = "GameplayCanvas/HomePanel/PlayButton";
 constexpr const char* kBoardScreen = "CoreGameplay/BoardCanvas/GameplayView";
 constexpr int kCrawlLevel = 6;  // every built feature of the home and the board is open from here
 
-/// Buttons whose feature is not built yet, each with the reason. This list only shrinks.
-const std::map<std::string, std::string> kNotBuiltYet = {
-    {"GameplayCanvas/HomePanel/ShopButton", "the shop is not built"},
-    {"TopBarCanvas/TopBar/Gem/Plus", "the gem shop is not built"},
-    {"TopBarCanvas/TopBar/Note/Plus", "the shop's notes page is not built"},
-    {"CoreGameplay/Canvas/GameOrdersView/Cards/Order/Items/Item", "the item information popup is not built"},
-};
-
 /// One button as the crawl finds it: its path and its place among buttons of the same path.
 struct Target {
     std::string path;
@@ -247,17 +239,9 @@ TEST_F(ButtonCrawlE2ETest, EveryReachableButtonOfTheHomeAndTheBoardDoesSomething
         std::string key =
             (target.onBoard ? "board " : "home ") + target.path + "#" + std::to_string(target.index);
         if (!tapped.insert(key).second) continue;
-        if (kNotBuiltYet.count(target.path)) continue;
         SCOPED_TRACE(key);
         std::string why;
         EXPECT_TRUE(TapChangesSomething(target, copies++, why)) << why;
-    }
-    // Every entry of the list still stands for a button a player can reach.
-    for (const auto& [path, reason] : kNotBuiltYet) {
-        bool reached = false;
-        for (const Target& target : targets)
-            reached = reached || target.path == path;
-        EXPECT_TRUE(reached) << path << " (" << reason << ") is no longer reachable: drop it from the list";
     }
 }
 

@@ -245,20 +245,16 @@ TEST_F(FirstRoadTutorialE2ETest, ANewPlayerPlaysTheOpeningTutorialThenServesLeve
     EXPECT_EQ(ItemAt(0, 3), "L1_GardenBasket");
     EXPECT_EQ(ShownOrders(), (std::vector<std::string>{"L1_O1", "L1_O2"}));
 
-    // The merge: the lit pair, the hand; dragging the seed that is held still does nothing.
+    // The merge: the lit pair, the hand; the left seed goes onto the right one as well as the other way.
     harness->RunGameSeconds(1.0);
     TapScreen();
     harness->RunGameSeconds(2.5);
     ASSERT_TRUE(StageShows("Background/BoardHighlighter"));
     EXPECT_TRUE(StageShows("Hand"));
     Drag("Cell_0_0", "Cell_0_1");
-    harness->RunGameSeconds(1.0);
-    EXPECT_EQ(ItemAt(0, 0), "L1_Seed");
-    EXPECT_EQ(ItemAt(0, 1), "L1_Seed");
-    Drag("Cell_0_1", "Cell_0_0");
     harness->RunGameSeconds(2.5);
-    EXPECT_EQ(ItemAt(0, 1), "");
-    EXPECT_EQ(ItemAt(0, 0), "L2_Sprout");
+    EXPECT_EQ(ItemAt(0, 0), "");
+    EXPECT_EQ(ItemAt(0, 1), "L2_Sprout");
 
     // The basket's two taps spend one energy for one item; the ready order is served through its light.
     const int items = ItemCount();

@@ -15,6 +15,8 @@
 #include "game/MainGame/Managers/GameManager.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
+#include "game/MainGame/Progression/ExperienceLevelManager.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/UI/Gameplay/GameplayView.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
 #include "game/MainGame/UI/Settings/SettingView.h"
@@ -72,6 +74,11 @@ TEST_F(HomeE2ETest, PlayEntersTheBoardAndTheBackKeyWithTheBackButtonLeavesItOnce
     EXPECT_EQ(harness->world().FindByPath("CoreGameplay"), nullptr);
     EXPECT_FALSE(game::GameManager::IsCoreGameplayActive());
 
+    // The back button's exit brings the task popup over the home: closed first, so Play takes the tap.
+    ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/TaskView"); }, 3.0));
+    ASSERT_TRUE(BackKey());
+    ASSERT_TRUE(RunUntil([&] { return !Active("GameplayCanvas/TaskView") && HomeReady(); }, 3.0));
+
     // The board again, left by a scripted tap on its back button: the home
     // comes back with the task popup, which the back key closes.
     ASSERT_TRUE(Tap(kPlay));
@@ -88,6 +95,25 @@ TEST_F(HomeE2ETest, PlayEntersTheBoardAndTheBackKeyWithTheBackButtonLeavesItOnce
     EXPECT_TRUE(Active(kQuit));
     ASSERT_TRUE(BackKey());
     EXPECT_TRUE(RunUntil([&] { return !Active(kQuit); }, 2.0));
+}
+
+TEST_F(HomeE2ETest, TheTopBarShowsAnInfiniteEnergyWindowAndALevelUpReadyToClaim) {
+    ASSERT_TRUE(RunUntil([&] { return HomeReady(); }));
+    // Granted now, the window shows from the next check: here the return from the background.
+    game::DataManager::Instance()->AddRewardValue("InfiniteEnergy", 600, true);
+    ASSERT_TRUE(Run(R"({"op":"pause"})"));
+    ASSERT_TRUE(Run(R"({"op":"focus"})"));
+    harness->RunGameSeconds(2.0);
+    EXPECT_TRUE(Active("TopBarCanvas/TopBar/InfiniteEnergy"));
+    EXPECT_FALSE(Active("TopBarCanvas/TopBar/Energy"));
+    // The points for the next level complete: the counter says a level-up waits.
+    EXPECT_FALSE(Active("TopBarCanvas/TopBar/Xp/Ready"));
+    game::ExperienceLevelManager* levels = game::ExperienceLevelManager::Instance();
+    game::DataManager::Instance()->AddRewardValue(
+        "XP Point", levels->GetExperiencePoints(game::DataManager::ExperienceLevel()), true);
+    harness->RunGameSeconds(0.5);
+    EXPECT_TRUE(Active("TopBarCanvas/TopBar/Xp/Ready"));
+    Shot("top-bar-infinite-and-level-up.png");
 }
 
 TEST_F(HomeE2ETest, SettingsPopupIsDrawnOverTheHome) {

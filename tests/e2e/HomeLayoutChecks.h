@@ -45,20 +45,24 @@ inline std::vector<std::pair<std::string, Box>> Shown(const engine::json::Value&
     return shown;
 }
 
+/// Grows all (none yet: becomes box) to take in box.
+inline void Add(std::optional<Box>& all, const Box& box) {
+    if (!all) {
+        all = box;
+        return;
+    }
+    const float right = std::max(all->Right(), box.Right()), top = std::max(all->Top(), box.Top());
+    all->x = std::min(all->x, box.x);
+    all->y = std::min(all->y, box.y);
+    all->width = right - all->x;
+    all->height = top - all->y;
+}
+
 /// The bounding box of everything shown under prefix (a figure's parts); none when nothing shows.
 inline std::optional<Box> Bounds(const engine::json::Value& tree, const std::string& prefix) {
     std::optional<Box> all;
-    for (const auto& [path, box] : Shown(tree, prefix)) {
-        if (!all) {
-            all = box;
-            continue;
-        }
-        const float right = std::max(all->Right(), box.Right()), top = std::max(all->Top(), box.Top());
-        all->x = std::min(all->x, box.x);
-        all->y = std::min(all->y, box.y);
-        all->width = right - all->x;
-        all->height = top - all->y;
-    }
+    for (const auto& [path, box] : Shown(tree, prefix))
+        Add(all, box);
     return all;
 }
 

@@ -105,7 +105,10 @@ TEST_F(PurchaseButtonsE2ETest, FeaturedButtonsStrikeOutThePriceBeforeTheDiscount
         int cost;
         int discount;
         int struck;
-    } cases[] = {{80, 20, 400}, {80, 30, 266}, {80, 0, 80}};
+    } cases[] = {{15, 25, 20},   // "25% Sale" at 15: it cost 20 before
+                 {80, 30, 114},  // whole units, rounded down
+                 {80, 0, 80},
+                 {80, 100, 80}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.discount);
         game::FeaturedCurrencyPurchaseButton& button =
@@ -122,7 +125,8 @@ TEST_F(PurchaseButtonsE2ETest, FeaturedButtonsStrikeOutThePriceBeforeTheDiscount
         button.HideButton();
         EXPECT_FALSE(strike.activeSelf());
     }
-    EXPECT_EQ(game::FeaturedIAPPurchaseButton::StrikeOutText("$1.99", 1.99, 20), "$ 9");
+    EXPECT_EQ(game::FeaturedIAPPurchaseButton::StrikeOutText("$3.99", 3.99, 50), "$ 8");
+    EXPECT_EQ(game::FeaturedIAPPurchaseButton::StrikeOutText("$1.99", 1.99, 0), "$ 2");
 }
 
 TEST_F(PurchaseButtonsE2ETest, TheStandAloneRealMoneyButtonHasNoKindAndShowsTheStoresPrice) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/MainGame/Constants/GameSettings.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
+#include "game/MainGame/FX/ToastMessageAnimation.h"
 #include "game/MainGame/IAPOffers/EnergyOffer.h"
 #include "game/MainGame/IAPOffers/SuperChargeOfferHandler.h"
 #include "game/MainGame/Managers/SceneManager.h"
@@ -231,10 +232,19 @@ TEST_F(PurchaseE2ETest, ACancelledOrFailedPurchaseCreditsNothingAndKeepsNoIntent
     const int gems = Gems();
     Store().ScriptNext(engine::StorePurchaseOutcome::Cancelled);
     Store().ScriptNext(engine::StorePurchaseOutcome::Failed, "Card declined");
+    // Each refusal is said where the player pressed, in the store's words.
+    auto toastSays = [this](const std::string& text) {
+        for (game::ToastMessageAnimation* toast :
+             harness->world().FindObjectsOfType<game::ToastMessageAnimation>(false))
+            if (toast->message.Get() != nullptr && toast->message.Get()->text() == text) return true;
+        return false;
+    };
     Tap(kStarterBuy);
     harness->RunGameSeconds(1.0);
+    EXPECT_TRUE(toastSays(engine::SimulatedStore::kCancelledText));
     Tap(kStarterBuy);
     harness->RunGameSeconds(1.0);
+    EXPECT_TRUE(toastSays("Card declined"));
     EXPECT_EQ(Gems(), gems);
     EXPECT_EQ(StarterCount(), 0);
     EXPECT_TRUE(Active(kStarterView));  // still on offer

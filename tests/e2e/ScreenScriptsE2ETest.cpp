@@ -13,6 +13,7 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runner/Harness.h"
+#include "game/MainGame/Ad/AdController.h"
 #include "game/MainGame/Constants/GameSettings.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
@@ -100,6 +101,7 @@ void PrepareOutOfEnergy(const fs::path& save) {
     options.headless = true;
     options.dataDir = save.string();
     options.contentDir = BLOOMVALE_SOURCE_CONTENT;
+    options.clock = "2024-05-01T08:00:00Z";  // the scripts' own start: the ad window below is still open
     game::GameSettings::Use(NoTutorialSettings());
     engine::SceneManager::ClearRegistry();
     game::StartupScene::Register();
@@ -118,6 +120,12 @@ void PrepareOutOfEnergy(const fs::path& save) {
         wallet->AddRewardValue(game::CurrencyConstants::XP_LEVEL, 1, true);  // the energy "+" opens at 2
         wallet->SubtractRewardValue(game::CurrencyConstants::ENERGY,
                                     wallet->GetRewardValue(game::CurrencyConstants::ENERGY), true);
+        // Two of the energy popup's ads of this hour already watched: three are left.
+        game::AdController* caps = game::AdController::Instance();
+        ASSERT_NE(caps, nullptr);
+        caps->GetRemainingAdCount(game::AdLocation::EnergyPopup);
+        caps->OnAdWatched(game::AdLocation::EnergyPopup);
+        caps->OnAdWatched(game::AdLocation::EnergyPopup);
         harness.RunGameSeconds(1.0);
     }
     engine::SceneManager::ClearRegistry();

@@ -9,6 +9,9 @@
 #include "engine/json/Json.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runner/Harness.h"
+#include "game/MainGame/FX/ToastMessageHandler.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/Shop/ShopView.h"
 #include "game/MainGame/UI/Settings/SettingView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "tests/e2e/GameRun.h"
@@ -44,6 +47,24 @@ protected:
             if (object["text"].get<std::string>().empty()) continue;
             ADD_FAILURE() << screen << ": '" << object["text"].get<std::string>() << "' is cut at "
                           << object["path"].get<std::string>() << " " << object["rect"].dump();
+        }
+        ExpectEveryTextOnTheScreen(screen, tree);
+    }
+    /// Every text shown (a toast's, a button's label, a counter) lies inside the screen.
+    void ExpectEveryTextOnTheScreen(const std::string& screen, const engine::json::Value& tree) {
+        const float width = tree["screen"]["width"].get<float>();
+        const float height = tree["screen"]["height"].get<float>();
+        for (const engine::json::Value& object : tree["objects"]) {
+            if (!object.contains("rect") || !object.contains("text")) continue;
+            if (object["text"].get<std::string>().empty() || !object.value("active", true)) continue;
+            const engine::json::Value& rect = object["rect"];
+            const float x = rect["x"].get<float>(), y = rect["y"].get<float>();
+            const float w = rect["width"].get<float>(), h = rect["height"].get<float>();
+            if (w <= 0.0f || h <= 0.0f) continue;
+            if (x >= -0.5f && y >= -0.5f && x + w <= width + 0.5f && y + h <= height + 0.5f) continue;
+            ADD_FAILURE() << screen << ": '" << object["text"].get<std::string>()
+                          << "' stands off the screen at " << object["path"].get<std::string>() << " "
+                          << rect.dump();
         }
     }
 };
@@ -83,6 +104,20 @@ TEST_P(ScreensAtSizeE2ETest, EveryScreenShowsItsTextsWholeAndOnlyRealArt) {
     Tap("TopBarCanvas/TopBar/Xp");
     ASSERT_TRUE(Active("GameplayCanvas/XpLevelProgressView"));
     ExpectEveryTextFits("experience");
+    Tap("GameplayCanvas/XpLevelProgressView/Panel/Close");
+
+    // A toast asked for at a cell on the board's left edge.
+    if (game::ToastMessageHandler* toasts = game::ToastMessageHandler::Instance())
+        toasts->PlayImageToastMessageAnimation({-123.0f, 400.0f, 0.0f}, nullptr, "Background music disabled");
+    harness->RunGameSeconds(0.3);
+    ExpectEveryTextFits("toast");
+
+    game::DataManager::SetExperienceLevel(5);
+    game::GameplayUIManager::Instance()->ShowView<game::ShopView>();
+    harness->RunGameSeconds(1.5);
+    ASSERT_TRUE(Active("GameplayCanvas/ShopView"));
+    ExpectEveryTextFits("shop");
+    Tap("GameplayCanvas/ShopView/Panel/CloseButton");
 
     EXPECT_EQ(engine::SpriteLibrary::PlaceholderNames(), std::vector<std::string>{});
 }

@@ -73,24 +73,28 @@ TEST_F(TutorialE2ETest, TheMergeStepWaitsThroughADropOnAThirdSeedAndADragOffTheB
     EXPECT_EQ(ItemAt(0, 1), "L1_Seed");
     EXPECT_TRUE(Waiting());
 
-    // Onto the third seed: a sprout there, but not the lit one; the step waits on.
+    // Onto the third seed, outside the light: the seed goes back and nothing merges; the step waits on.
     Drag("Cell_0_1", Cell(third));
-    EXPECT_EQ(ItemAt(0, 1), "");
+    EXPECT_EQ(ItemAt(0, 1), "L1_Seed");
     EXPECT_EQ(ItemAt(0, 0), "L1_Seed");
+    EXPECT_EQ(ItemAt(third[5] - '0', third[7] - '0'), "L1_Seed");
     EXPECT_TRUE(Waiting());
 }
 
-TEST_F(TutorialE2ETest, AMergeStepStoppedByForceLeavesTheHeldSeedDraggableAndTheBackKeyFree) {
+TEST_F(TutorialE2ETest, AMergeStepStoppedByForceFreesTheBoardAndTheBackKey) {
     ToTheMergeStep();
-    game::Cell* target = CellAt(0, 0);
-    ASSERT_NE(target, nullptr);
-    ASSERT_NE(target->GetBaseItem(), nullptr);
-    EXPECT_FALSE(target->GetBaseItem()->Collider()->enabled());  // held still while the step runs
     game::TutorialManager::Instance()->StopTutorialForcefully(game::TutorialType::CoreIntroduction);
     harness->RunGameSeconds(0.5);
-    EXPECT_TRUE(target->GetBaseItem()->Collider()->enabled());
     EXPECT_FALSE(Waiting());
     EXPECT_EQ(game::StackHandler::Instance()->BackBlockCount(), 0);
+    // The lit pair no longer holds the board: a seed goes to any free cell.
+    int row = 2, column = 0;
+    while (column < 7 && !ItemAt(row, column).empty())
+        ++column;
+    ASSERT_LT(column, 7);
+    Drag("Cell_0_1", Cell("Cell_2_" + std::to_string(column)));
+    EXPECT_EQ(ItemAt(0, 1), "");
+    EXPECT_EQ(ItemAt(row, column), "L1_Seed");
 }
 
 }  // namespace

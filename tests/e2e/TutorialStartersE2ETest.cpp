@@ -19,11 +19,14 @@
 #include "game/MainGame/Gameplay/Items/Special/SpecialItem.h"
 #include "game/MainGame/Gameplay/Items/Special/TimerSpecialItem.h"
 #include "game/MainGame/Handler/ItemHandler.h"
+#include "game/MainGame/Nudge/NudgeHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
+#include "game/MainGame/Systems/Energy/EnergyPurchaseView.h"
 #include "game/MainGame/Systems/Orders/CoreLevelManager.h"
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Tutorial/TutorialManager.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "tests/e2e/GameRun.h"
 
 namespace {
@@ -212,6 +215,97 @@ TEST_F(TutorialStartersE2ETest, TheFirstLackOfEnergyGivesFreeEnergy) {
     EXPECT_EQ(State(game::TutorialType::FreeEnergy), 2);
 }
 
+TEST_F(TutorialStartersE2ETest, TheOpeningMergeFollowsTheFoundSeedsAndGoesEitherWay) {
+    ASSERT_TRUE(
+        RunUntil([&] { return game::BoardManager::Instance() != nullptr && StageShows("ChatView"); }, 20.0));
+    game::BoardManager* board = game::BoardManager::Instance();
+    // One seed left where it starts, the other moved down to another row before the merge is shown.
+    game::Cell* first = board->GetSellByRowAndColumn(0, 0);
+    game::Cell* moved = board->GetSellByRowAndColumn(0, 1);
+    ASSERT_EQ(moved->GetBaseItem()->ItemId(), "L1_Seed");
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 7; ++column) {
+            game::Cell* cell = board->GetSellByRowAndColumn(row, column);
+            game::BaseItem* item = cell == nullptr ? nullptr : cell->GetBaseItem();
+            if (cell == first || item == nullptr || item->ItemId() != "L1_Seed") continue;
+            engine::DestroyImmediate(item->gameObject());
+            cell->ResetCellData();
+        }
+    game::Cell* below = nullptr;
+    for (game::Cell* cell : EmptyCells())
+        if (below == nullptr && cell->gameObject().name().rfind("Cell_2_", 0) == 0) below = cell;
+    ASSERT_NE(below, nullptr);
+    board->GenerateItemAtCellWithoutAnimation("L1_Seed", *below);
+    harness->RunGameSeconds(1.0);
+    TapScreen();
+    harness->RunGameSeconds(2.5);
+    const std::string seedA = std::string(kCells) + first->gameObject().name();
+    const std::string seedB = std::string(kCells) + below->gameObject().name();
+    auto centre = [&](const std::string& path) {
+        engine::ScreenRect rect;
+        std::string why;
+        EXPECT_TRUE(harness->Locate(path, rect, why)) << why;
+        return rect.Centre();
+    };
+    engine::ScreenRect light;
+    std::string why;
+    ASSERT_TRUE(harness->Locate(std::string(kStage) + "Background/BoardHighlighter", light, why)) << why;
+    EXPECT_TRUE(light.Contains(centre(seedA)));
+    EXPECT_TRUE(light.Contains(centre(seedB)));
+    auto drag = [&](const std::string& from, const std::string& to) {
+        ASSERT_TRUE(harness->Run({R"({"op":"drag","from":")" + from + R"(","to":")" + to + R"("})"}).ok);
+        harness->RunGameSeconds(1.5);
+    };
+    // Dropped outside the light, a seed goes back to its cell; the garden basket cannot be lifted.
+    drag(seedA, std::string(kCells) + moved->gameObject().name());
+    ASSERT_NE(first->GetBaseItem(), nullptr);
+    EXPECT_EQ(first->GetBaseItem()->ItemId(), "L1_Seed");
+    EXPECT_EQ(moved->GetBaseItem(), nullptr);
+    drag(kBasket, std::string(kCells) + moved->gameObject().name());
+    EXPECT_EQ(moved->GetBaseItem(), nullptr);
+    // The first found seed onto the second one merges.
+    drag(seedA, seedB);
+    EXPECT_EQ(first->GetBaseItem(), nullptr);
+    ASSERT_NE(below->GetBaseItem(), nullptr);
+    EXPECT_NE(below->GetBaseItem()->ItemId(), "L1_Seed");
+    EXPECT_TRUE(StageShows("Background/UiHighlighter"));  // on to the basket
+}
+
+TEST_F(TutorialStartersE2ETest, TheFreeEnergyButtonGivesOnlyTheGiftFromItsFirstFrame) {
+    PlayTheOpening();
+    game::DataManager::SetEnergy(0);
+    Tap(kBasket);
+    const std::string button = "GameplayCanvas/EnergyPurchaseView/Panel/AdOffer/AdButton";
+    // As the popup opens, and again while the light still zooms in over the button.
+    ASSERT_TRUE(RunUntil([&] { return Active(button); }, 3.0));
+    Tap(button);
+    harness->RunFrames(1);
+    EXPECT_FALSE(Active("AdOverlayCanvas/SimulatedAd"));
+    ASSERT_TRUE(RunUntil([&] { return StageShows("Background/UiHighlighter"); }, 4.0));
+    Tap(button);
+    harness->RunGameSeconds(0.5);
+    EXPECT_FALSE(Active("AdOverlayCanvas/SimulatedAd"));
+    harness->RunGameSeconds(2.0);
+    EXPECT_FALSE(Dimmed());
+    EXPECT_FALSE(StageShows("ChatView"));
+    EXPECT_EQ(game::DataManager::Energy(), 100);
+    EXPECT_EQ(State(game::TutorialType::FreeEnergy), 2);
+}
+
+TEST_F(TutorialStartersE2ETest, AFreeEnergyLessonWhosePopupWentAwayEnds) {
+    PlayTheOpening();
+    game::DataManager::SetEnergy(0);
+    Tap(kBasket);
+    ASSERT_TRUE(RunUntil([&] { return StageShows("Background/UiHighlighter"); }, 4.0));
+    game::GameplayUIManager::GetView<game::EnergyPurchaseView>()->HideView();  // as an ad's end hides it
+    harness->RunGameSeconds(1.5);
+    EXPECT_FALSE(Dimmed());
+    EXPECT_FALSE(StageShows("ChatView"));
+    Tap(kBasket);  // the board takes taps again
+    harness->RunGameSeconds(1.0);
+    EXPECT_TRUE(Active("GameplayCanvas/EnergyPurchaseView"));
+}
+
 TEST_F(TutorialStartersE2ETest, AFullBoardPastLevelTwoShowsTheStorage) {
     PlayTheOpening();
     game::DataManager::SetExperienceLevel(3);
@@ -304,6 +398,23 @@ TEST_F(TutorialStartersE2ETest, TheChestsWaitForTheOpeningThenEachOpensOnceForFr
     }
     LeaveAndComeBack();  // both told: the next board entry is quiet
     EXPECT_FALSE(Dimmed());
+}
+
+TEST_F(TutorialStartersE2ETest, AChestLessonWaitsUnderTheStorageNoticeAndStartsOnceItCloses) {
+    PlayTheOpening();
+    SkipTheStoryOpening();
+    game::DataManager::SetExperienceLevel(3);
+    LeaveAndComeBack();
+    ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/StorageUnlockView"); }, 3.0));
+    harness->RunGameSeconds(1.5);
+    Shot("storage-notice-over-lesson.png");
+    EXPECT_FALSE(Dimmed());
+    EXPECT_FALSE(Running(game::TutorialType::RewardChest));
+    EXPECT_FALSE(game::NudgeHandler::Instance()->HandShown());
+    Tap("GameplayCanvas/StorageUnlockView/Panel/TapButton");
+    ASSERT_TRUE(RunUntil([&] { return Dimmed(); }, 3.0));
+    EXPECT_TRUE(Running(game::TutorialType::RewardChest));
+    EXPECT_FALSE(Active("GameplayCanvas/StorageUnlockView"));
 }
 
 TEST_F(TutorialStartersE2ETest, TheFirstBubblePopsForFree) {
@@ -543,9 +654,10 @@ TEST(ShopLessonScriptTest, LevelFiveOpensTheShopButtonWhoseLessonWaitsForThePopu
     EXPECT_TRUE(ActiveIn(free, "GameplayCanvas/ShopView"));
     EXPECT_TRUE(ActiveIn(free, dim));
     EXPECT_FALSE(ActiveIn(free, "GameplayCanvas/ShopView/Panel/CloseButton"));
-    // Taken: the shop closed, its close button back for next time, the gift sold out, the lesson done.
+    // Taken: the shop stays open with its close button back, the gift sold out, the lesson done.
     const auto done = TreeDump(data / "shop-lesson-done-tree.json");
-    EXPECT_FALSE(ActiveIn(done, "GameplayCanvas/ShopView"));
+    EXPECT_TRUE(ActiveIn(done, "GameplayCanvas/ShopView"));
+    EXPECT_TRUE(ActiveIn(done, "GameplayCanvas/ShopView/Panel/CloseButton"));
     EXPECT_FALSE(ActiveIn(done, dim));
     EXPECT_EQ(SavedState(data / "shop-lesson-prefs.json", static_cast<int>(game::TutorialType::ShopFreeItem)),
               2);

@@ -16,6 +16,7 @@
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Reward/RewardPlayerData.h"
 #include "game/MainGame/UI/Loading/BufferingScreen.h"
+#include "game/MainGame/UI/Popups/NoAdAvailableView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
@@ -111,6 +112,8 @@ void AdManager::ShowRewardAd(Request request) {
     AdAnalytics::RewardedAdRequested(request.adName);
     BaseAd* provider = ads.Get();
     if (provider == nullptr || !IsRewardVideoAvailable()) {
+        // The player pressed "Watch ad": that there is none to watch is said, not left to silence.
+        if (NoAdAvailableView* popup = GameplayUIManager::GetView<NoAdAvailableView>()) popup->ShowView();
         OnCompleted(request, false);
         return;
     }

@@ -60,6 +60,15 @@ void MediationAd::SetIsCMPDone(bool done) {
     engine::Prefs::SetInt(CMP_PREFS_KEY, done ? 1 : 0);
 }
 
+bool MediationAd::HasUserConsented() {
+    // Saves from before the answer was kept held only agreements.
+    return engine::Prefs::GetInt(CMP_CONSENT_PREFS_KEY, 1) == 1;
+}
+
+void MediationAd::SetHasUserConsented(bool agreed) {
+    engine::Prefs::SetInt(CMP_CONSENT_PREFS_KEY, agreed ? 1 : 0);
+}
+
 void MediationAd::LoadContent(const engine::ContentFile& file) {
     MediationAdContent content = file.Read<MediationAdContent>();
     if (content.rewardedVideoIds.empty())
@@ -95,8 +104,9 @@ void MediationAd::Initialize(std::function<void(bool)> onInit) {
         if (MediationAd* ads = weak.Get()) ads->OnSkdInitialized();
     });
     Service().SetSdkKey(sdkKey);
-    // Only the player's own answer goes to the network: nobody has consented before being asked.
-    Service().SetHasUserConsent(IsCMPDone());
+    // Only the player's own answer goes to the network: nobody has consented before being asked,
+    // and a player who declined keeps that answer.
+    Service().SetHasUserConsent(IsCMPDone() && HasUserConsented());
     Service().InitializeSdk();
 }
 
@@ -120,8 +130,12 @@ void MediationAd::OnSkdInitialized() {
             engine::Log::Warning("ads: the consent flow failed (" + std::to_string(error->code) + " " +
                                  error->message + "); going on without consent");
         } else {
+            const bool agreed = Service().ConsentGiven();
+            engine::Log::Info(std::string("ads: the player ") + (agreed ? "agreed to" : "declined") +
+                              " personalised ads");
             SetIsCMPDone(true);
-            Service().SetHasUserConsent(true);
+            SetHasUserConsented(agreed);
+            Service().SetHasUserConsent(agreed);
         }
         ads->OnCMPDone();
     });

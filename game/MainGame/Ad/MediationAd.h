@@ -25,6 +25,7 @@ namespace game {
 class MediationAd final : public BaseAd {
 public:
     static constexpr const char* CMP_PREFS_KEY = "isCMPDone";
+    static constexpr const char* CMP_CONSENT_PREFS_KEY = "isCMPConsented";  // the answer, once asked
     static constexpr std::string_view kContentFile = "Ad/MediationAd.json";
     static constexpr double kFirstRetrySeconds = 1.0;  // after a load failure; doubles per failure
     static constexpr double kLastRetrySeconds = 64.0;
@@ -44,6 +45,9 @@ public:
     /// means not asked yet: a fresh install runs the flow once.
     static bool IsCMPDone();
     static void SetIsCMPDone(bool done);
+    /// The player's answer in the consent flow: agreed (also for saves from before it was kept).
+    static bool HasUserConsented();
+    static void SetHasUserConsented(bool agreed);
 
     /// Reads the unit lists; throws engine::ContentError naming the field.
     void LoadContent(const engine::ContentFile& file);

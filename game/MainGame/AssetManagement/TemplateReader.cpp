@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/rig/AttachmentRenderer.h"
 #include "engine/rig/SkeletonAnimation.h"
 #include "engine/rig/SkeletonData.h"
 #include "engine/world/SpriteRenderer.h"
@@ -82,9 +83,19 @@ TemplateReader::Apply ReadSkeleton(const ContentNode& component, TemplateReader&
     };
 }
 
+// A look of a boned figure: {"attachments": {"hair": "hair_long_red"}}.
+TemplateReader::Apply ReadAttachmentRenderer(const ContentNode& component, TemplateReader&) {
+    auto attachments = component.Get<std::map<std::string, std::string>>("attachments");
+    if (attachments.empty()) component.Field("attachments").Fail("names no slot");
+    return [=](engine::GameObject& object, TemplateBuild&) {
+        object.AddComponent<engine::AttachmentRenderer>().attachments = attachments;
+    };
+}
+
 struct BuiltInKinds {
     BuiltInKinds() {
         Kinds()["SpriteRenderer"] = ReadSpriteRenderer;
+        Kinds()["AttachmentRenderer"] = ReadAttachmentRenderer;
         Kinds()["SkeletonAnimation"] = ReadSkeleton;
     }
 };

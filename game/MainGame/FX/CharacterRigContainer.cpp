@@ -62,6 +62,8 @@ engine::Template CharacterRigContainer::FigureTemplate(const std::string& id,
                 rect.SetAnchorMax({1.0f, 1.0f});
                 rect.SetSizeDelta({0.0f, 0.0f});
                 engine::SkeletonGraphic& graphic = root.AddComponent<engine::SkeletonGraphic>();
+                // One figure serves many characters: each wears the skin named after it, where there is one.
+                if (skeleton->FindSkin(id) != nullptr) graphic.initialSkinName = id;
                 graphic.Initialize(skeleton);
                 CharacterRigAnimation& character = root.AddComponent<CharacterRigAnimation>();
                 character.characterName = id;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/MainGame/Handler/SpriteHandler.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ engine::Weak<T> Mirror(const engine::GameObject& originalRoot, engine::GameObjec
 }  // namespace
 
 void GiftboxReward::SetGiftReward(const RewardData& reward) {
-    if (engine::Image* image = rewardImage.Get()) image->SetSprite(engine::SpriteLibrary::Get(reward.Id()));
+    if (engine::Image* image = rewardImage.Get()) image->SetSprite(SpriteHandler::PictureOf(reward.Id()));
     if (engine::Text* count = rewardCount.Get()) count->SetText("x" + std::to_string(reward.quantity));
     SetActive(true);
 }

@@ -1,6 +1,10 @@
 #include "game/MainGame/FX/ToastMessageAnimation.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 
 namespace game {
 
@@ -26,9 +30,13 @@ void ToastMessageAnimation::PlayToastMessageAnimation(engine::Vector3 start, eng
             box->SetPivot({0.5f, 0.5f});
             box->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             box->SetAnchoredPosition({0.0f, 0.0f});
+            // Without an icon the whole toast is the text's: a long line needs the icon's room too.
+            if (engine::RectTransform* toast = ToastRect())
+                box->SetSizeDelta({toast->sizeDelta().x - 2.0f * kTextPadding, box->sizeDelta().y});
         }
     }
     if (engine::Text* label = message.Get()) label->SetText(text);
+    KeepInsideScreen();
     StartCoroutine(Animate());
 }
 
@@ -47,7 +55,52 @@ void ToastMessageAnimation::PlayToastMessageAnimation(engine::Vector3 start, eng
     }
     if (engine::Text* label = message.Get()) label->gameObject().SetActive(false);
     if (engine::Image* backing = panel_.Get()) backing->SetEnabled(false);
+    KeepInsideScreen();
     StartCoroutine(Animate());
+}
+
+engine::RectTransform* ToastMessageAnimation::ToastRect() const {
+    engine::GameObject* moving = objectToAnimate.Get();
+    return moving == nullptr ? nullptr : moving->GetComponent<engine::RectTransform>();
+}
+
+void ToastMessageAnimation::KeepInsideScreen() {
+    engine::GameObject* moving = objectToAnimate.Get();
+    engine::RectTransform* own = ToastRect();
+    if (moving == nullptr || own == nullptr) return;
+    engine::Transform* top = &moving->transform();
+    while (top->parent() != nullptr)
+        top = top->parent();
+    engine::RectTransform* screen = top->gameObject().GetComponent<engine::RectTransform>();
+    if (screen == nullptr || screen == own || top->gameObject().GetComponent<engine::Canvas>() == nullptr)
+        return;
+    // The toast's extent on screen: its panel, or a larger picture shown alone.
+    const float scale = moving->transform().lossyScale().x;
+    engine::Image* backing = panel_.Get();
+    const bool pictureOnly = backing == nullptr || !backing->enabled();
+    engine::Vector2 half = pictureOnly ? engine::Vector2{} : own->sizeDelta() * (0.5f * scale);
+    engine::Image* picture = rewardImage.Get();
+    if (picture != nullptr && picture->gameObject().activeSelf())
+        if (engine::RectTransform* rect = picture->rectTransform()) {
+            half.x = std::max(half.x, rect->sizeDelta().x * 0.5f * scale);
+            half.y = std::max(half.y, rect->sizeDelta().y * 0.5f * scale);
+        }
+    // Wherever it was asked to start (a cell near the edge, a point off the canvas), the whole way
+    // from start to end stays on screen.
+    const engine::Rect area = screen->ScreenRect();
+    if (area.width <= 0.0f || area.height <= 0.0f) return;  // no screen laid out yet
+    auto fit = [](float at, float low, float high) {
+        return low > high ? (low + high) * 0.5f : std::clamp(at, low, high);
+    };
+    const float lowX = area.xMin() + half.x + kScreenMargin - std::min(0.0f, _positionOffset.x);
+    const float highX = area.xMax() - half.x - kScreenMargin - std::max(0.0f, _positionOffset.x);
+    const float lowY = area.yMin() + half.y + kScreenMargin - std::min(0.0f, _positionOffset.y);
+    const float highY = area.yMax() - half.y - kScreenMargin - std::max(0.0f, _positionOffset.y);
+    const engine::Vector3 shift{fit(startPos.x, lowX, highX) - startPos.x,
+                                fit(startPos.y, lowY, highY) - startPos.y, 0.0f};
+    startPos = startPos + shift;
+    endPos = endPos + shift;
+    moving->transform().SetPosition(startPos);
 }
 
 engine::Routine ToastMessageAnimation::Animate() {

@@ -19,9 +19,13 @@ namespace game {
 /// One toast: rises from its start by an offset while its opacity follows a
 /// curve, then runs its end action (the handler's: destroy the toast). A text
 /// toast shows its message, with the icon on its left when it has one; a
-/// picture toast shows only the picture at the picture's own size.
+/// picture toast shows only the picture at the picture's own size. Wherever it
+/// is asked to start, it is moved so that it stays inside the screen.
 class ToastMessageAnimation final : public engine::Behaviour {
 public:
+    static constexpr float kScreenMargin = 8.0f;  // the least gap between a toast and the screen's edge
+    static constexpr float kTextPadding = 16.0f;  // on each side of a text toast's line without icon
+
     engine::Weak<engine::GameObject> objectToAnimate;
     engine::Weak<engine::Image> rewardImage;
     engine::Weak<engine::Text> message;
@@ -50,6 +54,9 @@ public:
 
 private:
     void SetPositions(engine::Vector3 start, std::function<void()> onEnd);
+    engine::RectTransform* ToastRect() const;
+    /// Moves the start and end so that the toast stays inside its canvas's screen all the way.
+    void KeepInsideScreen();
     engine::Routine Animate();
 };
 

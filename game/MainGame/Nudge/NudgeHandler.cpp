@@ -25,6 +25,7 @@
 #include "game/MainGame/UI/Gameplay/GameplayLayoutHandler.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
+#include "game/MainGame/UIManagement/QueueHandler.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
 
 namespace game {
@@ -36,6 +37,12 @@ bool TutorialHandShown() {
     TutorialElementHandler* stage = TutorialElementHandler::Instance();
     TutorialHandAnimation* hand = stage == nullptr ? nullptr : stage->tutorialHandAnimation.Get();
     return hand != nullptr && hand->gameObject().activeInHierarchy();
+}
+
+// A popup of the one-at-a-time queue (a level-up, a new feature) is open or waiting.
+bool PopupQueued() {
+    QueueHandler* queue = QueueHandler::Instance();
+    return queue != nullptr && queue->QueueCount() > 0;
 }
 
 int StackCount() {
@@ -153,6 +160,13 @@ void NudgeHandler::Update() {
     if (TutorialElementHandler* stage = TutorialElementHandler::Instance();
         stage != nullptr && stage->IsBackgroundShown() && HandShown())
         DeactivateNudge();
+    // A hand over a modal popup would point through it: the hint waits for the popup queue.
+    if (PopupQueued()) {
+        if (HandShown()) DeactivateNudge();
+    } else if (engine::GameObject* target = waitingTarget_.Get()) {
+        waitingTarget_.Reset();
+        ActivateNudge(*target, waitingDoubleTap_, waitingForced_);
+    }
     // The idle watch runs only while nothing touches the screen during board play.
     const bool touching = engine::Input::touchCount() > 0;
     const bool pressed = engine::Input::GetMouseButtonDown(0);
@@ -168,6 +182,12 @@ bool NudgeHandler::Touching() {
 void NudgeHandler::ActivateNudge(engine::GameObject& target, bool doubleTapEnable, bool isForced) {
     NudgeHand* hand = nudgeHand.Get();
     if (hand == nullptr || TutorialHandShown() || hand->IsActive()) return;
+    if (PopupQueued()) {
+        waitingTarget_ = &target;
+        waitingDoubleTap_ = doubleTapEnable;
+        waitingForced_ = isForced;
+        return;
+    }
     hand->startPosition = &target;
     hand->ActivateHand();
     hand->OnTapAnimation(doubleTapEnable);

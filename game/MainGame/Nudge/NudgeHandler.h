@@ -56,6 +56,11 @@ private:
     engine::Routine TouchDetection();
     void StopWatches();
     static bool Touching();
+
+    // A one-off hint asked for under a popup, given once the popup queue has emptied.
+    engine::Weak<engine::GameObject> waitingTarget_;
+    bool waitingDoubleTap_ = false;
+    bool waitingForced_ = false;
 };
 
 }  // namespace game

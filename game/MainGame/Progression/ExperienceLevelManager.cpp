@@ -57,12 +57,13 @@ void ExperienceLevelManager::OnLevelUpAvailable(std::function<void()> onComplete
     if (wallet == nullptr) return;
     int completed = DataManager::ExperienceLevel();
     std::vector<RewardData> rewards = GetRewards(completed);
-    // Paid before the popup shows: its flights are only a picture of this.
-    wallet->AddRewardValue(rewards, true);
-
     // The popup opens only through the queue; without one nothing would ever hide it.
     XpLevelCompleteView* popup = GameplayUIManager::GetView<XpLevelCompleteView>();
-    if (popup != nullptr && QueueHandler::Instance() != nullptr) {
+    const bool flown = popup != nullptr && QueueHandler::Instance() != nullptr;
+    // Paid before the popup shows. Its flights raise each counter as their icons land, so the
+    // counters are left alone now: raised here too, the player would see the rewards twice.
+    wallet->AddRewardValue(rewards, !flown);
+    if (flown) {
         popup->SetView(rewards, std::move(onComplete));
         OnLevelUp();
         return;

@@ -1,6 +1,7 @@
 #include "game/MainGame/ScriptableObjects/ContentCheck.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -28,6 +29,7 @@ constexpr const char* kTemplateAsset = "Board/BoardTemplate";
 constexpr const char* kAreasAsset = "Board/BoardAreaSO";
 constexpr const char* kLevelsAsset = "Orders/AllLevelDataSO";
 constexpr const char* kProgressAsset = "Orders/ProgressController";
+constexpr const char* kExperienceAsset = "Progression/ExperienceLevels";
 
 std::string At(const std::string& list, std::size_t index) {
     return list + "[" + std::to_string(index) + "]";
@@ -161,6 +163,7 @@ void ContentCheck::Check(const engine::ContentFolder& folder, const BoardContent
     CheckBoard(board);
     CheckOrders(board, orders);
     CheckProgress(orders, experience);
+    CheckRewardPictures(folder, orders, experience);
     CheckBubblePrices(folder, board);
     CheckPackages(board);
     CheckItemInfo(folder, board);
@@ -304,6 +307,32 @@ void ContentCheck::CheckOrders(const BoardContent& board, const OrdersContent& o
                                        "needs an id and a quantity of 1 or more");
             }
         }
+    }
+}
+
+void ContentCheck::CheckRewardPictures(const engine::ContentFolder& folder, const OrdersContent& orders,
+                                       const std::vector<ExperienceLevelData>& experience) {
+    // The popups show each reward by its picture: an item's under Sprites/Items, a currency's beside them.
+    auto check = [&folder](const std::vector<RewardData>& rewards, const char* asset,
+                           const std::string& where) {
+        for (std::size_t k = 0; k < rewards.size(); ++k) {
+            const std::string& id = rewards[k].Id();
+            const std::filesystem::path sprites = folder.Root() / "Sprites";
+            if (std::filesystem::exists(sprites / "Items" / (id + ".png")) ||
+                std::filesystem::exists(sprites / (id + ".png")))
+                continue;
+            throw ContentError(asset, At(where, k) + ".rewardId", "'" + id + "' has no picture");
+        }
+    };
+    for (std::size_t e = 0; e < experience.size(); ++e)
+        check(experience[e].rewards, kExperienceAsset, At("experienceLevels", e) + ".rewards");
+    if (orders.levels == nullptr) return;
+    for (std::size_t l = 0; l < orders.levels->levels.size(); ++l) {
+        const LevelDataSO& level = orders.levels->levels[l];
+        check(level.levelRewards, kLevelsAsset, At("levels", l) + ".levelRewards");
+        for (std::size_t o = 0; o < level.orders.size(); ++o)
+            check(level.orders[o].orderRewards, kLevelsAsset,
+                  At(At("levels", l) + ".orders", o) + ".orderRewards");
     }
 }
 

@@ -37,6 +37,10 @@ public:
     /// orders before a gated level pay reaches the experience level it asks for.
     static void CheckProgress(const OrdersContent& orders,
                               const std::vector<ExperienceLevelData>& experience);
+    /// Every reward of the experience levels, the order levels and the orders has a picture
+    /// (Sprites/Items/<id>.png, or Sprites/<id>.png for a currency).
+    static void CheckRewardPictures(const engine::ContentFolder& folder, const OrdersContent& orders,
+                                    const std::vector<ExperienceLevelData>& experience);
     /// The bubbles' own table and every default remote one have a price for
     /// each item level.
     static void CheckBubblePrices(const engine::ContentFolder& folder, const BoardContent& board);

@@ -12,9 +12,10 @@
 namespace game {
 
 int FeaturedCurrencyPurchaseButton::StrikeOutPrice(int cost, int discountPercent) {
-    // A card authored without a discount shows its own price rather than dividing by zero.
-    if (discountPercent <= 0) return cost;
-    return cost * 100 / discountPercent;
+    // The price before the card's "n% Sale": the cost is what is left after n % off. A card authored
+    // without a discount, or with all of it off, shows its own price rather than dividing by zero.
+    if (discountPercent <= 0 || discountPercent >= 100) return cost;
+    return cost * 100 / (100 - discountPercent);
 }
 
 void FeaturedCurrencyPurchaseButton::ShowButton(std::function<void()> successAction) {

@@ -1,5 +1,6 @@
 #include "game/MainGame/Shop/FeaturedIAPPurchaseButton.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -10,8 +11,9 @@ namespace game {
 
 std::string FeaturedIAPPurchaseButton::StrikeOutText(const std::string& priceLabel, double price,
                                                      int discountPercent) {
-    const int whole =
-        discountPercent > 0 ? static_cast<int>(price * 100 / discountPercent) : static_cast<int>(price);
+    // As the currency card: the price before n % off, to the nearest whole unit.
+    const bool off = discountPercent > 0 && discountPercent < 100;
+    const int whole = static_cast<int>(std::lround(off ? price * 100.0 / (100 - discountPercent) : price));
     const std::string sign = priceLabel.empty() ? "" : priceLabel.substr(0, 1);
     return sign + " " + std::to_string(whole);
 }

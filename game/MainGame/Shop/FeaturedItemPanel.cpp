@@ -24,6 +24,8 @@ void FeaturedItemPanel::SetView(const DealInfo& deal, const LocalDealPlayerData&
     if (engine::Text* sale = _saleText.Get()) sale->SetText(std::to_string(set.discountPercent) + "% Sale");
     if (engine::Image* image = _rewardImage.Get())
         image->SetSprite(ShopView::ItemSprite(deal.rewardData.Id()));
+    if (engine::Text* amount = rewardAmountText_.Get())
+        amount->SetText("x" + std::to_string(deal.rewardData.quantity));
     const PurchaseType kind =
         deal.purchaseDataSO != nullptr ? deal.purchaseDataSO->PurchaseType() : PurchaseType::None;
     for (const engine::Weak<BasePurchaseButton>& weak : purchaseButtons) {

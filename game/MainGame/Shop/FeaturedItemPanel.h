@@ -23,6 +23,7 @@ namespace game {
 class FeaturedItemPanel final : public engine::Behaviour {
 public:
     engine::Weak<engine::Image> _rewardImage;
+    engine::Weak<engine::Text> rewardAmountText_;  // "x" + what one purchase gives, over the picture
     engine::Weak<engine::Text> _infoText;
     engine::Weak<engine::Text> _saleText;
     engine::Weak<RemainingTimerClock> remainingTimer;

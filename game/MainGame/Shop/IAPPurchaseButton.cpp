@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Shop/IAPPurchaseDataSO.h"
 
 namespace game {
@@ -17,8 +18,9 @@ void IAPPurchaseButton::BindItem(const std::string& itemName) {
 
 void IAPPurchaseButton::BindFromOwnData() {
     BindItem(RequireData<IAPPurchaseDataSO>("a store item").itemName);
-    order.rewards.clear();
-    if (dealInfo) order.rewards.push_back(dealInfo->rewardData);
+    // Saved with the intent before the store is asked: what the card shows is what is credited.
+    order.rewards = cardRewards;
+    if (order.rewards.empty() && dealInfo) order.rewards.push_back(dealInfo->rewardData);
 }
 
 void IAPPurchaseButton::ShowButton(std::function<void()> successAction) {
@@ -31,11 +33,20 @@ void IAPPurchaseButton::OnButtonClick() {
     Buy({});
 }
 
+void IAPPurchaseButton::TellNotBought(const std::string& text) const {
+    ToastMessageHandler* toasts = ToastMessageHandler::Instance();
+    if (toasts == nullptr || text.empty()) return;
+    toasts->PlayImageToastMessageAnimation(transform().position(), nullptr, text);
+}
+
 void IAPPurchaseButton::Buy(std::function<void(const std::string&)> onFailed) {
     PurchaseFlow* flow = PurchaseFlow::Instance();
     if (flow == nullptr) {
         engine::Log::Warning("purchase: no purchase flow for \"" + order.itemName + "\"");
-        if (onFailed) onFailed(PurchaseFlow::kUnknownItemText);
+        if (onFailed)
+            onFailed(PurchaseFlow::kUnknownItemText);
+        else
+            TellNotBought(PurchaseFlow::kUnknownItemText);
         return;
     }
     // One purchase at a time per button: a second press while the store answers buys nothing twice.
@@ -51,8 +62,13 @@ void IAPPurchaseButton::Buy(std::function<void(const std::string&)> onFailed) {
             }
         },
         [weak, onFailed = std::move(onFailed)](const std::string& text) {
-            if (IAPPurchaseButton* self = weak.Get()) self->buying_ = false;
-            if (onFailed) onFailed(text);
+            IAPPurchaseButton* self = weak.Get();
+            if (self != nullptr) self->buying_ = false;
+            // A declined or cancelled payment is said where the player pressed, unless the caller says it.
+            if (onFailed)
+                onFailed(text);
+            else if (self != nullptr)
+                self->TellNotBought(text);
         });
 }
 

@@ -43,21 +43,23 @@ void PurchaseAdFlow::Run(engine::Behaviour& source, RewardAdPlaceType place, std
         if (onFailed) onFailed();
     };
     data.adClosedAction = data.adFailedAction;
-    auto self = std::make_shared<std::weak_ptr<InternetCheckHandle>>();
-    auto answer = [data, onAttempt = std::move(onAttempt), self](InternetCheckHandle& handle) {
+    auto answer = [data, onAttempt = std::move(onAttempt),
+                   source = engine::Weak<engine::Object>(&source)](InternetCheckHandle& handle) {
         if (onAttempt) onAttempt();
         if (handle.IsConnectionAvailable) {
             AdManager::ShowRewardedAd(data, kAdName);
             return;
         }
         ShowBuffering(false);
-        std::shared_ptr<InternetCheckHandle> query = self->lock();
+        // The popup's Retry asks again with a query of its own; once online it starts the ad asked for.
         NetworkErrorView* popup = GlobalUIManager::GetView<NetworkErrorView>();
-        if (query && popup != nullptr) popup->SetPopup(query, {});
+        if (popup == nullptr) return;
+        popup->SetPopup(InternetCheckHandle::Make(source, {}), [data, source] {
+            if (source.Get() != nullptr) AdManager::ShowRewardedAd(data, kAdName);
+        });
     };
     std::shared_ptr<InternetCheckHandle> handle =
         InternetCheckHandle::Make(engine::Weak<engine::Object>(&source), std::move(answer));
-    *self = handle;
     InternetChecker* checker = InternetChecker::Instance();
     if (checker == nullptr) {
         // No checker (a bare test scene): answered as online.

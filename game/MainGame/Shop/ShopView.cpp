@@ -125,10 +125,7 @@ void ShopView::SetCloseButton(bool flag) {
 }
 
 engine::SpritePtr ShopView::ItemSprite(const std::string& id) {
-    if (SpriteHandler* sprites = SpriteHandler::Instance())
-        return engine::SpriteLibrary::Get(sprites->GetItemSprite(id));
-    if (engine::SpriteLibrary::HasArtwork(id)) return engine::SpriteLibrary::Get(id);
-    return engine::SpriteLibrary::Get("Items/" + id);
+    return SpriteHandler::PictureOf(id);
 }
 
 std::string ShopView::InlineSprite(const std::string& id) {

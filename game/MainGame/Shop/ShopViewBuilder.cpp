@@ -34,7 +34,8 @@ namespace {
 
 constexpr float kListWidth = 480.0f;
 constexpr float kListHeight = 640.0f;
-constexpr float kContentHeight = 2340.0f;  // room below the notes to bring the gems up
+constexpr float kContentHeight = 2140.0f;  // down to the notes' section, which ends the list
+constexpr float kWheelStep = 80.0f;        // the list's move for one notch of a mouse wheel
 constexpr engine::Vector2 kCardSize{146.0f, 210.0f};
 constexpr engine::Vector2 kButtonSize{128.0f, 48.0f};
 constexpr engine::Vector2 kButtonPosition{0.0f, -70.0f};
@@ -52,6 +53,14 @@ engine::Image& Icon(engine::GameObject& parent, const std::string& name, engine:
         PopupBuilder::Area(parent, name, position, {size, size}).gameObject().AddComponent<engine::Image>();
     image.raycastTarget = false;
     return image;
+}
+
+/// What one purchase of a card gives, in the lower right corner of its picture.
+engine::Text& RewardAmount(engine::GameObject& card) {
+    engine::Text& amount = PopupBuilder::Label(card, "Amount", "", {28.0f, 0.0f}, {80.0f, 28.0f}, 22.0f);
+    amount.bold = true;
+    amount.alignment = engine::TextAnchor::MiddleRight;
+    return amount;
 }
 
 /// A purchase button of kind T on a labelled button; its click pays through it.
@@ -111,6 +120,7 @@ StackShopItem& ShopViewBuilder::StockCard(engine::GameObject& parent, const std:
     engine::GameObject& card = Card(parent, name, position);
     StackShopItem& item = card.AddComponent<StackShopItem>();
     item._rewardImage = &Icon(card, "Reward", {0.0f, 30.0f}, 84.0f);
+    item.rewardAmountText_ = &RewardAmount(card);
     item._stockText = &PopupBuilder::Label(card, "Stock", "", {0.0f, -28.0f}, {140.0f, 28.0f}, 20.0f);
     item.purchaseButtons = {
         &PayButton<StackFreePurchaseButton>(card, "FreeButton", "Free", kFreeColour),
@@ -180,6 +190,9 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
     contentRect.SetSizeDelta({0.0f, kContentHeight});
     engine::ScrollRect& scroll = list.AddComponent<engine::ScrollRect>();
     scroll.horizontal = false;
+    // The list stops at its ends, under a finger and a wheel alike.
+    scroll.movementType = engine::ScrollRect::MovementType::Clamped;
+    scroll.scrollSensitivity = kWheelStep;
     scroll.viewport = list.GetComponent<engine::RectTransform>();
     scroll.content = &contentRect;
     view.scrollRect = &scroll;
@@ -258,6 +271,7 @@ ShopView& ShopViewBuilder::Make(engine::GameObject& canvas) {
     FeaturedItemPanel& featuredPanel = featured.AddComponent<FeaturedItemPanel>();
     engine::GameObject& card = Card(featured, "Card", {-80.0f, -25.0f});
     featuredPanel._rewardImage = &Icon(card, "Reward", {0.0f, 30.0f}, 84.0f);
+    featuredPanel.rewardAmountText_ = &RewardAmount(card);
     featuredPanel._saleText = &PopupBuilder::Label(card, "Sale", "", {0.0f, -28.0f}, {140.0f, 28.0f}, 22.0f);
     featuredPanel._infoText =
         &PopupBuilder::Label(featured, "Info", "", {110.0f, 20.0f}, {200.0f, 60.0f}, 22.0f);

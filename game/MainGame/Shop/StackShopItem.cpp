@@ -14,6 +14,8 @@ void StackShopItem::SetView(const DealInfo& deal, const LocalDealPlayerData& rec
     dealPlayerData = record;
     if (engine::Image* image = _rewardImage.Get())
         image->SetSprite(ShopView::ItemSprite(deal.rewardData.Id()));
+    if (engine::Text* amount = rewardAmountText_.Get())
+        amount->SetText("x" + std::to_string(deal.rewardData.quantity));
     if (engine::Text* text = _stockText.Get())
         text->SetText("Left : " + std::to_string(record.availableStock));
     _currentPurchaseButton = nullptr;

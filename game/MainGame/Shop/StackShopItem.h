@@ -24,6 +24,7 @@ public:
 
     engine::Weak<engine::Text> _stockText;
     engine::Weak<engine::Image> _rewardImage;
+    engine::Weak<engine::Text> rewardAmountText_;  // "x" + what one purchase gives, over the picture
     engine::Weak<engine::GameObject> _outOfStock;
     std::vector<engine::Weak<BasePurchaseButton>> purchaseButtons;
     DealInfo dealInfo;

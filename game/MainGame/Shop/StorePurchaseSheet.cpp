@@ -1,14 +1,33 @@
 #include "game/MainGame/Shop/StorePurchaseSheet.h"
 
 #include <optional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/services/StoreService.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/MainGame/Reward/CurrencyConstants.h"
+#include "game/MainGame/Shop/PurchaseFlow.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 
 namespace game {
+
+std::string StorePurchaseSheet::Describe(std::string_view itemName) {
+    PurchaseFlow* flow = PurchaseFlow::Instance();
+    const StoreProductData* product = flow == nullptr ? nullptr : flow->productsDataSO.Find(itemName);
+    if (product == nullptr || product->rewards.empty()) return std::string(itemName);
+    // What the purchase gives, as the shop's cards show it: "10 Notes", "100 Gems + 1000 Coins".
+    std::string text;
+    for (const RewardData& reward : product->rewards) {
+        std::string name = reward.Id();
+        if (reward.quantity != 1 && (name == CurrencyConstants::COIN || name == CurrencyConstants::GEM ||
+                                     name == CurrencyConstants::NOTE))
+            name += "s";
+        text += (text.empty() ? "" : " + ") + std::to_string(reward.quantity) + " " + name;
+    }
+    return text;
+}
 
 void StorePurchaseSheet::Update() {
     engine::GameObject* panel = sheet.Get();
@@ -18,7 +37,7 @@ void StorePurchaseSheet::Update() {
         if (panel->activeSelf()) panel->SetActive(false);
         return;
     }
-    if (engine::Text* item = itemText.Get()) item->SetText(showing->itemName);
+    if (engine::Text* item = itemText.Get()) item->SetText(Describe(showing->itemName));
     if (engine::Text* price = priceText.Get()) price->SetText(showing->priceLabel);
     if (!panel->activeSelf()) panel->SetActive(true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Weak.h"
@@ -24,6 +26,9 @@ public:
 
     void OnBuyClick();
     void OnCancelClick();
+
+    /// What the item gives, from the product table ("10 Notes"); the item's name when it is not listed.
+    static std::string Describe(std::string_view itemName);
 
     /// Builds the sheet, hidden, under the canvas object.
     static StorePurchaseSheet& Template(engine::GameObject& canvas);

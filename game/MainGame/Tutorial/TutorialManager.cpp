@@ -1,12 +1,15 @@
 #include "game/MainGame/Tutorial/TutorialManager.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/Tutorial/Tutorial.h"
 #include "game/MainGame/Tutorial/TutorialElementHandler.h"
+#include "game/MainGame/UIManagement/QueueHandler.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
 
 namespace game {
@@ -47,6 +50,12 @@ void TutorialManager::ActivateTutorial(TutorialType type) {
     if (!isTutorialActive || IsAnyTutorialActive()) return;  // dropped, not queued
     Tutorial* tutorial = FirstRegistered(type);
     if (tutorial == nullptr) return;
+    // A lesson started under an open popup would light a hole into it and let its taps through
+    // to the board below: it waits until the popup queue has emptied.
+    if (PopupOpen() && !tutorial->endAction) {
+        WaitForPopups(type);
+        return;
+    }
     // A run already under way (waiting in a step without the dim) keeps the one back-key lock it
     // holds: replacing its release would leave that lock held for good.
     if (!tutorial->endAction) {
@@ -57,6 +66,29 @@ void TutorialManager::ActivateTutorial(TutorialType type) {
         };
     }
     tutorial->StartTutorial();
+}
+
+bool TutorialManager::PopupOpen() {
+    QueueHandler* queue = QueueHandler::Instance();
+    return queue != nullptr && queue->QueueCount() > 0;
+}
+
+void TutorialManager::WaitForPopups(TutorialType type) {
+    if (std::find(waitingForPopups_.begin(), waitingForPopups_.end(), type) == waitingForPopups_.end())
+        waitingForPopups_.push_back(type);
+    if (!popupWait_.Running()) popupWait_ = StartCoroutine(StartAfterPopups());
+}
+
+engine::Routine TutorialManager::StartAfterPopups() {
+    // One quiet frame: a popup that closes may queue the next one as it goes.
+    do {
+        co_await engine::WaitWhile([] { return PopupOpen(); });
+        co_await engine::NextFrame();
+    } while (PopupOpen());
+    popupWait_ = {};
+    // The first that starts dims the screen; the others are dropped as any request during a run is.
+    for (TutorialType type : std::exchange(waitingForPopups_, {}))
+        ActivateTutorial(type);
 }
 
 void TutorialManager::WaitAndActiveTutorial(TutorialType type, float seconds) {
@@ -116,6 +148,11 @@ TutorialState TutorialManager::GetTutorialState(TutorialType type) const {
 
 bool TutorialManager::IsTutorialRunning(TutorialType type) const {
     return GetTutorialState(type) == TutorialState::Running;
+}
+
+bool TutorialManager::IsTutorialUnderWay(TutorialType type) const {
+    Tutorial* tutorial = FirstRegistered(type);
+    return tutorial != nullptr && tutorial->endAction && IsTutorialRunning(type);
 }
 
 bool TutorialManager::IsTutorialCompleted(TutorialType type) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "game/MainGame/DataManagement/Records/TutorialPlayerData.h"
 #include "game/MainGame/Managers/Manager.h"
@@ -16,7 +17,8 @@ class Tutorial;
 /// tutorial registers itself here once its object is active; the records
 /// are one list saved under "TUTORIAL_DATA_KEY". One activation at a time:
 /// while the tutorial stage's dim background shows, further requests are
-/// dropped. Switched off (isTutorialActive false), nothing starts and every
+/// dropped; one asked for while a queued popup is open waits for the queue
+/// to empty. Switched off (isTutorialActive false), nothing starts and every
 /// tutorial reads completed. One manager in the start-up scene for the run.
 class TutorialManager final : public Manager<TutorialManager> {
 public:
@@ -37,6 +39,8 @@ public:
     bool IsAnyTutorialActive() const;  // the dim background shows
     TutorialState GetTutorialState(TutorialType type) const;
     bool IsTutorialRunning(TutorialType type) const;
+    /// Started in this run and not yet ended (a saved Running state alone is not enough).
+    bool IsTutorialUnderWay(TutorialType type) const;
     /// True when completed, and always while the master switch is off.
     bool IsTutorialCompleted(TutorialType type) const;
     /// Switched on, registered or saved, and not completed: a starter that
@@ -63,6 +67,12 @@ private:
     bool AnyActivationHeld() const;  // a started run still holds its back-key lock
     void LoadData();
     engine::Routine WaitAndActivate(TutorialType type, float seconds, bool ownsBlocker);
+    static bool PopupOpen();  // a popup of the one-at-a-time queue is open or waiting
+    void WaitForPopups(TutorialType type);
+    engine::Routine StartAfterPopups();
+
+    std::vector<TutorialType> waitingForPopups_;  // asked for under a popup, in order
+    engine::RoutineHandle popupWait_;
 };
 
 }  // namespace game

@@ -136,6 +136,27 @@ TEST_F(SimulatedAdNetworkTest, InitialisationAndTheConsentFlowAnswerOnALaterFram
     EXPECT_EQ(net.SdkKey(), "key");
 }
 
+TEST_F(SimulatedAdNetworkTest, TheConsentScreenWaitsForThePlayersAnswerAndKeepsIt) {
+    SimulatedAdNetworkSettings settings;
+    settings.consentScreen = true;
+    SimulatedAdNetwork net(settings);
+    int answers = 0;
+    net.ShowConsentFlow([&](std::optional<AdErrorInfo> e) {
+        ++answers;
+        EXPECT_FALSE(e.has_value());
+    });
+    RunFrames(5);
+    EXPECT_TRUE(net.ConsentScreenShowing());
+    EXPECT_EQ(answers, 0);
+    net.AnswerConsent(false);
+    net.AnswerConsent(true);  // the screen is gone: a second answer changes nothing
+    RunFrames(2);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(net.ConsentScreenShowing());
+    EXPECT_FALSE(net.ConsentGiven());
+    EXPECT_FALSE(net.HasUserConsent());
+}
+
 TEST_F(SimulatedAdNetworkTest, SettingsReadFromTheSettingsSectionKeepTheirDefaults) {
     SimulatedAdNetworkSettings settings =
         json::Parse(R"({"watchSeconds": 2, "units": {"r1": {"revenue": 0.03}}})")

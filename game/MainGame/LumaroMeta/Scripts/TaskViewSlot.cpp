@@ -5,6 +5,7 @@
 
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
+#include "game/MainGame/Handler/SpriteHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskDataSO.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskExecutor.h"
 #include "game/MainGame/Managers/GameManager.h"
@@ -51,7 +52,7 @@ void TaskViewSlot::InitializeSlot(std::shared_ptr<TaskDataSO> task) {
         if (!shown) continue;
         const RewardData& reward = taskData->rewards[i];
         if (engine::Image* image = cell.rewardImage.Get())
-            image->SetSprite(engine::SpriteLibrary::Get(reward.Id()));
+            image->SetSprite(SpriteHandler::PictureOf(reward.Id()));
         if (engine::Text* text = cell.rewardText.Get()) text->SetText("x" + std::to_string(reward.quantity));
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainGame/Handler/BoardItemDataHandler.h"
+#include "game/MainGame/Handler/SpriteHandler.h"
 #include "game/MainGame/ScriptableObjects/Items/BaseItemDataSO.h"
 #include "game/MainGame/ScriptableObjects/Items/CategoryDataSO.h"
 #include "game/MainGame/Systems/Discovery/IDiscoverableSource.h"
@@ -35,14 +36,14 @@ void SourceDiscoveryView::SetView(const IDiscoverableSource& source, std::functi
     if (onHide) RegisterOnHideComplete(std::move(onHide));
     const BaseItemDataSO& definition = source.Definition();
     if (engine::Image* image = _discoveredSourceImage.Get())
-        image->SetSprite(engine::SpriteLibrary::Get(definition.ItemId()));
+        image->SetSprite(SpriteHandler::PictureOf(definition.ItemId()));
     if (engine::Text* name = _discoveredSourceNameText.Get()) name->SetText(definition.itemName);
     std::vector<Slot> slots = SlotsFor(source);
     for (size_t i = 0; i < _discoveredSpawnItems.size(); ++i) {
         DiscoveredSpawnItem* item = _discoveredSpawnItems[i].Get();
         if (item == nullptr) continue;
         if (i < slots.size())
-            item->SetItem(engine::SpriteLibrary::Get(slots[i].itemId), slots[i].isNew);
+            item->SetItem(SpriteHandler::PictureOf(slots[i].itemId), slots[i].isNew);
         else
             item->ResetItem();
     }

@@ -1,5 +1,7 @@
 #include "game/MainGame/Systems/Energy/EnergyPurchaseView.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/MainGame/Ad/AdController.h"
 #include "game/MainGame/Ad/AdManager.h"
 #include "game/MainGame/Analytics/CurrencyAnalyticsHandler.h"
 #include "game/MainGame/Analytics/EnergySystemAnalyticsHandler.h"
@@ -19,6 +22,7 @@
 #include "game/MainGame/Systems/Energy/GameEnergyHandler.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
 #include "game/MainGame/TimerUtility/TimeHandler.h"
+#include "game/MainGame/Tutorial/TutorialManager.h"
 #include "game/MainGame/UI/AdButton.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UI/TopBar/TopBar.h"
@@ -60,13 +64,19 @@ void EnergyPurchaseView::ShowView() {
         energy->CheckForResetGemCost();
     }
     BaseView::ShowView();
+    // Opened by the failed payment while the free-energy lesson starts: its gift owns the button already.
+    if (TutorialManager* tutorials = TutorialManager::Instance();
+        tutorials != nullptr && tutorials->IsTutorialUnderWay(TutorialType::FreeEnergy))
+        tutorialFree_ = true;
     OnShowPopupChangeValue();
+    if (tutorialFree_) ShowTutorialFreeLabel();
     if (CanStartResetTimer() && !resetTimer_.Running()) resetTimer_ = StartCoroutine(ResetTimer());
     RaiseEnergyBar(true);
     if (AdButton* button = _adButton.Get()) button->CheckForShowButton();
 }
 
 void EnergyPurchaseView::HideView(std::function<void()> onHidden) {
+    SetTutorialFreeOffer(false);
     PlayClick();
     RaiseEnergyBar(false);
     StopCoroutine(resetTimer_);
@@ -90,20 +100,43 @@ void EnergyPurchaseView::UpdateEnergyValues() {
 }
 
 void EnergyPurchaseView::SetAdButton() {
-    if (AdButton* button = _adButton.Get()) button->SetInteractable(CanWatchAd());
+    if (AdButton* button = _adButton.Get()) button->SetInteractable(tutorialFree_ || CanWatchAd());
 }
 
 void EnergyPurchaseView::UpdateAdWatchedText() {
+    SetText(_adWatchedText, "Remaining Ads: " + std::to_string(std::max(RemainingAds(), 0)));
+}
+
+int EnergyPurchaseView::RemainingAds() const {
+    AdController* caps = AdController::Instance();
+    if (caps != nullptr && caps->IsActive) return caps->GetRemainingAdCount(AdLocation::EnergyPopup);
     GameEnergyHandler* energy = GameEnergyHandler::Instance();
     int watched = energy == nullptr ? 0 : energy->AdWatchedCount();
-    int left = static_cast<int>(energyDataSO.adsEnergyDatas.size()) - watched;
-    SetText(_adWatchedText, "Remaining Ads: " + std::to_string(left));
+    return static_cast<int>(energyDataSO.adsEnergyDatas.size()) - watched;
 }
 
 bool EnergyPurchaseView::CanWatchAd() const {
-    GameEnergyHandler* energy = GameEnergyHandler::Instance();
-    int watched = energy == nullptr ? 0 : energy->AdWatchedCount();
-    return static_cast<int>(energyDataSO.adsEnergyDatas.size()) - watched > 0;
+    AdController* caps = AdController::Instance();
+    if (caps != nullptr && caps->IsActive) return caps->IsAdAvailable(AdLocation::EnergyPopup);
+    return RemainingAds() > 0;
+}
+
+void EnergyPurchaseView::SetTutorialFreeOffer(bool on) {
+    if (tutorialFree_ == on) return;
+    tutorialFree_ = on;
+    ShowTutorialFreeLabel();
+    SetAdButton();
+}
+
+void EnergyPurchaseView::ShowTutorialFreeLabel() {
+    AdButton* button = _adButton.Get();
+    engine::Text* label =
+        button == nullptr ? nullptr : button->gameObject().GetComponentInChildren<engine::Text>(true);
+    if (label != nullptr) label->SetText(tutorialFree_ ? kTutorialFreeLabel : kWatchAdLabel);
+    if (tutorialFree_)
+        SetText(_energyByAdsText, "x" + std::to_string(kTutorialFreeEnergy));
+    else
+        UpdateEnergyValues();
 }
 
 bool EnergyPurchaseView::CanStartResetTimer() {
@@ -115,6 +148,11 @@ int EnergyPurchaseView::CurrentCoreGameLevel() const {
 }
 
 void EnergyPurchaseView::OnAdClicked() {
+    // The lesson's gift owns the button from the moment the lesson hands it over.
+    if (tutorialFree_) {
+        OnTutorialFreeButtonClick();
+        return;
+    }
     if (!CanWatchAd()) return;
     engine::Weak<EnergyPurchaseView> weak(this);
     RewardAdData request;
@@ -146,6 +184,7 @@ void EnergyPurchaseView::OnAdCompleted() {
     GrantEnergy(amount, PositionOf(_gemsButtonText.Get()));
     energy->SetAdWatchedCount(energy->AdWatchedCount() + 1);
     HideView();
+    if (AdController* caps = AdController::Instance()) caps->OnAdWatched(AdLocation::EnergyPopup);
     SetAdButton();
     UpdateAdWatchedText();
 }
@@ -240,10 +279,11 @@ EnergyPurchaseView& EnergyPurchaseView::Template(engine::GameObject& canvas) {
     if (engine::Text* price = view._gemsButtonText.Get())
         price->spriteSet = engine::SpriteLibrary::GetSet(SpriteConstants::kCurrencySet);
     engine::GameObject& adCard = offer("AdOffer", 105.0f, view._energyByAdsText);
-    engine::Button& watch = PopupBuilder::LabelledButton(
-        adCard, "AdButton", "Watch ad", {0.0f, -70.0f}, {160.0f, 64.0f}, PopupBuilder::kButtonColour, [weak] {
-            if (EnergyPurchaseView* target = weak.Get()) target->OnAdClicked();
-        });
+    engine::Button& watch =
+        PopupBuilder::LabelledButton(adCard, "AdButton", kWatchAdLabel, {0.0f, -70.0f}, {160.0f, 64.0f},
+                                     PopupBuilder::kButtonColour, [weak] {
+                                         if (EnergyPurchaseView* target = weak.Get()) target->OnAdClicked();
+                                     });
     AdButton& adButton = watch.gameObject().AddComponent<AdButton>();
     adButton._adButton = &watch;
     adButton._rewardAdPlaceType = RewardAdPlaceType::OUT_OF_ENERGY;

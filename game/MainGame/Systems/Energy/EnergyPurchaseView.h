@@ -26,6 +26,8 @@ class EnergyPurchaseView final : public BaseView, public IStackElement {
 public:
     static constexpr const char* kAdLocation = "EnergyPurchase";  // analytics location and ad name
     static constexpr int kTutorialFreeEnergy = 100;               // the free-energy tutorial's grant
+    static constexpr const char* kWatchAdLabel = "Watch ad";
+    static constexpr const char* kTutorialFreeLabel = "Free";
 
     engine::Weak<engine::Text> _gemsButtonText;   // the gem price; set by the scene builder
     engine::Weak<engine::Text> _adWatchedText;    // "Remaining Ads: n"
@@ -46,8 +48,12 @@ public:
     void OnTutorialFreeButtonClick();
     void OnCloseClick() { HideView(); }
 
-    /// While the day has ads left.
+    /// While the day has ads left: the ad caps' count for the popup when they apply.
     bool CanWatchAd() const;
+    int RemainingAds() const;
+    /// The lesson's free gift takes the ad button ("Free") until the popup closes.
+    void SetTutorialFreeOffer(bool on);
+    bool HasTutorialFreeOffer() const { return tutorialFree_; }
     /// Fewer than 60 seconds to the next local midnight.
     static bool CanStartResetTimer();
     int CurrentCoreGameLevel() const;
@@ -69,9 +75,11 @@ private:
     /// Credits the energy, then flies it from a screen point to the energy counter.
     static void GrantEnergy(int amount, engine::Vector3 from);
     static void PlayClick();
+    void ShowTutorialFreeLabel();
     engine::Routine ResetTimer();
 
     engine::RoutineHandle resetTimer_;
+    bool tutorialFree_ = false;
 };
 
 }  // namespace game

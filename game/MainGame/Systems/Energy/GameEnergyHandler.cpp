@@ -140,6 +140,11 @@ void GameEnergyHandler::OnEnoughEnergyNotAvailable() {
     TutorialManager* tutorials = TutorialManager::Instance();
     if (tutorials != nullptr && !tutorials->IsTutorialCompleted(TutorialType::FreeEnergy)) {
         tutorials->ActivateTutorial(TutorialType::FreeEnergy);
+        // The failed payment may have opened the popup already: the lesson's gift takes its button now.
+        EnergyPurchaseView* popup = GameplayUIManager::GetView<EnergyPurchaseView>();
+        if (popup != nullptr && popup->gameObject().activeInHierarchy() &&
+            tutorials->IsTutorialUnderWay(TutorialType::FreeEnergy))
+            popup->SetTutorialFreeOffer(true);
         return;
     }
     SuperChargeOfferHandler* superCharge = SuperChargeOfferHandler::Instance();

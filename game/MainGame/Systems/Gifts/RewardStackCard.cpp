@@ -9,9 +9,7 @@ namespace game {
 void RewardStackCard::SetImage(const std::string& rewardName) {
     engine::Image* image = rewardImage.Get();
     if (image == nullptr) return;
-    SpriteHandler* sprites = SpriteHandler::Instance();
-    std::string sprite = sprites != nullptr ? sprites->GetItemSprite(rewardName) : "Items/" + rewardName;
-    image->SetSprite(engine::SpriteLibrary::Get(sprite));
+    image->SetSprite(SpriteHandler::PictureOf(rewardName));
     image->gameObject().SetActive(true);
 }
 

@@ -16,10 +16,7 @@ void OrderItemView::SetView(OrderItem& item) {
         if (OrderItemView* view = weak.Get()) view->OnItemReady(bound->isReady);
     });
     if (engine::GameObject* tick = orderRightCompleteTick.Get()) tick->SetActive(false);
-    if (engine::Image* image = _itemImage.Get()) {
-        if (SpriteHandler* sprites = SpriteHandler::Instance())
-            image->SetSprite(engine::SpriteLibrary::Get(sprites->GetItemSprite(itemId)));
-    }
+    if (engine::Image* image = _itemImage.Get()) image->SetSprite(SpriteHandler::PictureOf(itemId));
     OnItemReady(item.isReady);
 }
 

@@ -14,6 +14,7 @@
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Handler/BoardItemDataHandler.h"
 #include "game/MainGame/Handler/ItemHandler.h"
+#include "game/MainGame/Handler/SpriteHandler.h"
 #include "game/MainGame/ScriptableObjects/Items/BoardItemsDataSO.h"
 #include "game/MainGame/ScriptableObjects/Items/CategoryDataSO.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
@@ -118,7 +119,7 @@ void OrderView::SetRewards() {
         if (i >= rewards.size()) continue;
         engine::GameObject* iconObject = row != nullptr ? row->Find("Icon") : nullptr;
         engine::Image* icon = iconObject != nullptr ? iconObject->GetComponent<engine::Image>() : nullptr;
-        engine::SpritePtr sprite = engine::SpriteLibrary::Get(rewards[i].Id());
+        engine::SpritePtr sprite = SpriteHandler::PictureOf(rewards[i].Id());
         if (icon != nullptr) icon->SetSprite(sprite);
         std::string amount = "x" + std::to_string(rewards[i].quantity);
         text->SetText(icon != nullptr && sprite != nullptr ? amount : rewards[i].Id() + " " + amount);

@@ -1,11 +1,13 @@
 #include "game/MainGame/Tutorial/Helpers/HighlighterSizeController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Tutorial/TutorialElementHandler.h"
 
 namespace game {
@@ -37,8 +39,13 @@ void HighlighterSizeController::ActiveHighlighter() {
     highlighterSpriteMask = mask;
     if (mask != nullptr) {
         const bool ui = _highlighterSpriteRenderer == TutorialHighliterType::UiHighlighter;
-        Place(*mask, _highlighterTargetTransform.Get(), _offset, _width, _height,
-              ui ? _sprite : std::string());
+        engine::GameObject* first = _highlighterTargetTransform.Get();
+        engine::GameObject* second = pairSecond_.Get();
+        if (first != nullptr && second != nullptr)
+            PlacePair(*mask, *first, *second);
+        else
+            Place(*mask, _highlighterTargetTransform.Get(), _offset, _width, _height,
+                  ui ? _sprite : std::string());
     }
     AnimateHighlight();
     if (_fakeHighlighter == TutorialHighliterType::None) return;
@@ -63,6 +70,30 @@ void HighlighterSizeController::Place(engine::Image& mask, engine::GameObject* t
         engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, {at.x, at.y}, nullptr, local);
     }
     rect->SetAnchoredPosition(local + offset);
+    mask.gameObject().SetActive(true);
+}
+
+void HighlighterSizeController::SetMergeCells(engine::GameObject* first, engine::GameObject* second) {
+    _highlighterTargetTransform = first;
+    pairSecond_ = second;
+}
+
+void HighlighterSizeController::PlacePair(engine::Image& mask, engine::GameObject& first,
+                                          engine::GameObject& second) const {
+    engine::Vector3 a = TutorialElementHandler::StagePointOf(first);
+    engine::Vector3 b = TutorialElementHandler::StagePointOf(second);
+    engine::RectTransform* rect = mask.rectTransform();
+    engine::Transform* parent = mask.transform().parent();
+    engine::RectTransform* area =
+        parent == nullptr ? nullptr : parent->gameObject().GetComponent<engine::RectTransform>();
+    if (rect == nullptr || area == nullptr) return;
+    engine::Vector2 low, high;
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, {a.x, a.y}, nullptr, low);
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, {b.x, b.y}, nullptr, high);
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({std::abs(high.x - low.x) + _height, std::abs(high.y - low.y) + _height});
+    rect->SetAnchoredPosition((low + high) * 0.5f);
     mask.gameObject().SetActive(true);
 }
 
@@ -133,6 +164,15 @@ TutorialOperations HighlighterSizeController::Operations() {
         {"SetHighlighterTransform",
          {TutorialValueKind::Transform,
           [this](const TutorialValue& value) { SetHighlighterTransform(TransformOf(value)); }}},
+        {"SetMergeCells",
+         {TutorialValueKind::Cells,
+          [this](const TutorialValue& value) {
+              const auto* cells = std::get_if<TutorialCells>(&value);
+              Cell* first = cells == nullptr ? nullptr : cells->first.Get();
+              Cell* second = cells == nullptr ? nullptr : cells->second.Get();
+              SetMergeCells(first == nullptr ? nullptr : &first->gameObject(),
+                            second == nullptr ? nullptr : &second->gameObject());
+          }}},
         {"SetFakeHighlighterTransform",
          {TutorialValueKind::Transform,
           [this](const TutorialValue& value) { SetFakeHighlighterTransform(TransformOf(value)); }}},

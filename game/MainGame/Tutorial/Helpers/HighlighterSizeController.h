@@ -41,6 +41,9 @@ public:
     void DeactivateHighlighter();
     void SetHighlighterTransform(engine::GameObject* target) { _highlighterTargetTransform = target; }
     void SetFakeHighlighterTransform(engine::GameObject* target) { _fakeHighlighterTransform = target; }
+    /// Lights a pair of cells instead of one target: the mask spans both, each cell a square of
+    /// _height, centred between them (offset and width are for a single target).
+    void SetMergeCells(engine::GameObject* first, engine::GameObject* second);
 
     void ReadFields(const TutorialFields& fields) override;
     TutorialOperations Operations() override;
@@ -52,6 +55,8 @@ public:
 private:
     static void Place(engine::Image& mask, engine::GameObject* target, engine::Vector2 offset, float width,
                       float height, const std::string& sprite);
+    void PlacePair(engine::Image& mask, engine::GameObject& first, engine::GameObject& second) const;
+    engine::Weak<engine::GameObject> pairSecond_;  // with _highlighterTargetTransform, a lit pair
     void AnimateHighlight();
     engine::Routine Zoom(engine::Weak<engine::Image> mask, float rest);
     engine::RoutineHandle zoom_;

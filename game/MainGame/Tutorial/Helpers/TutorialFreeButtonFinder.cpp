@@ -50,6 +50,8 @@ void TutorialFreeButtonFinder::SetEnergyFreeButton() {
         return;
     }
     if (!popup->gameObject().activeInHierarchy()) views->ShowView<EnergyPurchaseView>();
+    // From its first frame the lit button gives the gift, never a real ad.
+    popup->SetTutorialFreeOffer(true);
     onAssignTransform.Invoke(engine::Weak<engine::GameObject>(&button->gameObject()));
     onAssignButtonClickActionAction.Invoke(
         std::function<void()>([weak = engine::Weak<EnergyPurchaseView>(popup)] {

@@ -1,6 +1,7 @@
 #include "game/MainGame/Tutorial/Helpers/TutorialItemMovementHandler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/input/PointerEventData.h"
@@ -56,6 +57,7 @@ void TutorialItemMovementHandler::FitToBoard() {
         }
     }
     if (!any) return;
+    cellStep_ = step;
     const float half = step * 0.5f;
     engine::Vector2 low, high;
     if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {minX - half, minY - half},
@@ -75,12 +77,30 @@ bool TutorialItemMovementHandler::IsOverOverlay(engine::Vector2 screen) const {
            engine::RectTransformUtility::RectangleContainsScreenPoint(*own, screen, nullptr);
 }
 
+void TutorialItemMovementHandler::LimitToCells(std::vector<engine::Weak<Cell>> cells) {
+    allowedCells_ = std::move(cells);
+}
+
+bool TutorialItemMovementHandler::IsOverAllowedCell(engine::Vector2 screen) const {
+    const float half = cellStep_ * 0.5f;
+    for (const engine::Weak<Cell>& weak : allowedCells_) {
+        const Cell* cell = weak.Get();
+        if (cell == nullptr) continue;
+        engine::Vector3 at = TutorialElementHandler::StagePointOf(cell->gameObject());
+        if (std::abs(screen.x - at.x) <= half && std::abs(screen.y - at.y) <= half) return true;
+    }
+    return false;
+}
+
 void TutorialItemMovementHandler::OnPointerDown(engine::PointerEventData& eventData) {
+    ignoring_ = !allowedCells_.empty() && !IsOverAllowedCell(eventData.position);
+    if (ignoring_) return;
     _onMouseDown.Invoke();
     if (BoardItemMover* mover = _boardItemMover.Get()) mover->OnPointerDown(eventData);
 }
 
 void TutorialItemMovementHandler::OnBeginDrag(engine::PointerEventData& eventData) {
+    if (ignoring_) return;
     isDragging = true;
     if (BoardItemMover* mover = _boardItemMover.Get()) mover->OnBeginDrag(eventData);
     // Where the finger went down: by the time a drag is told apart from a tap it may be over the next cell.
@@ -89,7 +109,7 @@ void TutorialItemMovementHandler::OnBeginDrag(engine::PointerEventData& eventDat
 
 void TutorialItemMovementHandler::OnDrag(engine::PointerEventData& eventData) {
     BoardItemMover* mover = _boardItemMover.Get();
-    if (mover == nullptr) return;
+    if (mover == nullptr || ignoring_) return;
     if (IsOverOverlay(eventData.position)) {
         mover->OnDrag(eventData);
         return;
@@ -101,12 +121,22 @@ void TutorialItemMovementHandler::OnDrag(engine::PointerEventData& eventData) {
 }
 
 void TutorialItemMovementHandler::OnEndDrag(engine::PointerEventData& eventData) {
-    if (BoardItemMover* mover = _boardItemMover.Get()) mover->OnEndDrag(eventData);
+    if (ignoring_) return;
+    if (BoardItemMover* mover = _boardItemMover.Get()) {
+        if (allowedCells_.empty() || IsOverAllowedCell(eventData.position)) {
+            mover->OnEndDrag(eventData);
+        } else {
+            engine::PointerEventData back = eventData;
+            back.position = itemOldPosition;
+            mover->OnEndDrag(back);
+        }
+    }
     _onEndDrag.Invoke();
     isDragging = false;
 }
 
 void TutorialItemMovementHandler::OnPointerUp(engine::PointerEventData&) {
+    if (ignoring_) return;
     if (!isDragging) {
         ItemFrameHandler* frame = ItemFrameHandler::Instance();
         BaseItem* item = frame == nullptr ? nullptr : frame->CurrentFramedItem();

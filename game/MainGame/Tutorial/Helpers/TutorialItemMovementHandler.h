@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/core/Weak.h"
 #include "engine/input/EventHandlers.h"
@@ -11,6 +12,7 @@
 namespace game {
 
 class BoardItemMover;
+class Cell;
 
 /// The tutorial's input overlay over the board: during a board step the
 /// player's touches reach the board only through it. Presses and drags go
@@ -36,6 +38,11 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
+    /// While a step lights only some cells (the merge's pair), a gesture that starts on another
+    /// cell moves nothing and an item dropped outside them goes back to its cell.
+    void LimitToCells(std::vector<engine::Weak<Cell>> cells);
+    void ClearCellLimit() { allowedCells_.clear(); }
+
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<TutorialItemMovementHandler>(*this);
     }
@@ -46,7 +53,12 @@ protected:
 
 private:
     bool IsOverOverlay(engine::Vector2 screen) const;
+    bool IsOverAllowedCell(engine::Vector2 screen) const;
     void FitToBoard();
+
+    std::vector<engine::Weak<Cell>> allowedCells_;  // empty: the whole board
+    float cellStep_ = 0.0f;                         // a cell's size on screen, from the last fit
+    bool ignoring_ = false;                         // the gesture began outside the allowed cells
 };
 
 }  // namespace game

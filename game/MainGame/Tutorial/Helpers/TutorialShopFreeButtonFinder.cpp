@@ -20,8 +20,8 @@ void TutorialShopFreeButtonFinder::SetFreeButton() {
 void TutorialShopFreeButtonFinder::OnFreeButtonClick() {
     ShopView* shop = GameplayUIManager::GetView<ShopView>();
     if (shop == nullptr) return;
+    // The shop stays open: the player has just been shown it and may look on or buy more.
     if (std::function<void()> press = shop->GetFreeButtonAction()) press();
-    shop->HideView();
 }
 
 TutorialOperations TutorialShopFreeButtonFinder::Operations() {

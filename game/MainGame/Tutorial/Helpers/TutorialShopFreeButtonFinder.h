@@ -7,7 +7,7 @@
 namespace game {
 
 /// Lights the shop's free pack and its free button; the tutorial's tap takes
-/// the pack and closes the shop.
+/// the pack; the shop stays open.
 class TutorialShopFreeButtonFinder final : public engine::Behaviour, public TutorialPart {
 public:
     TutorialEvent onAssignPackFreeButtonTransform{TutorialValueKind::Transform};

@@ -1,9 +1,9 @@
 #include "game/MainGame/Tutorial/Steps/MergeTutorialStep.h"
 
-#include "engine/world/Collider2D.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/ScriptableObjects/Items/BaseItemDataSO.h"
+#include "game/MainGame/Tutorial/Helpers/TutorialItemMovementHandler.h"
 #include "game/MainGame/Tutorial/TutorialElementHandler.h"
 
 namespace game {
@@ -36,17 +36,14 @@ void MergeTutorialStep::OnStartStep1() {
     stage->RegisterOnHighlighterEndDrag([weak = engine::Weak<MergeTutorialStep>(this)] {
         if (MergeTutorialStep* step = weak.Get()) step->StartCoroutine(step->CheckForTutorialSuccess());
     });
-    StartCoroutine(HoldTarget());
+    // Either seed may go onto the other; anything else on the board stays where it is.
+    if (TutorialItemMovementHandler* input = TutorialItemMovementHandler::Instance())
+        input->LimitToCells({_cell1, _cell2});
+    StartCoroutine(ReadLevels());
 }
 
-engine::Routine MergeTutorialStep::HoldTarget() {
+engine::Routine MergeTutorialStep::ReadLevels() {
     co_await engine::WaitFrames(kSettleFrames);
-    if (Cell* target = _cell2.Get()) {
-        if (BaseItem* item = target->GetBaseItem()) {
-            if (engine::Collider2D* collider = item->Collider()) collider->SetEnabled(false);
-            heldStill_ = item;
-        }
-    }
     _cell1Level = LevelIn(_cell1.Get());
     _cell2Level = LevelIn(_cell2.Get());
 }
@@ -64,10 +61,7 @@ bool MergeTutorialStep::IsMerged() const {
 
 void MergeTutorialStep::EndStep() {
     _onEndStep.Invoke();
-    // A step ended without the merge leaves the target draggable again.
-    if (BaseItem* item = heldStill_.Get())
-        if (engine::Collider2D* collider = item->Collider()) collider->SetEnabled(true);
-    heldStill_.Reset();
+    if (TutorialItemMovementHandler* input = TutorialItemMovementHandler::Instance()) input->ClearCellLimit();
     if (TutorialElementHandler* stage = Stage())
         stage->SetActivateBackGround(!_hideBackground, TutorialElementHandler::kDefaultAlpha, false);
     BaseTutorialStep::EndStep();

@@ -9,10 +9,10 @@ namespace game {
 class BaseItem;
 class Cell;
 
-/// The player merges the item of _cell1 into the item of _cell2. Only the
-/// first can be picked up (the second's collider is off while the step
-/// runs); after each drag end over the highlighter the cells are looked at
-/// again, and a merge in either direction ends the step.
+/// The player merges the items of _cell1 and _cell2, either onto the other.
+/// While the step runs the board's input overlay takes gestures on those two
+/// cells only, and a drop outside them goes back; after each drag end the
+/// cells are looked at again, and a merge in either direction ends the step.
 class MergeTutorialStep final : public BaseTutorialStep {
 public:
     bool _showBackground = true;
@@ -38,9 +38,8 @@ protected:
     void OnStartStep1() override;
 
 private:
-    engine::Routine HoldTarget();
+    engine::Routine ReadLevels();
     engine::Routine CheckForTutorialSuccess();
-    engine::Weak<BaseItem> heldStill_;  // the item whose collider this step switched off
 };
 
 }  // namespace game

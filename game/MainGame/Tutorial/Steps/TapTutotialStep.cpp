@@ -20,6 +20,23 @@ void TapTutotialStep::OnStartStep1() {
     stage->SetActivateBackGround(true, alpha, animateBackground);
 }
 
+void TapTutotialStep::Update() {
+    if (!running_ || !watchingTarget_) return;
+    engine::GameObject* target = watchedTarget_.Get();
+    if (target != nullptr && target->activeInHierarchy()) return;
+    // The lit element went away (its popup closed, its item left): a dim left over nothing
+    // to tap would hold the screen until a restart.
+    engine::Log::Warning("TapTutotialStep: the target of " + gameObject().name() +
+                         " went away; the step ends");
+    extraTapActions_.clear();
+    EndStep();
+}
+
+void TapTutotialStep::WatchTarget(engine::GameObject* target) {
+    watchedTarget_ = target;
+    watchingTarget_ = target != nullptr;
+}
+
 void TapTutotialStep::OnTap() {
     EndStep();
     OnTapAction.Invoke();
@@ -47,6 +64,7 @@ engine::Routine TapTutotialStep::EndWithoutTarget() {
 
 void TapTutotialStep::EndStep() {
     running_ = false;
+    watchingTarget_ = false;
     if (TutorialElementHandler* stage = Stage()) stage->SetActivateBackGround(false, 0.0f, false);
     OnEndStep.Invoke();
     BaseTutorialStep::EndStep();
@@ -65,6 +83,8 @@ TutorialOperations TapTutotialStep::Operations() {
                                         if (const auto* action = std::get_if<std::function<void()>>(&value))
                                             SetOnTapAction(*action);
                                     }};
+    operations["WatchTarget"] = {TutorialValueKind::Transform,
+                                 [this](const TutorialValue& value) { WatchTarget(TransformOf(value)); }};
     return operations;
 }
 

@@ -23,6 +23,8 @@ public:
     /// An extra listener of the tap action, dropped after the tap; an empty one means no target.
     void SetOnTapAction(std::function<void()> action);
     void EndStep() override;
+    /// While the step runs, it ends by itself once this object is gone or hidden.
+    void WatchTarget(engine::GameObject* target);
 
     void ReadFields(const TutorialFields& fields) override;
     TutorialOperations Operations() override;
@@ -34,11 +36,14 @@ public:
 
 protected:
     void OnStartStep1() override;
+    void Update() override;
 
 private:
     void OnTap();
     engine::Routine EndWithoutTarget();
     bool running_ = false;
+    engine::Weak<engine::GameObject> watchedTarget_;
+    bool watchingTarget_ = false;
     std::vector<std::function<void()>> extraTapActions_;
 };
 

@@ -59,10 +59,7 @@ void DiscoveryInfoHolder::SetDiscoveryData(const DiscoveryItemData& entry, const
     _discoveryItemData = entry;
     _itemCategoryId = categoryId;
     const std::string rewardId = entry.rewardData.Id();
-    SpriteHandler* sprites = SpriteHandler::Instance();
-    if (engine::Image* image = _rewardImage.Get())
-        image->SetSprite(
-            engine::SpriteLibrary::Get(sprites != nullptr ? sprites->GetItemSprite(rewardId) : rewardId));
+    if (engine::Image* image = _rewardImage.Get()) image->SetSprite(SpriteHandler::PictureOf(rewardId));
     if (engine::Text* count = _rewardCountText.Get())
         count->SetText("x" + std::to_string(entry.rewardData.quantity));
     SetShown(giftboxParent, true);

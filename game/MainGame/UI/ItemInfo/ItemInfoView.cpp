@@ -25,8 +25,7 @@ namespace game {
 namespace {
 
 engine::SpritePtr ItemSprite(const std::string& itemId) {
-    SpriteHandler* sprites = SpriteHandler::Instance();
-    return engine::SpriteLibrary::Get(sprites != nullptr ? sprites->GetItemSprite(itemId) : itemId);
+    return SpriteHandler::PictureOf(itemId);
 }
 
 constexpr float kCell = 80.0f;  // a holder's side, canvas units

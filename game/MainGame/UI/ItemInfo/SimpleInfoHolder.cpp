@@ -11,8 +11,7 @@ void SimpleInfoHolder::Init(const std::string& itemId, ClickAction onClick) {
     _itemId = itemId;
     _onClick = std::move(onClick);
     ShowHolder();
-    SpriteHandler* sprites = SpriteHandler::Instance();
-    SetItemImage(engine::SpriteLibrary::Get(sprites != nullptr ? sprites->GetItemSprite(itemId) : itemId));
+    SetItemImage(SpriteHandler::PictureOf(itemId));
 }
 
 void SimpleInfoHolder::ShowHolder() {

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/core/Weak.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/MainGame/UI/Loading/ScreenFadeAnimation.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 
 namespace game {
@@ -65,6 +67,10 @@ TransitionView& TransitionView::Template(engine::GameObject& canvas) {
     engine::GameObject& root =
         PopupBuilder::AnchoredPanel(canvas, "TransitionView", {0, 0}, {1, 1}, {0.16f, 0.22f, 0.2f, 1});
     TransitionView& view = root.AddComponent<TransitionView>();
+    // It fades in over the screen it leaves and out over the one it opens, never a flat cut.
+    ScreenFadeAnimation& fade = root.AddComponent<ScreenFadeAnimation>();
+    fade.group = &root.AddComponent<engine::CanvasGroup>();
+    view.popUpInOutAnimation = &fade;
     root.SetActive(false);
     return view;
 }

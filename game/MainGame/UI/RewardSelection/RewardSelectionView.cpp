@@ -1,10 +1,14 @@
 #include "game/MainGame/UI/RewardSelection/RewardSelectionView.h"
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/Handler/SpriteHandler.h"
+#include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UI/TopBar/TopBar.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
@@ -20,6 +24,18 @@ engine::RectTransform& AddRect(const std::string& name, engine::GameObject& pare
     return rect;
 }
 
+/// A white caption filling its button.
+engine::Text& Caption(engine::GameObject& button, const std::string& text, float size) {
+    engine::Text& label =
+        AddRect("Label", button, {0.0f, 0.0f}, {1.0f, 1.0f}).gameObject().AddComponent<engine::Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    label.color = engine::Color::White();
+    label.raycastTarget = false;
+    return label;
+}
+
 void SetTopBarInteraction(bool value) {
     if (TopBar* bar = GameplayUIManager::GetView<TopBar>()) bar->SetInteraction(value);
 }
@@ -27,10 +43,31 @@ void SetTopBarInteraction(bool value) {
 }  // namespace
 
 RewardSelectionView& RewardSelectionView::Build(engine::GameObject& canvas) {
-    engine::RectTransform& root = AddRect("RewardSelectionView", canvas, {0.08f, 0.30f}, {0.92f, 0.70f});
-    root.gameObject().AddComponent<engine::Image>().color = engine::Color(0.98f, 0.95f, 0.88f, 1.0f);
+    engine::RectTransform& root = AddRect("RewardSelectionView", canvas, {0.08f, 0.28f}, {0.92f, 0.72f});
+    engine::Image& panel = root.gameObject().AddComponent<engine::Image>();
+    panel.color = PopupBuilder::kPanelColour;
+    UISkin::Panel(panel);
     RewardSelectionView& view = root.gameObject().AddComponent<RewardSelectionView>();
-    view._mysteryBoxImage = &AddRect("MysteryBox", root.gameObject(), {0.40f, 0.62f}, {0.60f, 0.95f})
+    engine::Text& title = AddRect("Title", root.gameObject(), {0.05f, 0.86f}, {0.95f, 0.98f})
+                              .gameObject()
+                              .AddComponent<engine::Text>();
+    title.SetText(kTitle);
+    title.SetFontSize(30.0f);
+    title.bold = true;
+    title.alignment = engine::TextAnchor::MiddleCenter;
+    title.color = PopupBuilder::kInkColour;
+    title.raycastTarget = false;
+    UISkin::Title(title);
+    engine::Weak<RewardSelectionView> weak(&view);
+    engine::RectTransform& close = AddRect("CloseButton", root.gameObject(), {0.86f, 0.86f}, {0.97f, 0.98f});
+    engine::Image& closeImage = close.gameObject().AddComponent<engine::Image>();
+    closeImage.color = PopupBuilder::kQuietButtonColour;
+    UISkin::Button(closeImage);
+    close.gameObject().AddComponent<engine::Button>().onClick.AddListener(&close, [weak] {
+        if (RewardSelectionView* target = weak.Get()) target->OnCloseClick();
+    });
+    Caption(close.gameObject(), "X", 24.0f).bold = true;
+    view._mysteryBoxImage = &AddRect("MysteryBox", root.gameObject(), {0.40f, 0.60f}, {0.60f, 0.84f})
                                  .gameObject()
                                  .AddComponent<engine::Image>();
     for (int i = 0; i < kSlotCount; ++i) {
@@ -55,26 +92,16 @@ RewardSelectionView& RewardSelectionView::Build(engine::GameObject& canvas) {
         infoPress.onClick.AddListener(&infoPress, [weak = engine::Weak<RewardView>(&reward)] {
             if (RewardView* target = weak.Get()) target->OnInfoClick();
         });
-        engine::Text& infoLabel = AddRect("Label", info.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f})
-                                      .gameObject()
-                                      .AddComponent<engine::Text>();
-        infoLabel.SetText("i");
-        infoLabel.SetFontSize(16.0f);
-        infoLabel.alignment = engine::TextAnchor::MiddleCenter;
-        infoLabel.color = engine::Color::White();
-        infoLabel.raycastTarget = false;
+        Caption(info.gameObject(), "i", 16.0f);
         slot.gameObject().SetActive(false);
         view._rewardViews.emplace_back(&reward);
     }
     engine::RectTransform& confirm = AddRect("Confirm", root.gameObject(), {0.30f, 0.04f}, {0.70f, 0.20f});
-    confirm.gameObject().AddComponent<engine::Image>().color = engine::Color(0.45f, 0.80f, 0.45f, 1.0f);
+    engine::Image& confirmImage = confirm.gameObject().AddComponent<engine::Image>();
+    confirmImage.color = PopupBuilder::kButtonColour;
+    UISkin::Button(confirmImage);
     view._confirmButton = &confirm.gameObject().AddComponent<engine::Button>();
-    engine::Text& label = AddRect("Label", confirm.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f})
-                              .gameObject()
-                              .AddComponent<engine::Text>();
-    label.SetText("Confirm");
-    label.alignment = engine::TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
+    Caption(confirm.gameObject(), "Confirm", 26.0f).bold = true;
     confirm.gameObject().SetActive(false);
     root.gameObject().SetActive(false);
     return view;
@@ -91,9 +118,7 @@ void RewardSelectionView::Awake() {
 void RewardSelectionView::ShowView(const std::string& itemId, const std::vector<std::string>& rewardIds,
                                    std::function<void(const std::string&)> onSelected) {
     if (engine::Image* box = _mysteryBoxImage.Get()) {
-        SpriteHandler* sprites = SpriteHandler::Instance();
-        box->SetSprite(engine::SpriteLibrary::Get(sprites != nullptr ? sprites->GetItemSprite(itemId)
-                                                                     : "Items/" + itemId));
+        box->SetSprite(SpriteHandler::PictureOf(itemId));
     }
     _successAction = std::move(onSelected);
     for (const engine::Weak<RewardView>& slot : _rewardViews) {
@@ -135,6 +160,15 @@ void RewardSelectionView::OnConfirmClick() {
     _selectedRewardView.Reset();
     SetConfirm(false);
     if (action) action(chosen);  // last: the item it calls leaves the board
+}
+
+void RewardSelectionView::OnCloseClick() {
+    _successAction = nullptr;
+    if (RewardView* selected = _selectedRewardView.Get()) selected->SetGreenBG(false);
+    _selectedRewardView.Reset();
+    SetConfirm(false);
+    HideView();
+    SetTopBarInteraction(true);
 }
 
 bool RewardSelectionView::ConfirmShown() const {

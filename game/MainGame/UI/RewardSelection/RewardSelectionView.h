@@ -35,7 +35,10 @@ public:
     using BaseView::ShowView;
     void OnRewardSelect(RewardView& slot);
     void OnConfirmClick();
-    void OnBackClick() override {}  // a choice must be made
+    /// Closes without a choice: the chest stays on the board for later.
+    void OnCloseClick();
+    void OnBackClick() override {}  // the back key leaves the choice open
+    static constexpr const char* kTitle = "Pick one reward";
 
     RewardView* Selected() const { return _selectedRewardView.Get(); }
     bool ConfirmShown() const;

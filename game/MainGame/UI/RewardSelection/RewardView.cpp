@@ -19,9 +19,7 @@ void RewardView::Show(const std::string& itemId, std::function<void(RewardView&)
     rewardId = ComponentId(itemId);
     _onRewardSelectAction = std::move(onSelect);
     if (engine::Image* image = _rewardImage.Get()) {
-        SpriteHandler* sprites = SpriteHandler::Instance();
-        image->SetSprite(engine::SpriteLibrary::Get(sprites != nullptr ? sprites->GetItemSprite(itemId)
-                                                                       : "Items/" + itemId));
+        image->SetSprite(SpriteHandler::PictureOf(itemId));
     }
     gameObject().SetActive(true);
 }

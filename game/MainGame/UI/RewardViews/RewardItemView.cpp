@@ -4,12 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/MainGame/Handler/SpriteHandler.h"
 
 namespace game {
 
 void RewardItemView::SetReward(const RewardData& rewardData, bool isActive) {
     if (engine::Image* image = _rewardImage.Get())
-        image->SetSprite(engine::SpriteLibrary::Get(rewardData.Id()));
+        image->SetSprite(SpriteHandler::PictureOf(rewardData.Id()));
     if (engine::Text* text = _rewardText.Get()) text->SetText("x" + std::to_string(rewardData.quantity));
     gameObject().SetActive(isActive);
 }

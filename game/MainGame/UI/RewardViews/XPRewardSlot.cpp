@@ -4,13 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/MainGame/Handler/SpriteHandler.h"
 
 namespace game {
 
 void XPRewardSlot::SetReward(const RewardData& rewardData) {
     SetActive(true);
-    if (engine::Image* image = rewardImage.Get())
-        image->SetSprite(engine::SpriteLibrary::Get(rewardData.Id()));
+    if (engine::Image* image = rewardImage.Get()) image->SetSprite(SpriteHandler::PictureOf(rewardData.Id()));
     if (engine::Text* text = rewardText.Get()) text->SetText("x" + std::to_string(rewardData.quantity));
 }
 

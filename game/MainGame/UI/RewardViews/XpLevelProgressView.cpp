@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
+#include "game/MainGame/Handler/SpriteHandler.h"
 #include "game/MainGame/Progression/ExperienceLevelManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
@@ -48,7 +49,7 @@ void XpLevelProgressView::Init() {
         for (size_t i = 0; i < rewards.size() && i < _rewardItems.size(); ++i) {
             if (engine::Image* image = _rewardItems[i].rewardImage.Get()) {
                 image->gameObject().SetActive(true);
-                image->SetSprite(engine::SpriteLibrary::Get(rewards[i].Id()));
+                image->SetSprite(SpriteHandler::PictureOf(rewards[i].Id()));
             }
             if (engine::Text* count = _rewardItems[i].rewardCountText.Get())
                 count->SetText(std::to_string(rewards[i].quantity));

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/math/Color.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
@@ -31,6 +33,22 @@ engine::RectTransform& Rect(engine::GameObject& object) {
     engine::RectTransform* rect = object.GetComponent<engine::RectTransform>();
     return rect != nullptr ? *rect : object.AddComponent<engine::RectTransform>();
 }
+
+// The experience counter while a level-up waits: the ring pulses and the "Level up!" mark shows.
+constexpr const char* kXpController = R"({
+  "clips": [
+    {"name": "XpReady", "length": 0.9, "loop": true, "tracks": [
+      {"path": "Ring", "property": "LocalScaleX", "interpolation": "Smooth", "keys": [[0, 1], [0.45, 1.18], [0.9, 1]]},
+      {"path": "Ring", "property": "LocalScaleY", "interpolation": "Smooth", "keys": [[0, 1], [0.45, 1.18], [0.9, 1]]},
+      {"path": "Ready", "property": "Active", "keys": [[0, 1], [0.9, 1]]}]},
+    {"name": "XpIdle", "length": 1, "loop": true, "tracks": [
+      {"path": "Ring", "property": "LocalScaleX", "keys": [[0, 1], [1, 1]]},
+      {"path": "Ring", "property": "LocalScaleY", "keys": [[0, 1], [1, 1]]},
+      {"path": "Ready", "property": "Active", "keys": [[0, 0], [1, 0]]}]}
+  ],
+  "states": [{"name": "XpIdle", "clip": "XpIdle"}, {"name": "XpReady", "clip": "XpReady"}],
+  "defaultState": "XpIdle"
+})";
 
 engine::Text& Label(engine::GameObject& parent, const char* name, float size) {
     engine::GameObject& object = engine::GameObject::Create(name, &parent);
@@ -135,6 +153,23 @@ XpBar& Experience(engine::GameObject& bar, int slot) {
     Rect(level.gameObject()).SetStretch({50.0f, 0.0f}, {0.0f, 0.0f});
     level.SetText("1");
     counter.levelText = &level;
+
+    // Shown, with the ring pulsing, while the points for the next level are complete.
+    engine::GameObject& ready = engine::GameObject::Create("Ready", &object);
+    ready.SetActive(false);
+    engine::RectTransform& readyRect = Rect(ready);
+    readyRect.SetPointAnchors({0.5f, 0.0f}, {kElementWidth - 8.0f, 22.0f});
+    readyRect.SetAnchoredPosition({0.0f, 2.0f});
+    engine::Image& pill = ready.AddComponent<engine::Image>();
+    pill.color = engine::Color(0.98f, 0.62f, 0.18f, 1.0f);
+    pill.raycastTarget = false;
+    UISkin::Plate(pill);
+    Label(ready, "Text", 15.0f).SetText(XpBar::kReadyText);
+    engine::Animator& animator = object.AddComponent<engine::Animator>();
+    animator.controller = engine::AnimatorController::FromJson(kXpController, "TopBarXp");
+    counter.animator = &animator;
+    counter.animationID = "XpReady";
+    counter.resetAnimationID = "XpIdle";
     return counter;
 }
 
@@ -175,7 +210,7 @@ EnergyBar& Energy(engine::GameObject& root, TopBar& bar, int slot) {
     InfiniteEnergyView& window = infinite.AddComponent<InfiniteEnergyView>();
     window.id = ComponentId(CurrencyConstants::ENERGY);
     window.canvas = infinite.GetComponent<engine::Canvas>();
-    engine::Text& countdown = Label(infinite, "Timer", 18.0f);
+    engine::Text& countdown = Label(infinite, "Timer", 14.0f);  // "09m : 58s" fits beside the icon
     Rect(countdown.gameObject()).SetStretch({34.0f, 0.0f}, {0.0f, 0.0f});
     window.timerText = &countdown;
     window._normalEnergyView = &object;

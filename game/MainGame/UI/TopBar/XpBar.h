@@ -17,6 +17,8 @@ namespace game {
 /// popup. Initialised once by the top bar and listening from then on.
 class XpBar final : public TopBarElement {
 public:
+    static constexpr const char* kReadyText = "Level up!";  // the mark shown while a level-up waits
+
     std::string animationID;                    // state played while a level-up is ready
     std::string resetAnimationID;               // state played otherwise
     engine::Weak<CircularFillBar> xpFillImage;  // the ring; set by the template

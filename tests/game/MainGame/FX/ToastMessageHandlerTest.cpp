@@ -9,6 +9,7 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -96,6 +97,38 @@ TEST(ToastSpriteMapTest, TheShippedPicturesCoverEveryRaisedTypeAndAMissingTypeNa
         EXPECT_NE(std::string(error.what()).find("StorageFull"), std::string::npos) << error.what();
     }
     engine::SpriteLibrary::SetRoot(before);
+}
+
+TEST_F(ToastMessageHandlerTest, AToastAskedForNearOrPastAnEdgeStaysInsideTheScreenAllTheWay) {
+    engine::GameObject& canvas = engine::GameObject::Create("ToastCanvas");
+    canvas.AddComponent<engine::RectTransform>().SetSizeDelta({540.0f, 960.0f});
+    canvas.AddComponent<engine::Canvas>();
+    toasts.toastHolder = &canvas;
+    toasts._animationInfos = {{MessageType::GridFull, engine::Sprite::Placeholder("Full", 300, 80, {})}};
+    const engine::Vector3 starts[] = {{-123, 300, 0}, {-176, 480, 0}, {600, 950, 0}, {270, -40, 0}};
+    for (const engine::Vector3& start : starts) {
+        SCOPED_TRACE(start.x);
+        toasts.PlayImageToastMessageAnimation(start, nullptr, "Background music disabled");
+        toasts.PlayImageToastMessageAnimation(MessageType::GridFull, start);
+    }
+    RunFrames(1);
+    const engine::Rect screen = canvas.GetComponent<engine::RectTransform>()->ScreenRect();
+    for (ToastMessageAnimation* toast : Shown()) {
+        const bool picture = !toast->message.Get()->gameObject().activeSelf();
+        const engine::RectTransform& shown = picture ? *toast->rewardImage.Get()->rectTransform()
+                                                     : *toast->GetComponent<engine::RectTransform>();
+        for (float t : {0.0f, 1.0f}) {
+            toast->transform().SetPosition(toast->startPos + (toast->endPos - toast->startPos) * t);
+            const engine::Rect rect = shown.ScreenRect();
+            EXPECT_GE(rect.xMin(), screen.xMin());
+            EXPECT_LE(rect.xMax(), screen.xMax());
+            EXPECT_GE(rect.yMin(), screen.yMin());
+            EXPECT_LE(rect.yMax(), screen.yMax());
+        }
+    }
+    // A line without an icon has the toast's width, so it does not wrap out of its box.
+    ToastMessageAnimation& line = *Shown().front();
+    EXPECT_GT(line.messageRectTransform.Get()->sizeDelta().x, 400.0f);
 }
 
 }  // namespace

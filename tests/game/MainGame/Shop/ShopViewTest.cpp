@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/Shop/FreePurchaseDataSO.h"
+#include "game/MainGame/Shop/IAPPurchaseButton.h"
+#include "game/MainGame/Shop/IAPPurchaseDataSO.h"
 #include "game/MainGame/Shop/ShopViewBuilder.h"
 #include "tests/game/MainGame/Reward/Managers/DataManagers/WalletSession.h"
 
@@ -89,6 +92,29 @@ TEST_F(ShopViewTest, AnotherSectionDuringAScrollTakesOverAndAnUnknownOneOnlyOpen
     EXPECT_FALSE(shop->IsScrolling());
 }
 
+TEST_F(ShopViewTest, TheListStopsAtItsEndsAndAWheelNotchMovesItAWholeStep) {
+    DataManager::SetExperienceLevel(5);
+    shop->ShowView();
+    session->engine.RunFrames(2);
+    engine::ScrollRect& scroll = *shop->scrollRect.Get();
+    engine::RectTransform& content = *scroll.content.Get();
+    engine::PointerEventData notch;
+    notch.scrollDelta = {0.0f, -1.0f};  // one notch down the list
+    const float top = content.anchoredPosition().y;
+    scroll.OnScroll(notch);
+    EXPECT_NEAR(content.anchoredPosition().y - top, 80.0f, 0.5f);
+    for (int i = 0; i < 100; ++i)
+        scroll.OnScroll(notch);
+    session->engine.RunFrames(30);
+    const float end = content.rect().height - scroll.viewport.Get()->rect().height;
+    EXPECT_NEAR(content.anchoredPosition().y, end, 0.5f);
+    notch.scrollDelta = {0.0f, 1.0f};
+    for (int i = 0; i < 100; ++i)
+        scroll.OnScroll(notch);
+    session->engine.RunFrames(30);
+    EXPECT_NEAR(content.anchoredPosition().y, top, 0.5f);
+}
+
 TEST_F(ShopViewTest, AStockCardWithOneLeftSellsOutAfterOnePurchase) {
     StackShopItem& card = ShopViewBuilder::StockCard(Cards(), "Card", {0.0f, 0.0f});
     DealInfo deal;
@@ -100,6 +126,7 @@ TEST_F(ShopViewTest, AStockCardWithOneLeftSellsOutAfterOnePurchase) {
     card.SetReduceStockFunc([&](const std::string&) { return --stock; });
     card.SetView(deal, {"gift", 1});
     EXPECT_EQ(card._stockText.Get()->text(), "Left : 1");
+    EXPECT_EQ(card.rewardAmountText_.Get()->text(), "x25");  // what one purchase gives
     Pressable(card.gameObject(), "FreeButton").Press();
     EXPECT_EQ(card._stockText.Get()->text(), "Left : 0");
     EXPECT_TRUE(card._outOfStock.Get()->activeSelf());
@@ -107,7 +134,7 @@ TEST_F(ShopViewTest, AStockCardWithOneLeftSellsOutAfterOnePurchase) {
     EXPECT_EQ(session->wallet->GetRewardValue("Coin"), testing::kCoins + 25);
 }
 
-TEST_F(ShopViewTest, ASimpleCardOfTwoRewardsWarnsShowsTheLastAndCreditsBothAtOnce) {
+TEST_F(ShopViewTest, ASimpleCardOfTwoRewardsWarnsShowsTheLastAndCreditsBoth) {
     SimpleShopItem& card = ShopViewBuilder::PackCard(Cards(), "Pack", {0.0f, 0.0f});
     MultiRewardDataSO pack;
     pack.rewards = {RewardData("Gem", 50), RewardData("Note", 10)};
@@ -120,6 +147,13 @@ TEST_F(ShopViewTest, ASimpleCardOfTwoRewardsWarnsShowsTheLastAndCreditsBothAtOnc
     Pressable(card.gameObject(), "FreeButton").Press();
     EXPECT_EQ(session->wallet->GetRewardValue("Gem"), testing::kGems + 50);
     EXPECT_EQ(session->wallet->GetRewardValue("Note"), testing::kNotes + 10);
+    // Sold in the store, the purchase is asked for with both rewards, whatever the product lists.
+    pack.purchaseDataSO = std::make_shared<IAPPurchaseDataSO>("gem_pack_small");
+    card.SetView(pack);
+    auto* store = dynamic_cast<IAPPurchaseButton*>(
+        card.gameObject().Find("StoreButton")->GetComponent<BasePurchaseButton>());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->order.rewards, pack.rewards);
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 #include "game/MainGame/Shop/FreePurchaseDataSO.h"
 #include "game/MainGame/Shop/ShopView.h"
 #include "game/MainGame/Shop/StackFreePurchaseButton.h"
-#include "game/MainGame/UnlockFeature/UnlockFeature.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialDialogueWaitTask.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialShopFreeButtonFinder.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialTaskCompleteButtonFinder.h"
 #include "game/MainGame/Tutorial/Helpers/TutorialTaskWait.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
+#include "game/MainGame/UnlockFeature/UnlockFeature.h"
 #include "tests/support/EngineWorld.h"
 
 namespace game {
@@ -45,7 +45,8 @@ protected:
         tasks = &TaskView::Template(canvas);
         dialogues = &DialogueView::Template(canvas);
         shop = &engine::GameObject::Create("Shop").AddComponent<ShopView>();
-        shop->unlockFeature = &shop->gameObject().AddComponent<UnlockFeature>();  // a kind open from the start
+        shop->unlockFeature =
+            &shop->gameObject().AddComponent<UnlockFeature>();  // a kind open from the start
         GameplayUIManager& views = engine::GameObject::Create("Views").AddComponent<GameplayUIManager>();
         views.views = {tasks, dialogues, shop};
         views.MapViews();
@@ -135,7 +136,7 @@ TEST_F(TutorialStoryHelpersTest, TheDialogueWaitPlaysItsTreeThenContinuesThenRun
     EXPECT_EQ(order, (std::vector<std::string>{"continued", "afterWait"}));
 }
 
-TEST_F(TutorialStoryHelpersTest, TheShopFinderLightsTheFreePackAndItsTapTakesItAndClosesTheShop) {
+TEST_F(TutorialStoryHelpersTest, TheShopFinderLightsTheFreePackAndItsTapTakesItWithTheShopLeftOpen) {
     // A daily deal panel whose one card offers a free deal.
     DailyDealPanel& panel = shop->gameObject().AddComponent<DailyDealPanel>();
     engine::GameObject& pack = engine::GameObject::Create("FreePack", &shop->gameObject());
@@ -164,10 +165,10 @@ TEST_F(TutorialStoryHelpersTest, TheShopFinderLightsTheFreePackAndItsTapTakesItA
     seen.action();
     Advance(1.0);
     EXPECT_EQ(pressed, 1);
-    EXPECT_FALSE(shop->IsActive());
+    EXPECT_TRUE(shop->IsActive());
 }
 
-TEST_F(TutorialStoryHelpersTest, WithoutAFreePackTheShopFinderHandsOnNoneAndItsTapOnlyClosesTheShop) {
+TEST_F(TutorialStoryHelpersTest, WithoutAFreePackTheShopFinderHandsOnNoneAndItsTapChangesNothing) {
     shop->ShowView();
     RunFrames(2);
     auto& finder = Helper<TutorialShopFreeButtonFinder>();
@@ -180,7 +181,7 @@ TEST_F(TutorialStoryHelpersTest, WithoutAFreePackTheShopFinderHandsOnNoneAndItsT
     ASSERT_TRUE(seen.action);
     seen.action();
     Advance(1.0);
-    EXPECT_FALSE(shop->IsActive());
+    EXPECT_TRUE(shop->IsActive());
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ void FitInHolder(const engine::SkeletonAnimation& figure, engine::RectTransform&
     frame.SetAnchoredPosition({0.0f, -reach.low * pixels});
 }
 
+constexpr const char* kTalkClip = "Talk";  // the figures' mouth-and-nod clip, played over their idle
+
 }  // namespace
 
 void DialogueCharacter::GenerateCharacter(const CharacterSkeletonAnimation& skeleton,
@@ -90,6 +92,12 @@ void DialogueCharacter::GenerateCharacter(const CharacterSkeletonAnimation& skel
             if (const engine::RectTransform* holder = GetComponent<engine::RectTransform>())
                 FitInHolder(*world, rect, holder->size().y);
         }
+    if (body != nullptr) {
+        // A portrait of the speaker: her head in the frame, her mouth moving with the line.
+        body->frameHead = true;
+        if (body->skeletonData() != nullptr && body->skeletonData()->FindAnimation(kTalkClip) != nullptr)
+            body->animationState()->SetAnimation(1, kTalkClip, true);
+    }
     const std::string clip = IDLE_PREFIX + expressionId;
     for (const CharacterAnimationData& entry : character->characterAnimationsData)
         if (entry.animationId == clip) {

@@ -85,10 +85,14 @@ Apply ReadCinematic(const ContentNode& component, TemplateReader&) {
     };
 }
 
-engine::Image& Overlay(engine::GameObject& parent) {
+// The darkening laid over a portrait: the portrait's own picture in black,
+// so it dims the portrait and nothing around it.
+engine::Image& Overlay(engine::GameObject& parent, const engine::SpritePtr& sprite) {
     engine::GameObject& fade = PopupBuilder::AnchoredPanel(parent, "Fade", {0.0f, 0.0f}, {1.0f, 1.0f},
                                                            engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     engine::Image& image = *fade.GetComponent<engine::Image>();
+    image.SetSprite(sprite);
+    image.preserveAspect = true;
     image.raycastTarget = false;
     return image;
 }
@@ -100,7 +104,7 @@ engine::Image& Speaker(engine::GameObject& parent, const char* name, engine::Vec
     image.SetSprite(sprite);
     image.preserveAspect = true;
     image.raycastTarget = false;
-    return Overlay(object);
+    return Overlay(object, sprite);
 }
 
 engine::Text& Box(engine::GameObject& parent, const char* name, engine::Vector2 min, engine::Vector2 max,
@@ -138,8 +142,10 @@ Apply ReadAnimatorScene(const ContentNode& component, TemplateReader&) {
         engine::GameObject& mask = engine::GameObject::Create("Mask", &object);
         engine::RectTransform& maskRect = mask.AddComponent<engine::RectTransform>();
         maskRect.SetPointAnchors({0.5f, 0.62f}, maskStart);
+        // The light behind the speakers: a soft rounded panel, not a bare rectangle.
         engine::Image& light = mask.AddComponent<engine::Image>();
-        light.color = engine::Color(1.0f, 0.93f, 0.75f, 0.35f);
+        UISkin::Panel(light);
+        light.color = engine::Color(1.0f, 0.93f, 0.75f, 0.25f);
         light.raycastTarget = false;
         scene._mask = &light;
         scene._leftCharacterFade = &Speaker(object, "LeftCharacter", {0.0f, 0.38f}, {0.52f, 0.86f}, left);

@@ -99,10 +99,12 @@ void BuildCharacterStage(engine::GameObject& root) {
     dark.color = engine::Color(0.10f, 0.06f, 0.16f, 0.92f);
     dark.sortingOrder = 2;
     engine::GameObject& light = engine::GameObject::Create("Spotlight", &stage);
+    // A round pool of warm light around her, fading to nothing at its rim.
     light.transform().SetLocalPosition({0.0f, -1.2f, 0.0f});
+    light.transform().SetLocalScale({5.0f, 5.0f, 1.0f});
     engine::SpriteRenderer& spot = light.AddComponent<engine::SpriteRenderer>();
-    spot.SetSprite("UI/Halo");
-    spot.color = engine::Color(1.0f, 0.93f, 0.70f, 0.25f);
+    spot.SetSprite("FX/Glow");
+    spot.color = engine::Color(1.0f, 0.93f, 0.70f, 0.6f);
     spot.sortingOrder = 3;
     setup.stageObject = &stage;
 

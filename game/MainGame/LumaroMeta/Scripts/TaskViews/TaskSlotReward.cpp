@@ -12,10 +12,7 @@ void TaskSlotReward::SetReward(const RewardData& reward) {
 }
 
 engine::SpritePtr TaskSlotReward::ItemSprite(const std::string& id) {
-    if (SpriteHandler* sprites = SpriteHandler::Instance())
-        return engine::SpriteLibrary::Get(sprites->GetItemSprite(id));
-    if (engine::SpriteLibrary::HasArtwork(id)) return engine::SpriteLibrary::Get(id);
-    return engine::SpriteLibrary::Get("Items/" + id);
+    return SpriteHandler::PictureOf(id);
 }
 
 }  // namespace game

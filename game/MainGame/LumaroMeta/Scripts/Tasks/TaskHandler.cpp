@@ -45,6 +45,23 @@ void CreditShown(const RewardData& reward) {
     if (DataManager* wallet = DataManager::Instance()) wallet->AddRewardValue(reward, true);
 }
 
+// Credited now, shown later: the popup's flights raise each counter as their icons land.
+void CreditForFlight(const RewardData& reward) {
+    if (DataManager* wallet = DataManager::Instance()) wallet->AddRewardValue(reward, false);
+}
+
+// The task's own reward box flies its rewards to their counters.
+bool RevealFlies(const TaskDataSO& task) {
+    return task.OperationType() == OPERATION_TYPE::REVEAL && !task.rewards.empty() &&
+           GameplayUIManager::TryGetView<RevealRewardView>() != nullptr;
+}
+
+// A finished segment's rewards fly from the common reward popup.
+bool SegmentRewardsFly() {
+    return FxItemFactory::Instance() != nullptr &&
+           GameplayUIManager::TryGetView<CommonRewardView>() != nullptr;
+}
+
 void RaiseCounter(const std::string& rewardId) {
     DataManager* wallet = DataManager::Instance();
     UIRewardUpdater* counters = UIRewardUpdater::Instance();
@@ -229,21 +246,27 @@ void TaskHandler::HandleTaskRewards(const TaskDataSO& task) {
             for (const SegmentRewardData& entry : segmentRewardData) {
                 if (entry.segmentIndex != static_cast<int>(segment)) continue;
                 for (const RewardData& reward : entry.rewardDatas)
-                    CreditShown(reward);
+                    SegmentRewardsFly() ? CreditForFlight(reward) : CreditShown(reward);
                 currentSegmentRewards = entry.rewardDatas;
             }
         }
         count -= taskSegments[segment].noOfTasks;
     }
+    const bool flown = RevealFlies(task);
     for (const RewardData& reward : task.rewards) {
+        if (flown) {
+            CreditForFlight(reward);
+            continue;
+        }
         CreditShown(reward);
         RaiseCounter(reward.Id());
     }
 }
 
 void TaskHandler::OnTaskCompleted(std::shared_ptr<TaskDataSO> task, std::function<void()> onComplete) {
-    for (const RewardData& reward : task->rewards)
-        RaiseCounter(reward.Id());
+    if (!RevealFlies(*task))
+        for (const RewardData& reward : task->rewards)
+            RaiseCounter(reward.Id());
     if (task->editButtonData != nullptr) MakeEditButton(task);
     RefreshPendingTasks();
     engine::Weak<TaskHandler> self(this);

@@ -35,19 +35,31 @@ CharacterAnimator* Animator() {
     return character == nullptr ? nullptr : character->CharacterAnimator();
 }
 
-// The world box of every sprite shown under object; none when nothing shows.
-void Encapsulate(const engine::GameObject& object, std::optional<engine::Bounds>& box) {
-    if (!object.activeInHierarchy()) return;
-    for (engine::SpriteRenderer* renderer : object.GetComponentsInChildren<engine::SpriteRenderer>()) {
-        if (!renderer->isActiveAndEnabled() || renderer->sprite == nullptr) continue;
-        const engine::Bounds part = renderer->bounds();
-        if (!box) {
-            box = part;
-            continue;
-        }
-        box->Encapsulate(part.min());
-        box->Encapsulate(part.max());
+void Encapsulate(engine::SpriteRenderer& renderer, std::optional<engine::Bounds>& box) {
+    if (!renderer.isActiveAndEnabled() || renderer.sprite == nullptr) return;
+    const engine::Bounds part = renderer.bounds();
+    if (!box) {
+        box = part;
+        return;
     }
+    box->Encapsulate(part.min());
+    box->Encapsulate(part.max());
+}
+
+// The world box of the sprites shown under object; none when nothing shows.
+void EncapsulateAll(const engine::GameObject& object, std::optional<engine::Bounds>& box) {
+    if (!object.activeInHierarchy()) return;
+    for (engine::SpriteRenderer* renderer : object.GetComponentsInChildren<engine::SpriteRenderer>())
+        Encapsulate(*renderer, box);
+}
+
+// An item's own picture: its effects (petals in flight, dust) may wander far from it.
+void EncapsulateItem(const engine::GameObject& object, std::optional<engine::Bounds>& box) {
+    if (!object.activeInHierarchy()) return;
+    if (engine::SpriteRenderer* own = object.GetComponent<engine::SpriteRenderer>())
+        Encapsulate(*own, box);
+    else
+        EncapsulateAll(object, box);
 }
 
 // What a task changes, as the player should see it: the whole character when it is hers,
@@ -56,13 +68,13 @@ std::optional<engine::Bounds> Focus(BaseCommand& command) {
     std::optional<engine::Bounds> box;
     ScenarioEntity* entity = command.targetEntity.Get();
     if (entity != nullptr && entity->GetComponent<Character>() != nullptr) {
-        Encapsulate(entity->gameObject(), box);
+        EncapsulateAll(entity->gameObject(), box);
         return box;
     }
     // Only items already made: a look never previewed has nothing to show yet.
     for (const ChoiceItemData& choice : command.GetChoiceItemsData())
         if (EntityAssetSO* asset = command.GetItemSO(choice.ItemData.LumaroAssetId().Id()))
-            if (Item* item = asset->ExistingItem()) Encapsulate(item->gameObject(), box);
+            if (Item* item = asset->ExistingItem()) EncapsulateItem(item->gameObject(), box);
     return box;
 }
 

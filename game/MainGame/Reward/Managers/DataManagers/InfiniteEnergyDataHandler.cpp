@@ -65,15 +65,19 @@ void InfiniteEnergyDataHandler::CheckForStartInfiniteEnergy() {
 engine::Routine InfiniteEnergyDataHandler::InfiniteEnergyRoutine() {
     _infiniteEnergyPlayerData.isInfiniteActive = true;
     engine::Log::Info("infinite energy: window of " + std::to_string(_infiniteEnergyRemainingTime) + " s");
-    // The load that starts this routine may come before the top bar exists.
+    // The load that starts this routine comes before the game scene and its top bar exist:
+    // the view is looked for at every tick until it is there, and shown once found.
     co_await engine::NextFrame();
-    if (infiniteEnergyView.Get() == nullptr)
-        if (TopBar* bar = GameplayUIManager::GetView<TopBar>())
-            infiniteEnergyView = dynamic_cast<InfiniteEnergyView*>(bar->infiniteEnergyView.Get());
-    if (InfiniteEnergyView* view = infiniteEnergyView.Get()) view->ShowElement();
+    bool shown = false;
     while (_infiniteEnergyRemainingTime > 0) {
-        if (InfiniteEnergyView* view = infiniteEnergyView.Get())
+        if (infiniteEnergyView.Get() == nullptr)
+            if (TopBar* bar = GameplayUIManager::GetView<TopBar>())
+                infiniteEnergyView = dynamic_cast<InfiniteEnergyView*>(bar->infiniteEnergyView.Get());
+        if (InfiniteEnergyView* view = infiniteEnergyView.Get()) {
+            if (!shown) view->ShowElement();
+            shown = true;
             view->SetInfiniteEnergyText(_infiniteEnergyRemainingTime);
+        }
         co_await engine::WaitSeconds(1.0f);
         --_infiniteEnergyRemainingTime;
     }

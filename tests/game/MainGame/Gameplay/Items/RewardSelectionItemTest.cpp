@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
+
 #include "game/MainGame/UI/RewardSelection/RewardSelectionView.h"
 #include "tests/game/MainGame/Gameplay/Items/SpecialItemsSession.h"
 
@@ -46,6 +48,22 @@ TEST_F(RewardSelectionItemTest, TheConfirmedChoiceTakesTheItemsCell) {
     EXPECT_EQ(s.ItemAt(0, 1)->ItemId(), "L3_Flower");
     engine::json::Value saved = engine::json::Parse(s.SavedBoard().at("1").get<std::string>());
     EXPECT_EQ(saved.at("itemId"), "L3_Flower");
+}
+
+TEST_F(RewardSelectionItemTest, ClosingWithoutAChoiceLeavesTheChestForLater) {
+    auto* chest = dynamic_cast<RewardSelectionItem*>(s.ItemAt(0, 1));
+    ASSERT_NE(chest, nullptr);
+    chest->OnPointerSecondClick();
+    ASSERT_TRUE(Popup().IsActive());
+    EXPECT_TRUE(Popup().gameObject().Find("Title")->activeSelf());
+    Slot(0).OnRewardClick();
+    Popup().gameObject().Find("CloseButton")->GetComponent<engine::Button>()->Press();
+    s.RunFrames(60);
+    EXPECT_FALSE(Popup().IsActive());
+    EXPECT_EQ(s.ItemAt(0, 1), chest);
+    chest->OnPointerSecondClick();  // asked again, it opens with nothing chosen
+    EXPECT_TRUE(Popup().IsActive());
+    EXPECT_FALSE(Popup().ConfirmShown());
 }
 
 }  // namespace

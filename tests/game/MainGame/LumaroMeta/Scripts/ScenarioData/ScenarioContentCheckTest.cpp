@@ -17,6 +17,8 @@
 #include "engine/content/ContentError.h"
 #include "engine/files/Files.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/rig/AttachmentRenderer.h"
+#include "engine/rig/SkeletonComponent.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/MainGame/AssetManagement/AssetAddress.h"
 #include "game/MainGame/AssetManagement/AssetReaders.h"
@@ -147,8 +149,19 @@ TEST_F(ScenarioContentCheckTest, BothShippedScenariosPassTheChecksAndBuildInThei
             for (const std::shared_ptr<EntityAssetSO>& asset : entity->EntityAssets()) {
                 Item* item = asset->GetInstantiatedItem(nullptr);
                 EXPECT_EQ(item->transform().parent()->parent(), &entity->GetInstantiatedItem()->transform());
-                EXPECT_NE(item->GetComponent<engine::SpriteRenderer>()->sprite, nullptr)
-                    << asset->ItemId().Id();
+                // A look of the boned character swaps parts its figure has; anything else is a picture.
+                if (const auto* look = item->GetComponent<engine::AttachmentRenderer>()) {
+                    const engine::SkeletonComponent* figure = look->Figure();
+                    ASSERT_TRUE(figure != nullptr && figure->skeleton() != nullptr) << asset->ItemId().Id();
+                    EXPECT_FALSE(look->attachments.empty()) << asset->ItemId().Id();
+                    for (const auto& [slot, attachment] : look->attachments)
+                        EXPECT_TRUE(figure->skeleton()->GetAttachment(slot, attachment))
+                            << asset->ItemId().Id() << ": " << slot << "/" << attachment;
+                } else {
+                    const auto* picture = item->GetComponent<engine::SpriteRenderer>();
+                    ASSERT_NE(picture, nullptr) << asset->ItemId().Id();
+                    EXPECT_NE(picture->sprite, nullptr) << asset->ItemId().Id();
+                }
                 EXPECT_NE(asset->ChoiceSprite(), nullptr) << asset->ItemId().Id();
             }
         }

@@ -12,6 +12,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/MainGame/EventsPassive/Halloween/HalloweenButton.h"
+#include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
+#include "game/MainGame/EventsPassive/Halloween/HalloweenView.h"
 #include "game/MainGame/FX/CurrencyCollectAnimation.h"
 #include "game/MainGame/FX/ItemCollectionFx.h"
 #include "game/MainGame/FX/ScreenPoint.h"
@@ -272,11 +275,11 @@ CurrencyCollectAnimation* FxItemFactory::PlayEventCurrencyDeductAnimation(
     float spread, std::function<void()> onComplete) {
     engine::GameObject* from = GetEventMainViewCurrencyTransform(id);
     engine::GameObject* end = endTransform.Get();
-    engine::Vector3 start = from != nullptr ? from->transform().position()
+    engine::Vector3 start = from != nullptr  ? from->transform().position()
                             : end != nullptr ? end->transform().position()
                                              : engine::Vector3();
-    return PlayNoteDeductAnimation(id, start, endTransform, std::min(count, kMaxIcons),
-                                   tapBlock, spread, std::move(onComplete));
+    return PlayNoteDeductAnimation(id, start, endTransform, std::min(count, kMaxIcons), tapBlock, spread,
+                                   std::move(onComplete));
 }
 
 void FxItemFactory::ShowRewardView(const std::vector<RewardData>& rewardList,
@@ -312,17 +315,21 @@ engine::GameObject* FxItemFactory::GetTopBarElementTransform(const std::string& 
 engine::GameObject* FxItemFactory::GetEventMiniViewTransform(const std::string& id) {
     if (id != kHalloweenToken) throw std::runtime_error("Event Mini view not found for " + id);
     GameplayLayoutHandler* layout = GameplayLayoutHandler::Instance();
-    return layout != nullptr ? CounterIn(layout->halloweenMiniView.Get()) : nullptr;
+    engine::GameObject* mini = layout != nullptr ? layout->halloweenMiniView.Get() : nullptr;
+    return mini != nullptr && mini->activeInHierarchy() ? CounterIn(mini) : nullptr;
 }
 
 engine::GameObject* FxItemFactory::GetEventButtonTransform(const std::string& id) {
     if (id != kHalloweenToken) throw std::runtime_error("Event button not found for " + id);
-    return nullptr;  // the home has no event button yet
+    HalloweenButton* button = HalloweenManager::EventButton();
+    return button != nullptr && button->gameObject().activeInHierarchy() ? &button->gameObject() : nullptr;
 }
 
 engine::GameObject* FxItemFactory::GetEventMainViewCurrencyTransform(const std::string& id) {
     if (id != kHalloweenToken) throw std::runtime_error("Event Mini view not found for " + id);
-    return nullptr;  // the event's main view is not built yet
+    HalloweenView* view = HalloweenManager::MainView();
+    EventCurrencyBar* bar = view != nullptr ? view->tokenBar.Get() : nullptr;
+    return bar != nullptr ? &bar->gameObject() : nullptr;
 }
 
 }  // namespace game

@@ -9,7 +9,8 @@
 namespace game {
 
 /// The Halloween event's switch and dates: Init copies them into the event's
-/// data asset.
+/// data asset, refusing a startDate that does not read or a duration below
+/// one day (the default text applies instead).
 /// A remote-configuration record on the persistent objects, for the whole run.
 class HalloweenConfig final : public TypedConfig<HalloweenConfig, HalloweenConfigData> {
 public:

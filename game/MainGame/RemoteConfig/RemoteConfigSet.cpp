@@ -38,7 +38,9 @@ void RemoteConfigSet::AddFeatureRecords(engine::GameObject& records) {
     // The offer's view comes with the offers; until then switching it off removes nothing.
     records.AddComponent<EnergyOfferConfig>();
     records.AddComponent<FoodTruckConfig>()._foodTruckEventDataSO = std::make_shared<FoodTruckEventSO>();
-    records.AddComponent<HalloweenConfig>().dataContainer = std::make_shared<HalloweenDataContainer>();
+    records.AddComponent<HalloweenConfig>().dataContainer =
+        std::make_shared<HalloweenDataContainer>(HalloweenDataContainer::Load(
+            engine::ContentFolder::Default().Open(HalloweenDataContainer::kContentFile)));
     records.AddComponent<HotPlateConfig>()._hotPlateDataSO = std::make_shared<HotPlateDataSO>();
     records.AddComponent<IAPOfferConfig>();
     records.AddComponent<LiveUtilityConfig>();

@@ -58,6 +58,13 @@ void PurchaseFlow::DeregisterFeature(const std::string& feature) {
     Features().erase(feature);
 }
 
+bool PurchaseFlow::IsUnanswered(const std::string& feature, const std::string& key) {
+    const PurchaseIntentsPlayerData intents = LoadIntents();
+    return std::any_of(intents.intents.begin(), intents.intents.end(), [&](const PurchaseIntent& intent) {
+        return intent.feature == feature && intent.key == key;
+    });
+}
+
 void PurchaseFlow::Awake() {
     Manager<PurchaseFlow>::Awake();
     if (IsRegisteredInstance()) DeliverUnfinished();

@@ -66,6 +66,11 @@ public:
 
     int PendingCount() const { return pending_; }  // purchases asked and not answered
 
+    /// True while a purchase asked for that feature and key has had no answer:
+    /// from the ask until its delivery or its failure, and across a restart
+    /// until the start-up pass has looked at the store's unfinished payments.
+    static bool IsUnanswered(const std::string& feature, const std::string& key);
+
 protected:
     void Awake() override;
 

@@ -25,7 +25,6 @@ StoreProductsDataSO StoreProductsDataSO::Load(const engine::ContentFile& file) {
                                        "repeats \"" + product.itemName + "\"");
         if (product.priceLabel.empty())
             throw engine::ContentError(file.Name(), field + ".priceLabel", "is empty");
-        if (product.rewards.empty()) throw engine::ContentError(file.Name(), field + ".rewards", "is empty");
         for (const RewardData& reward : product.rewards)
             if (reward.quantity <= 0 || reward.Id().empty())
                 throw engine::ContentError(file.Name(), field + ".rewards", "holds an empty reward");

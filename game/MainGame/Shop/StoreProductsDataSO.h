@@ -12,7 +12,8 @@ namespace game {
 /// One store product as the game knows it: the store's item name and what a
 /// purchase of it gives when nothing else says so (a payment whose purchase
 /// record was lost). Price label and price are the store's; they are listed
-/// here because the simulated store reads the same table.
+/// here because the simulated store reads the same table. A product without
+/// rewards is a feature's own (an event's extension): its feature delivers it.
 struct StoreProductData {
     std::string itemName;
     std::string priceLabel;
@@ -25,7 +26,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StoreProductData, itemName, pric
 struct StoreProductsDataSO {
     static constexpr const char* kContentFile = "Shop/StoreProducts";
 
-    std::vector<StoreProductData> products;  // item names unique and not empty; every product gives something
+    std::vector<StoreProductData> products;  // item names unique and not empty; no empty reward
 
     /// The product of that name, or none.
     const StoreProductData* Find(std::string_view itemName) const;

@@ -82,7 +82,8 @@ GiftboxRewardAnimation& RewardRow(engine::GameObject& box) {
 
 // One gift box: it flies from the popup's start to its landing place, opens, and its
 // reward row pops out; the claim button sends the rewards to their counters.
-GiftBoxAnimation& GiftBox(engine::GameObject& root, const std::string& name) {
+GiftBoxAnimation& GiftBox(engine::GameObject& root, const std::string& name,
+                          engine::Color tint = engine::Color::White()) {
     engine::GameObject& object = engine::GameObject::Create(name, &root);
     object.AddComponent<engine::RectTransform>().SetStretch();
     GiftBoxAnimation& box = object.AddComponent<GiftBoxAnimation>();
@@ -98,6 +99,7 @@ GiftBoxAnimation& GiftBox(engine::GameObject& root, const std::string& name) {
     engine::RectTransform& boxRect = PopupBuilder::Area(object, "Box", {0.0f, 100.0f}, {220.0f, 220.0f});
     engine::Image& picture = boxRect.gameObject().AddComponent<engine::Image>();
     picture.SetSprite(engine::SpriteLibrary::Get(kBoxPicture));
+    picture.color = tint;
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     engine::Animator& boxAnimator = boxRect.gameObject().AddComponent<engine::Animator>();
@@ -165,7 +167,12 @@ RevealRewardView& RevealRewardView::Template(engine::GameObject& canvas) {
     RevealRewardView& view = root.AddComponent<RevealRewardView>();
     PopupBuilder::Animate(root, view);
     view.startTransform = &PopupBuilder::Area(root, "Start", {0.0f, 620.0f}, {10.0f, 10.0f});
-    view.boxAnimations = {{RewardType::COMMON, &GiftBox(root, "CommonBox")}};
+    // The event characters' coloured boxes share the common box's parts.
+    view.boxAnimations = {
+        {RewardType::COMMON, &GiftBox(root, "CommonBox")},
+        {RewardType::PINK, &GiftBox(root, "PinkBox", engine::Color(1.0f, 0.62f, 0.80f, 1.0f))},
+        {RewardType::BLUE, &GiftBox(root, "BlueBox", engine::Color(0.55f, 0.72f, 1.0f, 1.0f))},
+        {RewardType::PURPLE, &GiftBox(root, "PurpleBox", engine::Color(0.74f, 0.55f, 1.0f, 1.0f))}};
     return view;
 }
 

@@ -23,6 +23,7 @@ namespace game {
 ///     Box                    the box that flies and opens; End, where it lands
 ///     Rewards/Slot           reward slot 0, copied for longer lists
 ///     Claim                  the claim button; TapToContinue, its hint
+///   PinkBox, BlueBox, PurpleBox   the same box in the event characters' colours
 class RevealRewardView final : public BaseView, public IStackElement, public IQueueElement {
 public:
     enum class RewardType : int { COMMON = 0, PINK = 1, BLUE = 2, PURPLE = 3 };

@@ -58,6 +58,10 @@ ChristmasOfferPlayerData Filled<ChristmasOfferPlayerData>(const char* marker) {
     return {true, marker};
 }
 template <>
+HalloweenPlayerData Filled<HalloweenPlayerData>(const char* marker) {
+    return {marker, {"Hat"}, "2025-10-20T10:00:00", ""};
+}
+template <>
 BalloonRisePlayerData Filled<BalloonRisePlayerData>(const char* marker) {
     BalloonRisePlayerData record;
     record.eventStartTime = engine::DateTime(2024, 5, 6, 10);

@@ -271,10 +271,40 @@ TEST_F(RemoteConfigRecordsTest, CopyingRecordsWriteTheirAssetsMemberByMember) {
     EXPECT_FLOAT_EQ(scene.foodTruck->eventActivateData.startOffset, 1.5f);
     EXPECT_EQ(scene.foodTruck->announcementHour, 9);
 
-    scene.Get<HalloweenConfig>().Init(R"({"active":true,"startDate":"2026-10-25"})");
+    scene.Get<HalloweenConfig>().Init(R"({"active":true,"duration":7,"startDate":"2026-10-25"})");
     EXPECT_TRUE(scene.halloween->active);
     EXPECT_EQ(scene.halloween->startDate, "2026-10-25");
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// A start that does not read, or a length under a day, would throw out of every
+// validation of the event: the text is refused whole and the default applies.
+TEST_F(RemoteConfigRecordsTest, HalloweenRefusesAStartThatDoesNotReadOrALengthUnderADay) {
+    testing::RemoteConfigScene scene;
+    scene.holder->SetActive(true);
+    HalloweenConfig& config = scene.Get<HalloweenConfig>();
+    config.defaultConfigString = R"({"active":false,"unlockLevel":6,"duration":14,"startDate":"2025-10-20"})";
+    struct Case {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {R"({"active":true,"duration":7,"startDate":"25/10/2026"})", "startDate"},
+        {R"({"active":true,"duration":7,"startDate":"2026-10-25T00:00:00Z"})", "startDate"},  // a zone
+        {R"({"active":true,"duration":7,"startDate":""})", "startDate"},
+        {R"({"active":true,"duration":0,"startDate":"2026-10-25"})", "duration"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::LogCapture log;
+        config.Init(c.text);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.field));
+        EXPECT_FALSE(scene.halloween->active);
+        EXPECT_EQ(scene.halloween->startDate, "2025-10-20");
+        EXPECT_EQ(scene.halloween->duration, 14);
+    }
+    config.Init(R"({"active":true,"unlockLevel":2,"duration":3,"startDate":"2026-10-25T18:30:00"})");
+    EXPECT_TRUE(scene.halloween->active);
+    EXPECT_EQ(scene.halloween->GetEndDate(), engine::DateTime(2026, 10, 28, 18, 30));
 }
 
 // The weekday arithmetic only holds for Sunday (0) to Saturday (6): the four

@@ -14,6 +14,7 @@
 #include "game/MainGame/FX/OrderItemServeAnimation.h"
 #include "game/MainGame/Handler/InfoPopupHandler.h"
 #include "game/MainGame/Systems/Orders/OrderEventRewards.h"
+#include "game/MainGame/TimerUtility/CustomTime.h"
 #include "game/MainGame/UI/ItemInfo/ItemInfoView.h"
 #include "game/MainGame/UI/TopBar/TopBarElement.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
@@ -118,8 +119,12 @@ TEST_F(OrderViewTest, LiveEventRewardsShowOnTheCardArePaidAtTheServeAndHideWhenT
     beforeBoard = [] {
         HalloweenManager& halloween =
             engine::GameObject::Create("Halloween").AddComponent<HalloweenManager>();
-        halloween.eventRunning = true;
-        halloween.orderServeReward = RewardData("HalloweenToken", 3);
+        auto asset = std::make_shared<HalloweenDataContainer>();
+        asset->active = true;
+        asset->orderServeReward = RewardData("HalloweenToken", 3);
+        halloween.eventDataContainer = asset;
+        halloween.startDate = CustomTime::Now().AddHours(-1);
+        halloween.endDate = CustomTime::Now().AddHours(1);
     };
     EnterWithOrders(Table({Level(1, {Order("A", "Ann", {"L1_Flower"}), Order("B", "Bo", {"L3_Flower"})}, 2)}),
                     {{0, Record("L1_Flower")}});
@@ -136,7 +141,7 @@ TEST_F(OrderViewTest, LiveEventRewardsShowOnTheCardArePaidAtTheServeAndHideWhenT
 
     HalloweenManager::OnEventEnd.Invoke();
     EXPECT_FALSE(text->gameObject().activeSelf());
-    HalloweenManager::Instance()->eventRunning = false;
+    HalloweenManager::Instance()->endDate = CustomTime::Now().AddSeconds(-1);
     RunFrames(240);
     tokens = session->wallet->GetRewardValue("HalloweenToken");
     board().GenerateItemAtCell("L3_Flower", CellAt(0, 0));

@@ -26,10 +26,10 @@ void HalloweenIntroductionView::OnOpenResponseReceived() {
 HalloweenIntroductionView& HalloweenIntroductionView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::Root("HalloweenIntroductionView", canvas);
     HalloweenIntroductionView& view = root.AddComponent<HalloweenIntroductionView>();
-    engine::GameObject& panel = HalloweenPopupLayout::Panel(
-        root, view, "Happy Halloween!",
-        {"Every served order pays pumpkin tokens.", "Spend them on a friend's costume.",
-         "A full costume pays its rewards,", "and the next friend is waiting!"});
+    engine::GameObject& panel =
+        HalloweenPopupLayout::Panel(root, view, "Happy Halloween!",
+                                    {"Served orders pay pumpkin tokens.", "Spend them on a friend's costume.",
+                                     "A full costume pays its rewards,", "and the next friend is waiting!"});
     HalloweenPopupLayout::MainButton(panel, "PlayButton", "Let's go!",
                                      [weak = engine::Weak<HalloweenIntroductionView>(&view)] {
                                          if (HalloweenIntroductionView* target = weak.Get())

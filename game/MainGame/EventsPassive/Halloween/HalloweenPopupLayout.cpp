@@ -44,9 +44,12 @@ engine::GameObject& HalloweenPopupLayout::Panel(engine::GameObject& root, BaseVi
 }
 
 engine::GameObject& HalloweenPopupLayout::Effect(engine::GameObject& panel) {
-    engine::GameObject& glow = PopupBuilder::Decoration(panel, "Effect", {0.25f, 0.55f}, {0.75f, 0.93f},
-                                                        engine::Color(1.0f, 0.62f, 0.2f, 0.35f));
-    glow.SetAsFirstSibling();
+    engine::GameObject& glow = PopupBuilder::Decoration(panel, "Effect", {0.15f, 0.50f}, {0.85f, 0.98f},
+                                                        engine::Color(1.0f, 0.62f, 0.2f, 0.8f));
+    if (engine::Image* image = glow.GetComponent<engine::Image>())
+        image->SetSprite(engine::SpriteLibrary::Get("FX/Glow"));
+    // Behind the picture, over the panel's face.
+    if (engine::GameObject* picture = panel.Find("Picture")) glow.SetSiblingIndex(picture->GetSiblingIndex());
     return glow;
 }
 

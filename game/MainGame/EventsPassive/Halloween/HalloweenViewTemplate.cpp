@@ -9,6 +9,7 @@
 #include "game/MainGame/EventsPassive/Halloween/HalloweenView.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
+#include "game/MainGame/UI/RewardViews/RevealRewardView.h"
 
 namespace game {
 namespace {
@@ -159,7 +160,8 @@ void ProgressRow(HalloweenView& view, engine::GameObject& panel,
             engine::Color(1.0f, 1.0f, 1.0f, 0.0f), [weak, index] {
                 if (HalloweenViewProgressBar* target = weak.Get()) target->OnRewardClick(index);
             });
-        Picture(box.gameObject(), "Picture", {0.0f, 0.0f}, {52.0f, 52.0f}, "Items/L1_GiftCrate");
+        Picture(box.gameObject(), "Picture", {0.0f, 0.0f}, {52.0f, 52.0f},
+                RevealRewardView::PictureOf(static_cast<RevealRewardView::RewardType>(chain[i].rewardType)));
         bar.boxObjects.emplace_back(&box.gameObject());
         engine::Image& tick = Picture(row.gameObject(), "Tick" + std::to_string(i), {x + step * 0.2f, 0.0f},
                                       {44.0f, 44.0f}, "Board/Tick");

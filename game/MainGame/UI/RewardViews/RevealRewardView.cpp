@@ -83,7 +83,7 @@ GiftboxRewardAnimation& RewardRow(engine::GameObject& box) {
 // One gift box: it flies from the popup's start to its landing place, opens, and its
 // reward row pops out; the claim button sends the rewards to their counters.
 GiftBoxAnimation& GiftBox(engine::GameObject& root, const std::string& name,
-                          engine::Color tint = engine::Color::White()) {
+                          const char* boxPicture = kBoxPicture) {
     engine::GameObject& object = engine::GameObject::Create(name, &root);
     object.AddComponent<engine::RectTransform>().SetStretch();
     GiftBoxAnimation& box = object.AddComponent<GiftBoxAnimation>();
@@ -98,8 +98,7 @@ GiftBoxAnimation& GiftBox(engine::GameObject& root, const std::string& name,
 
     engine::RectTransform& boxRect = PopupBuilder::Area(object, "Box", {0.0f, 100.0f}, {220.0f, 220.0f});
     engine::Image& picture = boxRect.gameObject().AddComponent<engine::Image>();
-    picture.SetSprite(engine::SpriteLibrary::Get(kBoxPicture));
-    picture.color = tint;
+    picture.SetSprite(engine::SpriteLibrary::Get(boxPicture));
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     engine::Animator& boxAnimator = boxRect.gameObject().AddComponent<engine::Animator>();
@@ -138,6 +137,20 @@ void RevealRewardView::SetView(std::vector<RewardData> newRewards, RewardType ty
     if (onHidden) RegisterOnHideComplete(std::move(onHidden));
 }
 
+const char* RevealRewardView::PictureOf(RewardType type) {
+    switch (type) {
+        case RewardType::PINK:
+            return "UI/GiftBoxPink";
+        case RewardType::BLUE:
+            return "UI/GiftBoxBlue";
+        case RewardType::PURPLE:
+            return "UI/GiftBoxPurple";
+        case RewardType::COMMON:
+            break;
+    }
+    return kBoxPicture;
+}
+
 GiftBoxAnimation* RevealRewardView::PickBox() const {
     for (const BoxAnimation& pair : boxAnimations)
         if (pair.rewardType == rewardType) return pair.boxAnimation.Get();
@@ -168,11 +181,10 @@ RevealRewardView& RevealRewardView::Template(engine::GameObject& canvas) {
     PopupBuilder::Animate(root, view);
     view.startTransform = &PopupBuilder::Area(root, "Start", {0.0f, 620.0f}, {10.0f, 10.0f});
     // The event characters' coloured boxes share the common box's parts.
-    view.boxAnimations = {
-        {RewardType::COMMON, &GiftBox(root, "CommonBox")},
-        {RewardType::PINK, &GiftBox(root, "PinkBox", engine::Color(1.0f, 0.62f, 0.80f, 1.0f))},
-        {RewardType::BLUE, &GiftBox(root, "BlueBox", engine::Color(0.55f, 0.72f, 1.0f, 1.0f))},
-        {RewardType::PURPLE, &GiftBox(root, "PurpleBox", engine::Color(0.74f, 0.55f, 1.0f, 1.0f))}};
+    view.boxAnimations = {{RewardType::COMMON, &GiftBox(root, "CommonBox")},
+                          {RewardType::PINK, &GiftBox(root, "PinkBox", PictureOf(RewardType::PINK))},
+                          {RewardType::BLUE, &GiftBox(root, "BlueBox", PictureOf(RewardType::BLUE))},
+                          {RewardType::PURPLE, &GiftBox(root, "PurpleBox", PictureOf(RewardType::PURPLE))}};
     return view;
 }
 

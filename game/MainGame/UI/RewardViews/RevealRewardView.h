@@ -47,6 +47,8 @@ public:
 
     /// The box of the first pair declaring the type, else the first pair's.
     GiftBoxAnimation* PickBox() const;
+    /// The sprite of a type's box.
+    static const char* PictureOf(RewardType type);
 
     /// The popup with one gift box, inactive, under canvas.
     static RevealRewardView& Template(engine::GameObject& canvas);

@@ -36,6 +36,7 @@
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseSceneParts.h"
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
+#include "game/MainGame/EventsPassive/FoodTruck/FoodTruckSceneParts.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
 #include "game/MainGame/EventsPassive/MergeMania/MergeManiaEventHandler.h"
 #include "game/MainGame/FX/AnimationHandler.h"
@@ -480,6 +481,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
         if (DogRescueEventHandler* dogs = features->GetComponent<DogRescueEventHandler>())
             dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
     BalloonRiseSceneParts::BindAsset(scene, remoteConfig);
+    FoodTruckSceneParts::BindAsset(scene, remoteConfig);
     // The play days are counted before the shop starts: the package sale reads today's count.
     AddManagerObject("GameOpenCountHandler", scene, LoadingType::Auto, list)
         .AddComponent<GameOpenCountHandler>();
@@ -667,6 +669,10 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     views.views.emplace_back(&playerName);
     views.views.emplace_back(&revealRewards);
     views.views.emplace_back(&BalloonRiseSceneParts::BuildGame(scene, canvas, home.gameObject()));
+    {
+        std::vector<engine::Weak<BaseView>> race = FoodTruckSceneParts::BuildGame(canvas, home.gameObject());
+        views.views.insert(views.views.end(), race.begin(), race.end());
+    }
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.
@@ -754,6 +760,7 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             GameplayLayoutHandler& layout = GameplayLayoutHandler::Attach(root, screenObject);
             if (engine::RectTransform* strip = layout._rectTransform.Get()) CoreTaskButton::Template(*strip);
             BalloonRiseSceneParts::BuildBoard(layout);
+            FoodTruckSceneParts::BuildBoard(layout);
             core.affectedTransforms = {&screenObject};
 
             AddStorageGate(root, core);

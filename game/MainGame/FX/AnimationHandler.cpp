@@ -24,6 +24,17 @@ void AnimationHandler::WaitAndCall(float seconds, std::function<void()> action) 
     StartCoroutine(Wait(seconds, std::move(action)));
 }
 
+void AnimationHandler::PlayAndCall(engine::Animator* animator, const std::string& state,
+                                   std::function<void()> action) {
+    AnimationHandler* delays = Instance();
+    if (animator == nullptr || delays == nullptr) {
+        if (action) action();
+        return;
+    }
+    animator->Play(state);
+    delays->WaitAndCall(*animator, state, std::move(action));
+}
+
 float AnimationHandler::GetAnimatorClipLength(const engine::Animator& animator, std::string_view clipName) {
     return animator.GetClipLength(clipName);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/anim/Animator.h"
@@ -31,6 +32,10 @@ public:
     void WaitAndCall(const engine::Animator& animator, std::string_view clipName,
                      std::function<void()> action);
     void WaitAndCall(float seconds, std::function<void()> action);
+    /// Plays the state on animator (may be null) and calls action after its
+    /// clip's length; with no animator or no handler, action runs at once.
+    static void PlayAndCall(engine::Animator* animator, const std::string& state,
+                            std::function<void()> action);
     /// Seconds of the controller's first clip named exactly clipName; 0 when none.
     static float GetAnimatorClipLength(const engine::Animator& animator, std::string_view clipName);
 

@@ -71,14 +71,7 @@ engine::Routine EventCharacter::RevealLater(std::function<void()> onRevealComple
 }
 
 void EventCharacter::PlayState(const std::string& state, std::function<void()> onAnimationComplete) {
-    engine::Animator* figure = animator.Get();
-    AnimationHandler* delays = AnimationHandler::Instance();
-    if (figure == nullptr || delays == nullptr) {
-        if (onAnimationComplete) onAnimationComplete();
-        return;
-    }
-    figure->Play(state);
-    delays->WaitAndCall(*figure, state, std::move(onAnimationComplete));
+    AnimationHandler::PlayAndCall(animator.Get(), state, std::move(onAnimationComplete));
 }
 
 void EventCharacter::PlayInAnimation(std::function<void()> onAnimationComplete) {

@@ -12,16 +12,6 @@
 
 namespace game {
 
-void HalloweenView::ShowTopBar(bool on) {
-    TopBar* bar = GameplayUIManager::TryGetView<TopBar>();
-    if (bar == nullptr) return;
-    if (on) {
-        bar->ShowView();
-    } else {
-        bar->HideView();
-    }
-}
-
 void HalloweenView::ShowView(engine::DateTime endTime, std::function<void()> onTimeOver) {
     OnCharacterSelection();
     if (RemainingTimerClock* clock = remainingTimerClock.Get())
@@ -37,7 +27,7 @@ void HalloweenView::ShowView(engine::DateTime endTime, std::function<void()> onT
 void HalloweenView::OnOpenResponseReceived() {
     BaseView::ShowView();
     if (EventCurrencyBar* bar = tokenBar.Get()) bar->Init();
-    ShowTopBar(false);
+    EventInfoPopup::ShowTopBar(false);
     UpdateSlotsState();
 }
 
@@ -46,7 +36,7 @@ void HalloweenView::HideView(std::function<void()> onHidden) {
     if (EventCurrencyBar* bar = tokenBar.Get()) bar->DeregisterEvent();
     if (RewardInfoPanel* panel = rewardInfoPanel.Get()) panel->gameObject().SetActive(false);
     BaseView::HideView([onHidden = std::move(onHidden)] {
-        ShowTopBar(true);
+        EventInfoPopup::ShowTopBar(true);
         if (onHidden) onHidden();
     });
 }
@@ -64,7 +54,7 @@ void HalloweenView::OnInformationButtonClick() {
     // The information popup brings the top bar back as it closes; over this view it stays away.
     info->RegisterOnHideComplete([weak = engine::Weak<HalloweenView>(this)] {
         if (HalloweenView* view = weak.Get())
-            if (view->IsActive()) ShowTopBar(false);
+            if (view->IsActive()) EventInfoPopup::ShowTopBar(false);
     });
 }
 
@@ -201,25 +191,11 @@ bool HalloweenView::IsLastCharacterCompleted() const {
 }
 
 void HalloweenView::PlayUIInAnimation(std::function<void()> onAnimationComplete) {
-    engine::Animator* panel = animator.Get();
-    AnimationHandler* delays = AnimationHandler::Instance();
-    if (panel == nullptr || delays == nullptr) {
-        if (onAnimationComplete) onAnimationComplete();
-        return;
-    }
-    panel->Play(inAnimation);
-    delays->WaitAndCall(*panel, inAnimation, std::move(onAnimationComplete));
+    AnimationHandler::PlayAndCall(animator.Get(), inAnimation, std::move(onAnimationComplete));
 }
 
 void HalloweenView::PlayUIOutAnimation(std::function<void()> onAnimationComplete) {
-    engine::Animator* panel = animator.Get();
-    AnimationHandler* delays = AnimationHandler::Instance();
-    if (panel == nullptr || delays == nullptr) {
-        if (onAnimationComplete) onAnimationComplete();
-        return;
-    }
-    panel->Play(outAnimation);
-    delays->WaitAndCall(*panel, outAnimation, std::move(onAnimationComplete));
+    AnimationHandler::PlayAndCall(animator.Get(), outAnimation, std::move(onAnimationComplete));
 }
 
 }  // namespace game

@@ -79,7 +79,6 @@ public:
     }
 
 private:
-    static void ShowTopBar(bool on);
     void OnEffectComplete(const std::string& id);
     void PlayCompletion();
     void ShowRevealReward(const std::string& characterId);

@@ -44,12 +44,11 @@ DebugToolsContent Content() {
     return DebugToolsContent::Load(folder.Open(DebugToolsContent::kContentFile));
 }
 
-/// An invisible button filling its object, that takes the taps of a hidden gesture.
-engine::Button& InvisibleButton(engine::GameObject& object) {
+/// A clear picture filling its object that takes the taps of a hidden gesture.
+void InvisibleTarget(engine::GameObject& object) {
     engine::Image& image = object.AddComponent<engine::Image>();
     image.color = kClear;
     image.raycastTarget = true;
-    return object.AddComponent<engine::Button>();
 }
 
 void BuildAccessPanel(engine::GameObject& parent, DebugUtilityHandler& handler) {
@@ -162,14 +161,10 @@ void DebugSceneParts::BuildStartUp(engine::Scene& scene, engine::GameObject& han
 BaseView& DebugSceneParts::BuildGame(engine::GameObject& canvas, HomePanel& home) {
     TestFieldManager::Template(canvas);
     GameKillConfirmationView& reset = GameKillConfirmationView::Template(canvas);
-    // The hidden gesture: an invisible button over the empty title spot.
+    // The hidden gesture: an invisible tap target over the empty title spot.
     if (engine::GameObject* title = home.gameObject().Find("Title")) {
-        HiddenDebugUtility& gesture = title->AddComponent<HiddenDebugUtility>();
-        InvisibleButton(*title).onClick.AddListener(&gesture,
-                                                    [weak = engine::Weak<HiddenDebugUtility>(&gesture)] {
-                                                        if (HiddenDebugUtility* target = weak.Get())
-                                                            target->OnWinClick();
-                                                    });
+        InvisibleTarget(*title);
+        title->AddComponent<HiddenDebugUtility>();
     }
     engine::GameObject& panel =
         DebugTools(home.gameObject(), {0.0f, 250.0f}, {0.0f, 40.0f}, {520.0f, 280.0f});
@@ -200,10 +195,8 @@ void DebugSceneParts::BuildBoard(engine::GameObject& root, engine::GameObject& s
     engine::RectTransform& rect = win.AddComponent<engine::RectTransform>();
     rect.SetPointAnchors({0.5f, 0.5f}, {32.0f, 340.0f});
     rect.SetAnchoredPosition({253.0f, 100.0f});
-    HiddenWinUtility& gesture = win.AddComponent<HiddenWinUtility>();
-    InvisibleButton(win).onClick.AddListener(&gesture, [weak = engine::Weak<HiddenWinUtility>(&gesture)] {
-        if (HiddenWinUtility* target = weak.Get()) target->OnWinClick();
-    });
+    InvisibleTarget(win);
+    win.AddComponent<HiddenWinUtility>();
 }
 
 }  // namespace game

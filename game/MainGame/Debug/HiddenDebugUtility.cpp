@@ -1,8 +1,14 @@
 #include "game/MainGame/Debug/HiddenDebugUtility.h"
 
+#include "engine/ui/Image.h"
 #include "game/MainGame/Debug/DebugUtilityHandler.h"
 
 namespace game {
+
+void HiddenDebugUtility::OnEnable() {
+    if (engine::Image* target = GetComponent<engine::Image>())
+        target->raycastTarget = DebugUtilityHandler::CanBeActivated();
+}
 
 void HiddenDebugUtility::OnWinClick() {
     if (!DebugUtilityHandler::CanBeActivated()) return;

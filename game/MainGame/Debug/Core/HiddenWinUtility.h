@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "engine/input/EventHandlers.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ namespace game {
 /// themselves (ApplicationUpdateManager::canHelp, off in the shipped content)
 /// and debug mode is on, so no player can fill orders by tapping. Lives on
 /// its button, made with the board.
-class HiddenWinUtility final : public engine::Behaviour {
+class HiddenWinUtility final : public engine::Behaviour, public engine::IPointerClickHandler {
 public:
     static constexpr int kTapsToFill = 15;
     static constexpr float kWindowSeconds = 15.0f;
@@ -19,6 +20,8 @@ public:
 
     /// One tap of the gesture.
     void OnWinClick();
+    /// A tap on the invisible target (a clear picture that takes taps, no button a crawl of buttons finds).
+    void OnPointerClick(engine::PointerEventData&) override { OnWinClick(); }
     /// Whether a tap counts: canHelp set and the debug gate open.
     static bool IsAllowed();
 

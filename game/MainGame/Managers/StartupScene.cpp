@@ -45,6 +45,7 @@
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Features/BonusBank/BonusBankHandler.h"
 #include "game/MainGame/Features/DailyReward/DailyRewardManager.h"
+#include "game/MainGame/Features/DailyReward/DailyRewardSceneParts.h"
 #include "game/MainGame/Features/DailyTask/DailyTaskManager.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
 #include "game/MainGame/Features/TreasureHunt/TreasureHuntHandler.h"
@@ -481,6 +482,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
         if (DogRescueEventHandler* dogs = features->GetComponent<DogRescueEventHandler>())
             dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
     BalloonRiseSceneParts::BindAsset(scene, remoteConfig);
+    DailyRewardSceneParts::BindAsset(scene, remoteConfig);
     // The play days are counted before the shop starts: the package sale reads today's count.
     AddManagerObject("GameOpenCountHandler", scene, LoadingType::Auto, list)
         .AddComponent<GameOpenCountHandler>();
@@ -671,6 +673,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     views.views.emplace_back(&playerName);
     views.views.emplace_back(&revealRewards);
     views.views.emplace_back(&BalloonRiseSceneParts::BuildGame(scene, canvas, home.gameObject()));
+    for (const engine::Weak<BaseView>& view : DailyRewardSceneParts::BuildGame(canvas, home.gameObject()))
+        views.views.push_back(view);
     views.views.emplace_back(&DebugSceneParts::BuildGame(canvas, home));
     views.MapViews();
 

@@ -32,7 +32,8 @@ void RemoteConfigSet::AddFeatureRecords(engine::GameObject& records) {
     records.AddComponent<BonusBankConfig>()._bonusBankDataSO = std::make_shared<BonusBankDataSO>();
     records.AddComponent<ChristmasOfferConfig>();
     records.AddComponent<ConsentConfig>();
-    records.AddComponent<DailyRewardConfig>()._dailyRewardDataSO = std::make_shared<DailyRewardDataSO>();
+    records.AddComponent<DailyRewardConfig>()._dailyRewardDataSO = std::make_shared<DailyRewardDataSO>(
+        DailyRewardDataSO::Load(engine::ContentFolder::Default().Open(DailyRewardDataSO::kContentFile)));
     records.AddComponent<DailyTaskConfig>().dailyTaskDataSO = std::make_shared<DailyTaskDataSO>();
     records.AddComponent<DogRescueConfig>()._dogRescueEventDataSO = std::make_shared<DogRescueEventDataSO>();
     // The offer's view comes with the offers; until then switching it off removes nothing.

@@ -49,16 +49,8 @@ protected:
         const std::string text = Text(file);
         return engine::json::Parse(text.empty() ? "{}" : text);
     }
-    /// Whether any object whose path ends in tail is active in the tree dump.
     bool ActiveEndingIn(const std::string& file, const std::string& tail) {
-        const engine::json::Value tree = Json(file);
-        for (const engine::json::Value& item : tree["objects"]) {
-            const std::string path = item["path"].get<std::string>();
-            if (path.size() >= tail.size() &&
-                path.compare(path.size() - tail.size(), tail.size(), tail) == 0 && item["active"].get<bool>())
-                return true;
-        }
-        return false;
+        return testing_support::ActiveEndingIn(data / file, tail);
     }
     /// The wallet amount of id in a prefs dump: the first {"<id>": {"value": n}} inside its
     /// records, whose sections are JSON held as text.

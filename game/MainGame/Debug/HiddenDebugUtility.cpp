@@ -10,19 +10,12 @@ void HiddenDebugUtility::OnEnable() {
         target->raycastTarget = DebugUtilityHandler::CanBeActivated();
 }
 
-void HiddenDebugUtility::OnWinClick() {
-    if (!DebugUtilityHandler::CanBeActivated()) return;
-    const int before = clickCount++;
-    if (before == kTapsToOpen - 1) {
-        if (DebugUtilityHandler* gate = DebugUtilityHandler::Instance()) gate->TryActivateAccessInput();
-    } else if (before == 0) {
-        StartCoroutine(ResetAfterWindow());
-    }
+bool HiddenDebugUtility::IsAllowed() const {
+    return DebugUtilityHandler::CanBeActivated();
 }
 
-engine::Routine HiddenDebugUtility::ResetAfterWindow() {
-    co_await engine::WaitSeconds(kWindowSeconds);
-    clickCount = 0;
+void HiddenDebugUtility::OnGesture() {
+    if (DebugUtilityHandler* gate = DebugUtilityHandler::Instance()) gate->TryActivateAccessInput();
 }
 
 }  // namespace game

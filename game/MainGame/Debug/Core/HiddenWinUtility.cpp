@@ -6,24 +6,13 @@
 
 namespace game {
 
-bool HiddenWinUtility::IsAllowed() {
+bool HiddenWinUtility::IsAllowed() const {
     ApplicationUpdateManager* update = ApplicationUpdateManager::Instance();
     return update != nullptr && update->canHelp && DebugUtilityHandler::IsActive();
 }
 
-void HiddenWinUtility::OnWinClick() {
-    if (!IsAllowed()) return;
-    const int before = clickCount++;
-    if (before == 0) {
-        StartCoroutine(IndicationRoutine());
-    } else if (before == kTapsToFill - 1) {
-        TempUICallBackManager::FillOpenOrders();
-    }
-}
-
-engine::Routine HiddenWinUtility::IndicationRoutine() {
-    co_await engine::WaitSeconds(kWindowSeconds);
-    clickCount = 0;
+void HiddenWinUtility::OnGesture() {
+    TempUICallBackManager::FillOpenOrders();
 }
 
 }  // namespace game

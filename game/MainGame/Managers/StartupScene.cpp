@@ -35,6 +35,7 @@
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseHandler.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseSceneParts.h"
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
+#include "game/MainGame/EventsPassive/DogRescue/DogRescueSceneParts.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
 #include "game/MainGame/EventsPassive/MergeMania/MergeManiaEventHandler.h"
@@ -102,7 +103,6 @@
 #include "game/MainGame/RemoteConfig/ApplicationUpdateConfig.h"
 #include "game/MainGame/RemoteConfig/BubbleConfig.h"
 #include "game/MainGame/RemoteConfig/CollectableItemConfig.h"
-#include "game/MainGame/RemoteConfig/DogRescueConfig.h"
 #include "game/MainGame/RemoteConfig/EnergyConfig.h"
 #include "game/MainGame/RemoteConfig/EnergyOfferConfig.h"
 #include "game/MainGame/RemoteConfig/RemoteConfigSet.h"
@@ -475,10 +475,8 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     levels.experienceLevels = ExperienceLevelManager::LoadExperienceLevels(
         engine::ContentFolder::Default().Open(ExperienceLevelManager::kContentFile));
     BuildFeatureManagers(scene, list);
-    // The event reads the asset its remote record writes.
-    if (engine::GameObject* features = scene.FindRoot("FeatureManagers"))
-        if (DogRescueEventHandler* dogs = features->GetComponent<DogRescueEventHandler>())
-            dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
+    // The events read the assets their remote records write.
+    DogRescueSceneParts::BindAsset(scene, remoteConfig);
     BalloonRiseSceneParts::BindAsset(scene, remoteConfig);
     // The play days are counted before the shop starts: the package sale reads today's count.
     AddManagerObject("GameOpenCountHandler", scene, LoadingType::Auto, list)
@@ -667,6 +665,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     views.views.emplace_back(&playerName);
     views.views.emplace_back(&revealRewards);
     views.views.emplace_back(&BalloonRiseSceneParts::BuildGame(scene, canvas, home.gameObject()));
+    auto [dogRescuePlay, dogRescueEnd] = DogRescueSceneParts::BuildGame(canvas, home.gameObject());
+    views.views.insert(views.views.end(), {dogRescuePlay, dogRescueEnd});
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.
@@ -754,6 +754,7 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             GameplayLayoutHandler& layout = GameplayLayoutHandler::Attach(root, screenObject);
             if (engine::RectTransform* strip = layout._rectTransform.Get()) CoreTaskButton::Template(*strip);
             BalloonRiseSceneParts::BuildBoard(layout);
+            DogRescueSceneParts::BuildBoard(layout);
             core.affectedTransforms = {&screenObject};
 
             AddStorageGate(root, core);

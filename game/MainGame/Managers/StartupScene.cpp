@@ -37,6 +37,7 @@
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueSceneParts.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
+#include "game/MainGame/EventsPassive/FoodTruck/FoodTruckSceneParts.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
 #include "game/MainGame/EventsPassive/MergeMania/MergeManiaEventHandler.h"
 #include "game/MainGame/FX/AnimationHandler.h"
@@ -45,6 +46,7 @@
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Features/BonusBank/BonusBankHandler.h"
 #include "game/MainGame/Features/DailyReward/DailyRewardManager.h"
+#include "game/MainGame/Features/DailyReward/DailyRewardSceneParts.h"
 #include "game/MainGame/Features/DailyTask/DailyTaskManager.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
 #include "game/MainGame/Features/TreasureHunt/TreasureHuntHandler.h"
@@ -478,6 +480,8 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     // The events read the assets their remote records write.
     DogRescueSceneParts::BindAsset(scene, remoteConfig);
     BalloonRiseSceneParts::BindAsset(scene, remoteConfig);
+    FoodTruckSceneParts::BindAsset(scene, remoteConfig);
+    DailyRewardSceneParts::BindAsset(scene, remoteConfig);
     // The play days are counted before the shop starts: the package sale reads today's count.
     AddManagerObject("GameOpenCountHandler", scene, LoadingType::Auto, list)
         .AddComponent<GameOpenCountHandler>();
@@ -665,6 +669,10 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     views.views.emplace_back(&playerName);
     views.views.emplace_back(&revealRewards);
     views.views.emplace_back(&BalloonRiseSceneParts::BuildGame(scene, canvas, home.gameObject()));
+    for (const engine::Weak<BaseView>& view : FoodTruckSceneParts::BuildGame(canvas, home.gameObject()))
+        views.views.push_back(view);
+    for (const engine::Weak<BaseView>& view : DailyRewardSceneParts::BuildGame(canvas, home.gameObject()))
+        views.views.push_back(view);
     auto [dogRescuePlay, dogRescueEnd] = DogRescueSceneParts::BuildGame(canvas, home.gameObject());
     views.views.insert(views.views.end(), {dogRescuePlay, dogRescueEnd});
     views.MapViews();
@@ -754,6 +762,7 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             GameplayLayoutHandler& layout = GameplayLayoutHandler::Attach(root, screenObject);
             if (engine::RectTransform* strip = layout._rectTransform.Get()) CoreTaskButton::Template(*strip);
             BalloonRiseSceneParts::BuildBoard(layout);
+            FoodTruckSceneParts::BuildBoard(layout);
             DogRescueSceneParts::BuildBoard(layout);
             core.affectedTransforms = {&screenObject};
 

@@ -48,6 +48,7 @@
 #include "game/MainGame/Features/DailyTask/DailyTaskManager.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
 #include "game/MainGame/Features/TreasureHunt/TreasureHuntHandler.h"
+#include "game/MainGame/Features/TreasureHunt/TreasureHuntSceneParts.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/BoardContent.h"
 #include "game/MainGame/Gameplay/CameraHelper.h"
@@ -482,6 +483,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
             dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
     BalloonRiseSceneParts::BindAsset(scene, remoteConfig);
     DailyRewardSceneParts::BindAsset(scene, remoteConfig);
+    TreasureHuntSceneParts::BindAsset(scene, remoteConfig);
     // The play days are counted before the shop starts: the package sale reads today's count.
     AddManagerObject("GameOpenCountHandler", scene, LoadingType::Auto, list)
         .AddComponent<GameOpenCountHandler>();
@@ -670,6 +672,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     views.views.emplace_back(&revealRewards);
     views.views.emplace_back(&BalloonRiseSceneParts::BuildGame(scene, canvas, home.gameObject()));
     for (const engine::Weak<BaseView>& view : DailyRewardSceneParts::BuildGame(canvas, home.gameObject()))
+        views.views.push_back(view);
+    for (const engine::Weak<BaseView>& view : TreasureHuntSceneParts::BuildGame(canvas, home.gameObject()))
         views.views.push_back(view);
     views.MapViews();
 

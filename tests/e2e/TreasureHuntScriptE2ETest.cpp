@@ -10,6 +10,7 @@
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "tests/e2e/DailyRewardSaves.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScriptDumps.h"
 
 namespace {
 
@@ -34,38 +35,20 @@ protected:
         store.SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);
     }
 
-    static Value Json(const fs::path& file) {
-        std::ifstream in(file);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return engine::json::Parse(text.empty() ? "{}" : text);
-    }
+    static Value Json(const fs::path& file) { return script_dumps::Json(file); }
     Value Tree(const std::string& file) { return Json(data / file); }
-    static const Value* Object(const Value& tree, const std::string& path) {
-        for (const Value& item : tree["objects"])
-            if (item["path"] == path) return &item;
-        return nullptr;
-    }
     static bool Active(const Value& tree, const std::string& path) {
-        const Value* item = Object(tree, path);
-        return item != nullptr && (*item)["active"].get<bool>();
+        return script_dumps::Active(tree, path);
     }
     static std::string Text(const Value& tree, const std::string& path) {
-        const Value* item = Object(tree, path);
-        return item != nullptr && item->contains("text") ? (*item)["text"].get<std::string>() : "";
-    }
-    Value Progress(const std::string& prefsFile) {
-        return engine::json::Parse(Json(data / prefsFile).value("TreasureHuntProgress", "{}"));
+        return script_dumps::Text(tree, path);
     }
     int Wallet(const std::string& prefsFile, const std::string& id) {
-        const Value synced = engine::json::Parse(Json(data / prefsFile).value("CurrencyDataManager", "{}"));
-        return engine::json::Parse(synced["Currency"].get<std::string>())[id]["value"].get<int>();
+        return script_dumps::Wallet(data / prefsFile, id);
     }
-    int Logged(const std::string& event) {
-        std::ifstream in(data / "save/analytics-events.jsonl");
-        int count = 0;
-        for (std::string line; std::getline(in, line);)
-            if (line.find("\"" + event + "\"") != std::string::npos) ++count;
-        return count;
+    int Logged(const std::string& event) { return script_dumps::Logged(data / "save", event); }
+    Value Progress(const std::string& prefsFile) {
+        return engine::json::Parse(Json(data / prefsFile).value("TreasureHuntProgress", "{}"));
     }
     static std::string Card(int view, const std::string& part) {
         return std::string(kPopup) + "/Panel/Card" + std::to_string(view) + "/" + part;

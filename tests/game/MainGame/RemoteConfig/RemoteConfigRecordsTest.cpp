@@ -77,7 +77,7 @@ TEST_F(RemoteConfigRecordsTest, EveryShippedDefaultIsACompleteRecordThatInitiali
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     // The copying records wrote their assets.
     EXPECT_EQ(scene.balloonRise->eventActivateData.unlockLevel, 8);
-    EXPECT_EQ(scene.foodTruck->announcementHour, 10);
+    EXPECT_EQ(scene.foodTruck->announcementHour, 24);
     EXPECT_EQ(scene.coins[4]->quantity, 100);
     ASSERT_EQ(scene.dailyReward->dailyRewardDataSet.size(), 2u);
     EXPECT_TRUE(scene.energyOffer.Get() != nullptr);  // the offer is switched on

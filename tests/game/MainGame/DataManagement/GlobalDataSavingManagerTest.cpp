@@ -66,6 +66,16 @@ BalloonRisePlayerData Filled<BalloonRisePlayerData>(const char* marker) {
     return record;
 }
 template <>
+DailyTaskSystemPlayerData Filled<DailyTaskSystemPlayerData>(const char* marker) {
+    DailyTaskSystemPlayerData record;
+    record.currentTaskSetIndex = 2;
+    record.currentDay = engine::DateTime(2024, 5, 6);
+    record.setPlayerData.grandRewards = {{marker, 3}};
+    record.setPlayerData.tasks = {std::make_shared<TaskPlayerData>(
+        TaskPlayerData{TaskID::Merge, TaskState::Claimed, 5, 6, {"Coin", 20}})};
+    return record;
+}
+template <>
 SuperChargeOfferPlayerData Filled<SuperChargeOfferPlayerData>(const char* marker) {
     return {true, marker, engine::DateTime(2024, 5, 1)};
 }

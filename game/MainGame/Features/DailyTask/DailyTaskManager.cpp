@@ -108,6 +108,7 @@ void DailyTaskManager::SaveData() {
 }
 
 void DailyTaskManager::Initialize() {
+    engine::Log::Info("DailyTaskManager.Initialize()");
     if (!IsItReadyToActive()) {
         isSystemActive_ = false;
         return;
@@ -247,6 +248,7 @@ void DailyTaskManager::UpdateTaskProgress(TaskID id, int current, int total) {
 }
 
 void DailyTaskManager::OnLevelChange(int level) {
+    engine::Log::Info("DailyTaskManager.OnLevelChange(" + std::to_string(level) + ")");
     if (_dailyTaskDataSO == nullptr || level < _dailyTaskDataSO->unlockLevel) return;
     Initialize();
     if (level != _dailyTaskDataSO->unlockLevel || !isSystemActive_) return;
@@ -255,6 +257,7 @@ void DailyTaskManager::OnLevelChange(int level) {
 }
 
 void DailyTaskManager::OnCoreGamePlayStart() {
+    engine::Log::Info("DailyTaskManager.OnCoreGamePlayStart()");
     DailyTaskMiniView* widget = MiniView();
     if (widget == nullptr) return;
     if (!isSystemActive_) {

@@ -123,7 +123,7 @@ TEST_F(DailyTaskScriptE2ETest, ADayOfTasksOnTheBoardFromTheFirstStepToTheGrandRe
     EXPECT_TRUE(Active("daily-feedback-tree.json", banner));
     EXPECT_EQ(Text("daily-feedback-tree.json", banner + "/TaskProgressCount"), "4/4");
     EXPECT_EQ(Text("daily-feedback-tree.json", banner + "/RewardCount"), "x5");
-    EXPECT_EQ(Wallet("daily-feedback-prefs.json", "Gem"), 26);
+    EXPECT_EQ(Wallet("daily-feedback-prefs.json", "Gem"), Wallet("daily-board-prefs.json", "Gem") + 5);
     EXPECT_EQ(Tasks("daily-feedback-prefs.json")["setPlayerData"]["tasks"][0]["taskState"], 2);
     EXPECT_EQ(Text("daily-feedback-tree.json", widget + "/Button/Running/ProgressBar/Label"), "1/3");
     // The popup: the done row last.

@@ -36,7 +36,9 @@ void RemoteConfigSet::AddFeatureRecords(engine::GameObject& records) {
         DailyRewardDataSO::Load(engine::ContentFolder::Default().Open(DailyRewardDataSO::kContentFile)));
     records.AddComponent<DailyTaskConfig>().dailyTaskDataSO = std::make_shared<DailyTaskDataSO>(
         DailyTaskDataSO::Load(engine::ContentFolder::Default().Open(DailyTaskDataSO::kContentFile)));
-    records.AddComponent<DogRescueConfig>()._dogRescueEventDataSO = std::make_shared<DogRescueEventDataSO>();
+    records.AddComponent<DogRescueConfig>()._dogRescueEventDataSO =
+        std::make_shared<DogRescueEventDataSO>(DogRescueEventDataSO::Load(
+            engine::ContentFolder::Default().Open(DogRescueEventDataSO::kContentFile)));
     // The offer's view comes with the offers; until then switching it off removes nothing.
     records.AddComponent<EnergyOfferConfig>();
     records.AddComponent<FoodTruckConfig>()._foodTruckEventDataSO = std::make_shared<FoodTruckEventSO>(

@@ -37,6 +37,8 @@
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
+#include "game/MainGame/EventsPassive/HotPlate/HotPlateManager.h"
+#include "game/MainGame/EventsPassive/HotPlate/HotPlateSceneParts.h"
 #include "game/MainGame/EventsPassive/MergeMania/MergeManiaEventHandler.h"
 #include "game/MainGame/FX/AnimationHandler.h"
 #include "game/MainGame/FX/CharacterRigContainer.h"
@@ -303,6 +305,7 @@ void BuildFeatureManagers(engine::Scene& scene, std::vector<engine::Weak<Manager
     features.AddComponent<MergeManiaEventHandler>();
     features.AddComponent<DogRescueEventHandler>();
     features.AddComponent<HalloweenManager>();
+    features.AddComponent<HotPlateManager>();
 }
 
 engine::GameObject& AddCamera(const std::string& name, engine::Scene& scene, float depth) {
@@ -480,6 +483,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
         if (DogRescueEventHandler* dogs = features->GetComponent<DogRescueEventHandler>())
             dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
     BalloonRiseSceneParts::BindAsset(scene, remoteConfig);
+    HotPlateSceneParts::BindAsset(scene, remoteConfig);
     // The play days are counted before the shop starts: the package sale reads today's count.
     AddManagerObject("GameOpenCountHandler", scene, LoadingType::Auto, list)
         .AddComponent<GameOpenCountHandler>();
@@ -667,6 +671,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     views.views.emplace_back(&playerName);
     views.views.emplace_back(&revealRewards);
     views.views.emplace_back(&BalloonRiseSceneParts::BuildGame(scene, canvas, home.gameObject()));
+    for (const engine::Weak<BaseView>& view : HotPlateSceneParts::BuildGame(canvas, home.gameObject()))
+        views.views.push_back(view);
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.

@@ -20,15 +20,18 @@ void HotPlateConfirmCloseView::OnContinueButtonClick() {
 HotPlateConfirmCloseView& HotPlateConfirmCloseView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::Root("HotPlateConfirmCloseView", canvas);
     HotPlateConfirmCloseView& view = root.AddComponent<HotPlateConfirmCloseView>();
-    engine::GameObject& panel = BuildPanel(view, root, "Give up?", "Everything you collected in this game is lost.");
+    engine::GameObject& panel =
+        BuildPanel(view, root, "Give up?", "Everything you collected in this game is lost.");
     engine::Weak<HotPlateConfirmCloseView> weak(&view);
-    PopupBuilder::LabelledButton(panel, "ExitButton", "Exit", {-110.0f, -190.0f}, {200.0f, 68.0f},
+    PopupBuilder::LabelledButton(panel, "ExitButton", "Exit", {-110.0f, -175.0f}, {200.0f, 68.0f},
                                  PopupBuilder::kQuietButtonColour, [weak] {
-                                     if (HotPlateConfirmCloseView* target = weak.Get()) target->OnExitButtonClick();
+                                     if (HotPlateConfirmCloseView* target = weak.Get())
+                                         target->OnExitButtonClick();
                                  });
-    PopupBuilder::LabelledButton(panel, "ContinueButton", "Continue", {110.0f, -190.0f}, {200.0f, 68.0f},
+    PopupBuilder::LabelledButton(panel, "ContinueButton", "Continue", {110.0f, -175.0f}, {200.0f, 68.0f},
                                  PopupBuilder::kButtonColour, [weak] {
-                                     if (HotPlateConfirmCloseView* target = weak.Get()) target->OnContinueButtonClick();
+                                     if (HotPlateConfirmCloseView* target = weak.Get())
+                                         target->OnContinueButtonClick();
                                  });
     return view;
 }

@@ -19,7 +19,8 @@ void HotPlateExitAndClaimView::OnClaimButtonClick() {
     // Paid in this frame and the list emptied: a second tap pays nothing.
     const std::vector<RewardData> paid = game->IsPlaying() ? game->ClaimReward() : std::vector<RewardData>{};
     if (!paid.empty())
-        if (FxItemFactory* flights = FxItemFactory::Instance()) flights->ShowRewardView(paid, {}, true, "Rewards");
+        if (FxItemFactory* flights = FxItemFactory::Instance())
+            flights->ShowRewardView(paid, {}, true, "Rewards");
     HideView();
     if (HotPlateView* plates = HotPlateManager::View()) plates->HideView();
 }
@@ -27,15 +28,18 @@ void HotPlateExitAndClaimView::OnClaimButtonClick() {
 HotPlateExitAndClaimView& HotPlateExitAndClaimView::Template(engine::GameObject& canvas) {
     engine::GameObject& root = PopupBuilder::Root("HotPlateExitAndClaimView", canvas);
     HotPlateExitAndClaimView& view = root.AddComponent<HotPlateExitAndClaimView>();
-    engine::GameObject& panel = BuildPanel(view, root, "Claim & Exit?", "Take what you collected and end this game.");
+    engine::GameObject& panel =
+        BuildPanel(view, root, "Claim & Exit?", "Take what you collected and end this game.");
     engine::Weak<HotPlateExitAndClaimView> weak(&view);
-    PopupBuilder::LabelledButton(panel, "ContinueButton", "Continue", {-110.0f, -190.0f}, {200.0f, 68.0f},
+    PopupBuilder::LabelledButton(panel, "ContinueButton", "Continue", {-110.0f, -175.0f}, {200.0f, 68.0f},
                                  PopupBuilder::kQuietButtonColour, [weak] {
-                                     if (HotPlateExitAndClaimView* target = weak.Get()) target->OnContinueButtonClick();
+                                     if (HotPlateExitAndClaimView* target = weak.Get())
+                                         target->OnContinueButtonClick();
                                  });
-    PopupBuilder::LabelledButton(panel, "ClaimButton", "Claim", {110.0f, -190.0f}, {200.0f, 68.0f},
+    PopupBuilder::LabelledButton(panel, "ClaimButton", "Claim", {110.0f, -175.0f}, {200.0f, 68.0f},
                                  PopupBuilder::kButtonColour, [weak] {
-                                     if (HotPlateExitAndClaimView* target = weak.Get()) target->OnClaimButtonClick();
+                                     if (HotPlateExitAndClaimView* target = weak.Get())
+                                         target->OnClaimButtonClick();
                                  });
     return view;
 }

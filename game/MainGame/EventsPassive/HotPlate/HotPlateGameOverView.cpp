@@ -86,7 +86,7 @@ HotPlateGameOverView& HotPlateGameOverView::Template(engine::GameObject& canvas)
             if (HotPlateGameOverView* target = weak.Get()) (target->*action)();
         };
     };
-    engine::Button& playOn = PopupBuilder::LabelledButton(panel, "PlayOnButton", "", {110.0f, -175.0f},
+    engine::Button& playOn = PopupBuilder::LabelledButton(panel, "PlayOnButton", "", {110.0f, -150.0f},
                                                           {200.0f, 68.0f}, PopupBuilder::kButtonColour,
                                                           call(&HotPlateGameOverView::OnPlayOnButtonClick));
     PopupBuilder::Label(playOn.gameObject(), "Caption", "Play On", {-30.0f, 0.0f}, {120.0f, 36.0f}, 24.0f)
@@ -99,15 +99,18 @@ HotPlateGameOverView& HotPlateGameOverView::Template(engine::GameObject& canvas)
     gemImage.SetSprite(engine::SpriteLibrary::Get(CurrencyConstants::GEM));
     gemImage.preserveAspect = true;
     gemImage.raycastTarget = false;
-    engine::Text& price = PopupBuilder::Label(playOn.gameObject(), "Price", "", {80.0f, 0.0f}, {44.0f, 36.0f}, 24.0f);
+    engine::Text& price =
+        PopupBuilder::Label(playOn.gameObject(), "Price", "", {80.0f, 0.0f}, {44.0f, 36.0f}, 24.0f);
     price.raycastTarget = false;
     view.gemPriceText = &price;
-    view.adReviveButtonGO = &PopupBuilder::LabelledButton(panel, "AdReviveButton", "Watch Ad", {-110.0f, -175.0f},
-                                                          {200.0f, 68.0f}, engine::Color(0.30f, 0.55f, 0.85f, 1.0f),
-                                                          call(&HotPlateGameOverView::OnAdReviveButtonClick))
-                                 .gameObject();
-    PopupBuilder::LabelledButton(panel, "GiveUpButton", "Give Up", {0.0f, -240.0f}, {180.0f, 50.0f},
-                                 PopupBuilder::kQuietButtonColour, call(&HotPlateGameOverView::OnGiveUpButtonClick));
+    view.adReviveButtonGO =
+        &PopupBuilder::LabelledButton(panel, "AdReviveButton", "Watch Ad", {-110.0f, -150.0f},
+                                      {200.0f, 68.0f}, engine::Color(0.30f, 0.55f, 0.85f, 1.0f),
+                                      call(&HotPlateGameOverView::OnAdReviveButtonClick))
+             .gameObject();
+    PopupBuilder::LabelledButton(panel, "GiveUpButton", "Give Up", {0.0f, -228.0f}, {180.0f, 54.0f},
+                                 PopupBuilder::kQuietButtonColour,
+                                 call(&HotPlateGameOverView::OnGiveUpButtonClick));
     return view;
 }
 

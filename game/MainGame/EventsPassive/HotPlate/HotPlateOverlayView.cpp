@@ -68,11 +68,11 @@ void HotPlateOverlayView::OpenGemShop() {
 engine::GameObject& HotPlateOverlayView::BuildPanel(HotPlateOverlayView& view, engine::GameObject& root,
                                                     const std::string& title, const std::string& message) {
     PopupBuilder::Animate(root, view);
-    engine::GameObject& panel = PopupBuilder::Panel(root, {520.0f, 520.0f});
-    PopupBuilder::Label(panel, "Title", title, {0.0f, 210.0f}, {440.0f, 52.0f}, 36.0f).bold = true;
-    PopupBuilder::Label(panel, "Message", message, {0.0f, 150.0f}, {460.0f, 60.0f}, 21.0f);
-    view.roundsNumberHolder = &RoundsNumberHolder::Template(panel, {0.0f, 50.0f}, 12);
-    view.rewardsHolder = &RewardsHolder::Template(panel, {0.0f, -70.0f}, {470.0f, 96.0f});
+    engine::GameObject& panel = PopupBuilder::Panel(root, {520.0f, 580.0f});
+    PopupBuilder::Label(panel, "Title", title, {0.0f, 245.0f}, {440.0f, 52.0f}, 36.0f).bold = true;
+    PopupBuilder::Label(panel, "Message", message, {0.0f, 185.0f}, {460.0f, 60.0f}, 21.0f);
+    view.roundsNumberHolder = &RoundsNumberHolder::Template(panel, {0.0f, 80.0f}, 12);
+    view.rewardsHolder = &RewardsHolder::Template(panel, {0.0f, -45.0f}, {470.0f, 96.0f});
     return panel;
 }
 

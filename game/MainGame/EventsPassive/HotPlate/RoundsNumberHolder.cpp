@@ -29,8 +29,9 @@ HotPlateRoundType RoundsNumberHolder::TypeOf(int round) const {
 
 void RoundsNumberHolder::SetHolder() {
     HotPlateManager* game = HotPlateManager::Instance();
-    const int rounds = game != nullptr && game->RoundCount() > 0 ? game->RoundCount()
-                                                                 : static_cast<int>(roundNumberHolders.size());
+    const int rounds = game != nullptr && game->RoundCount() > 0
+                           ? game->RoundCount()
+                           : static_cast<int>(roundNumberHolders.size());
     if (RoundNumberHolder* last = lastRoundNumberHolder.Get()) {
         last->SetRoundHolder(rounds, goldenBG);
         last->SetOutlineColor(goldenOutlineColor);
@@ -89,10 +90,12 @@ void RoundsNumberHolder::Place(int round, bool animate) {
     const Placement at = PlacementFor(round);
     MoveTo(arrowTransform.Get(), roundNumberStartPos + roundNumberSpace * static_cast<float>(at.arrowSlot),
            arrowMove_, animate);
-    MoveTo(holderTransform.Get(), -(roundNumberSpace * static_cast<float>(at.stripOffset)), stripMove_, animate);
+    MoveTo(holderTransform.Get(), -(roundNumberSpace * static_cast<float>(at.stripOffset)), stripMove_,
+           animate);
 }
 
-void RoundsNumberHolder::MoveTo(engine::RectTransform* target, float x, engine::Tween& running, bool animate) {
+void RoundsNumberHolder::MoveTo(engine::RectTransform* target, float x, engine::Tween& running,
+                                bool animate) {
     if (target == nullptr) return;
     const engine::Vector2 from = target->anchoredPosition();
     const engine::Vector2 to{x, from.y};
@@ -104,14 +107,15 @@ void RoundsNumberHolder::MoveTo(engine::RectTransform* target, float x, engine::
         return;
     }
     engine::Weak<engine::RectTransform> weak(target);
-    running = engine::Tweens::To<engine::Vector2>(
-                  [weak] { return weak.Get() != nullptr ? weak.Get()->anchoredPosition() : engine::Vector2{}; },
-                  [weak](engine::Vector2 value) {
-                      if (engine::RectTransform* rect = weak.Get()) rect->SetAnchoredPosition(value);
-                  },
-                  to, kMoveSeconds)
-                  .SetEase(engine::Ease::Linear)
-                  .SetTarget(target);
+    running =
+        engine::Tweens::To<engine::Vector2>(
+            [weak] { return weak.Get() != nullptr ? weak.Get()->anchoredPosition() : engine::Vector2{}; },
+            [weak](engine::Vector2 value) {
+                if (engine::RectTransform* rect = weak.Get()) rect->SetAnchoredPosition(value);
+            },
+            to, kMoveSeconds)
+            .SetEase(engine::Ease::Linear)
+            .SetTarget(target);
 }
 
 engine::SpritePtr RoundsNumberHolder::GetBGSprite(HotPlateRoundType type) const {
@@ -142,7 +146,8 @@ engine::Color RoundsNumberHolder::GetOutLineColor(HotPlateRoundType type) const 
 
 RoundsNumberHolder& RoundsNumberHolder::Template(engine::GameObject& parent, engine::Vector2 position,
                                                  int slots) {
-    engine::RectTransform& area = PopupBuilder::Area(parent, "RoundsNumberHolder", position, {520.0f, 130.0f});
+    engine::RectTransform& area =
+        PopupBuilder::Area(parent, "RoundsNumberHolder", position, {520.0f, 130.0f});
     engine::GameObject& root = area.gameObject();
     RoundsNumberHolder& bar = root.AddComponent<RoundsNumberHolder>();
     bar.greyBG = engine::SpriteLibrary::Get("UI/RoundGrey");
@@ -150,8 +155,10 @@ RoundsNumberHolder& RoundsNumberHolder::Template(engine::GameObject& parent, eng
     bar.purpleBG = engine::SpriteLibrary::Get("UI/RoundPurple");
     bar.goldenBG = engine::SpriteLibrary::Get("UI/RoundGolden");
     // The grand prize and the final round's marker above the strip.
-    engine::RectTransform& prizeArea = PopupBuilder::Area(root, "GrandPrize", {150.0f, 38.0f}, {200.0f, 56.0f});
-    PopupBuilder::Label(prizeArea.gameObject(), "Caption", "Grand prize", {-30.0f, 0.0f}, {120.0f, 30.0f}, 18.0f);
+    engine::RectTransform& prizeArea =
+        PopupBuilder::Area(root, "GrandPrize", {110.0f, 38.0f}, {200.0f, 56.0f});
+    PopupBuilder::Label(prizeArea.gameObject(), "Caption", "Grand prize", {-30.0f, 0.0f}, {120.0f, 30.0f},
+                        18.0f);
     bar.lastRoundNumberHolder = &RoundNumberHolder::Template(prizeArea.gameObject(), "FinalRound", 48.0f);
     engine::GameObject& prize = engine::GameObject::Create("Prize", &prizeArea.gameObject());
     engine::RectTransform& prizeRect = prize.AddComponent<engine::RectTransform>();
@@ -164,8 +171,7 @@ RoundsNumberHolder& RoundsNumberHolder::Template(engine::GameObject& parent, eng
     iconImage.preserveAspect = true;
     iconImage.raycastTarget = false;
     prizeView._rewardImage = &iconImage;
-    prizeView._rewardText =
-        &PopupBuilder::Label(prize, "Count", "", {0.0f, -24.0f}, {60.0f, 22.0f}, 16.0f);
+    prizeView._rewardText = &PopupBuilder::Label(prize, "Count", "", {0.0f, -24.0f}, {60.0f, 22.0f}, 16.0f);
     bar._grandPrizeItemView = &prizeView;
     // The strip in a window over the visible slots; a frame inside it puts
     // the strip back on the bar's own coordinates, so its x is just the scroll.
@@ -174,15 +180,18 @@ RoundsNumberHolder& RoundsNumberHolder::Template(engine::GameObject& parent, eng
     const float centre = first + window * 0.5f;
     engine::RectTransform& viewport = PopupBuilder::Area(root, "Viewport", {centre, -20.0f}, {window, 64.0f});
     viewport.gameObject().AddComponent<engine::RectMask2D>();
-    engine::RectTransform& frame = PopupBuilder::Area(viewport.gameObject(), "Frame", {-centre, 0.0f}, {0.0f, 64.0f});
-    engine::RectTransform& stripRect = PopupBuilder::Area(frame.gameObject(), "Strip", {0.0f, 0.0f}, {0.0f, 64.0f});
+    engine::RectTransform& frame =
+        PopupBuilder::Area(viewport.gameObject(), "Frame", {-centre, 0.0f}, {0.0f, 64.0f});
+    engine::RectTransform& stripRect =
+        PopupBuilder::Area(frame.gameObject(), "Strip", {0.0f, 0.0f}, {0.0f, 64.0f});
     engine::GameObject& strip = stripRect.gameObject();
     bar.holderTransform = &stripRect;
     for (int i = 0; i < slots; ++i)
         bar.roundNumberHolders.emplace_back(&RoundNumberHolder::Template(
             strip, "Round" + std::to_string(i + 1),
             bar.roundNumberStartPos + bar.roundNumberSpace * static_cast<float>(i)));
-    engine::Text& arrow = PopupBuilder::Label(root, "Arrow", "v", {bar.roundNumberStartPos, 22.0f}, {40.0f, 30.0f}, 26.0f);
+    engine::Text& arrow =
+        PopupBuilder::Label(root, "Arrow", "v", {bar.roundNumberStartPos, 22.0f}, {40.0f, 30.0f}, 26.0f);
     arrow.bold = true;
     arrow.raycastTarget = false;
     bar.arrowTransform = arrow.gameObject().GetComponent<engine::RectTransform>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/content/ContentError.h"
@@ -44,12 +45,34 @@ TEST(HotPlateDataSOTest, TheShippedGameHasTwelveRoundsEndingOnTheGrandPrize) {
     for (const Case& c : columns)
         EXPECT_EQ(table.QuantityIndex(c.round), c.column) << c.round;
     // The final round deals the grand prize alone; a jackpot round one reward per jackpot set.
-    EXPECT_EQ(table.GetRewardDatas(HotPlateRoundType::Final, 12), std::vector<RewardData>{table.finalRoundReward});
-    EXPECT_EQ(table.GetRewardDatas(HotPlateRoundType::Jackpot, 6).size(), table.jackpotPlateRewardSetList.size());
+    EXPECT_EQ(table.GetRewardDatas(HotPlateRoundType::Final, 12),
+              std::vector<RewardData>{table.finalRoundReward});
+    EXPECT_EQ(table.GetRewardDatas(HotPlateRoundType::Jackpot, 6).size(),
+              table.jackpotPlateRewardSetList.size());
     EXPECT_EQ(HotPlateDataSO::GetRoundType("Lucky"), HotPlateRoundType::Jackpot);
     EXPECT_EQ(HotPlateDataSO::GetRoundType("Safe"), HotPlateRoundType::Safe);
     EXPECT_EQ(HotPlateDataSO::GetRoundType("Final"), HotPlateRoundType::Final);
     EXPECT_EQ(HotPlateDataSO::GetRoundType("lucky"), HotPlateRoundType::Normal);
+}
+
+// A plate reward the wallet does not hold could not be paid at the claim.
+TEST(HotPlateDataSOTest, EveryShippedRewardIsAWalletId) {
+    testing::ShippedContent content;
+    const engine::ContentFolder folder = engine::ContentFolder::Default();
+    std::set<std::string> wallet;
+    for (const char* handler : {"Reward/CurrencyDataHandlerIds", "Reward/EnergyDataHandlerIds",
+                                "Reward/CharacterDataHandlerIds", "Reward/EventTokenDataHandlerIds"}) {
+        const engine::json::Value ids = folder.Open(handler).Json();  // kept: the loop reads inside it
+        for (const engine::json::Value& id : ids["rewardIds"])
+            wallet.insert(id["stringId"].get<std::string>());
+    }
+    const HotPlateDataSO asset = HotPlateDataSO::Load(folder.Open(HotPlateDataSO::kContentFile));
+    const HotPlateRewardSetDataSO& table = asset.GetCurrantEventGoalData();
+    EXPECT_TRUE(wallet.count(table.finalRoundReward.Id()));
+    for (const auto* sets : {&table.normalPlateRewardSetList, &table.jackpotPlateRewardSetList})
+        for (const PlateRewardSet& set : *sets)
+            for (const HotPlateRewardData& reward : set.rewardDataList)
+                EXPECT_TRUE(wallet.count(reward.rewardId.stringId)) << reward.rewardId.stringId;
 }
 
 TEST(HotPlateDataSOTest, ARewardIsDrawnOnlyFromTheColumnsItIsOfferedIn) {
@@ -71,9 +94,11 @@ TEST(HotPlateDataSOTest, ContentTheGameCannotPlayIsRefusedNamingTheField) {
     } cases[] = {
         {"hotplateDayResetHour", [](engine::json::Value& j) { j["hotplateDayResetHour"] = 24; }},
         {"replayGemPrice", [](engine::json::Value& j) { j["replayGemPrice"] = -1; }},
-        {"gemRevivePriceList", [](engine::json::Value& j) { j["gemRevivePriceList"] = engine::json::Value::array(); }},
+        {"gemRevivePriceList",
+         [](engine::json::Value& j) { j["gemRevivePriceList"] = engine::json::Value::array(); }},
         {"minFishCount", [](engine::json::Value& j) { j["minFishCount"] = 9; }},
-        {"has no entry for round 3", [](engine::json::Value& j) { j["hotPlateRoundDataList"][2]["RoundNumber"] = 2; }},
+        {"has no entry for round 3",
+         [](engine::json::Value& j) { j["hotPlateRoundDataList"][2]["RoundNumber"] = 2; }},
         {"hotPlateRoundDataList[11].plateCount",
          [](engine::json::Value& j) { j["hotPlateRoundDataList"][11]["plateCount"] = 2; }},
         {"hotPlateRoundDataList[0].plateCount",
@@ -97,7 +122,9 @@ TEST(HotPlateDataSOTest, ContentTheGameCannotPlayIsRefusedNamingTheField) {
              table(j)["jackpotPlateRewardSetList"][0]["rewardDataList"][0]["quantityList"] = {3, 5};
          }},
         {"_defaultRewardDataSO.quantityIndexDataList",
-         [table](engine::json::Value& j) { table(j)["quantityIndexDataList"] = engine::json::Value::array(); }},
+         [table](engine::json::Value& j) {
+             table(j)["quantityIndexDataList"] = engine::json::Value::array();
+         }},
         {"_defaultRewardDataSO.finalRoundReward",
          [table](engine::json::Value& j) { table(j)["finalRoundReward"]["quantity"] = 0; }},
     };

@@ -12,7 +12,8 @@ void HotPlateConfig::Apply() {
     const HotPlateConfigData& data = configData;
     if (data.dayResetHour < 0 || data.dayResetHour > 23)
         throw engine::ContentError(remoteConfigId, "dayResetHour", "must be an hour from 0 to 23");
-    if (data.replayTicketPrice < 0) throw engine::ContentError(remoteConfigId, "replayTicketPrice", "is below 0");
+    if (data.replayTicketPrice < 0)
+        throw engine::ContentError(remoteConfigId, "replayTicketPrice", "is below 0");
     if (data.replayGemPrice < 0) throw engine::ContentError(remoteConfigId, "replayGemPrice", "is below 0");
     if (data.gemRevivePriceList.empty())
         throw engine::ContentError(remoteConfigId, "gemRevivePriceList", "is empty");

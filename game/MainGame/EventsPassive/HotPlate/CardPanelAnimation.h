@@ -20,10 +20,10 @@ public:
     engine::Weak<engine::GameObject> card;
     engine::Weak<engine::GameObject> glowingCard;
     engine::Vector3 startPos;
-    engine::Vector3 middleEndPos;                 // local, in the card's parent
-    engine::Weak<engine::GameObject> endPos;      // the target, read each frame
-    float moveToCenterSpeed = 0.4f;               // seconds to the middle
-    float moveToRewardSpeed = 0.35f;              // seconds to the target
+    engine::Vector3 middleEndPos;             // local, in the card's parent
+    engine::Weak<engine::GameObject> endPos;  // the target, read each frame
+    float moveToCenterSpeed = 0.4f;           // seconds to the middle
+    float moveToRewardSpeed = 0.35f;          // seconds to the target
     float flipSpeed = 0.5f;
     float cardHold = 0.01f;
     engine::AnimationCurve cardMoveCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);

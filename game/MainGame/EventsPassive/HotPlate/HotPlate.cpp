@@ -1,9 +1,9 @@
 #include "game/MainGame/EventsPassive/HotPlate/HotPlate.h"
 
 #include "engine/tween/Tweens.h"
-#include "game/MainGame/Handler/SpriteHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainGame/EventsPassive/HotPlate/HotPlateManager.h"
+#include "game/MainGame/Handler/SpriteHandler.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 
 namespace game {

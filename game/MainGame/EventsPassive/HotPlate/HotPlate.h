@@ -26,9 +26,9 @@ struct HotPlateSprites {
 /// of the plate view, for as long as the view; it tells the manager of a tap.
 class HotPlate final : public engine::Behaviour {
 public:
-    static constexpr float kOpenSeconds = 0.45f;   // the cover lifts off
-    static constexpr float kCloseSeconds = 0.3f;   // the cover comes back
-    static constexpr float kGlowSeconds = 0.3f;    // the reward glow scales in or out
+    static constexpr float kOpenSeconds = 0.45f;  // the cover lifts off
+    static constexpr float kCloseSeconds = 0.3f;  // the cover comes back
+    static constexpr float kGlowSeconds = 0.3f;   // the reward glow scales in or out
     static constexpr float kGlowHoldSeconds = 1.5f;
 
     int plateId = 0;

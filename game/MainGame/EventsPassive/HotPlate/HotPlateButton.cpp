@@ -50,7 +50,8 @@ void HotPlateButton::SetAnimation(const std::string& clip) {
     animation_ = clip;
     phase_ = 0.0f;
     if (animation_ != kWobble)
-        if (engine::GameObject* icon = _icon.Get()) icon->transform().SetLocalRotation(engine::Quaternion::Identity());
+        if (engine::GameObject* icon = _icon.Get())
+            icon->transform().SetLocalRotation(engine::Quaternion::Identity());
 }
 
 void HotPlateButton::Update() {
@@ -59,7 +60,8 @@ void HotPlateButton::Update() {
     if (icon == nullptr) return;
     phase_ = std::fmod(phase_ + engine::Time::DeltaTime() / kWobblePeriod, 1.0f);
     // A quick shake in the first third of each period, still for the rest.
-    const float shake = phase_ < 0.33f ? std::sin(phase_ / 0.33f * 6.2831853f * 2.0f) * (1.0f - phase_ / 0.33f) : 0.0f;
+    const float shake =
+        phase_ < 0.33f ? std::sin(phase_ / 0.33f * 6.2831853f * 2.0f) * (1.0f - phase_ / 0.33f) : 0.0f;
     icon->transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, kWobbleDegrees * shake));
 }
 
@@ -94,7 +96,8 @@ HotPlateButton& HotPlateButton::Template(engine::GameObject& parent) {
     clock._timerText = &time;
     event._remainingTimerClock = &clock;
     event._timerContainer = &time.gameObject();
-    engine::Text& free = PopupBuilder::Label(holder, "FreeText", "Free!", {0.0f, -30.0f}, {100.0f, 30.0f}, 22.0f);
+    engine::Text& free =
+        PopupBuilder::Label(holder, "FreeText", "Free!", {0.0f, -30.0f}, {100.0f, 30.0f}, 22.0f);
     free.bold = true;
     free.raycastTarget = false;
     event._freeTextContainer = &free.gameObject();

@@ -32,7 +32,9 @@ public:
     /// Builds the button, hidden, under parent (the home's live-events column).
     static HotPlateButton& Template(engine::GameObject& parent);
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<HotPlateButton>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<HotPlateButton>(*this);
+    }
 
 protected:
     void Update() override;  // the wobble

@@ -92,7 +92,8 @@ void HotPlateDataSO::Validate(const std::string& asset) const {
         // An ordinary round always shows the fish under one plate: it needs another beside it.
         if (ordinary && round.plateCount < 2)
             throw engine::ContentError(asset, where + ".plateCount", "must be at least 2");
-        if (round.plateCount < 1) throw engine::ContentError(asset, where + ".plateCount", "must be at least 1");
+        if (round.plateCount < 1)
+            throw engine::ContentError(asset, where + ".plateCount", "must be at least 1");
     }
     ValidateTable(*this, _defaultRewardDataSO, asset, "_defaultRewardDataSO");
     for (std::size_t i = 0; i < _hotPlateRewardSetDataSOs.size(); ++i)

@@ -25,10 +25,10 @@ struct HotPlateDataSO {
     int replayGemPrice = 0;        // gems for a paid game
     int numberOfSafeRoundsWhenPurchasedUsingTicket = 0;
     int numberOfSafeRoundsWhenPurchasedUsingGem = 0;
-    int minFishCount = 0;  // the starting fish counter's range, both ends included;
-    int maxFishCount = 0;  // at maxFishCount the fish is certain
+    int minFishCount = 0;                 // the starting fish counter's range, both ends included;
+    int maxFishCount = 0;                 // at maxFishCount the fish is certain
     std::vector<int> gemRevivePriceList;  // gems for the 1st, 2nd, ... revive; the last repeats
-    std::vector<HotPlateRoundData> hotPlateRoundDataList;  // round i + 1 at i
+    std::vector<HotPlateRoundData> hotPlateRoundDataList;            // round i + 1 at i
     std::vector<HotPlateRewardSetDataSO> _hotPlateRewardSetDataSOs;  // the first that passes is used
     HotPlateRewardSetDataSO _defaultRewardDataSO;                    // when none passes
 

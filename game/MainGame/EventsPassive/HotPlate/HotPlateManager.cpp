@@ -45,7 +45,8 @@ HotPlateGameOverView* HotPlateManager::GameOverView() {
 // ---- entry and the saved free moment ------------------------------------------
 
 void HotPlateManager::OnLevelChange(int level) {
-    if (hotPlateDataSO != nullptr && hotPlateDataSO->isEnable && level == hotPlateDataSO->unlockAtLevel) Init();
+    if (hotPlateDataSO != nullptr && hotPlateDataSO->isEnable && level == hotPlateDataSO->unlockAtLevel)
+        Init();
 }
 
 bool HotPlateManager::IsEventAvailable() const {
@@ -215,7 +216,8 @@ int HotPlateManager::OtherPlateForFish() const {
     const int count = static_cast<int>(platesInPlay_.size());
     if (count < 2) return clickedPlateId;
     int p = engine::Random::Range(0, count);
-    if (platesInPlay_[static_cast<std::size_t>(p)] == clickedPlateId) p = (p + engine::Random::Range(1, count)) % count;
+    if (platesInPlay_[static_cast<std::size_t>(p)] == clickedPlateId)
+        p = (p + engine::Random::Range(1, count)) % count;
     return platesInPlay_[static_cast<std::size_t>(p)];
 }
 
@@ -344,8 +346,9 @@ void HotPlateManager::GiveReward(std::function<void()> onComplete) {
 
 int HotPlateManager::GetPriorityItemsRewardIndex(const RewardData& reward) {
     const std::string& id = reward.Id();
-    return id == CurrencyConstants::COIN || id == CurrencyConstants::GEM || id == CurrencyConstants::ENERGY ? 0
-                                                                                                          : -1;
+    return id == CurrencyConstants::COIN || id == CurrencyConstants::GEM || id == CurrencyConstants::ENERGY
+               ? 0
+               : -1;
 }
 
 void HotPlateManager::StartNextRound() {
@@ -385,7 +388,8 @@ engine::Routine HotPlateManager::WonRoutine(std::vector<RewardData> paid, int ga
     if (game != game_) co_return;
     if (HotPlateView* view = View()) view->HideView();
     if (!paid.empty())
-        if (FxItemFactory* flights = FxItemFactory::Instance()) flights->ShowRewardView(paid, {}, true, kRewardsTitle);
+        if (FxItemFactory* flights = FxItemFactory::Instance())
+            flights->ShowRewardView(paid, {}, true, kRewardsTitle);
 }
 
 // ---- revives, claim and end --------------------------------------------------------

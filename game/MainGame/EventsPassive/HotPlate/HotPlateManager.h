@@ -57,7 +57,9 @@ public:
     void SaveData();
 
     bool IsFreeHotPlateAvailable() const;
-    engine::DateTime NextFreeHotPlateAvailableTime() const { return savedData_.nextFreeHotPlateAvailableTime; }
+    engine::DateTime NextFreeHotPlateAvailableTime() const {
+        return savedData_.nextFreeHotPlateAvailableTime;
+    }
     engine::DateTime TodayResetTime() const;
     engine::DateTime NextDayResetTime() const;
     engine::DateTime GetNextFreeHotPlateAvailableTime() const;

@@ -39,8 +39,8 @@ void HotPlateRewardSetDataSO::Validate(const std::string& asset, const std::stri
         throw engine::ContentError(asset, where + ".quantityIndexDataList", "is empty");
     for (std::size_t i = 0; i < quantityIndexDataList.size(); ++i)
         if (quantityIndexDataList[i].index < 0)
-            throw engine::ContentError(asset, where + ".quantityIndexDataList[" + std::to_string(i) + "].index",
-                                       "is below 0");
+            throw engine::ContentError(
+                asset, where + ".quantityIndexDataList[" + std::to_string(i) + "].index", "is below 0");
     const std::vector<int> columns = UsedColumns();
     const int widest = *std::max_element(columns.begin(), columns.end());
     auto checkSets = [&](const std::vector<PlateRewardSet>& sets, const std::string& name) {

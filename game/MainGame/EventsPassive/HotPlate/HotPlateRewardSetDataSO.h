@@ -29,7 +29,9 @@ struct HotPlateRewardSetDataSO {
     /// else one from each jackpot or normal set, in list order. Empty when
     /// a set offers nothing in the round's column.
     std::vector<RewardData> GetRewardDatas(HotPlateRoundType type, int round) const;
-    bool IsConditionPassed() const { return baseDataConditions == nullptr || baseDataConditions->IsConditionPassed(); }
+    bool IsConditionPassed() const {
+        return baseDataConditions == nullptr || baseDataConditions->IsConditionPassed();
+    }
 
     /// Every column the table's rounds can read (the indexes of its entries).
     std::vector<int> UsedColumns() const;

@@ -16,12 +16,12 @@ namespace game {
 std::vector<engine::Weak<BaseView>> HotPlateSceneParts::BuildGame(engine::GameObject& canvas,
                                                                   engine::GameObject& home) {
     HotPlateManager* game = HotPlateManager::Instance();
-    const int plates = game != nullptr && game->hotPlateDataSO != nullptr ? game->hotPlateDataSO->LargestPlateCount() : 5;
-    std::vector<engine::Weak<BaseView>> views{&HotPlateView::Template(canvas, plates),
-                                              &HotPlateStartView::Template(canvas),
-                                              &HotPlateGameOverView::Template(canvas),
-                                              &HotPlateExitAndClaimView::Template(canvas),
-                                              &HotPlateConfirmCloseView::Template(canvas)};
+    const int plates =
+        game != nullptr && game->hotPlateDataSO != nullptr ? game->hotPlateDataSO->LargestPlateCount() : 5;
+    std::vector<engine::Weak<BaseView>> views{
+        &HotPlateView::Template(canvas, plates), &HotPlateStartView::Template(canvas),
+        &HotPlateGameOverView::Template(canvas), &HotPlateExitAndClaimView::Template(canvas),
+        &HotPlateConfirmCloseView::Template(canvas)};
     HomePanel* panel = home.GetComponent<HomePanel>();
     HomeButtonColumn* column = panel != nullptr ? panel->liveEventColumn.Get() : nullptr;
     HotPlateButton::Template(column != nullptr ? column->Content() : home);

@@ -16,7 +16,8 @@ class HotPlateSceneParts final {
 public:
     /// The plate, start, game-over, claim and give-up views (to register with
     /// the gameplay views, in that order) and the home button.
-    static std::vector<engine::Weak<BaseView>> BuildGame(engine::GameObject& canvas, engine::GameObject& home);
+    static std::vector<engine::Weak<BaseView>> BuildGame(engine::GameObject& canvas,
+                                                         engine::GameObject& home);
     /// The manager reads the asset its remote record writes.
     static void BindAsset(engine::Scene& scene, engine::GameObject& remoteConfig);
 };

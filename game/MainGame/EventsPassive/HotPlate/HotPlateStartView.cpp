@@ -41,7 +41,8 @@ void Click() {
 }  // namespace
 
 std::string HotPlateStartView::RemainingText(engine::TimeSpan left) {
-    if (left.TotalDays() >= 1.0) return std::to_string(left.Days()) + "d " + std::to_string(left.Hours()) + "h";
+    if (left.TotalDays() >= 1.0)
+        return std::to_string(left.Days()) + "d " + std::to_string(left.Hours()) + "h";
     if (left.TotalHours() >= 1.0)
         return std::to_string(left.Hours()) + "h " + std::to_string(left.Minutes()) + "m";
     if (left.TotalMinutes() >= 1.0)
@@ -72,7 +73,8 @@ void HotPlateStartView::SetView() {
     HotPlateManager* game = HotPlateManager::Instance();
     if (game == nullptr) return;
     if (RewardItemView* prize = _rewardItemView.Get())
-        if (const HotPlateRewardSetDataSO* table = game->CurrentRewardTable()) prize->SetReward(table->finalRoundReward, true);
+        if (const HotPlateRewardSetDataSO* table = game->CurrentRewardTable())
+            prize->SetReward(table->finalRoundReward, true);
     const bool free = game->IsFreeHotPlateAvailable();
     const bool tickets = Wallet(CurrencyConstants::EventToken::HotPlate) >= game->GetTicketPrice();
     Show(freeButtonGo, free);
@@ -145,7 +147,8 @@ void HotPlateStartView::OnCloseButtonClick() {
 
 void HotPlateStartView::ShowGemTopBar() {
     HotPlateOverlayView::RaiseTopBar(*this);
-    if (TopBar* bar = GameplayUIManager::TryGetView<TopBar>()) bar->SetTopBarButtons(false, false, false, true, true);
+    if (TopBar* bar = GameplayUIManager::TryGetView<TopBar>())
+        bar->SetTopBarButtons(false, false, false, true, true);
 }
 
 void HotPlateStartView::HideGemTopBar() {
@@ -165,8 +168,10 @@ HotPlateStartView& HotPlateStartView::Template(engine::GameObject& canvas) {
     engine::GameObject& panel = PopupBuilder::Panel(root, {440.0f, 470.0f});
     PopupBuilder::Label(panel, "Title", "Hot Plate", {0.0f, 190.0f}, {320.0f, 52.0f}, 38.0f).bold = true;
     PopupBuilder::LabelledButton(panel, "CloseButton", "X", {180.0f, 190.0f}, {56.0f, 56.0f},
-                                 PopupBuilder::kQuietButtonColour, call(&HotPlateStartView::OnCloseButtonClick));
-    PopupBuilder::Label(panel, "Info", "Lift a cover, win what lies under it.\nMeet the fish and the game is over!",
+                                 PopupBuilder::kQuietButtonColour,
+                                 call(&HotPlateStartView::OnCloseButtonClick));
+    PopupBuilder::Label(panel, "Info",
+                        "Lift a cover, win what lies under it.\nMeet the fish and the game is over!",
                         {0.0f, 120.0f}, {400.0f, 64.0f}, 20.0f);
     PopupBuilder::Label(panel, "PrizeCaption", "Grand prize", {0.0f, 62.0f}, {300.0f, 30.0f}, 22.0f);
     engine::RectTransform& prize = PopupBuilder::Area(panel, "GrandPrize", {0.0f, 0.0f}, {90.0f, 90.0f});
@@ -179,26 +184,30 @@ HotPlateStartView& HotPlateStartView::Template(engine::GameObject& canvas) {
     iconImage.preserveAspect = true;
     iconImage.raycastTarget = false;
     prizeView._rewardImage = &iconImage;
-    prizeView._rewardText = &PopupBuilder::Label(prize.gameObject(), "Count", "", {0.0f, -34.0f}, {90.0f, 26.0f}, 22.0f);
+    prizeView._rewardText =
+        &PopupBuilder::Label(prize.gameObject(), "Count", "", {0.0f, -34.0f}, {90.0f, 26.0f}, 22.0f);
     view._rewardItemView = &prizeView;
 
     engine::RectTransform& timer = PopupBuilder::Area(panel, "Timer", {0.0f, -80.0f}, {400.0f, 60.0f});
-    PopupBuilder::Label(timer.gameObject(), "Caption", "Next free game in", {0.0f, 14.0f}, {380.0f, 28.0f}, 20.0f);
-    view.timerText = &PopupBuilder::Label(timer.gameObject(), "Time", "", {0.0f, -14.0f}, {380.0f, 30.0f}, 24.0f);
+    PopupBuilder::Label(timer.gameObject(), "Caption", "Next free game in", {0.0f, 14.0f}, {380.0f, 28.0f},
+                        20.0f);
+    view.timerText =
+        &PopupBuilder::Label(timer.gameObject(), "Time", "", {0.0f, -14.0f}, {380.0f, 30.0f}, 24.0f);
     view.timerContainer = &timer.gameObject();
 
     const engine::Vector2 at{0.0f, -170.0f};
     const engine::Vector2 size{240.0f, 72.0f};
-    view.freeButtonGo = &PopupBuilder::LabelledButton(panel, "FreeButton", "Play Free", at, size,
-                                                      PopupBuilder::kButtonColour,
-                                                      call(&HotPlateStartView::OnPlayButtonClick))
-                             .gameObject();
+    view.freeButtonGo =
+        &PopupBuilder::LabelledButton(panel, "FreeButton", "Play Free", at, size, PopupBuilder::kButtonColour,
+                                      call(&HotPlateStartView::OnPlayButtonClick))
+             .gameObject();
     auto priced = [&](const std::string& name, const std::string& sprite, void (HotPlateStartView::*action)(),
                       engine::Weak<engine::Text>& price) {
-        engine::Button& button = PopupBuilder::LabelledButton(panel, name, "", at, size, PopupBuilder::kButtonColour,
-                                                              call(action));
+        engine::Button& button = PopupBuilder::LabelledButton(panel, name, "", at, size,
+                                                              PopupBuilder::kButtonColour, call(action));
         engine::GameObject& holder = button.gameObject();
-        PopupBuilder::Label(holder, "Play", "Play", {-44.0f, 0.0f}, {100.0f, 40.0f}, 28.0f).raycastTarget = false;
+        PopupBuilder::Label(holder, "Play", "Play", {-44.0f, 0.0f}, {100.0f, 40.0f}, 28.0f).raycastTarget =
+            false;
         engine::GameObject& mark = engine::GameObject::Create("Icon", &holder);
         engine::RectTransform& markRect = mark.AddComponent<engine::RectTransform>();
         markRect.SetSizeDelta({40.0f, 40.0f});
@@ -213,9 +222,10 @@ HotPlateStartView& HotPlateStartView::Template(engine::GameObject& canvas) {
         holder.SetActive(false);
         return &holder;
     };
-    view.ticketButtonGo =
-        priced("TicketButton", "Items/L1_HotPlateBooster", &HotPlateStartView::OnTicketPlayButtonClick, view.ticketPriceText);
-    view.gemButtonGo = priced("GemButton", "Gem", &HotPlateStartView::OnGemPlayButtonClick, view.gemPriceText);
+    view.ticketButtonGo = priced("TicketButton", "Items/L1_HotPlateBooster",
+                                 &HotPlateStartView::OnTicketPlayButtonClick, view.ticketPriceText);
+    view.gemButtonGo =
+        priced("GemButton", "Gem", &HotPlateStartView::OnGemPlayButtonClick, view.gemPriceText);
     return view;
 }
 

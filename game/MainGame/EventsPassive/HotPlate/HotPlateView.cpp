@@ -213,7 +213,8 @@ engine::Routine HotPlateView::FlyToExisting(int plateId, int index, RewardData r
     engine::Transform* target = row != nullptr ? row->GetExstingRewardPos(index) : nullptr;
     auto land = [weak = engine::Weak<HotPlateView>(this), index, reward, done = std::move(onComplete)] {
         if (HotPlateView* view = weak.Get())
-            if (RewardsHolder* shown = view->rewardsHolder.Get()) shown->AddRewardQuantityToExistingReward(index, reward);
+            if (RewardsHolder* shown = view->rewardsHolder.Get())
+                shown->AddRewardQuantityToExistingReward(index, reward);
         if (done) done();
     };
     if (flight == nullptr || target == nullptr) {

@@ -66,7 +66,8 @@ public:
     void RevealOtherPlates(int pickedPlateId, std::function<void()> onAllOpen);
     void RemoveHotplate(int plateId);
     HotPlate* GetHotPlateFromPlateId(int plateId) const;
-    void AddExistingReward(int plateId, int index, const RewardData& reward, std::function<void()> onComplete);
+    void AddExistingReward(int plateId, int index, const RewardData& reward,
+                           std::function<void()> onComplete);
     void AddNewReward(int plateId, int index, const RewardData& reward, std::function<void()> onComplete);
     void PlatesInOutAnimation(std::function<void()> onPlatesOutComplete);
     void CloseAllPlates(std::function<void()> onClosed);
@@ -74,11 +75,14 @@ public:
     /// Builds the view, inactive, under canvas, with plateCount plates (at least five).
     static HotPlateView& Template(engine::GameObject& canvas, int plateCount);
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<HotPlateView>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<HotPlateView>(*this);
+    }
 
 private:
     engine::Routine IdleWobble();
-    engine::Routine FlyToExisting(int plateId, int index, RewardData reward, std::function<void()> onComplete);
+    engine::Routine FlyToExisting(int plateId, int index, RewardData reward,
+                                  std::function<void()> onComplete);
     engine::Routine FlyToNew(int plateId, int index, RewardData reward, std::function<void()> onComplete);
 
     engine::RoutineHandle wobble_;

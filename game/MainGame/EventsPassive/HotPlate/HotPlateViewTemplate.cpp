@@ -46,7 +46,8 @@ HotPlateView& HotPlateView::Template(engine::GameObject& canvas, int plateCount)
     // The plates: three on top, the rest below; the bottom row goes when two or more are out of play.
     const int plates = std::max(plateCount, 5);
     const int top = (plates + 1) / 2;
-    engine::GameObject& platesRoot = PopupBuilder::Area(panel, "Plates", {0.0f, 60.0f}, {520.0f, 320.0f}).gameObject();
+    engine::GameObject& platesRoot =
+        PopupBuilder::Area(panel, "Plates", {0.0f, 60.0f}, {520.0f, 320.0f}).gameObject();
     view._platesRoot = &platesRoot;
     view.topPlateContainer = &Row(view, platesRoot, "TopPlates", 75.0f, 0, top);
     view.bottomPlateContainer = &Row(view, platesRoot, "BottomPlates", -85.0f, top, plates - top);
@@ -62,12 +63,12 @@ HotPlateView& HotPlateView::Template(engine::GameObject& canvas, int plateCount)
     view._rewardScrollReactMover = &mover;
 
     engine::Weak<HotPlateView> weak(&view);
-    view.exitAndClaimButton = &PopupBuilder::LabelledButton(panel, "ExitAndClaimButton", "Claim & Exit",
-                                                            {0.0f, -340.0f}, {240.0f, 68.0f},
-                                                            PopupBuilder::kButtonColour, [weak] {
-                                                                if (HotPlateView* target = weak.Get())
-                                                                    target->OnClickClaimAndExitButton();
-                                                            });
+    view.exitAndClaimButton =
+        &PopupBuilder::LabelledButton(panel, "ExitAndClaimButton", "Claim & Exit", {0.0f, -340.0f},
+                                      {240.0f, 68.0f}, PopupBuilder::kButtonColour, [weak] {
+                                          if (HotPlateView* target = weak.Get())
+                                              target->OnClickClaimAndExitButton();
+                                      });
 
     // The flying reward, over everything in the view.
     engine::GameObject& flights = engine::GameObject::Create("RewardAnimationView", &root);

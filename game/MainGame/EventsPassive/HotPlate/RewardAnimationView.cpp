@@ -9,7 +9,8 @@
 namespace game {
 
 void RewardAnimationView::PlayRewardCollectAnimation(const RewardData& reward, engine::Transform* from,
-                                                     engine::Vector3 end, std::function<void()> onAnimationOver) {
+                                                     engine::Vector3 end,
+                                                     std::function<void()> onAnimationOver) {
     if (flying_) Land();
     RewardItemView* entry = rewardItemView.Get();
     gameObject().SetActive(true);
@@ -35,7 +36,8 @@ void RewardAnimationView::Update() {
     }
     const float t = duration > 0.0f ? elapsed_ / duration : 1.0f;
     const float progress = std::clamp(moveAnimationCurve.Evaluate(t), 0.0f, 1.0f);
-    if (RewardItemView* entry = rewardItemView.Get()) entry->transform().SetPosition(start_ + (end_ - start_) * progress);
+    if (RewardItemView* entry = rewardItemView.Get())
+        entry->transform().SetPosition(start_ + (end_ - start_) * progress);
 }
 
 void RewardAnimationView::Land() {

@@ -78,8 +78,8 @@ void RewardsHolder::AddRewardQuantityToExistingReward(int index, const RewardDat
     engine::Transform& target = view->transform();
     engine::Tweens::Kill(&target);
     target.SetLocalScale({1.0f, 1.0f, 1.0f});
-    engine::Tweens::PunchScale(target, {0.2f, 0.2f, 0.2f}, 0.3f, 10, 1.0f).OnComplete(
-        [weak = engine::Weak<RewardItemView>(view)] {
+    engine::Tweens::PunchScale(target, {0.2f, 0.2f, 0.2f}, 0.3f, 10, 1.0f)
+        .OnComplete([weak = engine::Weak<RewardItemView>(view)] {
             if (RewardItemView* shown = weak.Get()) engine::Tweens::Scale(shown->transform(), 1.0f, 0.05f);
         });
 }

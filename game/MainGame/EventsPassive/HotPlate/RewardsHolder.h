@@ -20,10 +20,10 @@ namespace game {
 class RewardsHolder final : public engine::Behaviour {
 public:
     engine::Weak<engine::ScrollRect> _sr;
-    engine::Weak<RewardItemView> rewardItemTemplate;          // an inactive entry to copy
+    engine::Weak<RewardItemView> rewardItemTemplate;               // an inactive entry to copy
     std::vector<engine::Weak<RewardItemView>> rewardItemViewList;  // the entries, in row order
-    int rewardItemsCount = 0;                                  // entries in use
-    engine::Weak<engine::RectTransform> rewardHolderTrasform;  // parent of the entries
+    int rewardItemsCount = 0;                                      // entries in use
+    engine::Weak<engine::RectTransform> rewardHolderTrasform;      // parent of the entries
 
     void Reset();
     void SetAllReward(const std::vector<RewardData>& rewards);
@@ -36,9 +36,12 @@ public:
     std::vector<RewardData> ShownRewards() const;
 
     /// Builds an empty row of this size under parent, at position, with two entries made.
-    static RewardsHolder& Template(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size);
+    static RewardsHolder& Template(engine::GameObject& parent, engine::Vector2 position,
+                                   engine::Vector2 size);
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<RewardsHolder>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<RewardsHolder>(*this);
+    }
 
 private:
     RewardItemView& MakeEntry();

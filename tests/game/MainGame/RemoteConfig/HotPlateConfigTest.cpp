@@ -52,7 +52,8 @@ TEST_F(HotPlateConfigTest, RemoteValuesTheGameCannotUseFallBackToTheShippedDefau
     }
 
     log.Clear();
-    record.Init(R"({"isEnable":true,"unlockAtLevel":1,"replayTicketPrice":0,"replayGemPrice":5,"dayResetHour":23,"gemRevivePriceList":[0]})");
+    record.Init(
+        R"({"isEnable":true,"unlockAtLevel":1,"replayTicketPrice":0,"replayGemPrice":5,"dayResetHour":23,"gemRevivePriceList":[0]})");
     EXPECT_FALSE(log.Contains(LogLevel::Error, "HotPlateConfig"));
     EXPECT_TRUE(scene.hotPlate->isEnable);
     EXPECT_EQ(scene.hotPlate->hotplateDayResetHour, 23);

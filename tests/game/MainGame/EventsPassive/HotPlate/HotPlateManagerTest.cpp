@@ -126,8 +126,11 @@ TEST_F(HotPlateManagerTest, TheFishDecision) {
 
 TEST_F(HotPlateManagerTest, APaidGameStartsItsCounterBelowTheDrawAndNeverFishesInItsSafeRounds) {
     data->minFishCount = data->maxFishCount = 5;
-    Rounds({{1, Type::Normal, 0, 100.0f, 3}, {2, Type::Normal, 0, 100.0f, 3}, {3, Type::Normal, 0, 100.0f, 3},
-            {4, Type::Normal, 0, 100.0f, 3}, {5, Type::Final, 0, 0.0f, 1}});
+    Rounds({{1, Type::Normal, 0, 100.0f, 3},
+            {2, Type::Normal, 0, 100.0f, 3},
+            {3, Type::Normal, 0, 100.0f, 3},
+            {4, Type::Normal, 0, 100.0f, 3},
+            {5, Type::Final, 0, 0.0f, 1}});
     game->StartNewHotPlateUsingTicket();
     EXPECT_EQ(game->hotPlateCurrentData.fishCount, 2);
     EXPECT_EQ(game->hotPlateCurrentData.safeRoundCount, 3);
@@ -201,15 +204,16 @@ TEST_F(HotPlateManagerTest, ReviveRisesInPriceClearsTheCounterAndThePickAfterItN
 TEST_F(HotPlateManagerTest, CollectedRewardsSumByIdWithCurrenciesInFrontAndItemsAtTheEnd) {
     game->StartNewFreeHotPlateGame();
     std::vector<RewardData>& row = game->hotPlateCurrentData.rewardDataList;
-    for (const RewardData& picked : {RewardData("L1_Flower", 1), RewardData("Gem", 2), RewardData("Energy", 3),
-                                     RewardData("Gem", 4), RewardData("L2_Flower", 1), RewardData("L1_Flower", 2)}) {
+    for (const RewardData& picked :
+         {RewardData("L1_Flower", 1), RewardData("Gem", 2), RewardData("Energy", 3), RewardData("Gem", 4),
+          RewardData("L2_Flower", 1), RewardData("L1_Flower", 2)}) {
         game->clickPlateReward = picked;
         bool done = false;
         game->GiveReward([&done] { done = true; });
         EXPECT_TRUE(done);
     }
-    EXPECT_EQ(row, (std::vector<RewardData>{RewardData("Energy", 3), RewardData("Gem", 6), RewardData("L1_Flower", 3),
-                                            RewardData("L2_Flower", 1)}));
+    EXPECT_EQ(row, (std::vector<RewardData>{RewardData("Energy", 3), RewardData("Gem", 6),
+                                            RewardData("L1_Flower", 3), RewardData("L2_Flower", 1)}));
     EXPECT_EQ(HotPlateManager::GetPriorityItemsRewardIndex(RewardData("Coin", 1)), 0);
 }
 
@@ -255,8 +259,7 @@ TEST_F(HotPlateManagerTest, TheFreeGameRenewsAtTheResetHourTodayOrTomorrow) {
     } cases[] = {
         {10, DateTime(2024, 5, 7, 10)},  // started at the reset hour: tomorrow
         {9, DateTime(2024, 5, 7, 9)},    // after it: tomorrow
-        {0, DateTime(2024, 5, 7, 0)},
-        {11, DateTime(2024, 5, 6, 11)},  // before it: today
+        {0, DateTime(2024, 5, 7, 0)},   {11, DateTime(2024, 5, 6, 11)},  // before it: today
         {23, DateTime(2024, 5, 6, 23)},
     };
     for (const Case& c : cases) {
@@ -266,7 +269,9 @@ TEST_F(HotPlateManagerTest, TheFreeGameRenewsAtTheResetHourTodayOrTomorrow) {
         EXPECT_EQ(game->NextFreeHotPlateAvailableTime().Ticks(), c.next.Ticks());
         EXPECT_FALSE(game->IsFreeHotPlateAvailable());
         // Kept: a new start reads the same moment.
-        EXPECT_EQ(GlobalDataSavingManager::Instance()->GetHotPlateSavedData()->nextFreeHotPlateAvailableTime.Ticks(),
+        EXPECT_EQ(GlobalDataSavingManager::Instance()
+                      ->GetHotPlateSavedData()
+                      ->nextFreeHotPlateAvailableTime.Ticks(),
                   c.next.Ticks());
     }
     data->hotplateDayResetHour = 11;

@@ -22,7 +22,7 @@ engine::Routine CardPanelAnimation::StartCardAnimation() {
             const float scale = 1.0f + cardScaleCurve.Evaluate(p) * 0.2f;
             moving->transform().SetLocalScale({scale, scale, 1.0f});
         }
-        if (p < 1.0f) co_await engine::NextFrame{};
+        if (p < 1.0f) co_await engine::NextFrame();
     }
     if (engine::GameObject* moved = card.Get()) moved->transform().SetLocalPosition(middleEndPos);
 }
@@ -41,7 +41,7 @@ engine::Routine CardPanelAnimation::MoveCardToRewardAnimation() {
         moving->transform().SetPosition(start + (end - start) * cardMoveOutCurve.Evaluate(p));
         const float scale = startScale.x + cardScaleOutCurve.Evaluate(p) * (0.7f - startScale.x);
         moving->transform().SetLocalScale({scale, scale, 1.0f});
-        if (p < 1.0f) co_await engine::NextFrame{};
+        if (p < 1.0f) co_await engine::NextFrame();
     }
     if (engine::GameObject* moved = card.Get()) {
         moved->SetActive(false);

@@ -254,7 +254,7 @@ engine::Routine HotPlateView::IdleWobble() {
     co_await engine::WaitSeconds(kWobbleStartSeconds);
     while (true) {
         while (hotPlateList.empty())
-            co_await engine::NextFrame{};
+            co_await engine::NextFrame();
         const int pick = engine::Random::Range(0, static_cast<int>(hotPlateList.size()));
         engine::Weak<HotPlate> plate = hotPlateList[static_cast<std::size_t>(pick)];
         co_await engine::WaitSeconds(engine::Random::Range(1.5f, 3.5f));

@@ -93,6 +93,10 @@ TEST_F(HotPlateScriptE2ETest, AFreeGameWithAFishAGemReviveAndAClaimThenTheNextFr
     EXPECT_NE(gifts.find("L1_Seed"), std::string::npos) << gifts;  // round 1's plate, paid at the claim
     EXPECT_TRUE(Active("hot-plate-countdown-tree.json", std::string(kButton) + "/Timer"));
     EXPECT_FALSE(Active("hot-plate-countdown-tree.json", std::string(kButton) + "/FreeText"));
+    EXPECT_TRUE(Active("hot-plate-paid-offer-tree.json", "GameplayCanvas/HotPlateStartView/Panel/Timer"));
+    EXPECT_TRUE(Active("hot-plate-paid-offer-tree.json", "GameplayCanvas/HotPlateStartView/Panel/GemButton"));
+    EXPECT_FALSE(
+        Active("hot-plate-paid-offer-tree.json", "GameplayCanvas/HotPlateStartView/Panel/FreeButton"));
 
     // Tomorrow past 06:00: the free game waits again.
     run = Run("hot-plate-next-day.jsonl", "2024-05-07T07:00:00Z");

@@ -72,30 +72,17 @@ void HotPlateButton::OnButtonClick() {
 }
 
 HotPlateButton& HotPlateButton::Template(engine::GameObject& parent) {
-    engine::Button& button =
-        PopupBuilder::LabelledButton(parent, "HotPlateButton", "Hot Plate", {0.0f, 0.0f}, {104.0f, 104.0f},
-                                     engine::Color(0.98f, 0.62f, 0.36f, 1.0f), {});
-    engine::GameObject& holder = button.gameObject();
+    EventButtonParts parts =
+        BuildEventButton(parent, "HotPlateButton", "Hot Plate", engine::Color(0.98f, 0.62f, 0.36f, 1.0f),
+                         "Events/HotPlate/Icon");
+    engine::GameObject& holder = parts.button.gameObject();
     HotPlateButton& event = holder.AddComponent<HotPlateButton>();
-    button.onClick.AddListener(&event, [weak = engine::Weak<HotPlateButton>(&event)] {
+    parts.button.onClick.AddListener(&event, [weak = engine::Weak<HotPlateButton>(&event)] {
         if (HotPlateButton* target = weak.Get()) target->OnButtonClick();
     });
-    engine::GameObject& icon = engine::GameObject::Create("Icon", &holder);
-    engine::RectTransform& iconRect = icon.AddComponent<engine::RectTransform>();
-    iconRect.SetSizeDelta({56.0f, 56.0f});
-    iconRect.SetAnchoredPosition({0.0f, 18.0f});
-    engine::Image& picture = icon.AddComponent<engine::Image>();
-    picture.SetSprite(engine::SpriteLibrary::Get("Events/HotPlate/Icon"));
-    picture.preserveAspect = true;
-    picture.raycastTarget = false;
-    event._icon = &icon;
-    if (engine::GameObject* label = holder.Find("Label")) label->SetActive(false);
-    engine::Text& time = PopupBuilder::Label(holder, "Timer", "", {0.0f, -30.0f}, {100.0f, 30.0f}, 18.0f);
-    time.raycastTarget = false;
-    RemainingTimerClock& clock = time.gameObject().AddComponent<RemainingTimerClock>();
-    clock._timerText = &time;
-    event._remainingTimerClock = &clock;
-    event._timerContainer = &time.gameObject();
+    event._icon = &parts.icon;
+    event._remainingTimerClock = &parts.clock;
+    event._timerContainer = &parts.clock.gameObject();
     engine::Text& free =
         PopupBuilder::Label(holder, "FreeText", "Free!", {0.0f, -30.0f}, {100.0f, 30.0f}, 22.0f);
     free.bold = true;

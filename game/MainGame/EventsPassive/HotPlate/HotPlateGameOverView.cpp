@@ -89,20 +89,7 @@ HotPlateGameOverView& HotPlateGameOverView::Template(engine::GameObject& canvas)
     engine::Button& playOn = PopupBuilder::LabelledButton(panel, "PlayOnButton", "", {110.0f, -150.0f},
                                                           {200.0f, 68.0f}, PopupBuilder::kButtonColour,
                                                           call(&HotPlateGameOverView::OnPlayOnButtonClick));
-    PopupBuilder::Label(playOn.gameObject(), "Caption", "Play On", {-30.0f, 0.0f}, {120.0f, 36.0f}, 24.0f)
-        .raycastTarget = false;
-    engine::GameObject& gem = engine::GameObject::Create("Icon", &playOn.gameObject());
-    engine::RectTransform& gemRect = gem.AddComponent<engine::RectTransform>();
-    gemRect.SetSizeDelta({34.0f, 34.0f});
-    gemRect.SetAnchoredPosition({46.0f, 0.0f});
-    engine::Image& gemImage = gem.AddComponent<engine::Image>();
-    gemImage.SetSprite(engine::SpriteLibrary::Get(CurrencyConstants::GEM));
-    gemImage.preserveAspect = true;
-    gemImage.raycastTarget = false;
-    engine::Text& price =
-        PopupBuilder::Label(playOn.gameObject(), "Price", "", {80.0f, 0.0f}, {44.0f, 36.0f}, 24.0f);
-    price.raycastTarget = false;
-    view.gemPriceText = &price;
+    view.gemPriceText = &PriceTag(playOn.gameObject(), "Play On", CurrencyConstants::GEM);
     view.adReviveButtonGO =
         &PopupBuilder::LabelledButton(panel, "AdReviveButton", "Watch Ad", {-110.0f, -150.0f},
                                       {200.0f, 68.0f}, engine::Color(0.30f, 0.55f, 0.85f, 1.0f),

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/MainGame/EventsPassive/HotPlate/HotPlateManager.h"
 #include "game/MainGame/EventsPassive/HotPlate/HotPlateView.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
@@ -63,6 +66,23 @@ void HotPlateOverlayView::OpenGemShop() {
     // The shop was built before these views on the same canvas: bring it over them.
     shop->transform().SetAsLastSibling();
     shop->OpenPopupOnContent(CurrencyConstants::GEM);
+}
+
+engine::Text& HotPlateOverlayView::PriceTag(engine::GameObject& button, const std::string& caption,
+                                            const std::string& sprite) {
+    PopupBuilder::Label(button, "Caption", caption, {-34.0f, 0.0f}, {124.0f, 40.0f}, 26.0f).raycastTarget =
+        false;
+    engine::GameObject& mark = engine::GameObject::Create("Icon", &button);
+    engine::RectTransform& markRect = mark.AddComponent<engine::RectTransform>();
+    markRect.SetSizeDelta({36.0f, 36.0f});
+    markRect.SetAnchoredPosition({44.0f, 0.0f});
+    engine::Image& markImage = mark.AddComponent<engine::Image>();
+    markImage.SetSprite(engine::SpriteLibrary::Get(sprite));
+    markImage.preserveAspect = true;
+    markImage.raycastTarget = false;
+    engine::Text& price = PopupBuilder::Label(button, "Price", "", {80.0f, 0.0f}, {44.0f, 40.0f}, 26.0f);
+    price.raycastTarget = false;
+    return price;
 }
 
 engine::GameObject& HotPlateOverlayView::BuildPanel(HotPlateOverlayView& view, engine::GameObject& root,

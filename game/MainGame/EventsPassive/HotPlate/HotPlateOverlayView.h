@@ -4,6 +4,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "engine/ui/Text.h"
 #include "game/MainGame/EventsPassive/HotPlate/RewardsHolder.h"
 #include "game/MainGame/EventsPassive/HotPlate/RoundsNumberHolder.h"
 #include "game/MainGame/UIManagement/BaseView.h"
@@ -32,6 +33,9 @@ public:
     static void ReturnTopBar();  // the default layer, the plus buttons back
     /// The shop on its gems, drawn over the Hot Plate views, for a price the player cannot pay.
     static void OpenGemShop();
+    /// A caption, the price's currency picture and the price on a button; answers the price text.
+    static engine::Text& PriceTag(engine::GameObject& button, const std::string& caption,
+                                  const std::string& sprite);
 
 protected:
     /// The panel every such view is built on: title, message, its own row and bar. Returns the panel.

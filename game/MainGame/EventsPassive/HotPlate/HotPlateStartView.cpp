@@ -174,18 +174,7 @@ HotPlateStartView& HotPlateStartView::Template(engine::GameObject& canvas) {
                         "Lift a cover, win what lies under it.\nMeet the fish and the game is over!",
                         {0.0f, 120.0f}, {400.0f, 64.0f}, 20.0f);
     PopupBuilder::Label(panel, "PrizeCaption", "Grand prize", {0.0f, 62.0f}, {300.0f, 30.0f}, 22.0f);
-    engine::RectTransform& prize = PopupBuilder::Area(panel, "GrandPrize", {0.0f, 0.0f}, {90.0f, 90.0f});
-    RewardItemView& prizeView = prize.gameObject().AddComponent<RewardItemView>();
-    engine::GameObject& icon = engine::GameObject::Create("Icon", &prize.gameObject());
-    engine::RectTransform& iconRect = icon.AddComponent<engine::RectTransform>();
-    iconRect.SetSizeDelta({64.0f, 64.0f});
-    iconRect.SetAnchoredPosition({0.0f, 10.0f});
-    engine::Image& iconImage = icon.AddComponent<engine::Image>();
-    iconImage.preserveAspect = true;
-    iconImage.raycastTarget = false;
-    prizeView._rewardImage = &iconImage;
-    prizeView._rewardText =
-        &PopupBuilder::Label(prize.gameObject(), "Count", "", {0.0f, -34.0f}, {90.0f, 26.0f}, 22.0f);
+    RewardItemView& prizeView = RewardItemView::Template(panel, "GrandPrize", {90.0f, 90.0f}, 64.0f, 22.0f);
     view._rewardItemView = &prizeView;
 
     engine::RectTransform& timer = PopupBuilder::Area(panel, "Timer", {0.0f, -80.0f}, {400.0f, 60.0f});
@@ -206,19 +195,7 @@ HotPlateStartView& HotPlateStartView::Template(engine::GameObject& canvas) {
         engine::Button& button = PopupBuilder::LabelledButton(panel, name, "", at, size,
                                                               PopupBuilder::kButtonColour, call(action));
         engine::GameObject& holder = button.gameObject();
-        PopupBuilder::Label(holder, "Play", "Play", {-44.0f, 0.0f}, {100.0f, 40.0f}, 28.0f).raycastTarget =
-            false;
-        engine::GameObject& mark = engine::GameObject::Create("Icon", &holder);
-        engine::RectTransform& markRect = mark.AddComponent<engine::RectTransform>();
-        markRect.SetSizeDelta({40.0f, 40.0f});
-        markRect.SetAnchoredPosition({30.0f, 0.0f});
-        engine::Image& markImage = mark.AddComponent<engine::Image>();
-        markImage.SetSprite(engine::SpriteLibrary::Get(sprite));
-        markImage.preserveAspect = true;
-        markImage.raycastTarget = false;
-        engine::Text& text = PopupBuilder::Label(holder, "Price", "", {78.0f, 0.0f}, {60.0f, 40.0f}, 28.0f);
-        text.raycastTarget = false;
-        price = &text;
+        price = &HotPlateOverlayView::PriceTag(holder, "Play", sprite);
         holder.SetActive(false);
         return &holder;
     };

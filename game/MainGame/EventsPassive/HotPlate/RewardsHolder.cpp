@@ -139,23 +139,9 @@ void RewardsHolder::Relayout() {
 namespace {
 
 RewardItemView& Entry(engine::GameObject& parent, const std::string& name) {
-    engine::GameObject& cell = engine::GameObject::Create(name, &parent);
-    engine::RectTransform& rect = cell.AddComponent<engine::RectTransform>();
-    rect.SetSizeDelta({kEntryWidth, kEntryHeight});
-    RewardItemView& view = cell.AddComponent<RewardItemView>();
-    engine::GameObject& icon = engine::GameObject::Create("Icon", &cell);
-    engine::RectTransform& iconRect = icon.AddComponent<engine::RectTransform>();
-    iconRect.SetSizeDelta({52.0f, 52.0f});
-    iconRect.SetAnchoredPosition({0.0f, 12.0f});
-    engine::Image& image = icon.AddComponent<engine::Image>();
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    view._rewardImage = &image;
-    engine::Text& count = PopupBuilder::Label(cell, "Count", "", {0.0f, -28.0f}, {76.0f, 26.0f}, 20.0f);
-    count.raycastTarget = false;
-    count.bold = true;
-    view._rewardText = &count;
-    cell.SetActive(false);
+    RewardItemView& view = RewardItemView::Template(parent, name, {kEntryWidth, kEntryHeight}, 52.0f, 20.0f);
+    view.RewardText()->bold = true;
+    view.gameObject().SetActive(false);
     return view;
 }
 

@@ -160,18 +160,9 @@ RoundsNumberHolder& RoundsNumberHolder::Template(engine::GameObject& parent, eng
     PopupBuilder::Label(prizeArea.gameObject(), "Caption", "Grand prize", {-30.0f, 0.0f}, {120.0f, 30.0f},
                         18.0f);
     bar.lastRoundNumberHolder = &RoundNumberHolder::Template(prizeArea.gameObject(), "FinalRound", 48.0f);
-    engine::GameObject& prize = engine::GameObject::Create("Prize", &prizeArea.gameObject());
-    engine::RectTransform& prizeRect = prize.AddComponent<engine::RectTransform>();
-    prizeRect.SetSizeDelta({56.0f, 56.0f});
-    prizeRect.SetAnchoredPosition({96.0f, 0.0f});
-    RewardItemView& prizeView = prize.AddComponent<RewardItemView>();
-    engine::GameObject& icon = engine::GameObject::Create("Icon", &prize);
-    icon.AddComponent<engine::RectTransform>().SetSizeDelta({44.0f, 44.0f});
-    engine::Image& iconImage = icon.AddComponent<engine::Image>();
-    iconImage.preserveAspect = true;
-    iconImage.raycastTarget = false;
-    prizeView._rewardImage = &iconImage;
-    prizeView._rewardText = &PopupBuilder::Label(prize, "Count", "", {0.0f, -24.0f}, {60.0f, 22.0f}, 16.0f);
+    RewardItemView& prizeView =
+        RewardItemView::Template(prizeArea.gameObject(), "Prize", {56.0f, 56.0f}, 44.0f, 16.0f);
+    prizeView.transform().SetLocalPosition({96.0f, 0.0f, 0.0f});
     bar._grandPrizeItemView = &prizeView;
     // The strip in a window over the visible slots; a frame inside it puts
     // the strip back on the bar's own coordinates, so its x is just the scroll.

@@ -70,6 +70,16 @@ BalloonRisePlayerData Filled<BalloonRisePlayerData>(const char* marker) {
     return record;
 }
 template <>
+FoodTruckEventPlayerData Filled<FoodTruckEventPlayerData>(const char* marker) {
+    FoodTruckEventPlayerData record;
+    record.eventStartTime = engine::DateTime(2024, 5, 3);
+    record.RaceStartTime = engine::DateTime(2024, 5, 3, 9, 30);
+    record.isEventStart = true;
+    record.playerNamesByRank = {PlayerID::Bot2};
+    record.playerRaceDataList = {{PlayerID::You, "You", 0, -1, 12}, {PlayerID::Bot2, marker, 3, 60, 20}};
+    return record;
+}
+template <>
 SuperChargeOfferPlayerData Filled<SuperChargeOfferPlayerData>(const char* marker) {
     return {true, marker, engine::DateTime(2024, 5, 1)};
 }

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kEntryWidth = 78.0f;
 constexpr float kEntryHeight = 88.0f;
+constexpr float kSpacing = 6.0f;
+constexpr int kRowPadding = 8;
 
 }  // namespace
 
@@ -94,10 +96,15 @@ engine::Vector3 RewardsHolder::GetNewRewardEndPos(int index) const {
         RewardItemView* view = i < rewardItemViewList.size() ? rewardItemViewList[i].Get() : nullptr;
         return view != nullptr ? view->transform().position() : engine::Vector3{};
     };
+    // An empty row: where its first entry will stand, at the row's start.
+    if (rewardItemsCount == 0) {
+        engine::RectTransform* content = rewardHolderTrasform.Get();
+        const engine::Vector3 start = content != nullptr ? content->transform().position() : engine::Vector3{};
+        return start + engine::Vector3{kRowPadding + kEntryWidth * 0.5f, 0.0f, 0.0f};
+    }
     engine::Vector3 step = position(1) - position(0);
-    if (rewardItemViewList.size() < 2 || step.x <= 0.0f) step = {kEntryWidth, 0.0f, 0.0f};
+    if (rewardItemsCount < 2 || step.x <= 0.0f) step = {kEntryWidth + kSpacing, 0.0f, 0.0f};
     if (index != -1) return position(static_cast<std::size_t>(index)) - step;
-    if (rewardItemsCount == 0) return position(0);
     return position(static_cast<std::size_t>(rewardItemsCount - 1)) + step;
 }
 
@@ -161,8 +168,8 @@ RewardsHolder& RewardsHolder::Template(engine::GameObject& parent, engine::Vecto
     contentRect.SetPivot({0.0f, 0.5f});
     contentRect.SetSizeDelta({size.x, 0.0f});
     engine::HorizontalLayoutGroup& row = content.AddComponent<engine::HorizontalLayoutGroup>();
-    row.SetSpacing(6.0f);
-    row.SetPadding({8, 8, 0, 0});
+    row.SetSpacing(kSpacing);
+    row.SetPadding({kRowPadding, kRowPadding, 0, 0});
     row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
     row.SetChildForceExpandWidth(false);
     row.SetChildForceExpandHeight(false);

@@ -78,6 +78,7 @@ HotPlateView& HotPlateView::Template(engine::GameObject& canvas, int plateCount)
     engine::GameObject& entry = entryView.gameObject();
     entry.SetActive(false);
     flight.rewardItemView = &entryView;
+    view.rewardAnimationView = &flight;
     flights.SetActive(false);
     return view;
 }

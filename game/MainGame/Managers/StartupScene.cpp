@@ -41,6 +41,7 @@
 #include "game/MainGame/EventsPassive/HotPlate/HotPlateManager.h"
 #include "game/MainGame/EventsPassive/HotPlate/HotPlateSceneParts.h"
 #include "game/MainGame/EventsPassive/MergeMania/MergeManiaEventHandler.h"
+#include "game/MainGame/EventsPassive/MergeMania/MergeManiaSceneParts.h"
 #include "game/MainGame/FX/AnimationHandler.h"
 #include "game/MainGame/FX/CharacterRigContainer.h"
 #include "game/MainGame/FX/FxItemFactory.h"
@@ -485,6 +486,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
         if (DogRescueEventHandler* dogs = features->GetComponent<DogRescueEventHandler>())
             dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
     BalloonRiseSceneParts::BindAsset(scene, remoteConfig);
+    MergeManiaSceneParts::BindAsset(scene, remoteConfig);
     FoodTruckSceneParts::BindAsset(scene, remoteConfig);
     DailyRewardSceneParts::BindAsset(scene, remoteConfig);
     HotPlateSceneParts::BindAsset(scene, remoteConfig);
@@ -675,6 +677,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     views.views.emplace_back(&playerName);
     views.views.emplace_back(&revealRewards);
     views.views.emplace_back(&BalloonRiseSceneParts::BuildGame(scene, canvas, home.gameObject()));
+    for (const engine::Weak<BaseView>& view : MergeManiaSceneParts::BuildGame(canvas, home.gameObject()))
+        views.views.push_back(view);
     for (const engine::Weak<BaseView>& view : FoodTruckSceneParts::BuildGame(canvas, home.gameObject()))
         views.views.push_back(view);
     for (const engine::Weak<BaseView>& view : DailyRewardSceneParts::BuildGame(canvas, home.gameObject()))

@@ -31,10 +31,12 @@
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/DataManagement/MainDataManager.h"
 #include "game/MainGame/DataManagement/PlayerGameDataManager.h"
+#include "game/MainGame/Debug/DebugSceneParts.h"
 #include "game/MainGame/DialogueSystem/DialogueManager.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseHandler.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseSceneParts.h"
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
+#include "game/MainGame/EventsPassive/DogRescue/DogRescueSceneParts.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckSceneParts.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
@@ -107,7 +109,6 @@
 #include "game/MainGame/RemoteConfig/ApplicationUpdateConfig.h"
 #include "game/MainGame/RemoteConfig/BubbleConfig.h"
 #include "game/MainGame/RemoteConfig/CollectableItemConfig.h"
-#include "game/MainGame/RemoteConfig/DogRescueConfig.h"
 #include "game/MainGame/RemoteConfig/EnergyConfig.h"
 #include "game/MainGame/RemoteConfig/EnergyOfferConfig.h"
 #include "game/MainGame/RemoteConfig/RemoteConfigSet.h"
@@ -481,10 +482,8 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     levels.experienceLevels = ExperienceLevelManager::LoadExperienceLevels(
         engine::ContentFolder::Default().Open(ExperienceLevelManager::kContentFile));
     BuildFeatureManagers(scene, list);
-    // The event reads the asset its remote record writes.
-    if (engine::GameObject* features = scene.FindRoot("FeatureManagers"))
-        if (DogRescueEventHandler* dogs = features->GetComponent<DogRescueEventHandler>())
-            dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
+    // The events read the assets their remote records write.
+    DogRescueSceneParts::BindAsset(scene, remoteConfig);
     BalloonRiseSceneParts::BindAsset(scene, remoteConfig);
     MergeManiaSceneParts::BindAsset(scene, remoteConfig);
     FoodTruckSceneParts::BindAsset(scene, remoteConfig);
@@ -529,6 +528,9 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     AddManagerObject("ApplicationUpdateManager", scene, LoadingType::Manual, list)
         .AddComponent<ApplicationUpdateManager>()
         .config = &updateConfig;
+    // The tester tools' gate reads the remote record once the fetch has had its say.
+    DebugSceneParts::BuildStartUp(scene,
+                                  AddManagerObject("DebugUtilityHandler", scene, LoadingType::Manual, list));
     // After the second scene: the terms view lives in its registry.
     AddManagerObject("PrivacyPolicyManager", scene, LoadingType::Manual, list)
         .AddComponent<PrivacyPolicyManager>();
@@ -683,6 +685,9 @@ void StartupScene::BuildGame(engine::Scene& scene) {
         views.views.push_back(view);
     for (const engine::Weak<BaseView>& view : DailyRewardSceneParts::BuildGame(canvas, home.gameObject()))
         views.views.push_back(view);
+    views.views.emplace_back(&DebugSceneParts::BuildGame(canvas, home));
+    auto [dogRescuePlay, dogRescueEnd] = DogRescueSceneParts::BuildGame(canvas, home.gameObject());
+    views.views.insert(views.views.end(), {dogRescuePlay, dogRescueEnd});
     for (const engine::Weak<BaseView>& view : HotPlateSceneParts::BuildGame(canvas, home.gameObject()))
         views.views.push_back(view);
     views.MapViews();
@@ -773,10 +778,12 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             if (engine::RectTransform* strip = layout._rectTransform.Get()) CoreTaskButton::Template(*strip);
             BalloonRiseSceneParts::BuildBoard(layout);
             FoodTruckSceneParts::BuildBoard(layout);
+            DogRescueSceneParts::BuildBoard(layout);
             core.affectedTransforms = {&screenObject};
 
             AddStorageGate(root, core);
             if (board) board(root, core);
+            DebugSceneParts::BuildBoard(root, screenObject);
             // One board view registry: the board's own when it brings one.
             CoreUIManager* registry = root.GetComponentInChildren<CoreUIManager>(true);
             if (registry == nullptr) registry = &root.AddComponent<CoreUIManager>();

@@ -46,7 +46,8 @@ void RemoteConfigSet::AddFeatureRecords(engine::GameObject& records) {
     records.AddComponent<HalloweenConfig>().dataContainer =
         std::make_shared<HalloweenDataContainer>(HalloweenDataContainer::Load(
             engine::ContentFolder::Default().Open(HalloweenDataContainer::kContentFile)));
-    records.AddComponent<HotPlateConfig>()._hotPlateDataSO = std::make_shared<HotPlateDataSO>();
+    records.AddComponent<HotPlateConfig>()._hotPlateDataSO = std::make_shared<HotPlateDataSO>(
+        HotPlateDataSO::Load(engine::ContentFolder::Default().Open(HotPlateDataSO::kContentFile)));
     records.AddComponent<IAPOfferConfig>();
     records.AddComponent<LiveUtilityConfig>();
     records.AddComponent<MergeManiaConfig>()._mergeManiaEventDataSO =

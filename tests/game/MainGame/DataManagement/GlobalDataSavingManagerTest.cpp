@@ -62,6 +62,10 @@ HalloweenPlayerData Filled<HalloweenPlayerData>(const char* marker) {
     return {marker, {"Hat"}, "2025-10-20T10:00:00", ""};
 }
 template <>
+HotPlateSavedData Filled<HotPlateSavedData>(const char* marker) {
+    return {engine::DateTime(2024, 5, 6, static_cast<int>(std::string(marker).size()))};
+}
+template <>
 BalloonRisePlayerData Filled<BalloonRisePlayerData>(const char* marker) {
     BalloonRisePlayerData record;
     record.eventStartTime = engine::DateTime(2024, 5, 6, 10);

@@ -296,6 +296,32 @@ private:
         return scaled;
     }
 
+    // The texture through its UV rectangle: whole repeats of it, shifted by
+    // the rectangle's corner and cut to the destination, so moving uvRect
+    // scrolls the picture and values past 0..1 wrap around. The whole texture
+    // (the rectangle 0, 0, 1, 1) and a rotated image draw it once, stretched.
+    void DrawRawImage(const RawImage& raw, const RectF& dest, const SpriteDrawOptions& options) {
+        const Rect& uv = raw.uvRect;
+        const bool whole = uv.x == 0.0f && uv.y == 0.0f && uv.width == 1.0f && uv.height == 1.0f;
+        if (whole || options.rotationDegrees != 0.0f || uv.width <= 0.0f || uv.height <= 0.0f ||
+            dest.IsEmpty()) {
+            painter_.DrawSprite(*raw.texture, dest, options);
+            return;
+        }
+        const float tileW = dest.w / uv.width;
+        const float tileH = dest.h / uv.height;
+        painter_.PushClip(dest);
+        // UV y runs up, painter y runs down: repeat j covers uv [j, j + 1) from the bottom edge.
+        for (float i = std::floor(uv.x); i < uv.x + uv.width; i += 1.0f) {
+            for (float j = std::floor(uv.y); j < uv.y + uv.height; j += 1.0f) {
+                RectF tile{dest.x + (i - uv.x) * tileW, dest.Bottom() - (j - uv.y + 1.0f) * tileH, tileW,
+                           tileH};
+                painter_.DrawSprite(*raw.texture, tile, options);
+            }
+        }
+        painter_.PopClip();
+    }
+
     void DrawGraphic(Graphic& graphic, const RectTransform& rect, Color colour, float alpha) {
         Placement at = Place(rect, camera_, screenHeight_);
         if (auto* image = dynamic_cast<Image*>(&graphic)) {
@@ -306,7 +332,7 @@ private:
                 options.colour = colour;
                 options.rotationDegrees = at.rotation;
                 options.flipX = at.flipX;
-                painter_.DrawSprite(*raw->texture, at.dest, options);
+                DrawRawImage(*raw, at.dest, options);
             } else {
                 painter_.FillRect(at.dest, colour);
             }

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiHitTest.h"
+#include "game/MainGame/Features/DailyReward/DailyRewardManager.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/UIManagement/BaseView.h"
@@ -158,6 +159,8 @@ protected:
         wallet->AddRewardValue(game::CurrencyConstants::COIN, 5000, true);
         wallet->AddRewardValue(game::CurrencyConstants::GEM, 500, true);
         ASSERT_TRUE(ReachBoard(*harness));
+        // As a level-up would: today's calendar, which waits for the home, is closed there below.
+        if (game::DailyRewardManager* reward = game::DailyRewardManager::Instance()) reward->Initialize();
         CloseOpenPopups(*harness);
         harness->Key("Escape");  // the board's back: home again
         harness->RunGameSeconds(4.0);

@@ -12,6 +12,7 @@
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "tests/e2e/DailyRewardSaves.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/FreeLoopbackPort.h"
 #include "tests/support/ReadOnlyFolder.h"
@@ -62,6 +63,7 @@ protected:
         engine::json::Value synced = {
             {"Currency", R"({"Coin":{"value":555},"XP Level":{"value":5},"XP Point":{"value":0}})"}};
         store.SetString("CurrencyDataManager", engine::json::Dump(synced));
+        StoreDailyRewardClaimedOn(store, "2024-05-01T08:00:00Z");
     }
 
     engine::TempFolder folder;

@@ -7,6 +7,7 @@
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "tests/e2e/DailyRewardSaves.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/ScriptProgram.h"
 
@@ -26,6 +27,7 @@ protected:
         Value synced = {
             {"Currency", R"({"Coin":{"value":100},"XP Level":{"value":5},"XP Point":{"value":0}})"}};
         store.SetString("CurrencyDataManager", engine::json::Dump(synced));
+        StoreDailyRewardClaimedOn(store, "2024-05-01T08:00:00Z");
     }
     std::string Texts(const char* tree) const { return testing_support::TreeTexts(data.Path() / tree); }
 

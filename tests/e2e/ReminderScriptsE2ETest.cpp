@@ -12,6 +12,7 @@
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "tests/e2e/DailyRewardSaves.h"
 #include "tests/e2e/GameRun.h"
 
 namespace {
@@ -115,6 +116,7 @@ TEST_F(ReminderScriptsE2ETest, RemindersSwitchedOffInTheSettingsScheduleNothing)
         Value synced = {
             {"Currency", R"({"Coin":{"value":100},"XP Level":{"value":5},"XP Point":{"value":0}})"}};
         store.SetString("CurrencyDataManager", engine::json::Dump(synced));
+        StoreDailyRewardClaimedOn(store, kNight);
     }
     ScriptRun run = RunScript("reminders-off.jsonl", data.Path(), 5, kNight);
     ASSERT_EQ(run.status, 0) << run.log;

@@ -7,6 +7,7 @@
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "tests/e2e/DailyRewardSaves.h"
 #include "tests/e2e/GameRun.h"
 
 namespace {
@@ -38,6 +39,7 @@ TEST_F(ShopScriptE2ETest, TheShopOpensFromTheHomeAndItsDealsCanBeBought) {
         Value wallet = {{"Currency", R"({"Coin":{"value":500},"Gem":{"value":40},"XP Level":{"value":5},)"
                                      R"("XP Point":{"value":0}})"}};
         store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
+        StoreDailyRewardClaimedOn(store, "2024-05-01T09:00:00Z");
     }
     ScriptRun run = RunScript("shop.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
     ASSERT_EQ(run.status, 0) << run.log;

@@ -7,6 +7,7 @@
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "tests/e2e/DailyRewardSaves.h"
 #include "tests/e2e/GameRun.h"
 
 namespace {
@@ -82,6 +83,7 @@ TEST_F(StoryDialoguePanelsE2ETest, TheFirstTaskAsksForTheNameAndTellsItsStoryOve
         Value synced = {
             {"Currency", R"({"Coin":{"value":100},"XP Level":{"value":5},"XP Point":{"value":0}})"}};
         store.SetString("CurrencyDataManager", engine::json::Dump(synced));
+        StoreDailyRewardClaimedOn(store, "2024-05-01T09:00:00Z");
     }
     ScriptRun again = RunScript("player-name-again.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
     ASSERT_EQ(again.status, 0) << again.log;

@@ -27,6 +27,7 @@
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
 #include "game/MainGame/Tutorial/TutorialManager.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
+#include "tests/e2e/DailyRewardSaves.h"
 #include "tests/e2e/GameRun.h"
 
 namespace {
@@ -562,6 +563,7 @@ void SeedLaterGame(const std::filesystem::path& folder, int xpLevel, int orderLe
     store.SetString("GamePlayDataManager", engine::json::Dump(game));
     store.SetString("TUTORIAL_DATA_KEY", engine::json::Dump(told));
     store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
+    StoreDailyRewardClaimedOn(store, "2024-05-01T08:00:00Z");  // the later scripts' date
     store.SetInt("STORAGE", 1);
     if (extras.energy >= 0) {
         // The energy is kept on the device, apart from the synced wallet.

@@ -36,14 +36,17 @@
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseSceneParts.h"
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
+#include "game/MainGame/EventsPassive/FoodTruck/FoodTruckSceneParts.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
 #include "game/MainGame/EventsPassive/MergeMania/MergeManiaEventHandler.h"
+#include "game/MainGame/EventsPassive/MergeMania/MergeManiaSceneParts.h"
 #include "game/MainGame/FX/AnimationHandler.h"
 #include "game/MainGame/FX/CharacterRigContainer.h"
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Features/BonusBank/BonusBankHandler.h"
 #include "game/MainGame/Features/DailyReward/DailyRewardManager.h"
+#include "game/MainGame/Features/DailyReward/DailyRewardSceneParts.h"
 #include "game/MainGame/Features/DailyTask/DailyTaskManager.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
 #include "game/MainGame/Features/TreasureHunt/TreasureHuntHandler.h"
@@ -480,6 +483,9 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
         if (DogRescueEventHandler* dogs = features->GetComponent<DogRescueEventHandler>())
             dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
     BalloonRiseSceneParts::BindAsset(scene, remoteConfig);
+    MergeManiaSceneParts::BindAsset(scene, remoteConfig);
+    FoodTruckSceneParts::BindAsset(scene, remoteConfig);
+    DailyRewardSceneParts::BindAsset(scene, remoteConfig);
     // The play days are counted before the shop starts: the package sale reads today's count.
     AddManagerObject("GameOpenCountHandler", scene, LoadingType::Auto, list)
         .AddComponent<GameOpenCountHandler>();
@@ -667,6 +673,12 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     views.views.emplace_back(&playerName);
     views.views.emplace_back(&revealRewards);
     views.views.emplace_back(&BalloonRiseSceneParts::BuildGame(scene, canvas, home.gameObject()));
+    for (const engine::Weak<BaseView>& view : MergeManiaSceneParts::BuildGame(canvas, home.gameObject()))
+        views.views.push_back(view);
+    for (const engine::Weak<BaseView>& view : FoodTruckSceneParts::BuildGame(canvas, home.gameObject()))
+        views.views.push_back(view);
+    for (const engine::Weak<BaseView>& view : DailyRewardSceneParts::BuildGame(canvas, home.gameObject()))
+        views.views.push_back(view);
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.
@@ -754,6 +766,7 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             GameplayLayoutHandler& layout = GameplayLayoutHandler::Attach(root, screenObject);
             if (engine::RectTransform* strip = layout._rectTransform.Get()) CoreTaskButton::Template(*strip);
             BalloonRiseSceneParts::BuildBoard(layout);
+            FoodTruckSceneParts::BuildBoard(layout);
             core.affectedTransforms = {&screenObject};
 
             AddStorageGate(root, core);

@@ -8,8 +8,10 @@
 
 namespace game {
 
-/// The Daily Reward's switch, unlock level and calendar: Init rebuilds the
-/// feature's data asset from it, replacing the calendar whole.
+/// The Daily Reward's switch, unlock level and calendars: Init rebuilds the
+/// feature's data asset from it, replacing the calendars whole. A text with
+/// no calendar, a calendar without days or one longer than the calendar view
+/// shows is refused (the default text applies), the error naming the field.
 /// A remote-configuration record on the persistent objects, for the whole run.
 class DailyRewardConfig final : public TypedConfig<DailyRewardConfig, DailyRewardConfigData> {
 public:

@@ -8,7 +8,7 @@
 
 namespace game {
 
-/// The Food Truck event's schedule and announcement hour: Init copies them
+/// The Food Truck event's schedule and announcement lead: Init copies them
 /// into the event's data asset.
 /// A remote-configuration record on the persistent objects, for the whole run.
 class FoodTruckConfig final : public TypedConfig<FoodTruckConfig, FoodTruckConfigData> {

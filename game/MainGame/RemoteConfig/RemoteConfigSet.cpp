@@ -32,18 +32,22 @@ void RemoteConfigSet::AddFeatureRecords(engine::GameObject& records) {
     records.AddComponent<BonusBankConfig>()._bonusBankDataSO = std::make_shared<BonusBankDataSO>();
     records.AddComponent<ChristmasOfferConfig>();
     records.AddComponent<ConsentConfig>();
-    records.AddComponent<DailyRewardConfig>()._dailyRewardDataSO = std::make_shared<DailyRewardDataSO>();
+    records.AddComponent<DailyRewardConfig>()._dailyRewardDataSO = std::make_shared<DailyRewardDataSO>(
+        DailyRewardDataSO::Load(engine::ContentFolder::Default().Open(DailyRewardDataSO::kContentFile)));
     records.AddComponent<DailyTaskConfig>().dailyTaskDataSO = std::make_shared<DailyTaskDataSO>();
     records.AddComponent<DogRescueConfig>()._dogRescueEventDataSO = std::make_shared<DogRescueEventDataSO>();
     // The offer's view comes with the offers; until then switching it off removes nothing.
     records.AddComponent<EnergyOfferConfig>();
-    records.AddComponent<FoodTruckConfig>()._foodTruckEventDataSO = std::make_shared<FoodTruckEventSO>();
+    records.AddComponent<FoodTruckConfig>()._foodTruckEventDataSO = std::make_shared<FoodTruckEventSO>(
+        FoodTruckEventSO::Load(engine::ContentFolder::Default().Open(FoodTruckEventSO::kContentFile)));
     records.AddComponent<HalloweenConfig>().dataContainer = std::make_shared<HalloweenDataContainer>();
     records.AddComponent<HotPlateConfig>()._hotPlateDataSO = std::make_shared<HotPlateDataSO>();
     records.AddComponent<IAPOfferConfig>();
     records.AddComponent<LiveUtilityConfig>();
     records.AddComponent<MergeManiaConfig>()._mergeManiaEventDataSO =
-        std::make_shared<MergeManiaEventDataSO>();
+        std::make_shared<MergeManiaEventDataSO>(MergeManiaEventDataSO::Load(
+            engine::ContentFolder::Default().Open(MergeManiaEventDataSO::kContentFile),
+            engine::ContentFolder::Default()));
     records.AddComponent<RewardAdConfig>();
     records.AddComponent<SuperChargeOfferConfig>();
     records.AddComponent<TreasureHuntConfig>()._treasureHuntAllSetSO =

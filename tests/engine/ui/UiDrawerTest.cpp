@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/content/ContentFile.h"
 #include "engine/material/Material.h"
 #include "engine/render/NullPainter.h"
 #include "engine/render/OffscreenPainter.h"
+#include "engine/render/Sprite.h"
 #include "engine/rig/SkeletonAnimation.h"
 #include "engine/rig/SkeletonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CutoutMask.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
@@ -311,3 +314,31 @@ TEST_F(UiDrawerTest, AWorldFigureCopiedUnderTheCanvasWearsItsSpritesInItsFrameAn
 }
 
 }  // namespace
+
+TEST_F(UiDrawerTest, ARawImageDrawsItsUvRectAsShiftedRepeatsCutToItsRect) {
+    engine::RectTransform& rect = AddRect("Road", nullptr, {100, 50});
+    engine::RawImage& road = rect.gameObject().AddComponent<engine::RawImage>();
+    road.texture = engine::Sprite::Placeholder("Road", 8, 8);
+    struct Case {
+        engine::Rect uv;
+        std::vector<float> tileXs;  // left edges, screen pixels; one row of tiles each
+        int clips;
+    } cases[] = {
+        {{0.0f, 0.0f, 1.0f, 1.0f}, {220.0f}, 0},                   // the whole texture, stretched once
+        {{0.25f, 0.0f, 2.0f, 1.0f}, {207.5f, 257.5f, 307.5f}, 1},  // two repeats a quarter along
+        {{-0.5f, 0.0f, 1.0f, 1.0f}, {170.0f, 270.0f}, 1},          // before 0 wraps too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uv.x);
+        road.uvRect = c.uv;
+        engine::NullPainter painter;
+        painter.BeginFrame(540, 960, engine::Color::Black());
+        engine::UiDrawer::DrawAll(painter);
+        std::vector<float> xs;
+        for (const auto& call : painter.Calls())
+            if (call.kind == engine::NullPainter::Kind::Sprite) xs.push_back(call.rect.x);
+        EXPECT_EQ(xs, c.tileXs);
+        EXPECT_EQ(painter.clips, c.clips);
+        painter.EndFrame();
+    }
+}

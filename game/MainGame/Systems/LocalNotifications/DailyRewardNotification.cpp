@@ -1,11 +1,17 @@
 #include "game/MainGame/Systems/LocalNotifications/DailyRewardNotification.h"
 
+#include "game/MainGame/Features/DailyReward/DailyRewardManager.h"
+#include "game/MainGame/Systems/LocalNotifications/LocalNotificationManager.h"
+#include "game/MainGame/TimerUtility/CustomTime.h"
+
 namespace game {
 
 void DailyRewardNotification::GenerateNotification() {
-    // The reminder is only for a reward still waiting, and the calendar
-    // cannot tell that yet.
-    LogNothingToAsk("the daily reward cannot tell yet whether today's reward waits");
+    LocalNotificationManager* manager = localNotificationManager();
+    DailyRewardManager* reward = DailyRewardManager::Instance();
+    if (manager == nullptr || reward == nullptr || !reward->IsRewardAvailable()) return;
+    manager->SendNotification(_startNotificationData,
+                              SecondsToFire(_notificationTimeAfterDayStartInHours, CustomTime::Now()));
 }
 
 int DailyRewardNotification::SecondsToFire(int hoursAfterDayStart, engine::DateTime now) {

@@ -12,7 +12,7 @@ public:
     int _notificationTimeAfterDayStartInHours = 0;  // from 0
     BaseNotificationSO _startNotificationData;
 
-    /// Sends nothing until the daily reward can say whether a reward waits.
+    /// Only while the day's reward waits to be claimed.
     void GenerateNotification() override;
 
     /// Seconds from now to tomorrow's local midnight plus the hours.

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -44,6 +45,9 @@ public:
                                        engine::Vector2 position, engine::Vector2 size);
     static engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
                                engine::Vector2 position, engine::Vector2 size, float fontSize);
+    /// A picture of this size centred at position, kept in its aspect; it lets taps through.
+    static engine::Image& Picture(engine::GameObject& parent, const std::string& name,
+                                  engine::Vector2 position, engine::Vector2 size);
     /// A coloured button with a centred label child named "Label".
     static engine::Button& LabelledButton(engine::GameObject& parent, const std::string& name,
                                           const std::string& label, engine::Vector2 position,

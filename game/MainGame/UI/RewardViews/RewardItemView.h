@@ -14,7 +14,7 @@ namespace game {
 /// The reward cell of the reward popups: the reward's picture and its "x"
 /// quantity, with a glow the reward animations fade and sparkle. On the
 /// cell's object, for as long as its popup.
-class RewardItemView final : public engine::Behaviour {
+class RewardItemView : public engine::Behaviour {
 public:
     engine::Weak<engine::Image> _rewardImage;          // may be empty
     engine::Weak<engine::Text> _rewardText;            // may be empty

@@ -66,6 +66,25 @@ BalloonRisePlayerData Filled<BalloonRisePlayerData>(const char* marker) {
     return record;
 }
 template <>
+MergeManiaEventProgressData Filled<MergeManiaEventProgressData>(const char* marker) {
+    MergeManiaEventProgressData record;
+    record.eventStartTime = engine::DateTime(2024, 5, 1);
+    record.eventDataId = marker;
+    record.isEventStart = true;
+    record.remainToAddProgress = 3;
+    return record;
+}
+template <>
+FoodTruckEventPlayerData Filled<FoodTruckEventPlayerData>(const char* marker) {
+    FoodTruckEventPlayerData record;
+    record.eventStartTime = engine::DateTime(2024, 5, 3);
+    record.RaceStartTime = engine::DateTime(2024, 5, 3, 9, 30);
+    record.isEventStart = true;
+    record.playerNamesByRank = {PlayerID::Bot2};
+    record.playerRaceDataList = {{PlayerID::You, "You", 0, -1, 12}, {PlayerID::Bot2, marker, 3, 60, 20}};
+    return record;
+}
+template <>
 SuperChargeOfferPlayerData Filled<SuperChargeOfferPlayerData>(const char* marker) {
     return {true, marker, engine::DateTime(2024, 5, 1)};
 }

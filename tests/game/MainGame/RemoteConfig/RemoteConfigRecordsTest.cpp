@@ -77,9 +77,9 @@ TEST_F(RemoteConfigRecordsTest, EveryShippedDefaultIsACompleteRecordThatInitiali
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     // The copying records wrote their assets.
     EXPECT_EQ(scene.balloonRise->eventActivateData.unlockLevel, 8);
-    EXPECT_EQ(scene.foodTruck->announcementHour, 10);
+    EXPECT_EQ(scene.foodTruck->announcementHour, 24);
     EXPECT_EQ(scene.coins[4]->quantity, 100);
-    ASSERT_EQ(scene.dailyReward->dailyRewardDataSet.size(), 1u);
+    ASSERT_EQ(scene.dailyReward->dailyRewardDataSet.size(), 2u);
     EXPECT_TRUE(scene.energyOffer.Get() != nullptr);  // the offer is switched on
 }
 
@@ -306,6 +306,39 @@ TEST_F(RemoteConfigRecordsTest, AWeeklyScheduleWithAStartDayOutsideTheWeekIsRefu
         c.record.Init(R"({"isEnable":true,"unlockLevel":2,"startDay":6,"startOffset":1,"duration":24})");
         EXPECT_EQ(c.schedule.startDay, engine::DayOfWeek::Saturday);
     }
+}
+
+TEST_F(RemoteConfigRecordsTest, ACalendarTheViewCannotShowIsRefusedAndTheDefaultCalendarsApply) {
+    testing::RemoteConfigScene scene;
+    scene.holder->SetActive(true);
+    DailyRewardConfig& record = scene.Get<DailyRewardConfig>();
+    auto days = [](int count) {
+        std::string text = R"({"dayRewardDatas":[)";
+        for (int day = 0; day < count; ++day)
+            text += std::string(day > 0 ? "," : "") + R"({"rewards":[{"rewardId":"Gem","quantity":1}]})";
+        return text + "]}";
+    };
+    struct Case {
+        std::string calendars;
+        std::string field;
+    } cases[] = {
+        {"", "dailyRewardDataSet"},
+        {days(7) + "," + days(0), "dailyRewardDataSet[1].dayRewardDatas"},
+        {days(8), "dailyRewardDataSet[0].dayRewardDatas"},
+    };
+    const std::size_t shipped = engine::json::Parse(record.GetDefaultString())["dailyRewardDataSet"].size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.calendars);
+        log.Clear();
+        record.Init(R"({"isEnable":true,"unlockLevel":2,"dailyRewardDataSet":[)" + c.calendars + "]}");
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "DailyRewardConfig: remote text refused"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.field));
+        EXPECT_EQ(scene.dailyReward->dailyRewardDataSet.size(), shipped);
+        EXPECT_EQ(scene.dailyReward->unlockLevel, 5);
+    }
+    record.Init(R"({"isEnable":true,"unlockLevel":2,"dailyRewardDataSet":[)" + days(3) + "]}");
+    ASSERT_EQ(scene.dailyReward->dailyRewardDataSet.size(), 1u);
+    EXPECT_EQ(scene.dailyReward->dailyRewardDataSet[0].dayRewardDatas.size(), 3u);
 }
 
 }  // namespace

@@ -31,10 +31,12 @@
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/DataManagement/MainDataManager.h"
 #include "game/MainGame/DataManagement/PlayerGameDataManager.h"
+#include "game/MainGame/Debug/DebugSceneParts.h"
 #include "game/MainGame/DialogueSystem/DialogueManager.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseHandler.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseSceneParts.h"
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
+#include "game/MainGame/EventsPassive/DogRescue/DogRescueSceneParts.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckSceneParts.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
@@ -43,13 +45,16 @@
 #include "game/MainGame/FX/AnimationHandler.h"
 #include "game/MainGame/FX/CharacterRigContainer.h"
 #include "game/MainGame/FX/FxItemFactory.h"
+#include "game/MainGame/FX/ToastHolder.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Features/BonusBank/BonusBankHandler.h"
 #include "game/MainGame/Features/DailyReward/DailyRewardManager.h"
 #include "game/MainGame/Features/DailyReward/DailyRewardSceneParts.h"
 #include "game/MainGame/Features/DailyTask/DailyTaskManager.h"
+#include "game/MainGame/Features/DailyTask/DailyTaskSceneParts.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
 #include "game/MainGame/Features/TreasureHunt/TreasureHuntHandler.h"
+#include "game/MainGame/Features/TreasureHunt/TreasureHuntSceneParts.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/BoardContent.h"
 #include "game/MainGame/Gameplay/CameraHelper.h"
@@ -105,7 +110,6 @@
 #include "game/MainGame/RemoteConfig/ApplicationUpdateConfig.h"
 #include "game/MainGame/RemoteConfig/BubbleConfig.h"
 #include "game/MainGame/RemoteConfig/CollectableItemConfig.h"
-#include "game/MainGame/RemoteConfig/DogRescueConfig.h"
 #include "game/MainGame/RemoteConfig/EnergyConfig.h"
 #include "game/MainGame/RemoteConfig/EnergyOfferConfig.h"
 #include "game/MainGame/RemoteConfig/RemoteConfigSet.h"
@@ -262,7 +266,11 @@ void BuildWallet(engine::Scene& scene, std::vector<engine::Weak<ManagerInstanceL
     }
     AddManagerObject("PlayerGameDataManager", scene, LoadingType::Auto, list)
         .AddComponent<PlayerGameDataManager>();
-    AddManagerObject("TaskEngine", scene, LoadingType::Auto, list).AddComponent<TaskEngine>();
+    // The actions' icons and titles, as the task lists show them.
+    AddManagerObject("TaskEngine", scene, LoadingType::Auto, list)
+        .AddComponent<TaskEngine>()
+        ._taskEngineDataSO =
+        engine::ContentFolder::Default().Open("DailyTask/TaskEngineDataSO").Read<TaskEngineDataSO>();
 }
 
 /// The paid offers' handlers on the feature object: the timed offers, each
@@ -401,6 +409,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     toasts.AddComponent<engine::CanvasScaler>().referenceResolution = {kCanvasWidth, 960.0f};
     toasts.AddComponent<ToastMessageHandler>()._animationInfos =
         ToastSpriteMap::LoadAll(engine::ContentFolder::Default().Open(ToastSpriteMap::kContentFile));
+    ToastHolder::Template(toasts);  // the features' progress toasts
     engine::GameObject& remoteConfig = engine::GameObject::CreateInScene("RemoteConfig", scene);
     ApplicationUpdateConfig& updateConfig = remoteConfig.AddComponent<ApplicationUpdateConfig>();
     AddContentConfigs(remoteConfig, content.get());
@@ -478,14 +487,14 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     levels.experienceLevels = ExperienceLevelManager::LoadExperienceLevels(
         engine::ContentFolder::Default().Open(ExperienceLevelManager::kContentFile));
     BuildFeatureManagers(scene, list);
-    // The event reads the asset its remote record writes.
-    if (engine::GameObject* features = scene.FindRoot("FeatureManagers"))
-        if (DogRescueEventHandler* dogs = features->GetComponent<DogRescueEventHandler>())
-            dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
+    // The events read the assets their remote records write.
+    DogRescueSceneParts::BindAsset(scene, remoteConfig);
     BalloonRiseSceneParts::BindAsset(scene, remoteConfig);
     MergeManiaSceneParts::BindAsset(scene, remoteConfig);
     FoodTruckSceneParts::BindAsset(scene, remoteConfig);
     DailyRewardSceneParts::BindAsset(scene, remoteConfig);
+    TreasureHuntSceneParts::BindAsset(scene, remoteConfig);
+    DailyTaskSceneParts::BindAsset(scene, remoteConfig);
     // The play days are counted before the shop starts: the package sale reads today's count.
     AddManagerObject("GameOpenCountHandler", scene, LoadingType::Auto, list)
         .AddComponent<GameOpenCountHandler>();
@@ -525,6 +534,9 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     AddManagerObject("ApplicationUpdateManager", scene, LoadingType::Manual, list)
         .AddComponent<ApplicationUpdateManager>()
         .config = &updateConfig;
+    // The tester tools' gate reads the remote record once the fetch has had its say.
+    DebugSceneParts::BuildStartUp(scene,
+                                  AddManagerObject("DebugUtilityHandler", scene, LoadingType::Manual, list));
     // After the second scene: the terms view lives in its registry.
     AddManagerObject("PrivacyPolicyManager", scene, LoadingType::Manual, list)
         .AddComponent<PrivacyPolicyManager>();
@@ -679,6 +691,13 @@ void StartupScene::BuildGame(engine::Scene& scene) {
         views.views.push_back(view);
     for (const engine::Weak<BaseView>& view : DailyRewardSceneParts::BuildGame(canvas, home.gameObject()))
         views.views.push_back(view);
+    for (const engine::Weak<BaseView>& view : TreasureHuntSceneParts::BuildGame(canvas, home.gameObject()))
+        views.views.push_back(view);
+    views.views.emplace_back(&DebugSceneParts::BuildGame(canvas, home));
+    auto [dogRescuePlay, dogRescueEnd] = DogRescueSceneParts::BuildGame(canvas, home.gameObject());
+    views.views.insert(views.views.end(), {dogRescuePlay, dogRescueEnd});
+    for (const engine::Weak<BaseView>& view : DailyTaskSceneParts::BuildGame(canvas))
+        views.views.push_back(view);
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.
@@ -767,14 +786,17 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             if (engine::RectTransform* strip = layout._rectTransform.Get()) CoreTaskButton::Template(*strip);
             BalloonRiseSceneParts::BuildBoard(layout);
             FoodTruckSceneParts::BuildBoard(layout);
+            DogRescueSceneParts::BuildBoard(layout);
             core.affectedTransforms = {&screenObject};
 
             AddStorageGate(root, core);
             if (board) board(root, core);
+            DebugSceneParts::BuildBoard(root, screenObject);
             // One board view registry: the board's own when it brings one.
             CoreUIManager* registry = root.GetComponentInChildren<CoreUIManager>(true);
             if (registry == nullptr) registry = &root.AddComponent<CoreUIManager>();
             registry->views.emplace_back(&screen);
+            DailyTaskSceneParts::BuildBoard(*registry, layout, screenObject);
             // A board built without its orders still has an order level to read.
             if (root.GetComponentInChildren<CoreLevelManager>(true) == nullptr) {
                 CloudLevelDataSaveStrategy& levelSave = root.AddComponent<CloudLevelDataSaveStrategy>();

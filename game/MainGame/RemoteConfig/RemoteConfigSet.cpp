@@ -34,8 +34,11 @@ void RemoteConfigSet::AddFeatureRecords(engine::GameObject& records) {
     records.AddComponent<ConsentConfig>();
     records.AddComponent<DailyRewardConfig>()._dailyRewardDataSO = std::make_shared<DailyRewardDataSO>(
         DailyRewardDataSO::Load(engine::ContentFolder::Default().Open(DailyRewardDataSO::kContentFile)));
-    records.AddComponent<DailyTaskConfig>().dailyTaskDataSO = std::make_shared<DailyTaskDataSO>();
-    records.AddComponent<DogRescueConfig>()._dogRescueEventDataSO = std::make_shared<DogRescueEventDataSO>();
+    records.AddComponent<DailyTaskConfig>().dailyTaskDataSO = std::make_shared<DailyTaskDataSO>(
+        DailyTaskDataSO::Load(engine::ContentFolder::Default().Open(DailyTaskDataSO::kContentFile)));
+    records.AddComponent<DogRescueConfig>()._dogRescueEventDataSO =
+        std::make_shared<DogRescueEventDataSO>(DogRescueEventDataSO::Load(
+            engine::ContentFolder::Default().Open(DogRescueEventDataSO::kContentFile)));
     // The offer's view comes with the offers; until then switching it off removes nothing.
     records.AddComponent<EnergyOfferConfig>();
     records.AddComponent<FoodTruckConfig>()._foodTruckEventDataSO = std::make_shared<FoodTruckEventSO>(
@@ -51,7 +54,8 @@ void RemoteConfigSet::AddFeatureRecords(engine::GameObject& records) {
     records.AddComponent<RewardAdConfig>();
     records.AddComponent<SuperChargeOfferConfig>();
     records.AddComponent<TreasureHuntConfig>()._treasureHuntAllSetSO =
-        std::make_shared<TreasureHuntAllSetSO>();
+        std::make_shared<TreasureHuntAllSetSO>(TreasureHuntAllSetSO::Load(
+            engine::ContentFolder::Default().Open(TreasureHuntAllSetSO::kContentFile)));
 }
 
 }  // namespace game

@@ -107,6 +107,15 @@ TEST_F(RemoteConfigRecordsTest, TheDebugKeywordArrivesOnlyWithARemoteTextAndAnEm
     EXPECT_FALSE(gate.MatchesAccessKey(""));
 }
 
+TEST_F(RemoteConfigRecordsTest, ARefusedDebugGateTextNeverQuotesItsKeywordInTheLog) {
+    testing::RemoteConfigScene scene;
+    scene.holder->SetActive(true);
+    scene.Get<LiveUtilityConfig>().Init(R"({"isEnable":true,"accessKey":"tulip-42)");  // cut short
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "LiveUtilityConfig: remote text refused"));
+    for (const engine::LogEntry& entry : log.Entries())
+        EXPECT_EQ(entry.text.find("tulip"), std::string::npos) << entry.text;
+}
+
 TEST_F(RemoteConfigRecordsTest, ARefusedTextFallsBackToTheDefaultThenToAnEmptyRecord) {
     testing::RemoteConfigScene scene;
     scene.holder->SetActive(true);
@@ -339,6 +348,19 @@ TEST_F(RemoteConfigRecordsTest, ACalendarTheViewCannotShowIsRefusedAndTheDefault
     record.Init(R"({"isEnable":true,"unlockLevel":2,"dailyRewardDataSet":[)" + days(3) + "]}");
     ASSERT_EQ(scene.dailyReward->dailyRewardDataSet.size(), 1u);
     EXPECT_EQ(scene.dailyReward->dailyRewardDataSet[0].dayRewardDatas.size(), 3u);
+}
+
+TEST_F(RemoteConfigRecordsTest, ATreasureHuntPeriodUnderADayIsRefused) {
+    testing::RemoteConfigScene scene;
+    scene.holder->SetActive(true);
+    TreasureHuntConfig& record = scene.Get<TreasureHuntConfig>();
+    record.Init(R"({"isEnable":true,"unlockAt":3,"refreshInterval":6})");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "TreasureHuntConfig: remote text refused"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "refreshInterval"));
+    EXPECT_EQ(scene.treasureHunt->refreshInterval, 24);
+    EXPECT_EQ(scene.treasureHunt->unlockAt, 14);
+    record.Init(R"({"isEnable":true,"unlockAt":3,"refreshInterval":48})");
+    EXPECT_EQ(scene.treasureHunt->refreshInterval, 48);
 }
 
 }  // namespace

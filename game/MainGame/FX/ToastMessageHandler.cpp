@@ -64,10 +64,16 @@ void ToastMessageHandler::PlayImageToastMessageAnimation(engine::Vector3 worldSt
                                                          const std::string& message) {
     ToastMessageAnimation& toast = _imageToastMessageAnimation();
     engine::Weak<engine::GameObject> object(&toast.gameObject());
-    engine::Log::Info("[Toast] " + message);
-    toast.PlayToastMessageAnimation(worldStartPosition, std::move(sprite), message, [object] {
+    auto remove = [object] {
         if (engine::GameObject* shown = object.Get()) engine::Destroy(*shown);
-    });
+    };
+    // A picture with no words (an event's token at a merge) rises alone, without the dark strip.
+    if (message.empty() && sprite != nullptr) {
+        toast.PlayToastMessageAnimation(worldStartPosition, std::move(sprite), remove);
+        return;
+    }
+    engine::Log::Info("[Toast] " + message);
+    toast.PlayToastMessageAnimation(worldStartPosition, std::move(sprite), message, remove);
 }
 
 void ToastMessageHandler::PlayImageToastMessageAnimation(MessageType type,

@@ -26,7 +26,8 @@ public:
     engine::Weak<engine::GameObject> toastHolder;  // parent of the toasts; none: this object
     std::vector<ToastSpriteMap> _animationInfos;   // the picture of each type; set by the scene
 
-    /// A text toast starting at a world position; sprite may be null.
+    /// A text toast starting at a world position; sprite may be null. A
+    /// sprite with an empty message rises as the picture alone.
     void PlayImageToastMessageAnimation(engine::Vector3 worldStartPosition, engine::SpritePtr sprite,
                                         const std::string& message);
     /// The picture toast of a type; GridFull also shakes the board. Throws

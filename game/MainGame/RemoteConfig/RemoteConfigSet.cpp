@@ -45,7 +45,9 @@ void RemoteConfigSet::AddFeatureRecords(engine::GameObject& records) {
     records.AddComponent<IAPOfferConfig>();
     records.AddComponent<LiveUtilityConfig>();
     records.AddComponent<MergeManiaConfig>()._mergeManiaEventDataSO =
-        std::make_shared<MergeManiaEventDataSO>();
+        std::make_shared<MergeManiaEventDataSO>(MergeManiaEventDataSO::Load(
+            engine::ContentFolder::Default().Open(MergeManiaEventDataSO::kContentFile),
+            engine::ContentFolder::Default()));
     records.AddComponent<RewardAdConfig>();
     records.AddComponent<SuperChargeOfferConfig>();
     records.AddComponent<TreasureHuntConfig>()._treasureHuntAllSetSO =

@@ -15,6 +15,8 @@
 
 namespace game {
 
+class MergeManiaEventBarView;
+
 /// The story home's main panel: the play button that leads to the board, the
 /// settings and shop buttons (each hidden below its unlock level), and the
 /// home buttons of the story and the features. Taps are ignored while it
@@ -60,6 +62,7 @@ public:
         liveEventColumn;  // the live events' buttons, left edge; set by the template
     engine::Weak<HomeButtonColumn>
         dailyFeatureColumn;  // the daily features' buttons, right edge; set by the template
+    engine::Weak<MergeManiaEventBarView> mergeManiaEventBarView;  // head of the left column; set by its event
 
     void ShowView() override;
     void HideView(std::function<void()> onHideComplete = {}) override;

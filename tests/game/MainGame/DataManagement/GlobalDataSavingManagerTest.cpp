@@ -66,6 +66,15 @@ BalloonRisePlayerData Filled<BalloonRisePlayerData>(const char* marker) {
     return record;
 }
 template <>
+MergeManiaEventProgressData Filled<MergeManiaEventProgressData>(const char* marker) {
+    MergeManiaEventProgressData record;
+    record.eventStartTime = engine::DateTime(2024, 5, 1);
+    record.eventDataId = marker;
+    record.isEventStart = true;
+    record.remainToAddProgress = 3;
+    return record;
+}
+template <>
 FoodTruckEventPlayerData Filled<FoodTruckEventPlayerData>(const char* marker) {
     FoodTruckEventPlayerData record;
     record.eventStartTime = engine::DateTime(2024, 5, 3);

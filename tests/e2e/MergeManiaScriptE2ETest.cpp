@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "engine/json/Json.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/StorySaves.h"
 #include "tests/support/LocalPackServer.h"
 
 namespace {
@@ -35,11 +35,7 @@ protected:
         return RunScript(script, data.Path(), 5, clock,
                          "--settings '" + (data / "settings.json").string() + "'");
     }
-    engine::json::Value Json(const std::string& file) {
-        std::ifstream in(data / file);
-        return engine::json::Parse(
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    }
+    engine::json::Value Json(const std::string& file) { return ReadJson(data / file); }
     /// The object at path in a tree dump: its "active" and "text"; null when absent.
     engine::json::Value Object(const std::string& file, const std::string& path) {
         const engine::json::Value tree = Json(file);

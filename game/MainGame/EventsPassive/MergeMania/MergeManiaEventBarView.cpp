@@ -122,21 +122,11 @@ MergeManiaEventBarView& MergeManiaEventBarView::Template(engine::GameObject& par
         if (MergeManiaEventBarView* target = weak.Get()) target->OnMergeBarClick();
     });
     if (engine::GameObject* label = root.Find("Label")) label->SetActive(false);
-    auto picture = [&root](const std::string& name, engine::Vector2 at, float side) -> engine::Image& {
-        engine::GameObject& object = engine::GameObject::Create(name, &root);
-        engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
-        rect.SetSizeDelta({side, side});
-        rect.SetAnchoredPosition(at);
-        engine::Image& image = object.AddComponent<engine::Image>();
-        image.preserveAspect = true;
-        image.raycastTarget = false;
-        return image;
-    };
     engine::Text& title =
         PopupBuilder::Label(root, "Title", "Merge Mania", {0.0f, 60.0f}, {116.0f, 24.0f}, 15.0f);
     title.bold = true;
     title.raycastTarget = false;
-    view.goalImage = &picture("Goal", {-34.0f, 32.0f}, 34.0f);
+    view.goalImage = &PopupBuilder::Picture(root, "Goal", {-34.0f, 32.0f}, {34.0f, 34.0f});
     engine::Text& progress =
         PopupBuilder::Label(root, "Progress", "0/0", {16.0f, 32.0f}, {72.0f, 28.0f}, 19.0f);
     progress.raycastTarget = false;
@@ -157,7 +147,7 @@ MergeManiaEventBarView& MergeManiaEventBarView::Template(engine::GameObject& par
     bar._slider = &slider;
     view._progressFillbar = &bar;
 
-    view.rewardImage = &picture("Reward", {-22.0f, -18.0f}, 36.0f);
+    view.rewardImage = &PopupBuilder::Picture(root, "Reward", {-22.0f, -18.0f}, {36.0f, 36.0f});
     engine::Text& count =
         PopupBuilder::Label(root, "RewardCount", "", {24.0f, -18.0f}, {60.0f, 28.0f}, 18.0f);
     count.raycastTarget = false;

@@ -82,17 +82,6 @@ MergeManiaEventPlayView& MergeManiaEventPlayView::Template(engine::GameObject& c
             if (MergeManiaEventPlayView* target = weak.Get()) (target->*action)();
         };
     };
-    auto picture = [](engine::GameObject& parent, const std::string& name, engine::Vector2 at,
-                      float side) -> engine::Image& {
-        engine::GameObject& object = engine::GameObject::Create(name, &parent);
-        engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
-        rect.SetSizeDelta({side, side});
-        rect.SetAnchoredPosition(at);
-        engine::Image& image = object.AddComponent<engine::Image>();
-        image.preserveAspect = true;
-        image.raycastTarget = false;
-        return image;
-    };
     engine::GameObject& panel = PopupBuilder::Panel(root, {480.0f, 640.0f});
     if (engine::RectTransform* panelRect = panel.GetComponent<engine::RectTransform>())
         panelRect->SetAnchoredPosition({0.0f, -40.0f});  // clear of the wallet strip
@@ -110,7 +99,7 @@ MergeManiaEventPlayView& MergeManiaEventPlayView::Template(engine::GameObject& c
         .raycastTarget = false;
 
     // The current goal: the token, the fill with its points, the goal's reward.
-    view._goalImage = &picture(panel, "Goal", {-180.0f, 70.0f}, 64.0f);
+    view._goalImage = &PopupBuilder::Picture(panel, "Goal", {-180.0f, 70.0f}, {64.0f, 64.0f});
     constexpr float kBarWidth = 250.0f;
     engine::GameObject& bar = engine::GameObject::Create("ProgressBar", &panel);
     engine::RectTransform& barRect = bar.AddComponent<engine::RectTransform>();
@@ -126,7 +115,7 @@ MergeManiaEventPlayView& MergeManiaEventPlayView::Template(engine::GameObject& c
     view._progressFillbar = &fill;
     view._progressText =
         &PopupBuilder::Label(bar, "Progress", "0/0", {0.0f, 0.0f}, {kBarWidth, 36.0f}, 24.0f);
-    view._rewardImage = &picture(panel, "Reward", {170.0f, 80.0f}, 64.0f);
+    view._rewardImage = &PopupBuilder::Picture(panel, "Reward", {170.0f, 80.0f}, {64.0f, 64.0f});
     view._rewardCountText =
         &PopupBuilder::Label(panel, "RewardCount", "", {170.0f, 32.0f}, {100.0f, 30.0f}, 22.0f);
 
@@ -138,7 +127,7 @@ MergeManiaEventPlayView& MergeManiaEventPlayView::Template(engine::GameObject& c
     plate.raycastTarget = false;
     view._finalRewardGO = &final;
     PopupBuilder::Label(final, "Caption", "Final reward", {0.0f, 58.0f}, {280.0f, 36.0f}, 24.0f).bold = true;
-    view._finalRewardImage = &picture(final, "Icon", {0.0f, -4.0f}, 80.0f);
+    view._finalRewardImage = &PopupBuilder::Picture(final, "Icon", {0.0f, -4.0f}, {80.0f, 80.0f});
     view._finalRewardText = &PopupBuilder::Label(final, "Count", "", {0.0f, -62.0f}, {200.0f, 32.0f}, 24.0f);
 
     PopupBuilder::LabelledButton(panel, "MergeButton", "Merge", {0.0f, -245.0f}, {220.0f, 72.0f},

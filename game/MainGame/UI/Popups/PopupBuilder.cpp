@@ -95,6 +95,16 @@ engine::RectTransform& PopupBuilder::Area(engine::GameObject& parent, const std:
     return Place(engine::GameObject::Create(name, &parent), position, size);
 }
 
+engine::Image& PopupBuilder::Picture(engine::GameObject& parent, const std::string& name,
+                                     engine::Vector2 position, engine::Vector2 size) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    Place(object, position, size);
+    engine::Image& image = object.AddComponent<engine::Image>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
 engine::Text& PopupBuilder::Label(engine::GameObject& parent, const std::string& name,
                                   const std::string& text, engine::Vector2 position, engine::Vector2 size,
                                   float fontSize) {

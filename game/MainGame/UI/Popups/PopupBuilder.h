@@ -49,8 +49,10 @@ public:
     /// A label that counts down (its RemainingTimerClock, started by the feature); it lets taps through.
     static RemainingTimerClock& Countdown(engine::GameObject& parent, const std::string& name,
                                           engine::Vector2 position, engine::Vector2 size, float fontSize);
-    /// A picture of the sprite (none when the id is empty) at position, kept in proportion, letting taps
-    /// through.
+    /// A picture of this size centred at position, kept in its aspect; it lets taps through.
+    static engine::Image& Picture(engine::GameObject& parent, const std::string& name,
+                                  engine::Vector2 position, engine::Vector2 size);
+    /// The same, showing that sprite (none for an empty id).
     static engine::Image& Picture(engine::GameObject& parent, const std::string& name,
                                   engine::Vector2 position, engine::Vector2 size, const std::string& sprite);
     /// A coloured button with a centred label child named "Label".

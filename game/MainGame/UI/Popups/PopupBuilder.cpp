@@ -127,12 +127,8 @@ RemainingTimerClock& PopupBuilder::Countdown(engine::GameObject& parent, const s
 engine::Image& PopupBuilder::Picture(engine::GameObject& parent, const std::string& name,
                                      engine::Vector2 position, engine::Vector2 size,
                                      const std::string& sprite) {
-    engine::GameObject& object = engine::GameObject::Create(name, &parent);
-    Place(object, position, size);
-    engine::Image& image = object.AddComponent<engine::Image>();
+    engine::Image& image = Picture(parent, name, position, size);
     if (!sprite.empty()) image.SetSprite(engine::SpriteLibrary::Get(sprite));
-    image.preserveAspect = true;
-    image.raycastTarget = false;
     return image;
 }
 

@@ -70,7 +70,7 @@ void InputField::Apply(std::string next, bool notify) {
 void InputField::UpdateLabel() {
     if (Text* label = textComponent.Get()) {
         label->SetRichText(false);
-        label->SetText(text_);
+        label->SetText(maskText ? std::string(static_cast<std::size_t>(Utf8::Length(text_)), '*') : text_);
     }
     if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty());
 }
@@ -149,6 +149,7 @@ std::unique_ptr<Component> InputField::Clone() const {
     copy->interactable = interactable;
     copy->colors = colors;
     copy->contentType = contentType;
+    copy->maskText = maskText;
     copy->text_ = text_;
     copy->characterLimit_ = characterLimit_;
     return copy;

@@ -27,6 +27,7 @@ public:
     Weak<Text> textComponent;
     Weak<Graphic> placeholder;  // shown while the text is empty
     ContentType contentType = ContentType::Standard;
+    bool maskText = false;  // the label shows one '*' per code point, for secrets
 
     const std::string& text() const { return text_; }
     void SetText(std::string_view text);

@@ -8,6 +8,7 @@
 
 #include "engine/json/Json.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScriptProgram.h"
 #include "tests/support/LocalPackServer.h"
 
 namespace {
@@ -59,14 +60,7 @@ protected:
         return false;
     }
     bool ActiveEndingIn(const std::string& file, const std::string& tail) {
-        const engine::json::Value tree = Json(file);
-        for (const engine::json::Value& item : tree["objects"]) {
-            const std::string path = item["path"].get<std::string>();
-            if (path.size() >= tail.size() &&
-                path.compare(path.size() - tail.size(), tail.size(), tail) == 0 && item["active"].get<bool>())
-                return true;
-        }
-        return false;
+        return testing_support::ActiveEndingIn(data / file, tail);
     }
     std::string Saved(const std::string& prefsFile) {
         return Json(prefsFile).value("BalloonRiseEventPlayerData", "");

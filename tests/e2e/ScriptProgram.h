@@ -37,4 +37,17 @@ inline std::string TreeTexts(const std::filesystem::path& treeFile) {
     return texts;
 }
 
+/// Whether an object of a tree dump whose path ends in tail is active itself.
+inline bool ActiveEndingIn(const std::filesystem::path& treeFile, const std::string& tail) {
+    const std::string text = engine::Files::ReadAll(treeFile).value_or("");
+    const engine::json::Value dump = engine::json::Parse(text.empty() ? "{}" : text);
+    for (const engine::json::Value& item : dump["objects"]) {
+        const std::string path = item["path"].get<std::string>();
+        if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
+            item["active"].get<bool>())
+            return true;
+    }
+    return false;
+}
+
 }  // namespace testing_support

@@ -31,6 +31,7 @@
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/DataManagement/MainDataManager.h"
 #include "game/MainGame/DataManagement/PlayerGameDataManager.h"
+#include "game/MainGame/Debug/DebugSceneParts.h"
 #include "game/MainGame/DialogueSystem/DialogueManager.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseHandler.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseSceneParts.h"
@@ -525,6 +526,9 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     AddManagerObject("ApplicationUpdateManager", scene, LoadingType::Manual, list)
         .AddComponent<ApplicationUpdateManager>()
         .config = &updateConfig;
+    // The tester tools' gate reads the remote record once the fetch has had its say.
+    DebugSceneParts::BuildStartUp(scene,
+                                  AddManagerObject("DebugUtilityHandler", scene, LoadingType::Manual, list));
     // After the second scene: the terms view lives in its registry.
     AddManagerObject("PrivacyPolicyManager", scene, LoadingType::Manual, list)
         .AddComponent<PrivacyPolicyManager>();
@@ -679,6 +683,7 @@ void StartupScene::BuildGame(engine::Scene& scene) {
         views.views.push_back(view);
     for (const engine::Weak<BaseView>& view : DailyRewardSceneParts::BuildGame(canvas, home.gameObject()))
         views.views.push_back(view);
+    views.views.emplace_back(&DebugSceneParts::BuildGame(canvas, home));
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.
@@ -771,6 +776,7 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
 
             AddStorageGate(root, core);
             if (board) board(root, core);
+            DebugSceneParts::BuildBoard(root, screenObject);
             // One board view registry: the board's own when it brings one.
             CoreUIManager* registry = root.GetComponentInChildren<CoreUIManager>(true);
             if (registry == nullptr) registry = &root.AddComponent<CoreUIManager>();

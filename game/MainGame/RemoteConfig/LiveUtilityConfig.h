@@ -14,6 +14,7 @@ namespace game {
 class LiveUtilityConfig final : public TypedConfig<LiveUtilityConfig, LiveUtilityConfigData> {
 public:
     static constexpr std::string_view kId = "LiveUtilityConfig";
+    static constexpr bool kTextHoldsSecret = true;  // a refused text's reason is never logged
 
     /// True only when a keyword is configured and the typed one equals it:
     /// an empty keyword never matches, so no build carries a built-in password.

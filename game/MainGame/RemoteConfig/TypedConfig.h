@@ -32,12 +32,12 @@ public:
         std::string refused = TryInit(configString);
         if (refused.empty()) return;
         if (configString != defaultConfigString) {
-            engine::Log::Error(remoteConfigId + ": remote text refused (" + refused +
+            engine::Log::Error(remoteConfigId + ": remote text refused (" + Shown(refused) +
                                "); the default text is used");
             refused = TryInit(defaultConfigString);
             if (refused.empty()) return;
         }
-        engine::Log::Error(remoteConfigId + ": default text refused (" + refused +
+        engine::Log::Error(remoteConfigId + ": default text refused (" + Shown(refused) +
                            "); an empty record is kept");
         configData = Data{};
     }
@@ -79,6 +79,16 @@ protected:
     }
 
 private:
+    // A parse error quotes the text it stopped in: a record whose text holds a
+    // secret (Derived::kTextHoldsSecret) never has the reason logged.
+    static std::string Shown(const std::string& reason) {
+        if constexpr (requires { Derived::kTextHoldsSecret; }) {
+            return "the reason is not shown: the text holds a secret";
+        } else {
+            return reason;
+        }
+    }
+
     // Empty when the text was taken; otherwise why not, with configData unspecified.
     std::string TryInit(const std::string& text) {
         try {

@@ -107,6 +107,15 @@ TEST_F(RemoteConfigRecordsTest, TheDebugKeywordArrivesOnlyWithARemoteTextAndAnEm
     EXPECT_FALSE(gate.MatchesAccessKey(""));
 }
 
+TEST_F(RemoteConfigRecordsTest, ARefusedDebugGateTextNeverQuotesItsKeywordInTheLog) {
+    testing::RemoteConfigScene scene;
+    scene.holder->SetActive(true);
+    scene.Get<LiveUtilityConfig>().Init(R"({"isEnable":true,"accessKey":"tulip-42)");  // cut short
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "LiveUtilityConfig: remote text refused"));
+    for (const engine::LogEntry& entry : log.Entries())
+        EXPECT_EQ(entry.text.find("tulip"), std::string::npos) << entry.text;
+}
+
 TEST_F(RemoteConfigRecordsTest, ARefusedTextFallsBackToTheDefaultThenToAnEmptyRecord) {
     testing::RemoteConfigScene scene;
     scene.holder->SetActive(true);

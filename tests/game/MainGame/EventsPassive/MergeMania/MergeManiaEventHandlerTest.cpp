@@ -186,6 +186,25 @@ TEST_F(MergeManiaEventHandlerTest, PendingPointsFillTheGoalFirstAndCarryTheRestA
     EXPECT_EQ(bar->_progressText.Get()->text(), "3/20");
 }
 
+TEST_F(MergeManiaEventHandlerTest, AHomeHiddenMidFillLetsTheChainGoOnWithoutTheBar) {
+    Save(Started(6, 17));  // goal 10 fills, then 13 into the 20
+    AddBar();
+    handler->Init(1);
+    const int coins = Amount("Coin");
+    handler->WaitAndAddProgress(true);
+    Advance(0.2);
+    ASSERT_TRUE(bar->_isAnimationRunning);
+    home->gameObject().SetActive(false);  // the player taps Play while the bar counts
+    EXPECT_FALSE(bar->_isAnimationRunning);
+    Advance(1.0);
+    EXPECT_EQ(Stored()->currentRewardIndex, 1);
+    EXPECT_EQ(Stored()->actualProgress, 13);
+    EXPECT_EQ(Stored()->remainToAddProgress, 0);
+    EXPECT_EQ(Amount("Coin"), coins + 50);
+    home->gameObject().SetActive(true);
+    EXPECT_FALSE(bar->_isAnimationRunning);  // a tap opens the play view again
+}
+
 TEST_F(MergeManiaEventHandlerTest, ATutorialOnScreenLetsMergesCountButHoldsTheChain) {
     handler->Init(1);
     Dim(true);

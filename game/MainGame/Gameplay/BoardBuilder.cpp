@@ -22,6 +22,7 @@
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/DragAndDrop/RuleManager.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonItem.h"
+#include "game/MainGame/EventsPassive/DogRescue/DogRescueItem.h"
 #include "game/MainGame/FX/CoreAnimationBuilder.h"
 #include "game/MainGame/FX/Curves/RotationWithCurve.h"
 #include "game/MainGame/Gameplay/AreaLock.h"
@@ -476,7 +477,7 @@ engine::Template BoardBuilder::Make(const BoardContent& content) {
                 {CollectableItem::MakeTemplate(), PackageItem::MakeTemplate(),
                  RewardSelectionItem::MakeTemplate(), InfiniteEnergyBoosterItem::MakeTemplate(),
                  SourceCoolDownBooster::MakeTemplate(), AutomaticStaticSourceItem::MakeTemplate(),
-                 BalloonItem::MakeTemplate()});
+                 BalloonItem::MakeTemplate(), DogRescueItem::MakeTemplate()});
             factory.coreIdBindSO = content.idBind;
 
             engine::GameObject& input = engine::GameObject::Create("Input", &root);

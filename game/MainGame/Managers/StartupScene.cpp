@@ -36,6 +36,7 @@
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseHandler.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseSceneParts.h"
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
+#include "game/MainGame/EventsPassive/DogRescue/DogRescueSceneParts.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckSceneParts.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
@@ -106,7 +107,6 @@
 #include "game/MainGame/RemoteConfig/ApplicationUpdateConfig.h"
 #include "game/MainGame/RemoteConfig/BubbleConfig.h"
 #include "game/MainGame/RemoteConfig/CollectableItemConfig.h"
-#include "game/MainGame/RemoteConfig/DogRescueConfig.h"
 #include "game/MainGame/RemoteConfig/EnergyConfig.h"
 #include "game/MainGame/RemoteConfig/EnergyOfferConfig.h"
 #include "game/MainGame/RemoteConfig/RemoteConfigSet.h"
@@ -479,10 +479,8 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     levels.experienceLevels = ExperienceLevelManager::LoadExperienceLevels(
         engine::ContentFolder::Default().Open(ExperienceLevelManager::kContentFile));
     BuildFeatureManagers(scene, list);
-    // The event reads the asset its remote record writes.
-    if (engine::GameObject* features = scene.FindRoot("FeatureManagers"))
-        if (DogRescueEventHandler* dogs = features->GetComponent<DogRescueEventHandler>())
-            dogs->eventDataSO = remoteConfig.GetComponent<DogRescueConfig>()->_dogRescueEventDataSO;
+    // The events read the assets their remote records write.
+    DogRescueSceneParts::BindAsset(scene, remoteConfig);
     BalloonRiseSceneParts::BindAsset(scene, remoteConfig);
     MergeManiaSceneParts::BindAsset(scene, remoteConfig);
     FoodTruckSceneParts::BindAsset(scene, remoteConfig);
@@ -684,6 +682,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     for (const engine::Weak<BaseView>& view : DailyRewardSceneParts::BuildGame(canvas, home.gameObject()))
         views.views.push_back(view);
     views.views.emplace_back(&DebugSceneParts::BuildGame(canvas, home));
+    auto [dogRescuePlay, dogRescueEnd] = DogRescueSceneParts::BuildGame(canvas, home.gameObject());
+    views.views.insert(views.views.end(), {dogRescuePlay, dogRescueEnd});
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.
@@ -772,6 +772,7 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             if (engine::RectTransform* strip = layout._rectTransform.Get()) CoreTaskButton::Template(*strip);
             BalloonRiseSceneParts::BuildBoard(layout);
             FoodTruckSceneParts::BuildBoard(layout);
+            DogRescueSceneParts::BuildBoard(layout);
             core.affectedTransforms = {&screenObject};
 
             AddStorageGate(root, core);

@@ -35,7 +35,9 @@ void RemoteConfigSet::AddFeatureRecords(engine::GameObject& records) {
     records.AddComponent<DailyRewardConfig>()._dailyRewardDataSO = std::make_shared<DailyRewardDataSO>(
         DailyRewardDataSO::Load(engine::ContentFolder::Default().Open(DailyRewardDataSO::kContentFile)));
     records.AddComponent<DailyTaskConfig>().dailyTaskDataSO = std::make_shared<DailyTaskDataSO>();
-    records.AddComponent<DogRescueConfig>()._dogRescueEventDataSO = std::make_shared<DogRescueEventDataSO>();
+    records.AddComponent<DogRescueConfig>()._dogRescueEventDataSO =
+        std::make_shared<DogRescueEventDataSO>(DogRescueEventDataSO::Load(
+            engine::ContentFolder::Default().Open(DogRescueEventDataSO::kContentFile)));
     // The offer's view comes with the offers; until then switching it off removes nothing.
     records.AddComponent<EnergyOfferConfig>();
     records.AddComponent<FoodTruckConfig>()._foodTruckEventDataSO = std::make_shared<FoodTruckEventSO>(

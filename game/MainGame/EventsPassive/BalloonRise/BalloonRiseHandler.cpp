@@ -11,6 +11,7 @@
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseEventButton.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRisePopup.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseProgressView.h"
+#include "game/MainGame/EventsPassive/EventItemConversion.h"
 #include "game/MainGame/EventsPassive/WeeklyEventWindow.h"
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/SpawnItemByEnergyTriggerData.h"
@@ -19,18 +20,14 @@
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/Gameplay/Spiral.h"
-#include "game/MainGame/Handler/ItemHandler.h"
 #include "game/MainGame/IAPOffers/OfferPopupOpener.h"
 #include "game/MainGame/Managers/GameManager.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
-#include "game/MainGame/Reward/Managers/DataManagers/CharacterDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
-#include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
 #include "game/MainGame/TimerUtility/TimeHandler.h"
 #include "game/MainGame/UI/Gameplay/GameplayLayoutHandler.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
-#include "game/MainGame/UI/RewardViews/CommonRewardView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
@@ -40,24 +37,6 @@ constexpr const char* kRewardsTitle = "Rewards";
 
 bool IsBoardOpen() {
     return GameManager::IsCoreGameplayActive() && BoardManager::Instance() != nullptr;
-}
-
-CharacterDataHandler* Gifts() {
-    DataManager* wallet = DataManager::Instance();
-    return wallet != nullptr ? wallet->GetDataHandler<CharacterDataHandler>() : nullptr;
-}
-
-// The balloons of that id standing on the board's cells.
-std::vector<BaseItem*> BoardBalloons(const std::string& itemId) {
-    std::vector<BaseItem*> found;
-    ItemHandler* items = ItemHandler::Instance();
-    const ItemHandler::ItemList* balloons = items != nullptr ? items->GetItems(ItemType::Balloon) : nullptr;
-    if (balloons == nullptr) return found;
-    for (const engine::Weak<BaseItem>& entry : *balloons) {
-        BaseItem* item = entry.Get();
-        if (item != nullptr && item->MyCell() != nullptr && item->ItemId() == itemId) found.push_back(item);
-    }
-    return found;
 }
 
 }  // namespace
@@ -351,40 +330,15 @@ void BalloonRiseHandler::ReplaceEventItem() {
     for (const EventItemConversionData& entry : balloonRiseSO->BalloonItemConversionDataList)
         RemoveItemFromData(entry.eventItemId.stringId);
     SaveData();
-    if (merged.empty()) return;
-    FxItemFactory* flights = FxItemFactory::Instance();
-    if (flights == nullptr) return;
-    // A reward view on show with its own list waits for its claim; one already
-    // flying its list away takes this one for a showing of its own.
-    CommonRewardView* open = GameplayUIManager::TryGetView<CommonRewardView>();
-    if (open != nullptr && open->IsActive() && !open->IsCollecting()) {
-        engine::Weak<FxItemFactory> weakFlights(flights);
-        open->RegisterOnHideComplete([weakFlights, merged] {
-            if (FxItemFactory* later = weakFlights.Get())
-                later->ShowRewardView(merged, {}, true, kRewardsTitle);
-        });
-        return;
-    }
-    flights->ShowRewardView(merged, {}, true, kRewardsTitle);
+    EventItemConversion::ShowRewards(merged);
 }
 
 int BalloonRiseHandler::GetTotalEventItemCount(const std::string& itemId) {
-    int count = static_cast<int>(BoardBalloons(itemId).size());
-    if (CharacterDataHandler* gifts = Gifts()) count += gifts->GetItemCount(itemId);
-    if (GameStorageHandler* storage = GameStorageHandler::Instance()) count += storage->GetItemCount(itemId);
-    return count;
+    return EventItemConversion::GetEventTokenCount(ItemType::Balloon, itemId);
 }
 
 void BalloonRiseHandler::RemoveItemFromData(const std::string& itemId) {
-    std::vector<BaseItem*> onBoard = BoardBalloons(itemId);
-    for (BaseItem* balloon : onBoard) {
-        balloon->ResetCell();
-        balloon->DestroyItem();
-    }
-    if (!onBoard.empty())
-        if (BoardManager* board = BoardManager::Instance()) board->SaveBoardData();
-    if (CharacterDataHandler* gifts = Gifts()) gifts->RemoveItemId(itemId);
-    if (GameStorageHandler* storage = GameStorageHandler::Instance()) storage->RemoveItemId(itemId);
+    EventItemConversion::RemoveItemFromData(ItemType::Balloon, itemId);
 }
 
 void BalloonRiseHandler::ShowEndPopup() {

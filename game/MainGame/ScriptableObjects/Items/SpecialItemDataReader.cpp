@@ -94,7 +94,8 @@ std::shared_ptr<BaseItemDataSO> SpecialItemDataReader::Read(const engine::Conten
     std::shared_ptr<BaseItemDataSO> item;
     switch (itemType) {
         case ItemType::Collectable:
-        case ItemType::Balloon: {  // a balloon's quantity is its points for the balloon race
+        case ItemType::Balloon:                 // a balloon's quantity is its points for the balloon race
+        case ItemType::DogRescueCollectable: {  // a dog rescue token's quantity is the tokens it counts
             auto collectable = std::make_shared<CollectableItemDataSO>();
             collectable->quantity = NotNegative(file, json, "quantity", where);
             item = collectable;

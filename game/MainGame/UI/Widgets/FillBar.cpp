@@ -7,7 +7,9 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/MainGame/UI/Popups/PopupBuilder.h"
 
 namespace game {
 namespace {
@@ -17,6 +19,24 @@ std::string Label(int value, float maximum) {
 }
 
 }  // namespace
+
+FillBar& FillBar::Template(engine::GameObject& parent, const std::string& name, engine::Vector2 anchorMin,
+                           engine::Vector2 anchorMax, engine::Color trackColour, engine::Color fillColour) {
+    engine::GameObject& track = PopupBuilder::Decoration(parent, name, anchorMin, anchorMax, trackColour);
+    track.SetActive(true);
+    engine::GameObject& fill =
+        PopupBuilder::Decoration(track, "Fill", {0.0f, 0.0f}, {0.0f, 1.0f}, fillColour);
+    fill.SetActive(true);
+    engine::Slider& slider = track.AddComponent<engine::Slider>();
+    slider.interactable = false;
+    slider.fillRect = fill.GetComponent<engine::RectTransform>();
+    slider.SetMinValue(0.0f);
+    slider.SetMaxValue(1.0f);
+    slider.SetValueWithoutNotify(0.0f);
+    FillBar& bar = track.AddComponent<FillBar>();
+    bar._slider = &slider;
+    return bar;
+}
 
 std::unique_ptr<engine::Component> FillBar::Clone() const {
     std::unique_ptr<FillBar> copy = std::make_unique<FillBar>(*this);

@@ -1,10 +1,13 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 #include "engine/ui/Slider.h"
 
 namespace engine {
@@ -31,6 +34,11 @@ public:
     /// then runs endAction (may be empty). A count still running is replaced.
     void StartFillValue(engine::Text* progressText, int fillValue, int maxValue,
                         std::function<void()> endAction);
+
+    /// A horizontal bar that takes no taps, between anchorMin and anchorMax of
+    /// parent: a track of trackColour and a fill of fillColour, empty.
+    static FillBar& Template(engine::GameObject& parent, const std::string& name, engine::Vector2 anchorMin,
+                             engine::Vector2 anchorMax, engine::Color trackColour, engine::Color fillColour);
 
     std::unique_ptr<engine::Component> Clone() const override;
 

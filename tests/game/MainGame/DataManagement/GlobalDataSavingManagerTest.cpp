@@ -66,6 +66,15 @@ BalloonRisePlayerData Filled<BalloonRisePlayerData>(const char* marker) {
     return record;
 }
 template <>
+DogRescueEventProgressData Filled<DogRescueEventProgressData>(const char* marker) {
+    DogRescueEventProgressData record;
+    record.eventStartTime = engine::DateTime(2024, 5, 8);
+    record.dataId = marker;
+    record.isEventStart = true;
+    record.actualProgress = 3;
+    return record;
+}
+template <>
 MergeManiaEventProgressData Filled<MergeManiaEventProgressData>(const char* marker) {
     MergeManiaEventProgressData record;
     record.eventStartTime = engine::DateTime(2024, 5, 1);

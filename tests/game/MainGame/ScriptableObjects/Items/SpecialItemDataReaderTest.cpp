@@ -46,7 +46,7 @@ TEST(SpecialItemDataReaderTest, BadDefinitionsNameTheAssetAndTheField) {
          "rewardIds"},
         {R"({"itemType":15,"itemId":"L1_T","noOfSeconds":-5})", "noOfSeconds"},
         {R"({"itemType":14,"itemName":"no id"})", "itemId"},
-        {R"({"itemType":19,"itemId":"L1_X"})", "itemType"},
+        {R"({"itemType":99,"itemId":"L1_X"})", "itemType"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);

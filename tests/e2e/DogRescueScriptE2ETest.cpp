@@ -63,16 +63,41 @@ protected:
     std::unique_ptr<testing_support::LocalPackServer> server;
 };
 
-TEST_F(DogRescueScriptE2ETest, ARunFromItsOpeningThroughAServedTokenToTheFirstClaimThenItsEndAfterTheWindow) {
+TEST_F(DogRescueScriptE2ETest, ARunFromItsOpeningThroughServedTokensToTheFirstClaimThenItsEndAfterTheWindow) {
     ScriptRun run = Run("dog-rescue.jsonl", "2024-05-01T08:00:00Z");
     ASSERT_EQ(run.status, 0) << run.log;
-    for (const char* shot : {"dog-picture.png", "dog-start-dialogue.png", "dog-play.png", "dog-board.png"})
+    for (const char* shot :
+         {"dog-picture.png", "dog-start-dialogue.png", "dog-play.png", "dog-board.png", "dog-served.png",
+          "dog-placed.png", "dog-flight.png", "dog-go.png", "dog-rewards.png", "dog-claimed.png"})
         EXPECT_TRUE(fs::exists(data / shot)) << shot;
     EXPECT_TRUE(ActiveInTree("dog-start-dialogue-tree.json", "GameplayCanvas/DialogueView"));
     EXPECT_TRUE(ActiveInTree("dog-play-tree.json", "GameplayCanvas/DogRescueEventPlayPopup"));
-    EXPECT_TRUE(ActiveInTree(
-        "dog-board-tree.json",
-        "CoreGameplay/BoardCanvas/GameplayView/Places/SideStrip/DogRescueEventProgressCoreButton"));
+    const std::string button =
+        "CoreGameplay/BoardCanvas/GameplayView/Places/SideStrip/DogRescueEventProgressCoreButton/"
+        "ProgressButton";
+    EXPECT_TRUE(ActiveInTree("dog-go-tree.json", button + "/GoButton"));
+    EXPECT_EQ(TextInTree("dog-go-tree.json", button + "/Progress"), "5/5");
+    EXPECT_TRUE(ActiveInTree("dog-rewards-tree.json", "GameplayCanvas/CommonRewardCanvas/CommonRewardView"));
+    // The claim is saved with its pay, before "Rewards" closes.
+    engine::json::Value claimed = Saved("dog-claimed-prefs.json");
+    EXPECT_EQ(claimed.value("currentRewardIndex", -1), 1);
+    EXPECT_EQ(claimed.value("currentLevel", -1), 1);
+    EXPECT_EQ(claimed.value("actualProgress", -1), 0);
+    EXPECT_FALSE(ActiveInTree("dog-claimed-tree.json", button + "/GoButton"));
+
+    // Friday: the run ended while the game was closed; its end plays at the home.
+    run = Run("dog-rescue-ended.jsonl", "2024-05-03T09:00:00Z");
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(fs::exists(data / "dog-end-dialogue.png"));
+    EXPECT_TRUE(fs::exists(data / "dog-end.png"));
+    EXPECT_TRUE(ActiveInTree("dog-end-dialogue-tree.json", "GameplayCanvas/DialogueView"));
+    EXPECT_TRUE(ActiveInTree("dog-end-tree.json", "GameplayCanvas/DogRescueEventEndPopup"));
+    EXPECT_EQ(TextInTree("dog-end-tree.json", "GameplayCanvas/DogRescueEventEndPopup/Panel/InfoBubble/Text"),
+              "Let's try harder next time! ");
+    EXPECT_TRUE(Saved("dog-end-prefs.json").value("isEventEnded", false));
+    engine::json::Value renewed = Saved("dog-renewed-prefs.json");
+    EXPECT_EQ(renewed.value("EventRunCount", 0), 2);
+    EXPECT_FALSE(renewed.value("isEventStart", true));
 }
 
 }  // namespace

@@ -15,14 +15,8 @@ constexpr float kPopSeconds = 0.3f;
 
 engine::Image& Picture(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                        engine::Vector2 size, const std::string& sprite) {
-    engine::GameObject& object = engine::GameObject::Create(name, &parent);
-    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    engine::Image& image = object.AddComponent<engine::Image>();
+    engine::Image& image = PopupBuilder::Picture(parent, name, position, size);
     if (!sprite.empty()) image.SetSprite(engine::SpriteLibrary::Get(sprite));
-    image.preserveAspect = true;
-    image.raycastTarget = false;
     return image;
 }
 

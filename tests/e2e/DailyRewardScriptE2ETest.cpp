@@ -10,6 +10,7 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScriptDumps.h"
 #include "tests/support/LocalPackServer.h"
 
 namespace {
@@ -55,40 +56,21 @@ protected:
                          "--settings '" + (data / "settings.json").string() + "'");
     }
 
-    static Value Json(const fs::path& file) {
-        std::ifstream in(file);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return engine::json::Parse(text.empty() ? "{}" : text);
-    }
+    static Value Json(const fs::path& file) { return script_dumps::Json(file); }
     Value Tree(const std::string& file) { return Json(data / file); }
-    static const Value* Object(const Value& tree, const std::string& path) {
-        for (const Value& item : tree["objects"])
-            if (item["path"] == path) return &item;
-        return nullptr;
-    }
     static bool Active(const Value& tree, const std::string& path) {
-        const Value* item = Object(tree, path);
-        return item != nullptr && (*item)["active"].get<bool>();
+        return script_dumps::Active(tree, path);
     }
     static std::string Text(const Value& tree, const std::string& path) {
-        const Value* item = Object(tree, path);
-        return item != nullptr && item->contains("text") ? (*item)["text"].get<std::string>() : "";
+        return script_dumps::Text(tree, path);
     }
+    int Wallet(const std::string& prefsFile, const std::string& id) {
+        return script_dumps::Wallet(data / prefsFile, id);
+    }
+    int Logged(const std::string& event) { return script_dumps::Logged(data / "save", event); }
     Value Record(const std::string& prefsFile) {
         const Value prefs = Json(data / prefsFile);
         return engine::json::Parse(prefs.value("DailyRewardPlayerData", "{}"));
-    }
-    int Wallet(const std::string& prefsFile, const std::string& id) {
-        const Value prefs = Json(data / prefsFile);
-        const Value synced = engine::json::Parse(prefs.value("CurrencyDataManager", "{}"));
-        return engine::json::Parse(synced["Currency"].get<std::string>())[id]["value"].get<int>();
-    }
-    int Logged(const std::string& event) {
-        std::ifstream in(data / "save/analytics-events.jsonl");
-        int count = 0;
-        for (std::string line; std::getline(in, line);)
-            if (line.find("\"" + event + "\"") != std::string::npos) ++count;
-        return count;
     }
     static int Reminders(const Value& dump) {
         int count = 0;

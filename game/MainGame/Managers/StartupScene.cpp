@@ -52,6 +52,7 @@
 #include "game/MainGame/Features/DailyTask/DailyTaskManager.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
 #include "game/MainGame/Features/TreasureHunt/TreasureHuntHandler.h"
+#include "game/MainGame/Features/TreasureHunt/TreasureHuntSceneParts.h"
 #include "game/MainGame/Gameplay/BoardBuilder.h"
 #include "game/MainGame/Gameplay/BoardContent.h"
 #include "game/MainGame/Gameplay/CameraHelper.h"
@@ -485,6 +486,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     MergeManiaSceneParts::BindAsset(scene, remoteConfig);
     FoodTruckSceneParts::BindAsset(scene, remoteConfig);
     DailyRewardSceneParts::BindAsset(scene, remoteConfig);
+    TreasureHuntSceneParts::BindAsset(scene, remoteConfig);
     // The play days are counted before the shop starts: the package sale reads today's count.
     AddManagerObject("GameOpenCountHandler", scene, LoadingType::Auto, list)
         .AddComponent<GameOpenCountHandler>();
@@ -680,6 +682,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     for (const engine::Weak<BaseView>& view : FoodTruckSceneParts::BuildGame(canvas, home.gameObject()))
         views.views.push_back(view);
     for (const engine::Weak<BaseView>& view : DailyRewardSceneParts::BuildGame(canvas, home.gameObject()))
+        views.views.push_back(view);
+    for (const engine::Weak<BaseView>& view : TreasureHuntSceneParts::BuildGame(canvas, home.gameObject()))
         views.views.push_back(view);
     views.views.emplace_back(&DebugSceneParts::BuildGame(canvas, home));
     auto [dogRescuePlay, dogRescueEnd] = DogRescueSceneParts::BuildGame(canvas, home.gameObject());

@@ -53,7 +53,8 @@ void RemoteConfigSet::AddFeatureRecords(engine::GameObject& records) {
     records.AddComponent<RewardAdConfig>();
     records.AddComponent<SuperChargeOfferConfig>();
     records.AddComponent<TreasureHuntConfig>()._treasureHuntAllSetSO =
-        std::make_shared<TreasureHuntAllSetSO>();
+        std::make_shared<TreasureHuntAllSetSO>(TreasureHuntAllSetSO::Load(
+            engine::ContentFolder::Default().Open(TreasureHuntAllSetSO::kContentFile)));
 }
 
 }  // namespace game

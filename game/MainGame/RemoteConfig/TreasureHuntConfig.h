@@ -9,7 +9,8 @@
 namespace game {
 
 /// The Treasure Hunt's switch, unlock level and refresh interval: Init
-/// copies them into the feature's data asset.
+/// copies them into the feature's data asset; an interval under 24 hours is
+/// refused (the default text applies).
 /// A remote-configuration record on the persistent objects, for the whole run.
 class TreasureHuntConfig final : public TypedConfig<TreasureHuntConfig, TreasureHuntConfigData> {
 public:

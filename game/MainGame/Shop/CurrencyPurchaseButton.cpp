@@ -34,7 +34,11 @@ void CurrencyPurchaseButton::Pay(std::function<void(bool)> paid) {
 void CurrencyPurchaseButton::OnButtonClick() {
     Pay([weak = engine::Weak<CurrencyPurchaseButton>(this)](bool paid) {
         CurrencyPurchaseButton* self = weak.Get();
-        if (!paid || self == nullptr) return;
+        if (self == nullptr) return;
+        if (!paid) {
+            if (self->onPayFail) self->onPayFail();
+            return;
+        }
         self->OnSuccessAction();
         PlayClickSound();
     });

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/core/Weak.h"
@@ -20,7 +21,8 @@ class CurrencyPurchaseButton : public BasePurchaseButton {
 public:
     engine::Weak<engine::Text> _costText;
     engine::Weak<engine::Image> _currencyImage;
-    RewardData _costdata;  // the cost in force
+    RewardData _costdata;             // the cost in force
+    std::function<void()> onPayFail;  // may be empty; the wallet refused the payment
 
     game::PurchaseType PurchaseType() const override { return game::PurchaseType::Currency; }
     /// The base show, then the cost of the button's own currency purchase data.

@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/MainGame/Features/TreasureHunt/TreasureHuntButton.h"
 #include "game/MainGame/IAPOffers/ChristmasOfferButton.h"
 #include "game/MainGame/IAPOffers/IAPOfferButton.h"
 #include "game/MainGame/UI/Home/BaseHomeButton.h"
@@ -49,10 +50,11 @@ public:
     /// panel's centre, its centre fromBottom above the panel's bottom edge.
     static void PlaceFromBottom(engine::GameObject& object, float x, float fromBottom);
 
-    engine::Weak<BaseHomeButton> dailyRewardButton;     // may be empty until the daily reward has one
-    engine::Weak<BaseHomeButton> metaTaskButton;        // the story task button; set by the template
-    engine::Weak<BaseHomeButton> scenarioChoiceButton;  // may be empty until the scenario list exists
-    engine::Weak<IAPOfferButton> starterOfferButton;    // the timed offers' buttons; set by the template
+    engine::Weak<BaseHomeButton> dailyRewardButton;       // may be empty until the daily reward has one
+    engine::Weak<TreasureHuntButton> treasureHuntButton;  // set by the hunt's scene parts
+    engine::Weak<BaseHomeButton> metaTaskButton;          // the story task button; set by the template
+    engine::Weak<BaseHomeButton> scenarioChoiceButton;    // may be empty until the scenario list exists
+    engine::Weak<IAPOfferButton> starterOfferButton;      // the timed offers' buttons; set by the template
     engine::Weak<IAPOfferButton> springOfferButton;
     engine::Weak<ChristmasOfferButton> christmasOfferButton;  // set by the template
     engine::Weak<engine::CanvasGroup> raycaster;              // the panel's input; set by the template

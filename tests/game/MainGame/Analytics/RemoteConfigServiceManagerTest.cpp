@@ -130,7 +130,7 @@ TEST_F(RemoteConfigServiceManagerTest, AnOverrideFileInTheSettingsChangesTheReco
 TEST_F(RemoteConfigServiceManagerTest, AMalformedOverrideForOneRecordLeavesTheOthersTheirOverrides) {
     WriteOverrides(R"({"qa_AdControllerConfig": "{\"isEnable\": fals",
                        "qa_ConsentConfig": {"canShowConsent": false},
-                       "qa_TreasureHuntConfig": {"isEnable": false, "unlockAt": 3, "refreshInterval": 6},
+                       "qa_TreasureHuntConfig": {"isEnable": false, "unlockAt": 3, "refreshInterval": 48},
                        "qa_CountingConfig": {"value": 5}})");
     RemoteConfigServiceManager& manager = Start();
     RunFrames(kAnswerFrames);

@@ -350,5 +350,18 @@ TEST_F(RemoteConfigRecordsTest, ACalendarTheViewCannotShowIsRefusedAndTheDefault
     EXPECT_EQ(scene.dailyReward->dailyRewardDataSet[0].dayRewardDatas.size(), 3u);
 }
 
+TEST_F(RemoteConfigRecordsTest, ATreasureHuntPeriodUnderADayIsRefused) {
+    testing::RemoteConfigScene scene;
+    scene.holder->SetActive(true);
+    TreasureHuntConfig& record = scene.Get<TreasureHuntConfig>();
+    record.Init(R"({"isEnable":true,"unlockAt":3,"refreshInterval":6})");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "TreasureHuntConfig: remote text refused"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "refreshInterval"));
+    EXPECT_EQ(scene.treasureHunt->refreshInterval, 24);
+    EXPECT_EQ(scene.treasureHunt->unlockAt, 14);
+    record.Init(R"({"isEnable":true,"unlockAt":3,"refreshInterval":48})");
+    EXPECT_EQ(scene.treasureHunt->refreshInterval, 48);
+}
+
 }  // namespace
 }  // namespace game

@@ -196,4 +196,16 @@ TEST_F(DebugToolsScriptE2ETest, TheOrderLevelAndTheResetQuitTheProgram) {
     EXPECT_EQ(Text("debug-after-prefs.json").find("\\\"levelNo\\\":3"), std::string::npos);
 }
 
+TEST_F(DebugToolsScriptE2ETest, TheDeviceOverlayListsOneRowPerPropertyUntilSwitchedOff) {
+    Serve(40);
+    ScriptRun run = Run("device-overlay.jsonl");
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(fs::exists(data / "device-overlay-home.png"));
+    EXPECT_TRUE(ActiveEndingIn("device-overlay-tree.json", "GameplayCanvas/DevicePerformanceView"));
+    const std::string texts = testing_support::TreeTexts(data / "device-overlay-tree.json");
+    for (const char* name : {"deviceModel\n", "operatingSystem\n", "processorCount\n", "systemMemorySize\n"})
+        EXPECT_NE(texts.find(name), std::string::npos) << name;
+    EXPECT_FALSE(ActiveEndingIn("device-overlay-hidden-tree.json", "GameplayCanvas/DevicePerformanceView"));
+}
+
 }  // namespace

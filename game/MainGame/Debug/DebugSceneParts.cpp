@@ -12,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/AdaptivePerformance/AdaptivePerfomanceManager.h"
 #include "game/MainGame/Debug/Core/HiddenWinUtility.h"
 #include "game/MainGame/Debug/Core/ItemSpawnButton.h"
 #include "game/MainGame/Debug/Core/TempUICallBackManager.h"
@@ -167,8 +168,24 @@ BaseView& DebugSceneParts::BuildGame(engine::GameObject& canvas, HomePanel& home
         title->AddComponent<HiddenDebugUtility>();
     }
     engine::GameObject& panel =
-        DebugTools(home.gameObject(), {0.0f, 250.0f}, {0.0f, 40.0f}, {520.0f, 280.0f});
-    CommonRows(panel, 70.0f);
+        DebugTools(home.gameObject(), {0.0f, 250.0f}, {0.0f, 40.0f}, {520.0f, 320.0f});
+    CommonRows(panel, 95.0f);
+    // The device overlay stands over the home and the board alike; the home's panel switches it.
+    performance::DevicePerformanceView& overlay = performance::DevicePerformanceView::Template(canvas);
+    engine::GameObject& holder = engine::GameObject::Create("AdaptivePerfomanceManager", &canvas);
+    holder.SetActive(false);
+    performance::AdaptivePerfomanceManager& devices =
+        holder.AddComponent<performance::AdaptivePerfomanceManager>();
+    devices.perfView = &overlay;
+    devices.performanceParams = performance::AdaptivePerformanceViewParamsSO::Load(
+        engine::ContentFolder::Default().Open(performance::AdaptivePerformanceViewParamsSO::kContentFile));
+    holder.SetActive(true);
+    const float row = 95.0f - 3 * (DebugPanelBuilder::kRowHeight + 10.0f);
+    PopupBuilder::LabelledButton(panel, "DeviceInfoButton", "Device Info", {-140.0f, row}, {190.0f, 52.0f},
+                                 PopupBuilder::kQuietButtonColour, [] {
+                                     if (auto* devices = performance::AdaptivePerfomanceManager::Instance())
+                                         devices->ToggleViews();
+                                 });
     return reset;
 }
 

@@ -143,7 +143,7 @@ TempDataUtility& TempDataUtility::Template(engine::GameObject& parent, float y) 
     engine::Weak<TempDataUtility> weak(&editor);
     const float h = DebugPanelBuilder::kRowHeight;
     editor.dropdown = &DebugPanelBuilder::Dropdown(row, "Dropdown", {-155.0f, y}, {190.0f, h});
-    engine::InputField& field = DebugPanelBuilder::Input(row, "Amount", "Amount", {-5.0f, y}, {90.0f, h});
+    engine::InputField& field = DebugPanelBuilder::Input(row, "Amount", "0", {-5.0f, y}, {90.0f, h});
     field.contentType = engine::InputField::ContentType::IntegerNumber;
     editor.amount = &field;
     PopupBuilder::LabelledButton(row, "AddButton", "Add", {88.0f, y}, {86.0f, h}, PopupBuilder::kButtonColour,

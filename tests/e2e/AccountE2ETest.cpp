@@ -115,8 +115,11 @@ protected:
     }
     std::vector<std::string> Toasts() {
         std::vector<std::string> texts;
-        if (game::ToastMessageHandler* toasts = game::ToastMessageHandler::Instance())
-            for (engine::GameObject* child : toasts->gameObject().Children())
+        game::ToastMessageHandler* toasts = game::ToastMessageHandler::Instance();
+        engine::GameObject* holder = toasts != nullptr ? toasts->toastHolder.Get() : nullptr;
+        if (holder == nullptr && toasts != nullptr) holder = &toasts->gameObject();
+        if (holder != nullptr)
+            for (engine::GameObject* child : holder->Children())
                 if (child->name() == "Toast")
                     if (engine::Text* text = child->GetComponentInChildren<engine::Text>(true))
                         texts.push_back(text->text());

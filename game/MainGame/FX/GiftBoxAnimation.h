@@ -49,6 +49,13 @@ public:
     void PlayGiftBoxClaimAnimation();
     bool IsClaimable() const;
 
+    /// A gift box of a reward popup under root, inactive: its title, the box
+    /// picture that flies from the popup's start and opens, the reward row and
+    /// the claim button with its hint (paths "<name>/Box", "<name>/Rewards/Slot",
+    /// "<name>/Claim", "<name>/TapToContinue").
+    static GiftBoxAnimation& Template(engine::GameObject& root, const std::string& name,
+                                      const std::string& boxSprite, const std::string& titleText);
+
 private:
     engine::Routine FlyIn();
     void PlayOn(const engine::Weak<engine::Animator>& animator, const std::string& state);

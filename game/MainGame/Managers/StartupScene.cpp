@@ -45,11 +45,13 @@
 #include "game/MainGame/FX/AnimationHandler.h"
 #include "game/MainGame/FX/CharacterRigContainer.h"
 #include "game/MainGame/FX/FxItemFactory.h"
+#include "game/MainGame/FX/ToastHolder.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Features/BonusBank/BonusBankHandler.h"
 #include "game/MainGame/Features/DailyReward/DailyRewardManager.h"
 #include "game/MainGame/Features/DailyReward/DailyRewardSceneParts.h"
 #include "game/MainGame/Features/DailyTask/DailyTaskManager.h"
+#include "game/MainGame/Features/DailyTask/DailyTaskSceneParts.h"
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
 #include "game/MainGame/Features/TreasureHunt/TreasureHuntHandler.h"
 #include "game/MainGame/Features/TreasureHunt/TreasureHuntSceneParts.h"
@@ -264,7 +266,11 @@ void BuildWallet(engine::Scene& scene, std::vector<engine::Weak<ManagerInstanceL
     }
     AddManagerObject("PlayerGameDataManager", scene, LoadingType::Auto, list)
         .AddComponent<PlayerGameDataManager>();
-    AddManagerObject("TaskEngine", scene, LoadingType::Auto, list).AddComponent<TaskEngine>();
+    // The actions' icons and titles, as the task lists show them.
+    AddManagerObject("TaskEngine", scene, LoadingType::Auto, list)
+        .AddComponent<TaskEngine>()
+        ._taskEngineDataSO =
+        engine::ContentFolder::Default().Open("DailyTask/TaskEngineDataSO").Read<TaskEngineDataSO>();
 }
 
 /// The paid offers' handlers on the feature object: the timed offers, each
@@ -403,6 +409,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     toasts.AddComponent<engine::CanvasScaler>().referenceResolution = {kCanvasWidth, 960.0f};
     toasts.AddComponent<ToastMessageHandler>()._animationInfos =
         ToastSpriteMap::LoadAll(engine::ContentFolder::Default().Open(ToastSpriteMap::kContentFile));
+    ToastHolder::Template(toasts);  // the features' progress toasts
     engine::GameObject& remoteConfig = engine::GameObject::CreateInScene("RemoteConfig", scene);
     ApplicationUpdateConfig& updateConfig = remoteConfig.AddComponent<ApplicationUpdateConfig>();
     AddContentConfigs(remoteConfig, content.get());
@@ -487,6 +494,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     FoodTruckSceneParts::BindAsset(scene, remoteConfig);
     DailyRewardSceneParts::BindAsset(scene, remoteConfig);
     TreasureHuntSceneParts::BindAsset(scene, remoteConfig);
+    DailyTaskSceneParts::BindAsset(scene, remoteConfig);
     // The play days are counted before the shop starts: the package sale reads today's count.
     AddManagerObject("GameOpenCountHandler", scene, LoadingType::Auto, list)
         .AddComponent<GameOpenCountHandler>();
@@ -688,6 +696,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     views.views.emplace_back(&DebugSceneParts::BuildGame(canvas, home));
     auto [dogRescuePlay, dogRescueEnd] = DogRescueSceneParts::BuildGame(canvas, home.gameObject());
     views.views.insert(views.views.end(), {dogRescuePlay, dogRescueEnd});
+    for (const engine::Weak<BaseView>& view : DailyTaskSceneParts::BuildGame(canvas))
+        views.views.push_back(view);
     views.MapViews();
 
     // The store's confirmation sheet stands over everything but the loading screens.
@@ -786,6 +796,7 @@ engine::Template StartupScene::BoardTemplate(BoardBuilder board) {
             CoreUIManager* registry = root.GetComponentInChildren<CoreUIManager>(true);
             if (registry == nullptr) registry = &root.AddComponent<CoreUIManager>();
             registry->views.emplace_back(&screen);
+            DailyTaskSceneParts::BuildBoard(*registry, layout, screenObject);
             // A board built without its orders still has an order level to read.
             if (root.GetComponentInChildren<CoreLevelManager>(true) == nullptr) {
                 CloudLevelDataSaveStrategy& levelSave = root.AddComponent<CloudLevelDataSaveStrategy>();

@@ -34,7 +34,8 @@ void RemoteConfigSet::AddFeatureRecords(engine::GameObject& records) {
     records.AddComponent<ConsentConfig>();
     records.AddComponent<DailyRewardConfig>()._dailyRewardDataSO = std::make_shared<DailyRewardDataSO>(
         DailyRewardDataSO::Load(engine::ContentFolder::Default().Open(DailyRewardDataSO::kContentFile)));
-    records.AddComponent<DailyTaskConfig>().dailyTaskDataSO = std::make_shared<DailyTaskDataSO>();
+    records.AddComponent<DailyTaskConfig>().dailyTaskDataSO = std::make_shared<DailyTaskDataSO>(
+        DailyTaskDataSO::Load(engine::ContentFolder::Default().Open(DailyTaskDataSO::kContentFile)));
     records.AddComponent<DogRescueConfig>()._dogRescueEventDataSO =
         std::make_shared<DogRescueEventDataSO>(DogRescueEventDataSO::Load(
             engine::ContentFolder::Default().Open(DogRescueEventDataSO::kContentFile)));

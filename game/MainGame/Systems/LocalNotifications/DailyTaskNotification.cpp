@@ -1,11 +1,16 @@
 #include "game/MainGame/Systems/LocalNotifications/DailyTaskNotification.h"
 
+#include "game/MainGame/Features/DailyTask/DailyTaskManager.h"
 #include "game/MainGame/Systems/LocalNotifications/LocalNotificationManager.h"
 
 namespace game {
 
 void DailyTaskNotification::GenerateNotification() {
-    LogNothingToAsk("the daily tasks cannot tell yet when they refresh or how many are left");
+    // Without the feature the time left is zero: the reminders are under a second and dropped.
+    DailyTaskManager* tasks = DailyTaskManager::Instance();
+    if (tasks == nullptr) return;
+    Send({tasks->GetRemainingRefreshTime(), tasks->GetNumberOfRemainingTask(),
+          tasks->GetNumberOfUnclaimedTask(), tasks->IsFinalRewardCollected()});
 }
 
 void DailyTaskNotification::Send(const TaskState& state) {

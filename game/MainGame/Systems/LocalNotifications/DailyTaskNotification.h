@@ -22,7 +22,7 @@ public:
     BaseNotificationSO _almostThereNotificationData;
     BaseNotificationSO _unclaimedNotificationData;
 
-    /// Sends nothing until the daily tasks can say when they refresh.
+    /// The reminders for what the daily tasks say now.
     void GenerateNotification() override;
     /// The reminders for that state.
     void Send(const TaskState& state);

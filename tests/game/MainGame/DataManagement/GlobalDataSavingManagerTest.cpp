@@ -66,6 +66,16 @@ BalloonRisePlayerData Filled<BalloonRisePlayerData>(const char* marker) {
     return record;
 }
 template <>
+DailyTaskSystemPlayerData Filled<DailyTaskSystemPlayerData>(const char* marker) {
+    DailyTaskSystemPlayerData record;
+    record.currentTaskSetIndex = 2;
+    record.currentDay = engine::DateTime(2024, 5, 6);
+    record.setPlayerData.grandRewards = {{marker, 3}};
+    record.setPlayerData.tasks = {std::make_shared<TaskPlayerData>(
+        TaskPlayerData{TaskID::Merge, TaskState::Claimed, 5, 6, {"Coin", 20}})};
+    return record;
+}
+template <>
 DogRescueEventProgressData Filled<DogRescueEventProgressData>(const char* marker) {
     DogRescueEventProgressData record;
     record.eventStartTime = engine::DateTime(2024, 5, 8);

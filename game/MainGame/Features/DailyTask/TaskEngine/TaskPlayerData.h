@@ -41,6 +41,7 @@ struct TaskPlayerData {
                               data.rewardData.ToPlayerData()};
     }
     TaskData ToTaskData() const { return TaskData{taskID, taskTotalProgress, RewardData(rewardPlayerData)}; }
+    bool operator==(const TaskPlayerData& other) const = default;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TaskPlayerData, taskID, taskState, taskTotalProgress,
                                                 taskCurrentProgress, rewardPlayerData)

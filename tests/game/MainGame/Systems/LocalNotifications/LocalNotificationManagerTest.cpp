@@ -263,9 +263,8 @@ TEST_F(LocalNotificationManagerTest, DailyTaskRemindersFollowWhatIsLeftOfTheDays
     tasks._almostThereNotificationData = Asset("almost");
     tasks._unclaimedNotificationData = Asset("unclaimed");
     manager.Init();
-    GoToBackground();  // the daily tasks cannot answer yet
+    GoToBackground();  // no daily tasks in this scene: nothing to remind of
     EXPECT_TRUE(phone->Scheduled().empty());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "the daily tasks cannot tell"));
 
     struct Case {
         int running;

@@ -62,11 +62,8 @@ BalloonRiseEventButton& BalloonRiseEventButton::Template(engine::GameObject& par
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     if (engine::GameObject* label = holder.Find("Label")) label->SetActive(false);
-    engine::Text& time = PopupBuilder::Label(holder, "Timer", "", {0.0f, -30.0f}, {100.0f, 30.0f}, 18.0f);
-    time.raycastTarget = false;
-    RemainingTimerClock& clock = time.gameObject().AddComponent<RemainingTimerClock>();
-    clock._timerText = &time;
-    event._remainingTimerClock = &clock;
+    event._remainingTimerClock =
+        &PopupBuilder::Countdown(holder, "Timer", {0.0f, -30.0f}, {100.0f, 30.0f}, 18.0f);
     holder.SetActive(false);
     return event;
 }

@@ -39,7 +39,6 @@ public:
     }
 
 private:
-    static void ShowTopBar(bool on);
     engine::Routine HideLater();
     bool closing_ = false;
 };

@@ -8,6 +8,7 @@
 #include "game/MainGame/EventsPassive/DogRescue/DogRescueEventHandler.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
+#include "game/MainGame/EventsPassive/HotPlate/HotPlateManager.h"
 #include "game/MainGame/EventsPassive/MergeMania/MergeManiaEventHandler.h"
 #include "game/MainGame/Features/BonusBank/BonusBankHandler.h"
 #include "game/MainGame/Features/DailyReward/DailyRewardManager.h"
@@ -101,6 +102,7 @@ void GameManager::InitializeManagers() {
     IfPresent<FoodTruckEventHandler>([](FoodTruckEventHandler& event) { event.Init(); });
     IfPresent<MergeManiaEventHandler>([level](MergeManiaEventHandler& event) { event.Init(level); });
     IfPresent<DogRescueEventHandler>([level](DogRescueEventHandler& event) { event.Init(level); });
+    IfPresent<HotPlateManager>([](HotPlateManager& game) { game.Init(); });
 }
 
 void GameManager::StartCoreGameplay() {
@@ -246,6 +248,7 @@ void GameManager::OnLevelChange(int level) {
     IfPresent<BalloonRiseHandler>([level](BalloonRiseHandler& event) { event.OnLevelChange(level); });
     IfPresent<DailyTaskManager>([level](DailyTaskManager& tasks) { tasks.OnLevelChange(level); });
     IfPresent<HalloweenManager>([level](HalloweenManager& event) { event.OnLevelChange(level); });
+    IfPresent<HotPlateManager>([level](HotPlateManager& game) { game.OnLevelChange(level); });
 }
 
 void GameManager::OnCoreGameplayEnter() {

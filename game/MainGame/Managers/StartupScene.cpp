@@ -40,6 +40,8 @@
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckEventHandler.h"
 #include "game/MainGame/EventsPassive/FoodTruck/FoodTruckSceneParts.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
+#include "game/MainGame/EventsPassive/HotPlate/HotPlateManager.h"
+#include "game/MainGame/EventsPassive/HotPlate/HotPlateSceneParts.h"
 #include "game/MainGame/EventsPassive/MergeMania/MergeManiaEventHandler.h"
 #include "game/MainGame/EventsPassive/MergeMania/MergeManiaSceneParts.h"
 #include "game/MainGame/FX/AnimationHandler.h"
@@ -314,6 +316,7 @@ void BuildFeatureManagers(engine::Scene& scene, std::vector<engine::Weak<Manager
     features.AddComponent<MergeManiaEventHandler>();
     features.AddComponent<DogRescueEventHandler>();
     features.AddComponent<HalloweenManager>();
+    features.AddComponent<HotPlateManager>();
 }
 
 engine::GameObject& AddCamera(const std::string& name, engine::Scene& scene, float depth) {
@@ -495,6 +498,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     DailyRewardSceneParts::BindAsset(scene, remoteConfig);
     TreasureHuntSceneParts::BindAsset(scene, remoteConfig);
     DailyTaskSceneParts::BindAsset(scene, remoteConfig);
+    HotPlateSceneParts::BindAsset(scene, remoteConfig);
     // The play days are counted before the shop starts: the package sale reads today's count.
     AddManagerObject("GameOpenCountHandler", scene, LoadingType::Auto, list)
         .AddComponent<GameOpenCountHandler>();
@@ -697,6 +701,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     auto [dogRescuePlay, dogRescueEnd] = DogRescueSceneParts::BuildGame(canvas, home.gameObject());
     views.views.insert(views.views.end(), {dogRescuePlay, dogRescueEnd});
     for (const engine::Weak<BaseView>& view : DailyTaskSceneParts::BuildGame(canvas))
+        views.views.push_back(view);
+    for (const engine::Weak<BaseView>& view : HotPlateSceneParts::BuildGame(canvas, home.gameObject()))
         views.views.push_back(view);
     views.MapViews();
 

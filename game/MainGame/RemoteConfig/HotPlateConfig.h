@@ -8,8 +8,9 @@
 
 namespace game {
 
-/// The Hot Plates mini game's tuning: Init copies it into the event's data
-/// asset, the reset hour into hotplateDayResetHour.
+/// The Hot Plate game's tuning: Init copies it into the game's data asset,
+/// the reset hour into hotplateDayResetHour. A text with a reset hour outside
+/// 0..23, a negative price or no revive price is refused whole.
 /// A remote-configuration record on the persistent objects, for the whole run.
 class HotPlateConfig final : public TypedConfig<HotPlateConfig, HotPlateConfigData> {
 public:

@@ -44,7 +44,8 @@ void RemoteConfigSet::AddFeatureRecords(engine::GameObject& records) {
     records.AddComponent<FoodTruckConfig>()._foodTruckEventDataSO = std::make_shared<FoodTruckEventSO>(
         FoodTruckEventSO::Load(engine::ContentFolder::Default().Open(FoodTruckEventSO::kContentFile)));
     records.AddComponent<HalloweenConfig>().dataContainer = std::make_shared<HalloweenDataContainer>();
-    records.AddComponent<HotPlateConfig>()._hotPlateDataSO = std::make_shared<HotPlateDataSO>();
+    records.AddComponent<HotPlateConfig>()._hotPlateDataSO = std::make_shared<HotPlateDataSO>(
+        HotPlateDataSO::Load(engine::ContentFolder::Default().Open(HotPlateDataSO::kContentFile)));
     records.AddComponent<IAPOfferConfig>();
     records.AddComponent<LiveUtilityConfig>();
     records.AddComponent<MergeManiaConfig>()._mergeManiaEventDataSO =

@@ -1,14 +1,9 @@
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseEventButton.h"
 
-#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRiseHandler.h"
 #include "game/MainGame/EventsPassive/BalloonRise/BalloonRisePopup.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
-#include "game/MainGame/UI/Popups/PopupBuilder.h"
 
 namespace game {
 
@@ -45,25 +40,14 @@ void BalloonRiseEventButton::OnButtonClick() {
 }
 
 BalloonRiseEventButton& BalloonRiseEventButton::Template(engine::GameObject& parent) {
-    engine::Button& button =
-        PopupBuilder::LabelledButton(parent, "BalloonRiseEventButton", "Balloons", {0.0f, 0.0f},
-                                     {104.0f, 104.0f}, engine::Color(0.96f, 0.58f, 0.66f, 1.0f), {});
-    engine::GameObject& holder = button.gameObject();
+    EventButtonParts parts = BuildEventButton(parent, "BalloonRiseEventButton", "Balloons",
+                                              engine::Color(0.96f, 0.58f, 0.66f, 1.0f), "Items/L1_Balloon");
+    engine::GameObject& holder = parts.button.gameObject();
     BalloonRiseEventButton& event = holder.AddComponent<BalloonRiseEventButton>();
-    button.onClick.AddListener(&event, [weak = engine::Weak<BalloonRiseEventButton>(&event)] {
+    parts.button.onClick.AddListener(&event, [weak = engine::Weak<BalloonRiseEventButton>(&event)] {
         if (BalloonRiseEventButton* target = weak.Get()) target->OnButtonClick();
     });
-    engine::GameObject& icon = engine::GameObject::Create("Icon", &holder);
-    engine::RectTransform& iconRect = icon.AddComponent<engine::RectTransform>();
-    iconRect.SetSizeDelta({56.0f, 56.0f});
-    iconRect.SetAnchoredPosition({0.0f, 18.0f});
-    engine::Image& picture = icon.AddComponent<engine::Image>();
-    picture.SetSprite(engine::SpriteLibrary::Get("Items/L1_Balloon"));
-    picture.preserveAspect = true;
-    picture.raycastTarget = false;
-    if (engine::GameObject* label = holder.Find("Label")) label->SetActive(false);
-    event._remainingTimerClock =
-        &PopupBuilder::Countdown(holder, "Timer", {0.0f, -30.0f}, {100.0f, 30.0f}, 18.0f);
+    event._remainingTimerClock = &parts.clock;
     holder.SetActive(false);
     return event;
 }

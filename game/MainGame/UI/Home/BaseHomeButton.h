@@ -1,7 +1,17 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
 
 namespace game {
+
+class RemainingTimerClock;
 
 /// Base of the buttons on the home panel that belong to a feature (the story
 /// task list, the scenario list, the daily reward): the panel tells each one
@@ -16,6 +26,18 @@ public:
     void ShowButton() { SetActive(true); }
     void HideButton() { SetActive(false); }
     void SetActive(bool value);  // shows or hides the button's object
+
+    /// What a live event's button in the home's column is made of: a coloured
+    /// square button (its "Label" child hidden), the event's picture and a
+    /// countdown label under it.
+    struct EventButtonParts {
+        engine::Button& button;
+        engine::GameObject& icon;
+        RemainingTimerClock& clock;  // on the "Timer" label
+    };
+    static EventButtonParts BuildEventButton(engine::GameObject& parent, const std::string& name,
+                                             const std::string& label, engine::Color colour,
+                                             const std::string& sprite);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Weak.h"
@@ -31,6 +32,11 @@ public:
     engine::Text* RewardText() const { return _rewardText.Get(); }
     engine::Image* Glow() const { return _glow.Get(); }
     engine::ParticleSystem* GlowEffect() const { return _glowEffect.Get(); }
+
+    /// A plain cell of this size under parent: the picture (iconSize, raised
+    /// a little) over the quantity text, both letting taps through.
+    static RewardItemView& Template(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                                    float iconSize, float fontSize);
 
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<RewardItemView>(*this);

@@ -58,6 +58,10 @@ ChristmasOfferPlayerData Filled<ChristmasOfferPlayerData>(const char* marker) {
     return {true, marker};
 }
 template <>
+HotPlateSavedData Filled<HotPlateSavedData>(const char* marker) {
+    return {engine::DateTime(2024, 5, 6, static_cast<int>(std::string(marker).size()))};
+}
+template <>
 BalloonRisePlayerData Filled<BalloonRisePlayerData>(const char* marker) {
     BalloonRisePlayerData record;
     record.eventStartTime = engine::DateTime(2024, 5, 6, 10);

@@ -65,13 +65,7 @@ protected:
     std::string Saved(const std::string& prefsFile) {
         return Json(prefsFile).value("BalloonRiseEventPlayerData", "");
     }
-    int Logged(const std::string& event) {
-        std::ifstream in(data / "save/analytics-events.jsonl");
-        int count = 0;
-        for (std::string line; std::getline(in, line);)
-            if (line.find("\"" + event + "\"") != std::string::npos) ++count;
-        return count;
-    }
+    int Logged(const std::string& event) { return CountLoggedEvents(data.Path(), event); }
 
     engine::TempFolder data;
     std::unique_ptr<testing_support::LocalPackServer> server;

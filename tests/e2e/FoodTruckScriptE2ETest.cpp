@@ -73,13 +73,7 @@ protected:
         const Value wallet = engine::json::Parse(Json(prefsFile).value("CurrencyDataManager", "{}"));
         return engine::json::Parse(wallet.value("Currency", "{}"))["Coin"]["value"].get<int>();
     }
-    int Logged(const std::string& event) {
-        std::ifstream in(data / "save/analytics-events.jsonl");
-        int count = 0;
-        for (std::string line; std::getline(in, line);)
-            if (line.find("\"" + event + "\"") != std::string::npos) ++count;
-        return count;
-    }
+    int Logged(const std::string& event) { return CountLoggedEvents(data.Path(), event); }
     // The saved race brought to a few points short of its goal, as a player who spent more would have it.
     void BringPlayerTo(int score) {
         engine::SqlitePreferenceStore store(data / "save" / "prefs.sqlite3");

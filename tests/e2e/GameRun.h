@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -174,6 +175,16 @@ inline void KeepShots(const std::filesystem::path& folder) {
         if (entry.path().extension() == ".png")
             fs::copy_file(entry.path(), fs::path(keep) / entry.path().filename(),
                           fs::copy_options::overwrite_existing, ignored);
+}
+
+/// How many analytics events of that name a run of the real program logged
+/// in the data folder save (its first service's file).
+inline int CountLoggedEvents(const std::filesystem::path& folder, const std::string& event) {
+    std::ifstream in(folder / "save/analytics-events.jsonl");
+    int count = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("\"" + event + "\"") != std::string::npos) ++count;
+    return count;
 }
 
 /// Runs the real program headless on tests/scripts/<script> in folder, with

@@ -24,19 +24,6 @@ constexpr float kListHeight = 500.0f;
 constexpr float kGround = 150.0f;  // under the first row: where the animal starts
 constexpr const char* kAnimalSkeleton = "Events/BalloonAnimal";
 
-engine::Image& Picture(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
-                       engine::Vector2 size, const std::string& sprite) {
-    engine::GameObject& object = engine::GameObject::Create(name, &parent);
-    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    engine::Image& image = object.AddComponent<engine::Image>();
-    if (!sprite.empty()) image.SetSprite(engine::SpriteLibrary::Get(sprite));
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 // One milestone row: the rope segment from the row below, the numbered badge and three reward cells.
 MileStoneView& Row(engine::GameObject& content, int index) {
     engine::GameObject& row = engine::GameObject::Create("MileStone" + std::to_string(index + 1), &content);
@@ -59,7 +46,8 @@ MileStoneView& Row(engine::GameObject& content, int index) {
         bar->SetFillAmount(0.0f);
         view.fillBar = bar;
     }
-    engine::Image& badge = Picture(row, "Badge", {-kListWidth * 0.3f, 0.0f}, {64.0f, 64.0f}, "UI/Badge");
+    engine::Image& badge =
+        PopupBuilder::Picture(row, "Badge", {-kListWidth * 0.3f, 0.0f}, {64.0f, 64.0f}, "UI/Badge");
     badge.preserveAspect = false;
     view.mileStoneIdBg = &badge;
     view.incompleteSprite = view.completeSprite = badge.sprite();
@@ -72,7 +60,7 @@ MileStoneView& Row(engine::GameObject& content, int index) {
         cellRect.SetSizeDelta({76.0f, 96.0f});
         cellRect.SetAnchoredPosition({4.0f + 84.0f * static_cast<float>(i), 0.0f});
         RewardItemView& reward = cell.AddComponent<RewardItemView>();
-        reward._rewardImage = &Picture(cell, "Icon", {0.0f, 12.0f}, {56.0f, 56.0f}, "");
+        reward._rewardImage = &PopupBuilder::Picture(cell, "Icon", {0.0f, 12.0f}, {56.0f, 56.0f}, "");
         reward._rewardText = &PopupBuilder::Label(cell, "Count", "", {0.0f, -32.0f}, {76.0f, 28.0f}, 20.0f);
         view._rewardViewList.emplace_back(&reward);
     }
@@ -119,10 +107,8 @@ BalloonRisePopup& BalloonRisePopup::Template(engine::GameObject& canvas) {
     if (engine::RectTransform* panelRect = panel.GetComponent<engine::RectTransform>())
         panelRect->SetAnchoredPosition({0.0f, -40.0f});  // clear of the wallet strip
     PopupBuilder::Label(panel, "Title", "Balloon Rise", {0.0f, 350.0f}, {380.0f, 56.0f}, 40.0f).bold = true;
-    engine::Text& timer = PopupBuilder::Label(panel, "Timer", "", {0.0f, 305.0f}, {300.0f, 34.0f}, 24.0f);
-    RemainingTimerClock& clock = timer.gameObject().AddComponent<RemainingTimerClock>();
-    clock._timerText = &timer;
-    view._remainingTimerClock = &clock;
+    view._remainingTimerClock =
+        &PopupBuilder::Countdown(panel, "Timer", {0.0f, 305.0f}, {300.0f, 34.0f}, 24.0f);
     PopupBuilder::LabelledButton(panel, "InfoButton", "i", {-205.0f, 350.0f}, {56.0f, 56.0f},
                                  PopupBuilder::kQuietButtonColour,
                                  call(&BalloonRisePopup::OnInfoButtonClick));

@@ -141,11 +141,8 @@ BalloonRiseProgressView& BalloonRiseProgressView::Template(engine::RectTransform
     engine::Text& count = PopupBuilder::Label(face, "Progress", "0/0", {0.0f, -4.0f}, {74.0f, 24.0f}, 16.0f);
     count.raycastTarget = false;
     view._progressText = &count;
-    engine::Text& time = PopupBuilder::Label(face, "Timer", "", {0.0f, -30.0f}, {74.0f, 22.0f}, 13.0f);
-    time.raycastTarget = false;
-    RemainingTimerClock& clock = time.gameObject().AddComponent<RemainingTimerClock>();
-    clock._timerText = &time;
-    view._remainingTimerClock = &clock;
+    view._remainingTimerClock =
+        &PopupBuilder::Countdown(face, "Timer", {0.0f, -30.0f}, {74.0f, 22.0f}, 13.0f);
     engine::GameObject& go = PopupBuilder::Decoration(face, "GoButton", {0.55f, 0.78f}, {1.05f, 1.05f},
                                                       engine::Color(0.36f, 0.66f, 0.42f, 1.0f));
     PopupBuilder::AnchoredLabel(go, "Label", "Go", {0.0f, 0.0f}, {1.0f, 1.0f}, 15.0f, engine::Color::White());

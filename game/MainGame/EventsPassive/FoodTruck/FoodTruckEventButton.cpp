@@ -53,11 +53,8 @@ FoodTruckEventButton& FoodTruckEventButton::Template(engine::GameObject& parent)
     rank.bold = true;
     rank.raycastTarget = false;
     event._rankText = &rank;
-    engine::Text& time = PopupBuilder::Label(holder, "Timer", "", {0.0f, -30.0f}, {100.0f, 30.0f}, 15.0f);
-    time.raycastTarget = false;
-    RemainingTimerClock& clock = time.gameObject().AddComponent<RemainingTimerClock>();
-    clock._timerText = &time;
-    event._remainingTimerClock = &clock;
+    event._remainingTimerClock =
+        &PopupBuilder::Countdown(holder, "Timer", {0.0f, -30.0f}, {100.0f, 30.0f}, 15.0f);
     holder.SetActive(false);
     return event;
 }

@@ -91,8 +91,8 @@ FoodTruckEventProgressCoreButton& FoodTruckEventProgressCoreButton::Template(
     FoodTruckPopupParts::Truck(face, {0.0f, 30.0f}, 46.0f);
     // The rank badges, one shown at a time, at the truck's corner.
     for (int rank = 1; rank <= kBadges; ++rank) {
-        engine::Image& badge = FoodTruckPopupParts::Picture(face, "Rank" + std::to_string(rank),
-                                                            {24.0f, 46.0f}, {30.0f, 30.0f}, "UI/Badge");
+        engine::Image& badge = PopupBuilder::Picture(face, "Rank" + std::to_string(rank), {24.0f, 46.0f},
+                                                     {30.0f, 30.0f}, "UI/Badge");
         badge.preserveAspect = false;
         PopupBuilder::Label(badge.gameObject(), "Label", std::to_string(rank), {0.0f, 0.0f}, {28.0f, 24.0f},
                             16.0f)
@@ -117,11 +117,8 @@ FoodTruckEventProgressCoreButton& FoodTruckEventProgressCoreButton::Template(
     engine::Text& count = PopupBuilder::Label(face, "Progress", "0/0", {0.0f, -18.0f}, {74.0f, 24.0f}, 16.0f);
     count.raycastTarget = false;
     view._progressText = &count;
-    engine::Text& time = PopupBuilder::Label(face, "Timer", "", {0.0f, -40.0f}, {74.0f, 22.0f}, 13.0f);
-    time.raycastTarget = false;
-    RemainingTimerClock& clock = time.gameObject().AddComponent<RemainingTimerClock>();
-    clock._timerText = &time;
-    view._remainingTimerClock = &clock;
+    view._remainingTimerClock =
+        &PopupBuilder::Countdown(face, "Timer", {0.0f, -40.0f}, {74.0f, 22.0f}, 13.0f);
     view.layoutElement = &root.AddComponent<CoreLayoutElement>();
     return view;
 }

@@ -18,8 +18,6 @@ public:
     static constexpr const char* kTruckSprite = "Items/L6_Cart";
 
     static engine::Text& Title(engine::GameObject& panel, const std::string& text, float y);
-    static engine::Image& Picture(engine::GameObject& parent, const std::string& name,
-                                  engine::Vector2 position, engine::Vector2 size, const std::string& sprite);
     static engine::Image& Truck(engine::GameObject& parent, engine::Vector2 position, float size);
     static RemainingTimerClock& Timer(engine::GameObject& panel, engine::Vector2 position);
     static void CloseButton(engine::GameObject& panel, engine::Vector2 position,

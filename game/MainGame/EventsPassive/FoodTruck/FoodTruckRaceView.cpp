@@ -20,20 +20,10 @@ FoodTruckEventHandler* Event() {
     return event != nullptr && event->CurrentRaceData() != nullptr ? event : nullptr;
 }
 
-void ShowTopBar(bool on) {
-    TopBar* bar = GameplayUIManager::TryGetView<TopBar>();
-    if (bar == nullptr) return;
-    if (on) {
-        bar->ShowView();
-    } else {
-        bar->HideView();
-    }
-}
-
 }  // namespace
 
 void FoodTruckRaceView::ShowView() {
-    ShowTopBar(false);
+    TopBar::ShowGameplayTopBar(false);
     FillTexts();
     FillLanes();
     if (IsActive()) return;  // open already: the texts and lanes only
@@ -136,7 +126,7 @@ void FoodTruckRaceView::OnReport() {
 }
 
 void FoodTruckRaceView::HideView(std::function<void()> onHidden) {
-    ShowTopBar(true);
+    TopBar::ShowGameplayTopBar(true);
     if (FoodTruckEventHandler* event = FoodTruckEventHandler::Instance())
         if (RemainingTimerClock* clock = _remainingTimerClock.Get())
             clock->StartTimer(event->EventEndTime, {});

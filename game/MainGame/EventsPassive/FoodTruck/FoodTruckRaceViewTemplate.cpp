@@ -83,18 +83,17 @@ FoodTruckRacePlayerView& Lane(engine::GameObject& panel, int index) {
     lane.animator = &drive;
     // Under the road: the racer's frame and picture, the name and the score in its bubble.
     const float below = -kRoadHeight / 2.0f;
-    engine::Image& frame = FoodTruckPopupParts::Picture(object, "ProfileBackground", {0.0f, below - 40.0f},
-                                                        {70.0f, 70.0f}, "UI/Plate");
+    engine::Image& frame =
+        PopupBuilder::Picture(object, "ProfileBackground", {0.0f, below - 40.0f}, {70.0f, 70.0f}, "UI/Plate");
     frame.preserveAspect = false;
     lane._profileBackgroundImage = &frame;
-    lane._avatar =
-        &FoodTruckPopupParts::Picture(frame.gameObject(), "Avatar", {0.0f, 0.0f}, {58.0f, 58.0f}, "");
+    lane._avatar = &PopupBuilder::Picture(frame.gameObject(), "Avatar", {0.0f, 0.0f}, {58.0f, 58.0f}, "");
     engine::Text& name =
         PopupBuilder::Label(object, "PlayerName", "", {0.0f, below - 92.0f}, {kLaneWidth, 26.0f}, 17.0f);
     name.raycastTarget = false;
     lane.playerName = &name;
     engine::Image& bubble =
-        FoodTruckPopupParts::Picture(object, "Tooltip", {0.0f, below - 122.0f}, {64.0f, 30.0f}, "UI/Card");
+        PopupBuilder::Picture(object, "Tooltip", {0.0f, below - 122.0f}, {64.0f, 30.0f}, "UI/Card");
     bubble.preserveAspect = false;
     lane._tooltip = &bubble;
     engine::Text& score =
@@ -110,8 +109,8 @@ FoodTruckRacePlayerView& Lane(engine::GameObject& panel, int index) {
 // A rank marker: a numbered badge over a lane's picture, moved sideways to its lane.
 engine::RectTransform& Marker(engine::GameObject& panel, int rank) {
     const float below = kRoadY - kRoadHeight / 2.0f;
-    engine::Image& badge = FoodTruckPopupParts::Picture(panel, "Rank" + std::to_string(rank),
-                                                        {0.0f, below - 10.0f}, {32.0f, 32.0f}, "UI/Badge");
+    engine::Image& badge = PopupBuilder::Picture(panel, "Rank" + std::to_string(rank), {0.0f, below - 10.0f},
+                                                 {32.0f, 32.0f}, "UI/Badge");
     badge.preserveAspect = false;
     PopupBuilder::Label(badge.gameObject(), "Label", std::to_string(rank), {0.0f, 0.0f}, {30.0f, 26.0f},
                         17.0f)
@@ -142,7 +141,7 @@ FoodTruckRewardView& Gift(FoodTruckRaceView& view, engine::GameObject& panel, in
         cellRect.SetSizeDelta({60.0f, 84.0f});
         cellRect.SetAnchoredPosition({-64.0f + 64.0f * static_cast<float>(i), 0.0f});
         RewardItemView& reward = cell.AddComponent<RewardItemView>();
-        reward._rewardImage = &FoodTruckPopupParts::Picture(cell, "Icon", {0.0f, 10.0f}, {48.0f, 48.0f}, "");
+        reward._rewardImage = &PopupBuilder::Picture(cell, "Icon", {0.0f, 10.0f}, {48.0f, 48.0f}, "");
         reward._rewardText = &PopupBuilder::Label(cell, "Count", "", {0.0f, -28.0f}, {60.0f, 24.0f}, 17.0f);
         tooltip.rewardItemViews.emplace_back(&reward);
     }

@@ -143,8 +143,8 @@ FoodTruckRankView& FoodTruckRankView::Template(engine::GameObject& canvas) {
     FoodTruckPopupParts::Title(panel, "You Finished!", 215.0f);
     const char* const places[kBadges] = {"1st", "2nd", "3rd"};
     for (int i = 0; i < kBadges; ++i) {
-        engine::Image& badge = FoodTruckPopupParts::Picture(panel, "Rank" + std::to_string(i + 1),
-                                                            {0.0f, 110.0f}, {120.0f, 120.0f}, "UI/Badge");
+        engine::Image& badge = PopupBuilder::Picture(panel, "Rank" + std::to_string(i + 1), {0.0f, 110.0f},
+                                                     {120.0f, 120.0f}, "UI/Badge");
         badge.preserveAspect = false;
         engine::Text& label =
             PopupBuilder::Label(badge.gameObject(), "Label", places[i], {0.0f, 0.0f}, {110.0f, 60.0f}, 40.0f);
@@ -165,7 +165,7 @@ FoodTruckRankView& FoodTruckRankView::Template(engine::GameObject& canvas) {
         cell.AddComponent<engine::RectTransform>().SetSizeDelta({90.0f, 100.0f});
         cell.AddComponent<engine::CanvasGroup>();
         RewardItemView& reward = cell.AddComponent<RewardItemView>();
-        reward._rewardImage = &FoodTruckPopupParts::Picture(cell, "Icon", {0.0f, 12.0f}, {64.0f, 64.0f}, "");
+        reward._rewardImage = &PopupBuilder::Picture(cell, "Icon", {0.0f, 12.0f}, {64.0f, 64.0f}, "");
         reward._rewardText = &PopupBuilder::Label(cell, "Count", "", {0.0f, -36.0f}, {90.0f, 28.0f}, 22.0f);
         view._rewardViews.emplace_back(&reward);
     }

@@ -27,7 +27,7 @@ void HalloweenView::ShowView(engine::DateTime endTime, std::function<void()> onT
 void HalloweenView::OnOpenResponseReceived() {
     BaseView::ShowView();
     if (EventCurrencyBar* bar = tokenBar.Get()) bar->Init();
-    EventInfoPopup::ShowTopBar(false);
+    TopBar::ShowGameplayTopBar(false);
     UpdateSlotsState();
 }
 
@@ -36,7 +36,7 @@ void HalloweenView::HideView(std::function<void()> onHidden) {
     if (EventCurrencyBar* bar = tokenBar.Get()) bar->DeregisterEvent();
     if (RewardInfoPanel* panel = rewardInfoPanel.Get()) panel->gameObject().SetActive(false);
     BaseView::HideView([onHidden = std::move(onHidden)] {
-        EventInfoPopup::ShowTopBar(true);
+        TopBar::ShowGameplayTopBar(true);
         if (onHidden) onHidden();
     });
 }
@@ -54,7 +54,7 @@ void HalloweenView::OnInformationButtonClick() {
     // The information popup brings the top bar back as it closes; over this view it stays away.
     info->RegisterOnHideComplete([weak = engine::Weak<HalloweenView>(this)] {
         if (HalloweenView* view = weak.Get())
-            if (view->IsActive()) EventInfoPopup::ShowTopBar(false);
+            if (view->IsActive()) TopBar::ShowGameplayTopBar(false);
     });
 }
 

@@ -10,19 +10,9 @@
 
 namespace game {
 
-void EventInfoPopup::ShowTopBar(bool on) {
-    TopBar* bar = GameplayUIManager::TryGetView<TopBar>();
-    if (bar == nullptr) return;
-    if (on) {
-        bar->ShowView();
-    } else {
-        bar->HideView();
-    }
-}
-
 void EventInfoPopup::ShowView() {
     closing_ = false;
-    ShowTopBar(false);
+    TopBar::ShowGameplayTopBar(false);
     BaseView::ShowView();
 }
 
@@ -30,7 +20,7 @@ void EventInfoPopup::OnCloseButtonClicked() {
     if (closing_ || !IsActive()) return;
     closing_ = true;
     if (engine::Animator* panel = animator.Get()) panel->Play(outAnimationName);
-    ShowTopBar(true);
+    TopBar::ShowGameplayTopBar(true);
     StartCoroutine(HideLater());
 }
 
@@ -43,7 +33,7 @@ engine::Routine EventInfoPopup::HideLater() {
 void EventInfoPopup::OnBackClick() {
     closing_ = false;
     HideView();
-    ShowTopBar(true);
+    TopBar::ShowGameplayTopBar(true);
 }
 
 EventInfoPopup& EventInfoPopup::Template(engine::GameObject& canvas, const std::string& name,

@@ -38,9 +38,6 @@ public:
         return std::make_unique<EventInfoPopup>(*this);
     }
 
-    /// Shows or hides the top bar; nothing without one. Shared by the event views that put it away.
-    static void ShowTopBar(bool on);
-
 private:
     engine::Routine HideLater();
     bool closing_ = false;

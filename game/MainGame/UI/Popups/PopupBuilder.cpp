@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/UI/PopUpInOutAnimation.h"
+#include "game/MainGame/UI/Widgets/RemainingTimerClock.h"
 #include "game/MainGame/UI/Widgets/ToggleButton.h"
 #include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/BaseView.h"
@@ -111,6 +113,23 @@ engine::Text& PopupBuilder::Label(engine::GameObject& parent, const std::string&
     engine::Text& label = CentredText(object, text, fontSize, kInkColour);
     if (fontSize >= kTitleSize) UISkin::Title(label);
     return label;
+}
+
+RemainingTimerClock& PopupBuilder::Countdown(engine::GameObject& parent, const std::string& name,
+                                             engine::Vector2 position, engine::Vector2 size, float fontSize) {
+    engine::Text& time = Label(parent, name, "", position, size, fontSize);
+    time.raycastTarget = false;
+    RemainingTimerClock& clock = time.gameObject().AddComponent<RemainingTimerClock>();
+    clock._timerText = &time;
+    return clock;
+}
+
+engine::Image& PopupBuilder::Picture(engine::GameObject& parent, const std::string& name,
+                                     engine::Vector2 position, engine::Vector2 size,
+                                     const std::string& sprite) {
+    engine::Image& image = Picture(parent, name, position, size);
+    if (!sprite.empty()) image.SetSprite(engine::SpriteLibrary::Get(sprite));
+    return image;
 }
 
 engine::Button& PopupBuilder::LabelledButton(engine::GameObject& parent, const std::string& name,

@@ -16,6 +16,7 @@ class Text;
 namespace game {
 
 class BaseView;
+class RemainingTimerClock;
 class ToggleButton;
 
 /// The parts the system popups are built from in code: a full-screen root
@@ -45,9 +46,15 @@ public:
                                        engine::Vector2 position, engine::Vector2 size);
     static engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
                                engine::Vector2 position, engine::Vector2 size, float fontSize);
+    /// A label that counts down (its RemainingTimerClock, started by the feature); it lets taps through.
+    static RemainingTimerClock& Countdown(engine::GameObject& parent, const std::string& name,
+                                          engine::Vector2 position, engine::Vector2 size, float fontSize);
     /// A picture of this size centred at position, kept in its aspect; it lets taps through.
     static engine::Image& Picture(engine::GameObject& parent, const std::string& name,
                                   engine::Vector2 position, engine::Vector2 size);
+    /// The same, showing that sprite (none for an empty id).
+    static engine::Image& Picture(engine::GameObject& parent, const std::string& name,
+                                  engine::Vector2 position, engine::Vector2 size, const std::string& sprite);
     /// A coloured button with a centred label child named "Label".
     static engine::Button& LabelledButton(engine::GameObject& parent, const std::string& name,
                                           const std::string& label, engine::Vector2 position,

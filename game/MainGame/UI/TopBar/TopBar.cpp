@@ -11,6 +11,16 @@
 
 namespace game {
 
+void TopBar::ShowGameplayTopBar(bool on) {
+    TopBar* bar = GameplayUIManager::TryGetView<TopBar>();
+    if (bar == nullptr) return;
+    if (on) {
+        bar->ShowView();
+    } else {
+        bar->HideView();
+    }
+}
+
 namespace {
 
 AddButton* PlusOf(const engine::Weak<CurrencyBar>& bar) {

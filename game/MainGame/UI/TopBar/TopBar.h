@@ -34,6 +34,9 @@ public:
     /// counters in that order, applies the level to the plus buttons and
     /// follows level changes until the bar is destroyed.
     void Init();
+    /// Shows or hides the game's top bar (the one of GameplayUIManager), when there is one:
+    /// the full-screen event views put it away while they show.
+    static void ShowGameplayTopBar(bool on);
     /// Waits, frame by frame, for the tracked count of the shared counter to end, then closes.
     void HideView(std::function<void()> onHidden = {}) override;
     bool IsAnimating() const;

@@ -169,9 +169,12 @@ TEST_F(MainDataManagerTest, DamagedTextIsKeptAsideAndTheRestLoads) {
         {"CurrencyDataManager", "[1,2]", kCoins, 7, "CurrencyDataManager.damaged", "[1,2]"},
         {"CurrencyDataManager", "", kCoins, 7, "CurrencyDataManager.damaged", ""},
         {"CurrencyDataManager", deep, kCoins, 7, "CurrencyDataManager.damaged", deep},
-        // One section that does not read: only it starts over.
+        // One amount that does not read: only it starts over.
         {"CurrencyDataManager", R"({"Currency":"{\"Coin\":{\"value\":\"many\"}}"})", kCoins, 7,
-         "CurrencyDataManager.Currency.damaged", R"({"Coin":{"value":"many"}})"},
+         "CurrencyDataManager.Currency.Coin.damaged", R"({"value":"many"})"},
+        {"CurrencyDataManager", R"({"Currency":"{\"Coin\":5}"})", kCoins, 7,
+         "CurrencyDataManager.Currency.Coin.damaged", "5"},
+        // A section that is not a text: it starts over.
         {"CurrencyDataManager", R"({"Currency":{"Coin":5}})", kCoins, 7,
          "CurrencyDataManager.Currency.damaged", R"({"Coin":5})"},
         {"PlayerNotSyncData", "{\"CurrencyDataManager\":", 9, kEnergy, "PlayerNotSyncData.damaged",
@@ -198,6 +201,39 @@ TEST_F(MainDataManagerTest, DamagedTextIsKeptAsideAndTheRestLoads) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("kept aside as '") + c.backup + "'"));
         EXPECT_EQ(Stored(c.backup), c.kept);
         EXPECT_NO_THROW(engine::json::Parse(Stored(c.key)));  // written anew
+    }
+}
+
+TEST_F(MainDataManagerTest, AnAmountThatDoesNotReadLeavesTheSectionsOtherAmounts) {
+    struct Case {
+        const char* coin;    // the stored Coin entry
+        const char* kept;    // what is kept aside
+        const char* reason;  // what the log says
+    } cases[] = {
+        {R"({"value":null})", R"({"value":null})", "value is null"},
+        {R"({"value":2147483648})", R"({"value":2147483648})", "value"},
+        {R"({"value":1.5})", R"({"value":1.5})", "value"},
+        {R"("lots")", R"("lots")", "is not an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coin);
+        engine::Prefs::DeleteAll();
+        std::string currency =
+            std::string(R"({"Coin":)") + c.coin + R"(,"Gem":{"value":41},"Note":{"value":6}})";
+        engine::Prefs::SetString("CurrencyDataManager",
+                                 engine::json::Dump(engine::json::Value{{"Currency", currency}}));
+        engine::LogCapture log;
+        Start();
+        EXPECT_EQ(wallet().GetRewardValue("Coin"), kCoins);
+        EXPECT_EQ(wallet().GetRewardValue("Gem"), 41);
+        EXPECT_EQ(wallet().GetRewardValue("Note"), 6);
+        EXPECT_EQ(Stored("CurrencyDataManager.Currency.Coin.damaged"), c.kept);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.reason));
+        EXPECT_FALSE(engine::Prefs::HasKey("CurrencyDataManager.Currency.damaged"));
+        wallet().AddRewardValue("Gem", 1, false);  // the next save keeps the amounts that read
+        Start();
+        EXPECT_EQ(wallet().GetRewardValue("Gem"), 42);
+        EXPECT_EQ(wallet().GetRewardValue("Note"), 6);
     }
 }
 

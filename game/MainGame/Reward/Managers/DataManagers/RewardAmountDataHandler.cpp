@@ -1,9 +1,12 @@
 #include "game/MainGame/Reward/Managers/DataManagers/RewardAmountDataHandler.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "game/MainGame/DataManagement/DamagedSave.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 
 namespace game {
 namespace {
@@ -44,24 +47,41 @@ void RewardAmountDataHandler::ChangeBy(std::string_view rewardId, int delta) {
     SaveAll();
 }
 
+// One amount that does not read is kept aside under "<section>.<id>" and takes
+// its default; the other amounts of the section keep theirs.
+std::optional<int> RewardAmountDataHandler::ReadAmount(const std::string& rewardId,
+                                                       const engine::json::Value& entry) const {
+    std::string reason;
+    if (!entry.is_object()) {
+        reason = "is not an object";
+    } else if (auto value = entry.find("value"); value == entry.end()) {
+        return 0;
+    } else if (value->is_null()) {
+        reason = "value is null";
+    } else {
+        // a fraction or a number past 32 bits is damage, never a new amount
+        try {
+            return engine::json::FromValue<int>(*value);
+        } catch (const engine::json::JsonError& error) {
+            reason = "value " + error.Reason();
+        }
+    }
+    engine::json::ReportDamage(AmountKey(rewardId), engine::json::Dump(entry), reason);
+    return std::nullopt;
+}
+
+std::string RewardAmountDataHandler::AmountKey(const std::string& rewardId) const {
+    const DataManager* wallet = DataManager::Instance();
+    std::string managerId = wallet != nullptr ? wallet->GetId() : "wallet";
+    return DamagedSave::PartKey(managerId, isCloudSync, GetPrefsKey() + "." + rewardId);
+}
+
 void RewardAmountDataHandler::SetData(std::string_view json) {
     engine::json::Value section = engine::json::Parse(json);
     if (!section.is_object()) throw engine::json::JsonError(GetPrefsKey(), "is not an object");
     std::vector<std::pair<std::string, int>> amounts;
     for (const auto& [rewardId, entry] : section.items()) {
-        if (!entry.is_object()) throw engine::json::JsonError(rewardId, "is not an object");
-        auto value = entry.find("value");
-        int amount = 0;
-        if (value != entry.end()) {
-            // null, a fraction or a number past 32 bits is damage, never a new amount
-            try {
-                amount = engine::json::FromValue<int>(*value);
-            } catch (const engine::json::JsonError& error) {
-                throw engine::json::JsonError(rewardId + ".value",
-                                              value->is_null() ? "is null" : error.Reason());
-            }
-        }
-        amounts.emplace_back(rewardId, amount);
+        if (std::optional<int> amount = ReadAmount(rewardId, entry)) amounts.emplace_back(rewardId, *amount);
     }
     // Parsed whole: now replace, keeping the listeners of ids that stay.
     std::vector<std::pair<std::string, std::unique_ptr<RewardItemData>>> replaced;

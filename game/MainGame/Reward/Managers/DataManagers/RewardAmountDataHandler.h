@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/json/Json.h"
 #include "game/MainGame/Reward/Managers/DataManagers/BaseDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/RewardItemData.h"
 
@@ -38,6 +40,8 @@ protected:
 
 private:
     void ChangeBy(std::string_view rewardId, int delta);
+    std::optional<int> ReadAmount(const std::string& rewardId, const engine::json::Value& entry) const;
+    std::string AmountKey(const std::string& rewardId) const;
     void FillMissingIds();
 
     // Id to amount, in the order the ids were first added or read.

@@ -288,7 +288,8 @@ TEST_F(FoodTruckEventHandlerTest, ThreeBotsAtTheGoalFirstEndTheWeekWithNoFurther
     ASSERT_EQ(Sent("Food_Truck_Race_Lost"), 1);
     EXPECT_EQ(Last("Food_Truck_Race_Lost")["parameters"]["Lost By"], "Bot");
     EXPECT_TRUE(Saved().isEventEnd);
-    EXPECT_TRUE(session->endPopup->isPlayerFail);  // no race won
+    session->endPopup->OnOpenResponseReceived();
+    EXPECT_EQ(session->endPopup->descriptionText.Get()->text(), "Try harder next time!");  // no race won
     EXPECT_EQ(Saved().CurrentRaceIndex, 1);
     EXPECT_FALSE(handler().IsPlayerParticipateInRace());
     handler().StartRace();  // nothing more this week
@@ -336,7 +337,9 @@ TEST_F(FoodTruckEventHandlerTest, WinningTheLastRaceEndsTheWeekWithThePromiseOfT
     session->rankView->OnOpenResponseReceived();
     session->rankView->OnTapToClaim();
     EXPECT_TRUE(Saved().isEventEnd);
-    EXPECT_FALSE(session->endPopup->isPlayerFail);
+    session->endPopup->OnOpenResponseReceived();
+    EXPECT_EQ(session->endPopup->descriptionText.Get()->text(),
+              "The contest will be back again with more challenges!");
     EXPECT_EQ(Sent("Food_Truck_Race_Lost"), 0);  // a win is no loss
 }
 

@@ -293,6 +293,9 @@ TEST_F(StoryDownloadScriptTest, WhileADownloadRunsTheHomeShowsItsButtonWhichOpen
     const std::string popup = "GameplayCanvas/DownloadProgressView";
     EXPECT_TRUE(ActiveInTree(data / "tree-download-home.json", button));
     EXPECT_FALSE(ActiveInTree(data / "tree-download-home.json", popup));
+    // Episode 1 stands in: the list of episodes is already there to go back to.
+    EXPECT_TRUE(
+        ActiveInTree(data / "tree-download-home.json", "GameplayCanvas/HomePanel/ScenarioChoiceButton"));
     EXPECT_TRUE(ActiveInTree(data / "tree-download-progress.json", popup));
     EXPECT_FALSE(ActiveInTree(data / "tree-download-closed.json", popup));  // the back key closed it
     EXPECT_TRUE(ActiveInTree(data / "tree-download-closed.json", button));  // the download goes on

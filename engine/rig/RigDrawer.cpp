@@ -147,6 +147,33 @@ void DrawCaption(Painter& painter, const AnimationState& state, RectF where, flo
                      textOptions);
 }
 
+// Runs draw under a clip of where with rounded corners (roundness 0 square,
+// 1 a half of the shorter side): the middle band as one rectangle, each pixel
+// row of the two rounded ends narrowed to the curve.
+void DrawClippedRound(Painter& painter, RectF where, float roundness, const std::function<void()>& draw) {
+    const float radius = std::clamp(roundness, 0.0f, 1.0f) * std::min(where.w, where.h) / 2.0f;
+    auto band = [&](RectF clip) {
+        if (clip.w <= 0.0f || clip.h <= 0.0f) return;
+        painter.PushClip(clip);
+        draw();
+        painter.PopClip();
+    };
+    if (radius < 1.0f) {
+        band(where);
+        return;
+    }
+    band({where.x, where.y + radius, where.w, where.h - 2.0f * radius});
+    const int rows = static_cast<int>(std::ceil(radius));
+    const float rowHeight = radius / static_cast<float>(rows);
+    for (int i = 0; i < rows; ++i) {
+        const float fromCentre = radius - (static_cast<float>(i) + 0.5f) * rowHeight;
+        const float inset = radius - std::sqrt(std::max(0.0f, radius * radius - fromCentre * fromCentre));
+        const float width = where.w - 2.0f * inset;
+        band({where.x + inset, where.y + i * rowHeight, width, rowHeight});
+        band({where.x + inset, where.Bottom() - (i + 1) * rowHeight, width, rowHeight});
+    }
+}
+
 // A boned figure: each visible slot of the drawn range as its attachment's
 // picture, placed, turned and stretched by its bone. The feet (the root)
 // stand on the middle of the rectangle's bottom edge and the figure's height
@@ -166,35 +193,46 @@ void DrawBoned(Painter& painter, const Skeleton& skeleton, RectF where, const Ri
         scale = std::min(where.h, where.w) / (face->height * 1.45f);
         rootX = where.x + where.w / 2.0f - mirror * centre.x * scale;
         rootY = where.y + where.h * 0.46f + centre.y * scale;
-        painter.PushClip(where);
     }
     float sx = std::abs(skeleton.scaleX) * scale;
     float sy = std::abs(skeleton.scaleY) * scale;
     const std::vector<int>& order = skeleton.DrawOrder();
     int last = options.lastSlot == -1 ? static_cast<int>(order.size()) - 1 : options.lastSlot;
-    for (int i = std::max(0, options.firstSlot); i <= last && i < static_cast<int>(order.size()); ++i) {
-        const Slot& slot = skeleton.Slots()[order[i]];
-        const RegionData* region = skeleton.RegionOf(slot);
-        if (region == nullptr) continue;
-        BoneMatrix placed = skeleton.RegionTransform(slot, *region);
-        float width = region->width * placed.ScaleX() * sx;
-        float height = region->height * std::abs(placed.ScaleY()) * sy;
-        if (slot.name == "mouth") height *= 1.0f + 2.0f * std::clamp(options.mouthOpen, 0.0f, 1.0f);
-        if (width < 0.5f || height < 0.5f) continue;
-        float x = rootX + mirror * placed.worldX * sx;
-        float y = rootY - placed.worldY * sy;
-        SpritePtr picture = SpriteLibrary::HasArtwork(region->picture)
-                                ? SpriteLibrary::Get(region->picture)
-                                : PlaceholderSprite(region->picture, 64, 64);
-        SpriteDrawOptions look;
-        look.colour = slot.color;
-        look.rotationDegrees = -placed.RotationDegrees() * mirror;
-        look.flipX = mirror < 0.0f;
-        look.flipY = placed.ScaleY() < 0.0f;
-        MaterialEffects::DrawSprite(painter, picture,
-                                    RectF{x - width / 2.0f, y - height / 2.0f, width, height}, look, plan);
+    auto drawSlots = [&] {
+        for (int i = std::max(0, options.firstSlot); i <= last && i < static_cast<int>(order.size()); ++i) {
+            const Slot& slot = skeleton.Slots()[order[i]];
+            const RegionData* region = skeleton.RegionOf(slot);
+            if (region == nullptr) continue;
+            BoneMatrix placed = skeleton.RegionTransform(slot, *region);
+            float width = region->width * placed.ScaleX() * sx;
+            float height = region->height * std::abs(placed.ScaleY()) * sy;
+            if (slot.name == "mouth") height *= 1.0f + 2.0f * std::clamp(options.mouthOpen, 0.0f, 1.0f);
+            if (width < 0.5f || height < 0.5f) continue;
+            float x = rootX + mirror * placed.worldX * sx;
+            float y = rootY - placed.worldY * sy;
+            SpritePtr picture = SpriteLibrary::HasArtwork(region->picture)
+                                    ? SpriteLibrary::Get(region->picture)
+                                    : PlaceholderSprite(region->picture, 64, 64);
+            SpriteDrawOptions look;
+            look.colour = slot.color;
+            look.rotationDegrees = -placed.RotationDegrees() * mirror;
+            look.flipX = mirror < 0.0f;
+            look.flipY = placed.ScaleY() < 0.0f;
+            MaterialEffects::DrawSprite(
+                painter, picture, RectF{x - width / 2.0f, y - height / 2.0f, width, height}, look, plan);
+        }
+    };
+    // A portrait shows nothing outside its frame.
+    if (face != nullptr) {
+        Color fill = options.frameFill;
+        fill.a *= plan.tint.a;
+        DrawClippedRound(painter, where, options.frameRoundness, [&] {
+            if (fill.a > 0.0f) painter.FillRect(where, fill);
+            drawSlots();
+        });
+    } else {
+        drawSlots();
     }
-    if (face != nullptr) painter.PopClip();
 }
 
 }  // namespace
@@ -332,6 +370,8 @@ RigDrawOptions RigDrawer::OptionsFor(const SkeletonComponent& component) {
     RigDrawOptions options;
     options.tint = component.color;
     options.frameHead = component.frameHead;
+    options.frameRoundness = component.frameRoundness;
+    options.frameFill = component.frameFill;
     options.material = component.materials.ActiveMaterial();
     options.block = &component.materials.PropertyBlock();
     if (const SkinnedPart* part = component.GetComponentInChildren<SkinnedPart>(true)) {

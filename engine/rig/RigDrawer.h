@@ -23,6 +23,10 @@ struct RigDrawOptions {
     float mouthOpen = 0.0f;  // 0..1, from a blend shape; talking opens it too
     bool mirrored = false;   // turned to show its back: drawn left to right mirrored
     bool frameHead = false;  // a boned figure's head and shoulders fill the rectangle, clipped to it
+    // With frameHead: the clip's corners, 0 square to 1 round (half the shorter side), and
+    // what is laid inside the clip behind the figure (clear: nothing).
+    float frameRoundness = 0.0f;
+    Color frameFill = Color(0.0f, 0.0f, 0.0f, 0.0f);
 };
 
 /// Draws a skeleton as a legible placeholder figure: a body, a head with a

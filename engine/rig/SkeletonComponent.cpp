@@ -12,7 +12,9 @@ SkeletonComponent::SkeletonComponent(const SkeletonComponent& other)
       startingAnimation(other.startingAnimation),
       startingLoop(other.startingLoop),
       color(other.color),
-      frameHead(other.frameHead) {
+      frameHead(other.frameHead),
+      frameFill(other.frameFill),
+      frameRoundness(other.frameRoundness) {
     // A copy wears what the original wears now (skin, attachments, draw
     // order) but plays nothing: the original's entries carry listeners that
     // belong to the original.

@@ -25,6 +25,8 @@ public:
     bool startingLoop = true;
     Color color = Color::White();  // tints the whole figure; materials: see Renderer
     bool frameHead = false;        // drawn as a portrait: head and shoulders fill its rectangle
+    Color frameFill = Color(0.0f, 0.0f, 0.0f, 0.0f);  // the portrait's ground inside its clip; clear: none
+    float frameRoundness = 0.0f;  // the portrait's corners: 0 square to 1 round, to fit its frame
 
     /// Makes a new skeleton and animation state from the data (again, when
     /// overwrite is set or the data differs). Throws as SetSkin and

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/render/Sprite.h"
 #include "tests/e2e/DailyRewardSaves.h"
 #include "tests/e2e/GameRun.h"
 
@@ -35,6 +38,25 @@ protected:
         for (const Value& object : dump["objects"])
             if (object["path"] == path) return object["active"] == true;
         return false;
+    }
+    /// The names of the active objects right under the path (a prefix ending in '/'), in order.
+    std::vector<std::string> ActiveUnder(const char* tree, const std::string& prefix) const {
+        Value dump = engine::json::Parse(engine::Files::ReadAll(data.Path() / tree).value_or("{}"));
+        std::vector<std::string> names;
+        for (const Value& object : dump["objects"]) {
+            const std::string path = object["path"];
+            if (object["active"] == true && path.size() > prefix.size() &&
+                path.compare(0, prefix.size(), prefix) == 0 &&
+                path.find('/', prefix.size()) == std::string::npos)
+                names.push_back(path.substr(prefix.size()));
+        }
+        return names;
+    }
+    std::string Figure(const char* tree, const std::string& path) const {
+        Value dump = engine::json::Parse(engine::Files::ReadAll(data.Path() / tree).value_or("{}"));
+        for (const Value& object : dump["objects"])
+            if (object["path"] == path && object.contains("figure")) return object["figure"];
+        return "none";
     }
     static bool PartOf(const std::string& shown, const std::string& whole) {
         return !shown.empty() && shown.size() < whole.size() && whole.compare(0, shown.size(), shown) == 0;
@@ -68,6 +90,30 @@ TEST_F(StoryDialoguePanelsE2ETest, TheFirstTaskAsksForTheNameAndTellsItsStoryOve
     EXPECT_EQ(Shown("panels-animator-right.json", "RightDialogueBox/Text"),
               "By the window, dear. The light is lovely there.");
     EXPECT_FALSE(Active("panels-after.json", "GameplayCanvas/DialogueView"));
+
+    // The narrative's portraits are the speakers' own figures: Mira wears what she wears on the
+    // home (not the picture's setup look), and only the speaker of the line talks.
+    const std::string narrative = "GameplayCanvas/DialogueView/DialogueNarrativePanel/";
+    const std::vector<std::string> worn =
+        ActiveUnder("panels-narrative.json", "LumaroEnvironmentHandler/Mira/Items/");
+    EXPECT_FALSE(worn.empty());
+    EXPECT_EQ(ActiveUnder("panels-narrative.json", narrative + "LeftCharacter/Character/Figure/Items/"),
+              worn);
+    EXPECT_NE(Figure("panels-narrative.json", narrative + "LeftCharacter/Character/Figure").find("Talk"),
+              std::string::npos);
+    const std::string nana = Figure("panels-narrative.json", narrative + "RightCharacter/Character/Figure");
+    EXPECT_TRUE(nana.rfind("Nana", 0) == 0 && nana.find("Talk") == std::string::npos) << nana;
+
+    // The conversation scene shows its backdrop between and below the portraits: no panel behind them.
+    std::shared_ptr<const engine::Sprite> animator =
+        engine::Sprite::LoadPng((data.Path() / "panels-animator-left.png").string(), "animator");
+    ASSERT_NE(animator, nullptr);
+    const engine::Color32 backdrop = animator->ReadPixel(270, 100);
+    for (engine::Vector2 at : {engine::Vector2{270, 228}, {70, 505}, {470, 505}}) {
+        const engine::Color32 pixel = animator->ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        EXPECT_TRUE(pixel.r == backdrop.r && pixel.g == backdrop.g && pixel.b == backdrop.b)
+            << at.x << "," << at.y;
+    }
 
     const Value prefs =
         engine::json::Parse(engine::Files::ReadAll(data.Path() / "panels-prefs.json").value_or("{}"));

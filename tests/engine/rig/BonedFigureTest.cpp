@@ -49,16 +49,18 @@ public:
         float rotation;
     };
     std::vector<Draw> draws;
+    std::vector<engine::RectF> clips;  // each pushed clip, in order
+    int fills = 0;
 
 protected:
     void OnBeginFrame(int, int, const engine::Color&) override {}
-    void OnFillRect(const engine::RectF&, const engine::Color&) override {}
+    void OnFillRect(const engine::RectF&, const engine::Color&) override { ++fills; }
     void OnDrawSprite(const engine::Sprite& sprite, const engine::RectF& dest,
                       const engine::SpriteDrawOptions& options) override {
         draws.push_back({sprite.Name(), dest, options.rotationDegrees});
     }
     void OnDrawText(const engine::TextLayout&, const engine::RectF&, const engine::Color&) override {}
-    void OnPushClip(const engine::RectF&) override {}
+    void OnPushClip(const engine::RectF& rect) override { clips.push_back(rect); }
     void OnPopClip() override {}
     void OnEndFrame() override {}
 };
@@ -163,4 +165,48 @@ TEST(BonedFigureTest, ClipKeysInterpolateBetweenFramesAndHoldAtTheEnds) {
 
     // Past the last key a one-shot clip holds it.
     EXPECT_FLOAT_EQ(engine::BoneTimeline::Sample({{0, 1, 0}, {1, 3, 0}}, 7.0f, {}).a, 3.0f);
+}
+
+TEST(BonedFigureTest, APortraitShowsOnlyInsideItsFramesRoundedCorners) {
+    // A head on the root: drawn as a portrait it fills the rectangle.
+    std::shared_ptr<const engine::SkeletonData> data = engine::SkeletonData::Load(
+        engine::ContentFile::FromText("Rigs/Head", R"({"height": 100, "bones": [{"name": "root"}],
+                         "slots": [{"name": "head", "bone": "root", "attachment": "face"}],
+                         "skins": [{"name": "default", "attachments": {
+                                      "head": {"face": {"y": 50, "width": 40, "height": 40}}}}]})"));
+    engine::Skeleton skeleton(data);
+    skeleton.UpdateWorldTransform();
+    engine::AnimationState state(data);
+    const engine::RectF frame{100, 200, 100, 100};
+    auto shown = [](const std::vector<engine::RectF>& clips, float x, float y) {
+        for (const engine::RectF& clip : clips)
+            if (x >= clip.x && x <= clip.x + clip.w && y >= clip.y && y <= clip.y + clip.h) return true;
+        return false;
+    };
+    struct Case {
+        float roundness;
+        bool corner, nearCorner;  // (1, 1) and (12, 12) in from the frame's top-left
+    } cases[] = {{0.0f, true, true}, {0.3f, false, true}, {1.0f, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roundness);
+        RecordingPainter painter;
+        engine::RigDrawOptions options;
+        options.frameHead = true;
+        options.frameRoundness = c.roundness;
+        options.frameFill = engine::Color(1.0f, 0.9f, 0.8f, 1.0f);
+        engine::RigDrawer::Draw(painter, skeleton, state, frame, options);
+        ASSERT_FALSE(painter.clips.empty());
+        // Every band draws the ground and the head again, nothing outside the frame.
+        EXPECT_EQ(painter.fills, static_cast<int>(painter.clips.size()));
+        EXPECT_EQ(painter.draws.size(), painter.clips.size());
+        for (const engine::RectF& clip : painter.clips) {
+            EXPECT_GE(clip.x, frame.x - 1e-3f);
+            EXPECT_LE(clip.x + clip.w, frame.x + frame.w + 1e-3f);
+        }
+        EXPECT_EQ(shown(painter.clips, frame.x + 1, frame.y + 1), c.corner);
+        EXPECT_EQ(shown(painter.clips, frame.x + 12, frame.y + 12), c.nearCorner);
+        EXPECT_EQ(shown(painter.clips, frame.x + frame.w - 1, frame.y + frame.h - 1), c.corner);  // and below
+        for (engine::Vector2 inside : {engine::Vector2{150, 250}, {150, 201}, {101, 250}, {150, 299}})
+            EXPECT_TRUE(shown(painter.clips, inside.x, inside.y)) << inside.x << "," << inside.y;
+    }
 }

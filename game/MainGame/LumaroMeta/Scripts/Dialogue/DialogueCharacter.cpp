@@ -95,8 +95,9 @@ void DialogueCharacter::GenerateCharacter(const CharacterSkeletonAnimation& skel
     if (body != nullptr) {
         // A portrait of the speaker: her head in the frame, her mouth moving with the line.
         body->frameHead = true;
-        if (body->skeletonData() != nullptr && body->skeletonData()->FindAnimation(kTalkClip) != nullptr)
-            body->animationState()->SetAnimation(1, kTalkClip, true);
+        body->frameRoundness = portraitRoundness;
+        body->frameFill = portraitFill;
+        SetTalking(true);
     }
     const std::string clip = IDLE_PREFIX + expressionId;
     for (const CharacterAnimationData& entry : character->characterAnimationsData)
@@ -106,6 +107,17 @@ void DialogueCharacter::GenerateCharacter(const CharacterSkeletonAnimation& skel
         }
     // A figure whose table leaves the idle clip out (the story character's) still stands in it.
     character->SetAnimation(clip, true, 0);
+}
+
+void DialogueCharacter::SetTalking(bool talking) {
+    CharacterSkeletonAnimation* character = _characterAnimation.Get();
+    engine::SkeletonComponent* body = character == nullptr ? nullptr : character->GetISkeletonAnimation();
+    if (body == nullptr || body->animationState() == nullptr || body->skeletonData() == nullptr) return;
+    if (!talking) {
+        body->animationState()->ClearTrack(1);
+    } else if (body->skeletonData()->FindAnimation(kTalkClip) != nullptr) {
+        body->animationState()->SetAnimation(1, kTalkClip, true);
+    }
 }
 
 }  // namespace game

@@ -16,11 +16,17 @@ class DialogueCharacter final : public engine::Behaviour {
 public:
     static constexpr const char* IDLE_PREFIX = "Idle_";
 
+    float portraitRoundness = 0.0f;  // the frame's corners the portrait keeps inside (0 square, 1 round)
+    engine::Color portraitFill =
+        engine::Color(0.0f, 0.0f, 0.0f, 0.0f);  // its ground inside them; clear: none
+
     /// Copies the skeleton (replacing an earlier copy), initialises it, sorts
     /// it just above the canvas and plays "Idle_" + expressionId.
     void GenerateCharacter(const CharacterSkeletonAnimation& skeleton, const std::string& expressionId,
                            const engine::Canvas* canvas);
     CharacterSkeletonAnimation* CharacterAnimation() const { return _characterAnimation.Get(); }
+    /// The copy's mouth moves with a line (as it does once made) or rests while another speaks.
+    void SetTalking(bool talking);
 
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<DialogueCharacter>(*this);

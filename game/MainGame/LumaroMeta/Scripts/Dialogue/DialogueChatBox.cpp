@@ -114,9 +114,12 @@ engine::Template DialogueChatBox::Template(const std::vector<std::string>& expre
                 Parts::Picture(root, "CharacterBase", {-178.0f, 8.0f}, {124.0f, 124.0f});
             UISkin::Card(characterBase);
             box.characterBase = &characterBase;
+            // The portrait fills the card inside its edge and keeps to its rounded corners.
             engine::GameObject& holder =
-                Parts::Rect(characterBase.gameObject(), "Character", {0.0f, 0.0f}, {112.0f, 112.0f});
-            box.dialogueCharacter = &holder.AddComponent<DialogueCharacter>();
+                Parts::Rect(characterBase.gameObject(), "Character", {0.0f, 0.0f}, {116.0f, 116.0f});
+            DialogueCharacter& portrait = holder.AddComponent<DialogueCharacter>();
+            portrait.portraitRoundness = 0.24f;
+            box.dialogueCharacter = &portrait;
             engine::Image& nameBase = Parts::Picture(root, "NameBase", {-178.0f, -68.0f}, {138.0f, 34.0f});
             UISkin::Plate(nameBase);
             box.nameBase = &nameBase;

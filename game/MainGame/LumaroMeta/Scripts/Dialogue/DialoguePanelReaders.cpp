@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/AssetManagement/TemplateReader.h"
@@ -142,11 +143,11 @@ Apply ReadAnimatorScene(const ContentNode& component, TemplateReader&) {
         engine::GameObject& mask = engine::GameObject::Create("Mask", &object);
         engine::RectTransform& maskRect = mask.AddComponent<engine::RectTransform>();
         maskRect.SetPointAnchors({0.5f, 0.62f}, maskStart);
-        // The light behind the speakers: a soft rounded panel, not a bare rectangle.
+        // The mask follows the speaking side; it is a shape, never drawn itself
+        // (a lit panel here showed as a grey box behind the portraits).
         engine::Image& light = mask.AddComponent<engine::Image>();
-        UISkin::Panel(light);
-        light.color = engine::Color(1.0f, 0.93f, 0.75f, 0.25f);
         light.raycastTarget = false;
+        mask.AddComponent<engine::Mask>().showMaskGraphic = false;
         scene._mask = &light;
         scene._leftCharacterFade = &Speaker(object, "LeftCharacter", {0.0f, 0.38f}, {0.52f, 0.86f}, left);
         scene._rightCharacterFade = &Speaker(object, "RightCharacter", {0.48f, 0.38f}, {1.0f, 0.86f}, right);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueNarrativeCharacter.h"
 
 namespace game {
 
@@ -12,6 +13,9 @@ void DialogueAnimatorAnimation::Init(std::shared_ptr<const AnimatorDialogueDataS
                                      std::function<void()> onDialogueComplete) {
     _dialogueData = std::move(dialogueData);
     _onDialogueComplete = std::move(onDialogueComplete);
+    // Named speakers are drawn from their figures, as they look now.
+    for (DialogueNarrativeCharacter* speaker : GetComponentsInChildren<DialogueNarrativeCharacter>(true))
+        speaker->ShowFigure();
     PlayCanvasFadeAnimation(0.0f, 1.0f, {});
     UpdateDialogue();
 }

@@ -25,11 +25,27 @@ const CharacterSkeletonAnimation* SpeakerFigure(const std::string& id) {
 
 }  // namespace
 
+DialogueNarrativeCharacter& DialogueNarrativeCharacter::AddTo(engine::GameObject& picture) {
+    DialogueNarrativeCharacter& portrait = picture.AddComponent<DialogueNarrativeCharacter>();
+    portrait.characterImage = picture.GetComponent<engine::Image>();
+    engine::GameObject& holder = engine::GameObject::Create("Character", &picture);
+    holder.AddComponent<engine::RectTransform>();
+    DialogueCharacter& figure = holder.AddComponent<DialogueCharacter>();
+    figure.portraitRoundness = 1.0f;
+    figure.portraitFill = engine::Color(1.0f, 0.914f, 0.824f, 1.0f);  // the portrait plate's own colour
+    portrait.figure = &figure;
+    holder.SetActive(false);
+    return portrait;
+}
+
 void DialogueNarrativeCharacter::InitializeCharacter(
     const NarrativeDialogueData::NarrativeCharacter& character) {
     characterId = character.characterId;
-    engine::Image* image = characterImage.Get();
-    if (image != nullptr) image->SetSprite(character.characterSprite);
+    if (engine::Image* image = characterImage.Get()) image->SetSprite(character.characterSprite);
+    ShowFigure();
+}
+
+void DialogueNarrativeCharacter::ShowFigure() {
     DialogueCharacter* holder = figure.Get();
     if (holder == nullptr) return;
     const CharacterSkeletonAnimation* speaker = SpeakerFigure(characterId.stringId);

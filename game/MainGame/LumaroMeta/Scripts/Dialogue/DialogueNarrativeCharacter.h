@@ -24,7 +24,13 @@ public:
     engine::Weak<DialogueCharacter> figure;      // set by the template: the holder of the speaker's figure
     ComponentId characterId;                     // who this portrait shows
 
+    /// Makes a portrait of the round picture on the object: this component and
+    /// the holder of the figure, its first child (so what is laid over the picture stays above it).
+    static DialogueNarrativeCharacter& AddTo(engine::GameObject& picture);
+
     void InitializeCharacter(const NarrativeDialogueData::NarrativeCharacter& character);
+    /// The figure of characterId on the picture already shown, when it has one.
+    void ShowFigure();
     /// Hidden unless shown; shown, full size when it speaks the line.
     void SetCharacter(bool shown, const NarrativeDialogueData::NarrativeData& line);
 

@@ -100,16 +100,7 @@ DialogueNarrativeCharacter& Portrait(engine::GameObject& parent, const std::stri
     engine::Image& image = *object.GetComponent<engine::Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
-    DialogueNarrativeCharacter& portrait = object.AddComponent<DialogueNarrativeCharacter>();
-    portrait.characterImage = &image;
-    engine::GameObject& holder = engine::GameObject::Create("Character", &object);
-    holder.AddComponent<engine::RectTransform>();
-    DialogueCharacter& figure = holder.AddComponent<DialogueCharacter>();
-    figure.portraitRoundness = 1.0f;
-    figure.portraitFill = engine::Color(1.0f, 0.914f, 0.824f, 1.0f);  // the portrait plate's own colour
-    portrait.figure = &figure;
-    holder.SetActive(false);
-    return portrait;
+    return DialogueNarrativeCharacter::AddTo(object);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/MainGame/AssetManagement/TemplateReader.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/CinematicRigAnimation.h"
 #include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueAnimatorAnimation.h"
+#include "game/MainGame/LumaroMeta/Scripts/Dialogue/DialogueNarrativeCharacter.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UI/Widgets/UISkin.h"
 
@@ -98,13 +99,19 @@ engine::Image& Overlay(engine::GameObject& parent, const engine::SpritePtr& spri
     return image;
 }
 
+// A speaker's portrait: the content's picture, or, when the speaker is named
+// and has a figure, that figure in its present look (made once the scene starts).
 engine::Image& Speaker(engine::GameObject& parent, const char* name, engine::Vector2 min, engine::Vector2 max,
-                       const engine::SpritePtr& sprite) {
+                       const engine::SpritePtr& sprite, const std::string& characterId) {
     engine::GameObject& object = PopupBuilder::AnchoredPanel(parent, name, min, max, engine::Color::White());
     engine::Image& image = *object.GetComponent<engine::Image>();
     image.SetSprite(sprite);
     image.preserveAspect = true;
     image.raycastTarget = false;
+    if (!characterId.empty()) {
+        DialogueNarrativeCharacter& portrait = DialogueNarrativeCharacter::AddTo(object);
+        portrait.characterId = ComponentId(characterId);
+    }
     return Overlay(object, sprite);
 }
 
@@ -128,6 +135,8 @@ Apply ReadAnimatorScene(const ContentNode& component, TemplateReader&) {
     const engine::Vector2 maskEnd = component.Vector2Field("_maskEndHeight");
     const engine::SpritePtr left = component.SpriteField("leftCharacter");
     const engine::SpritePtr right = component.SpriteField("rightCharacter");
+    const std::string leftId = component.Get<std::string>("leftCharacterId", std::string());
+    const std::string rightId = component.Get<std::string>("rightCharacterId", std::string());
     return [=](engine::GameObject& object, TemplateBuild&) {
         Fill(object);
         engine::Image& backdrop = object.AddComponent<engine::Image>();
@@ -149,8 +158,10 @@ Apply ReadAnimatorScene(const ContentNode& component, TemplateReader&) {
         light.raycastTarget = false;
         mask.AddComponent<engine::Mask>().showMaskGraphic = false;
         scene._mask = &light;
-        scene._leftCharacterFade = &Speaker(object, "LeftCharacter", {0.0f, 0.38f}, {0.52f, 0.86f}, left);
-        scene._rightCharacterFade = &Speaker(object, "RightCharacter", {0.48f, 0.38f}, {1.0f, 0.86f}, right);
+        scene._leftCharacterFade =
+            &Speaker(object, "LeftCharacter", {0.0f, 0.38f}, {0.52f, 0.86f}, left, leftId);
+        scene._rightCharacterFade =
+            &Speaker(object, "RightCharacter", {0.48f, 0.38f}, {1.0f, 0.86f}, right, rightId);
         scene._leftDialogue =
             &Box(object, "LeftDialogueBox", {0.04f, 0.12f}, {0.8f, 0.34f}, scene._leftDialogueBox);
         scene._rightDialogue =

@@ -1,5 +1,6 @@
 #include "game/MainGame/Debug/Meta/ScenarioCompletionUtility.h"
 
+#include <functional>
 #include <vector>
 
 #include "engine/content/ContentFolder.h"
@@ -34,11 +35,11 @@ const engine::Color kShade(0.0f, 0.0f, 0.0f, 0.55f);
 constexpr int kOverlayOrder =
     90;  // over the popups and the top bar, under the loading and transition screens
 
-/// Asks the asset layer for one asset and waits for it; a failed load is
-/// logged and leaves out empty. The asset outlives its handle, which is
-/// handed back at once: only its task lists are read.
+/// Asks the asset layer for one asset, waits for it and hands it on; a
+/// failed load is logged and hands nothing on. The asset outlives its
+/// handle, which is given back at once: only its task lists are read.
 template <class T>
-engine::Routine LoadData(AssetAddress address, std::shared_ptr<std::shared_ptr<const T>> out) {
+engine::Routine LoadData(AssetAddress address, std::function<void(const T&)> onComplete) {
     LoaderAddressed* loader = LoaderAddressed::Instance();
     if (loader == nullptr) {
         engine::Log::Error("[Debug] story tool: no asset loader for " + address.bundleKey);
@@ -47,13 +48,14 @@ engine::Routine LoadData(AssetAddress address, std::shared_ptr<std::shared_ptr<c
     std::shared_ptr<LoadOperationHandle<T>> handle = loader->LoadAsset<T>(address);
     engine::WaitUntil done([handle] { return handle->IsDone; });
     co_await done;
-    if (!handle->exception.empty() || handle->data() == nullptr) {
+    const std::shared_ptr<const T> asset = handle->exception.empty() ? handle->data() : nullptr;
+    if (LoaderAddressed* still = LoaderAddressed::Instance()) still->Unload(*handle);
+    if (asset == nullptr) {
         engine::Log::Error("[Debug] story tool: loading " + address.bundleKey +
                            " failed: " + handle->exception);
         co_return;
     }
-    *out = handle->data();
-    if (LoaderAddressed* still = LoaderAddressed::Instance()) still->Unload(*handle);
+    onComplete(*asset);
 }
 
 bool EndsScenario(const TaskDataSO& task) {
@@ -208,26 +210,20 @@ engine::Routine ScenarioCompletionUtility::SetProgressForScenarios() {
 
 engine::Routine ScenarioCompletionUtility::LoadRequiredData(int scenarioIdx,
                                                             std::shared_ptr<ScenarioTasks> loaded) {
-    auto character = std::make_shared<std::shared_ptr<const ScenarioEntitySO>>();
-    engine::Routine characterLoad =
-        LoadData<ScenarioEntitySO>(AssetAddress::GenerateCharacterAddress(scenarioIdx), character);
-    co_await characterLoad;
-    if (*character == nullptr) co_return;
-    loaded->character = (*character)->tasksDataSO;
-
-    auto room = std::make_shared<std::shared_ptr<const ScenarioEntitySO>>();
-    engine::Routine roomLoad =
-        LoadData<ScenarioEntitySO>(AssetAddress::GenerateRoomAddress(scenarioIdx), room);
-    co_await roomLoad;
-    if (*room == nullptr) co_return;
-    loaded->room = (*room)->tasksDataSO;
-
-    auto common = std::make_shared<std::shared_ptr<const CommonScenarioDataSO>>();
-    engine::Routine commonLoad =
-        LoadData<CommonScenarioDataSO>(AssetAddress::GenerateCommonScenarioDataAddress(scenarioIdx), common);
-    co_await commonLoad;
-    if (*common == nullptr) co_return;
-    loaded->common = (*common)->commonScenarioTasksDataSO;
+    engine::Routine character = LoadData<ScenarioEntitySO>(
+        AssetAddress::GenerateCharacterAddress(scenarioIdx),
+        [loaded](const ScenarioEntitySO& entity) { loaded->character = entity.tasksDataSO; });
+    co_await character;
+    if (loaded->character == nullptr) co_return;
+    engine::Routine room = LoadData<ScenarioEntitySO>(
+        AssetAddress::GenerateRoomAddress(scenarioIdx),
+        [loaded](const ScenarioEntitySO& entity) { loaded->room = entity.tasksDataSO; });
+    co_await room;
+    if (loaded->room == nullptr) co_return;
+    engine::Routine common = LoadData<CommonScenarioDataSO>(
+        AssetAddress::GenerateCommonScenarioDataAddress(scenarioIdx),
+        [loaded](const CommonScenarioDataSO& data) { loaded->common = data.commonScenarioTasksDataSO; });
+    co_await common;
 }
 
 void ScenarioCompletionUtility::SetProgress(int scenario, const ScenarioTasks& tasks) {

@@ -11,7 +11,6 @@
 
 #include "engine/content/ContentFolder.h"
 #include "engine/core/Log.h"
-#include "engine/files/TempFolder.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -27,22 +26,6 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The shipped content without one pack: every entry linked, the packs folder rebuilt.
-fs::path ContentWithout(const std::string& missingPack) {
-    static engine::TempFolder folder;
-    static int made = 0;
-    const fs::path shipped = testing::ShippedStoryWorld::ShippedContent();
-    const fs::path root = folder / ("content" + std::to_string(++made));
-    fs::create_directories(root / "Packs");
-    for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "Packs")
-            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-    for (const fs::directory_entry& pack : fs::directory_iterator(shipped / "Packs"))
-        if (pack.path().filename() != missingPack)
-            fs::create_symlink(pack.path(), root / "Packs" / pack.path().filename());
-    return root;
-}
 
 std::vector<std::string> Texts(const engine::Dropdown& dropdown) {
     std::vector<std::string> texts;
@@ -288,7 +271,7 @@ TEST(ScenarioCompletionUtilityDataTest, ABadListNamesItsField) {
 /// Scenario 2's packs left out: its task lists cannot load.
 class ScenarioDataMissingTest : public ScenarioCompletionUtilityTest {
 protected:
-    ScenarioDataMissingTest() : ScenarioCompletionUtilityTest(ContentWithout("scenario2_world.pack")) {}
+    ScenarioDataMissingTest() : ScenarioCompletionUtilityTest(ContentWithout({"scenario2_world.pack"})) {}
 };
 
 TEST_F(ScenarioDataMissingTest, AFailedLoadEndsTheRunKeepingEarlierScenariosAndLetsGoOfTheScreen) {

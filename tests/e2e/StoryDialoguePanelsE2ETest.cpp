@@ -104,6 +104,20 @@ TEST_F(StoryDialoguePanelsE2ETest, TheFirstTaskAsksForTheNameAndTellsItsStoryOve
     const std::string nana = Figure("panels-narrative.json", narrative + "RightCharacter/Character/Figure");
     EXPECT_TRUE(nana.rfind("Nana", 0) == 0 && nana.find("Talk") == std::string::npos) << nana;
 
+    // So are the conversation scene's, the side that speaks talking.
+    const std::string scene = "GameplayCanvas/DialogueView/DialogueAnimatorPanel/Animator1/";
+    EXPECT_EQ(ActiveUnder("panels-animator-left.json", scene + "LeftCharacter/Character/Figure/Items/"),
+              worn);
+    for (const auto& [shot, talking] : {std::pair{"panels-animator-left.json", "LeftCharacter"},
+                                        std::pair{"panels-animator-right.json", "RightCharacter"}}) {
+        SCOPED_TRACE(shot);
+        const std::string left = Figure(shot, scene + "LeftCharacter/Character/Figure");
+        const std::string right = Figure(shot, scene + "RightCharacter/Character/Figure");
+        EXPECT_TRUE(right.rfind("Nana", 0) == 0) << right;
+        EXPECT_EQ(left.find("Talk") != std::string::npos, std::string(talking) == "LeftCharacter") << left;
+        EXPECT_EQ(right.find("Talk") != std::string::npos, std::string(talking) == "RightCharacter") << right;
+    }
+
     // The conversation scene shows its backdrop between and below the portraits: no panel behind them.
     std::shared_ptr<const engine::Sprite> animator =
         engine::Sprite::LoadPng((data.Path() / "panels-animator-left.png").string(), "animator");

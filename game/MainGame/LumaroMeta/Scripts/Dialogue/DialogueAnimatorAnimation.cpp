@@ -41,6 +41,13 @@ void DialogueAnimatorAnimation::UpdateDialogue() {
         StartCoroutine(FadeOverlay(_rightCharacterFade, left ? 0.0f : listener, left ? listener : 0.0f));
     maskSize_ = StartCoroutine(left ? SizeMask(_maskStartHeight, _maskEndHeight)
                                     : SizeMask(_maskEndHeight, _maskStartHeight));
+    // A speaker drawn from her figure talks while her side speaks; the other listens.
+    for (const auto& [fade, speaks] :
+         {std::pair{_leftCharacterFade, left}, std::pair{_rightCharacterFade, !left}})
+        if (engine::Image* image = fade.Get())
+            if (engine::Transform* speaker = image->transform().parent())
+                if (auto* portrait = speaker->gameObject().GetComponent<DialogueNarrativeCharacter>())
+                    portrait->SetTalking(speaks);
 }
 
 void DialogueAnimatorAnimation::OnClickNext() {

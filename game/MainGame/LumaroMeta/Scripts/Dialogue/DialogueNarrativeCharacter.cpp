@@ -65,10 +65,14 @@ void DialogueNarrativeCharacter::SetCharacter(bool shown, const NarrativeDialogu
     gameObject().SetActive(true);
     FitFigure();
     const bool speaks = characterId.stringId == line.characterId.stringId;
-    if (DialogueCharacter* holder = figure.Get(); holder != nullptr && holder->gameObject().activeSelf())
-        holder->SetTalking(speaks);
+    SetTalking(speaks);
     const float scale = speaks ? 1.0f : listenerScale;
     transform().SetLocalScale(engine::Vector3(scale, scale, scale));
+}
+
+void DialogueNarrativeCharacter::SetTalking(bool talking) {
+    if (DialogueCharacter* holder = figure.Get(); holder != nullptr && holder->gameObject().activeSelf())
+        holder->SetTalking(talking);
 }
 
 void DialogueNarrativeCharacter::FitFigure() {

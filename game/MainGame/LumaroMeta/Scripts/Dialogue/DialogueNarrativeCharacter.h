@@ -31,6 +31,7 @@ public:
     void InitializeCharacter(const NarrativeDialogueData::NarrativeCharacter& character);
     /// The figure of characterId on the picture already shown, when it has one.
     void ShowFigure();
+    void SetTalking(bool talking);  // the figure's mouth, when one is shown
     /// Hidden unless shown; shown, full size when it speaks the line.
     void SetCharacter(bool shown, const NarrativeDialogueData::NarrativeData& line);
 

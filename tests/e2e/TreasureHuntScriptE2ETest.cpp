@@ -63,6 +63,16 @@ protected:
     std::vector<Value> Parameters(const std::string& event) {
         return script_dumps::LoggedParameters(data / "save", event);
     }
+    // The hunt's design ids, in the order they were sent.
+    std::vector<std::string> HuntDesignIds() {
+        std::ifstream in(data / "save" / "analytics-design.jsonl");
+        std::vector<std::string> ids;
+        for (std::string line; std::getline(in, line);) {
+            const std::string id = engine::json::Parse(line).value("designEvent", "");
+            if (id.starts_with("TreasureHunt")) ids.push_back(id);
+        }
+        return ids;
+    }
     // A start of the save the day before day (an ISO time of the game clock):
     // the hunt starts on set 0, nothing opens it, and day's calendar is seen.
     void StartTheDayBefore(const std::string& firstClock, const std::string& day) {
@@ -153,6 +163,7 @@ TEST_F(TreasureHuntScriptE2ETest, TheDaysCardsArePaidFreeByAdWithGemsAndInTheSto
     EXPECT_TRUE(done["treasureHuntCurrentSetData"]["treasureHuntCardDatas"].empty());
     const std::string energy = "TopBarCanvas/TopBar/Energy/Amount";
     EXPECT_EQ(std::stoi(Text(end, energy)), std::stoi(Text(Tree("hunt-again-tree.json"), energy)) + 15);
+    EXPECT_FALSE(Active(Tree("hunt-end-closed-tree.json"), kEndView));
     const Value again = Tree("hunt-end-again-tree.json");
     EXPECT_TRUE(Active(again, kEndView));
     EXPECT_FALSE(Active(again, kPopup));
@@ -163,6 +174,11 @@ TEST_F(TreasureHuntScriptE2ETest, TheDaysCardsArePaidFreeByAdWithGemsAndInTheSto
     EXPECT_EQ(CardNumbers("TreasureHuntAdAttempted"), (std::vector<std::string>{"2"}));
     EXPECT_EQ(Parameters("TreasureHunt_Full_Claimed"), (std::vector<Value>{Value::object()}));
     EXPECT_EQ(Parameters("TreasureHunt_Eligible"), (std::vector<Value>{Value::object()}));
+    EXPECT_EQ(HuntDesignIds(),
+              (std::vector<std::string>{"TreasureHunt_Eligible", "TreasureHunt_Claimed:1",
+                                        "TreasureHuntAdAttempted:2", "TreasureHunt_Claimed:2",
+                                        "TreasureHunt_Claimed:3", "TreasureHunt_Claimed:4",
+                                        "TreasureHunt_Claimed:5", "TreasureHunt_Full_Claimed"}));
 }
 
 TEST_F(TreasureHuntScriptE2ETest, PastMidnightTheOpenPopupTakesTheNextSetWithoutOpeningAgain) {
@@ -208,7 +224,7 @@ TEST_F(TreasureHuntScriptE2ETest, OfflineTheAdCardShowsTheNetworkPopupAndPaysOnl
     game::testing::LocalHeadServer check;
     const fs::path offline = data / "hunt-offline-mark.json";
     const fs::path online = data / "hunt-online-mark.json";
-    check.down = [offline, online] { return fs::exists(offline) && !fs::exists(online); };
+    check.SetDown([offline, online] { return fs::exists(offline) && !fs::exists(online); });
     const fs::path settings = data / "offline-settings.json";
     std::ofstream(settings) << R"({"tutorials": false, "internetCheckUrl": ")" << check.Url() << "\"}\n";
 

@@ -73,6 +73,27 @@ TEST(StoryDeadEndsScriptTest, ASecondApplyAfterAFailedUnlockStillClosesTheTask) 
               "Add a plant and a picture");
 }
 
+// A new player who skips the opening card is asked for a name all the same, and the first
+// task waits for it before it goes on.
+TEST(StoryDeadEndsScriptTest, ASkippedOpeningStillAsksForTheNameBeforeTheTaskGoesOn) {
+    engine::TempFolder data;
+    ScriptRun run = RunScript("story-name-skipped.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    ASSERT_EQ(run.status, 0) << run.log;
+
+    const Value asked = ReadJson(data / "tree-name-skipped-asked.json");
+    EXPECT_TRUE(Shown(asked, "GameplayCanvas/PlayerNameInputView"));
+    EXPECT_FALSE(Shown(asked, "GameplayCanvas/PlayerNameInputView/Panel/CloseButton"));
+    EXPECT_FALSE(Shown(asked, "GameplayCanvas/DialogueView"));  // nor the closing scene, before the name
+
+    const Value on = ReadJson(data / "tree-name-skipped-goes-on.json");
+    EXPECT_FALSE(Shown(on, "GameplayCanvas/PlayerNameInputView"));
+    EXPECT_TRUE(Shown(on, "GameplayCanvas/DialogueView/DialogueNarrativePanel"));  // the task's closing scene
+    EXPECT_FALSE(
+        Shown(on, "GameplayCanvas/DialogueView/DialogueChatPanel"));  // nothing left of the card's tree
+    EXPECT_EQ(Entry(ReadJson(data / "prefs-name-skipped.json"), "CharacterSaveKey").at("playerName"),
+              "Robin");
+}
+
 std::set<std::string> Looks(const Value& prefs) {
     std::set<std::string> ids;
     const Value story = Entry(prefs, "CharacterSaveKey");
@@ -186,6 +207,14 @@ TEST(StoryDeadEndsScriptTest, ADamagedStorySaveIsKeptAsideToldOnceAndTheStoryGoe
         for (const std::string& look : c.roomLooks)
             EXPECT_EQ(looks.count(look), 1u) << look;
         EXPECT_EQ(Entry(prefs, "CharacterSaveKey").at("playerName"), c.name);
+
+        // Told once: the next start finds the mended save and says nothing.
+        ScriptRun again = RunScript("story-save-parts-again.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
+        ASSERT_EQ(again.status, 0) << again.log;
+        const Value next = ReadJson(data / "tree-story-save-parts-again.json");
+        EXPECT_FALSE(Shown(next, "GlobalCanvas/SaveProblemView"));
+        EXPECT_TRUE(Shown(next, "GameplayCanvas/HomePanel"));
+        EXPECT_EQ(RoomProgress(ReadJson(data / "prefs-story-save-parts-again.json")), c.roomTasks);
     }
 }
 

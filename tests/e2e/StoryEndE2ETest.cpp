@@ -11,6 +11,7 @@
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/HomeLayoutChecks.h"
 #include "tests/e2e/StorySaves.h"
 
 namespace {
@@ -56,6 +57,18 @@ void KeepShots(const fs::path& folder, const std::vector<std::string>& shots) {
     }
 }
 
+Value Object(const Value& tree, const std::string& path) {
+    for (const Value& object : tree.at("objects"))
+        if (object.at("path") == path) return object;
+    return Value::object();
+}
+
+/// The rectangle of the object at path; empty when it has none.
+homelayout::Box Rect(const Value& tree, const std::string& path) {
+    const Value object = Object(tree, path);
+    return object.contains("rect") ? homelayout::BoxOf(object.at("rect")) : homelayout::Box{};
+}
+
 Value Story(const Value& prefs) {
     return Entry(prefs, "CharacterSaveKey");
 }
@@ -77,9 +90,24 @@ TEST(StoryEndScriptTest, TheRevealEndsScenarioOneWithItsRewardsAndTheNextEpisode
     EXPECT_TRUE(Shows(lit, "CharacterRevealStage/RevealCanvas/Blocker"));
     EXPECT_FALSE(Shows(lit, "CharacterRevealStage/RevealCanvas/TapRegion"));  // not before 6 s
 
-    // After the reveal its rewards wait in the gift box; the wallet already holds them.
+    // The reveal's button: its coin, caption and price side by side, the caption whole.
+    const Value offer = ReadJson(data / "story-end-task.json");
+    const std::string go = "GameplayCanvas/TaskView/Panel/RevealSlot/GoButton/";
+    const homelayout::Box coin = Rect(offer, go + "CoinIcon"), caption = Rect(offer, go + "Label"),
+                          price = Rect(offer, go + "Cost");
+    EXPECT_FALSE(caption.Overlaps(price));
+    EXPECT_FALSE(caption.Overlaps(coin));
+    EXPECT_TRUE(Object(offer, go + "Label").value("fits", true));
+
+    // After the reveal its rewards wait in the gift box, on a panel clear of the home's
+    // buttons; the wallet already holds them.
     const Value box = ReadJson(data / "story-end-rewards.json");
     EXPECT_TRUE(Shows(box, "RevealRewardView/CommonBox/Claim"));
+    const homelayout::Box panel = Rect(box, "GameplayCanvas/RevealRewardView/Backdrop");
+    for (const char* part : {"Title", "Rewards", "Claim", "TapToContinue"})
+        EXPECT_TRUE(Rect(box, std::string("GameplayCanvas/RevealRewardView/CommonBox/") + part).Inside(panel))
+            << part;
+    EXPECT_FALSE(panel.Overlaps(Rect(box, "GameplayCanvas/HomePanel/PlayButton")));
     EXPECT_FALSE(Shows(box, "CharacterRevealStage"));
     const Value revealed = ReadJson(data / "story-end-revealed.json");
     EXPECT_EQ(TasksDone(Story(revealed), 1), (std::set<int>{0, 1, 2, 3, 4, 5, 6}));

@@ -40,6 +40,13 @@ std::string TextOf(const Value& tree, const std::string& path) {
 }
 
 /// The asset ids a list of the story record's item entries names.
+/// Whether an object shown in the tree (active, with a rectangle) reads the text.
+bool ShowsText(const Value& tree, const std::string& text) {
+    for (const Value& object : tree.at("objects"))
+        if (object.contains("rect") && object.value("text", std::string()) == text) return true;
+    return false;
+}
+
 std::set<std::string> Ids(const Value& entries) {
     std::set<std::string> ids;
     for (const Value& entry : entries)
@@ -82,6 +89,10 @@ TEST(StorySeededScriptTest, TheSofasPopupSellsALookForNotesAndTheRoomKeepsIt) {
     const Value opened = ReadJson(data / "prefs-choice-popup.json");
     EXPECT_EQ(Wallet(opened, "Coin"), 500 - 60 - 80);
     EXPECT_EQ(Wallet(opened, "Note"), 10);
+
+    // Only a look that costs something is called a premium item.
+    EXPECT_FALSE(ShowsText(ReadJson(data / "tree-choice-free.json"), "Premium Item"));
+    EXPECT_TRUE(ShowsText(ReadJson(data / "tree-choice-previewed.json"), "Premium Item"));
 
     EXPECT_TRUE(
         Active(ReadJson(data / "tree-choice-unlock.json"), "GameplayCanvas/ChoiceUnlockConfirmationView"));

@@ -118,7 +118,7 @@ constexpr const char* kRewardController = R"({
 })";
 
 GiftboxRewardAnimation& RewardRow(engine::GameObject& box) {
-    engine::RectTransform& rowRect = PopupBuilder::Area(box, "Rewards", {0.0f, -120.0f}, {460.0f, 130.0f});
+    engine::RectTransform& rowRect = PopupBuilder::Area(box, "Rewards", {0.0f, -60.0f}, {460.0f, 130.0f});
     engine::HorizontalLayoutGroup& layout =
         rowRect.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetSpacing(12.0f);
@@ -160,14 +160,15 @@ GiftBoxAnimation& GiftBoxAnimation::Template(engine::GameObject& root, const std
     GiftBoxAnimation& box = object.AddComponent<GiftBoxAnimation>();
     box.giftboxInAnimationTime = 0.6f;
     box.positionCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    box.endTransform = &PopupBuilder::Area(object, "End", {0.0f, 100.0f}, {10.0f, 10.0f});
+    // Everything stands inside the popup's panel (from 350 above the middle to 270 below),
+    // clear of the home's bottom buttons.
+    box.endTransform = &PopupBuilder::Area(object, "End", {0.0f, 130.0f}, {10.0f, 10.0f});
 
     engine::Text& title =
-        PopupBuilder::Label(object, "Title", titleText, {0.0f, 300.0f}, {480.0f, 70.0f}, 44.0f);
+        PopupBuilder::Label(object, "Title", titleText, {0.0f, 300.0f}, {440.0f, 70.0f}, 44.0f);
     title.bold = true;
-    title.color = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
 
-    engine::RectTransform& boxRect = PopupBuilder::Area(object, "Box", {0.0f, 100.0f}, {220.0f, 220.0f});
+    engine::RectTransform& boxRect = PopupBuilder::Area(object, "Box", {0.0f, 130.0f}, {200.0f, 200.0f});
     engine::Image& picture = boxRect.gameObject().AddComponent<engine::Image>();
     picture.SetSprite(engine::SpriteLibrary::Get(boxSprite));
     picture.preserveAspect = true;
@@ -188,11 +189,10 @@ GiftBoxAnimation& GiftBoxAnimation::Template(engine::GameObject& root, const std
     box._rewardInAnimation = "RewardIn";
 
     // The box binds its own claim when it starts playing.
-    box._tapToClaimButton = &PopupBuilder::LabelledButton(object, "Claim", "Claim", {0.0f, -270.0f},
+    box._tapToClaimButton = &PopupBuilder::LabelledButton(object, "Claim", "Claim", {0.0f, -170.0f},
                                                           {220.0f, 84.0f}, PopupBuilder::kButtonColour, {});
     engine::Text& hint =
-        PopupBuilder::Label(object, "TapToContinue", "Tap to claim", {0.0f, -345.0f}, {400.0f, 40.0f}, 24.0f);
-    hint.color = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+        PopupBuilder::Label(object, "TapToContinue", "Tap to claim", {0.0f, -240.0f}, {400.0f, 36.0f}, 24.0f);
     box._tapToContinueGO = &hint.gameObject();
     hint.gameObject().SetActive(false);
     object.SetActive(false);

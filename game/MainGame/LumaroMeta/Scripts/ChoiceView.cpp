@@ -15,6 +15,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskStage.h"
 #include "game/MainGame/Managers/Helpers/ComponentId.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
+#include "game/MainGame/Reward/SpriteConstants.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UI/Widgets/UISkin.h"
@@ -57,8 +58,11 @@ engine::Template ChoiceButtonTemplate() {
             engine::Image& plate =
                 Part(root, "Price", {0.0f, 0.0f}, {0.0f, -86.0f}, {0.40f, 0.30f, 0.22f, 0.9f});
             button.bottomBaseImage = &plate;
-            button.unlockText = &PopupBuilder::Label(plate.gameObject(), "UnlockText", "", {0.0f, 0.0f},
-                                                     {kChoiceSize, 24.0f}, 18.0f);
+            engine::Text& price = PopupBuilder::Label(plate.gameObject(), "UnlockText", "", {0.0f, 0.0f},
+                                                      {kChoiceSize, 24.0f}, 18.0f);
+            price.spriteSet =
+                engine::SpriteLibrary::GetSet(SpriteConstants::kCurrencySet);  // the notes' icon
+            button.unlockText = &price;
             engine::Image& free =
                 Part(plate.gameObject(), "Free", {2.0f, -2.0f}, {-82.0f, 2.0f}, engine::Color::White());
             free.SetSprite(engine::SpriteLibrary::Get("UI/FreeIcon"));

@@ -120,14 +120,17 @@ TaskViewSlot& Card(engine::GameObject& panel, const std::string& name, const std
         slot.taskSlotRewards.push_back(reward);
     }
     engine::Weak<TaskViewSlot> weak(&slot);
+    // The coin, the caption and the price side by side, none over another, whatever the caption.
     engine::Button& go = PopupBuilder::LabelledButton(root, "GoButton", goLabel, {0.0f, -150.0f},
-                                                      {240.0f, 76.0f}, PopupBuilder::kButtonColour, [weak] {
+                                                      {260.0f, 76.0f}, PopupBuilder::kButtonColour, [weak] {
                                                           if (TaskViewSlot* card = weak.Get())
                                                               card->OnCompleteButtonClick();
                                                       });
+    if (engine::GameObject* caption = go.gameObject().Find("Label"))
+        caption->GetComponent<engine::RectTransform>()->SetStretch({58.0f, 0.0f}, {-84.0f, 0.0f});
     slot.taskCompleteButton = &go.gameObject();
-    slot.taskCost = &PopupBuilder::Label(go.gameObject(), "Cost", "", {70.0f, 0.0f}, {90.0f, 50.0f}, 26.0f);
-    Picture(go.gameObject(), "CoinIcon", {-70.0f, 0.0f}, {44.0f, 44.0f})
+    slot.taskCost = &PopupBuilder::Label(go.gameObject(), "Cost", "", {88.0f, 0.0f}, {72.0f, 50.0f}, 26.0f);
+    Picture(go.gameObject(), "CoinIcon", {-96.0f, 0.0f}, {44.0f, 44.0f})
         .SetSprite(engine::SpriteLibrary::Get("Coin"));
     root.SetActive(false);
     return slot;

@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 
 namespace game {
 
@@ -57,6 +59,12 @@ RevealRewardView& RevealRewardView::Template(engine::GameObject& canvas) {
     RevealRewardView& view = root.AddComponent<RevealRewardView>();
     PopupBuilder::Animate(root, view);
     view.startTransform = &PopupBuilder::Area(root, "Start", {0.0f, 620.0f}, {10.0f, 10.0f});
+    // The boxes' panel, drawn under them and standing still while a box flies in.
+    engine::Image& backdrop = PopupBuilder::Area(root, "Backdrop", {0.0f, 40.0f}, {480.0f, 620.0f})
+                                  .gameObject()
+                                  .AddComponent<engine::Image>();
+    backdrop.color = PopupBuilder::kPanelColour;
+    UISkin::Panel(backdrop);
     // The event characters' coloured boxes are the common box in their colours.
     view.boxAnimations = {
         {RewardType::COMMON,

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,7 +15,8 @@ namespace game::testing {
 /// A check endpoint on 127.0.0.1 for the internet-check tests: answers
 /// "/check" with `status`, or holds the answer while `stall` is set. It can
 /// be stopped and started again on the same port, so an address can point at
-/// a server that is down and later answers.
+/// a server that is down and later answers. `down`, when set, is asked on the
+/// server's thread at each request: while it says so, the answer is 503.
 class LocalHeadServer {
 public:
     LocalHeadServer() { Start(); }
@@ -27,7 +29,7 @@ public:
             ++requests;
             std::unique_lock<std::mutex> lock(mutex_);
             released_.wait_for(lock, std::chrono::seconds(20), [this] { return !stall || stopping_; });
-            res.status = status;
+            res.status = down && down() ? 503 : status.load();
         });
         if (port == 0) {
             port = server_->bind_to_any_port("127.0.0.1");
@@ -58,6 +60,7 @@ public:
     std::atomic<int> status{200};
     std::atomic<bool> stall{false};
     std::atomic<int> requests{0};
+    std::function<bool()> down;  // set before the game starts asking
 
 private:
     std::unique_ptr<httplib::Server> server_;

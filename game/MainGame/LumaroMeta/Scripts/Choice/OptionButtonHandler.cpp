@@ -69,7 +69,9 @@ void OptionButtonHandler::OnChoiceSelected(ChoiceButton& button, const ChoiceIte
     command->ExecuteCommandInstant([] { LogOnly("shown"); });
     for (const engine::Weak<ChoiceButton>& each : choiceButtons)
         if (ChoiceButton* other = each.Get()) other->UpdateSelection(choice.ChoiceIndex);
-    if (!command->IsCommandExecutable()) Toast(&button.gameObject(), kPremiumToast);
+    // A locked look that costs nothing is no premium item: its free mark says enough.
+    if (!command->IsCommandExecutable() && choice.PurchaseType != PurchaseType::Free)
+        Toast(&button.gameObject(), kPremiumToast);
 }
 
 void OptionButtonHandler::OnApplyPressed(std::function<void()> onStart) {

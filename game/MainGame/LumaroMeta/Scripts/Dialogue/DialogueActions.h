@@ -15,6 +15,10 @@ public:
     /// once the name popup has hidden, then "User_Name_Entered" is sent.
     void PlayerNameInput(std::function<void()> done);
 
+    /// Whether a skip of its dialogue still runs the named action: a skipped
+    /// opening must not leave the player without a chosen name.
+    static bool KeptOnSkip(const std::string& name) { return name == "PlayerNameInput"; }
+
     /// The action of a name in the binds' content, or an empty function for an unknown name.
     std::function<void(std::function<void()>)> Find(const std::string& name);
 

@@ -125,7 +125,29 @@ void DialogueView::Skip() {
         if (IDialoguePanel* panel = _currentDialoguePanel.Get()) panel->OnDialogueSkip();
         if (engine::GameObject* button = skipButton.Get()) button->SetActive(false);
     }
-    HideView();
+    // The name prompt survives a skip: the one open stays until confirmed, the
+    // one still ahead opens as the view goes, and the dialogue's caller goes on
+    // only once the player has a name.
+    auto* actions = dynamic_cast<DialogueActionPanel*>(dialogueActionPanel.Get());
+    IDialoguePanel* shown = _currentDialoguePanel.Get();
+    IDialoguePanel::Entry kept =
+        actions == nullptr || shown == nullptr ? nullptr : actions->SkippedAction(shown->DialogueData());
+    if (kept == nullptr) {
+        HideView();
+        return;
+    }
+    std::vector<std::function<void()>> callers = std::exchange(onHideComplete, {});
+    HideView([weak = engine::Weak<DialogueActionPanel>(actions), kept, callers = std::move(callers)] {
+        auto goOn = [callers] {
+            for (const std::function<void()>& callback : callers)
+                callback();
+        };
+        if (DialogueActionPanel* panel = weak.Get()) {
+            panel->AfterSkippedAction(kept, goOn);
+            return;
+        }
+        goOn();
+    });
 }
 
 void DialogueView::HideView(std::function<void()> onHidden) {

@@ -43,6 +43,13 @@ protected:
                                              engine::ContentFile::FromText("DialogueActionBinds", binds));
     }
 
+    void ConfirmName(const std::string& name) {
+        PlayerNameInputView& popup = *run->playerName;
+        popup.inputField.Get()->AppendText(name);
+        Press(popup, "Panel/OkayButton");
+        Advance(1.0);
+    }
+
     DialogueActionPanel& panel = Panel(R"([{"id": 1, "action": "PlayerNameInput"}])");
     std::vector<IDialoguePanel::Entry> completed;
     std::vector<std::string> eventsAtCompletion;
@@ -66,6 +73,41 @@ TEST_F(DialogueActionPanelTest, TheNameActionCompletesOnceANameIsConfirmedAndRep
     EXPECT_EQ(std::count(eventsAtCompletion.begin(), eventsAtCompletion.end(), "User_Name_Entered"), 0);
     EXPECT_EQ(EventNames().back(), "User_Name_Entered");
     EXPECT_EQ(GameManager::PlayerName, "AnnaLee");
+}
+
+// A skip must not cost the player the name prompt, nor let a late name start
+// the skipped dialogue's next line under another dialogue.
+TEST_F(DialogueActionPanelTest, ASkippedDialogueStillAsksForTheNameAndItsEndReachesOnlyTheSkipsCallers) {
+    auto card = std::make_shared<BlackDialogueDataSo>();
+    auto ask = Action(1);
+    auto chat = std::make_shared<ChatDialogueDataSo>();
+    card->nextDialogueData = ask;
+    ask->nextDialogueData = chat;
+    int after = 0;
+
+    // Skipped on the card: the prompt ahead is found, and asked for as the view goes.
+    EXPECT_EQ(panel.SkippedAction(chat), nullptr);
+    ASSERT_EQ(panel.SkippedAction(card), ask);
+    panel.OnViewHide();
+    panel.AfterSkippedAction(ask, [&] { ++after; });
+    ASSERT_TRUE(run->playerName->IsActive());
+    EXPECT_EQ(after, 0);
+    ConfirmName("Robin");
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(completed.empty());
+    EXPECT_EQ(GameManager::PlayerName, "Robin");
+    EXPECT_EQ(panel.SkippedAction(card), nullptr);  // asked once
+
+    // Skipped while the prompt stands: it stays until confirmed, then ends no dialogue line.
+    panel.SetPanel(ask);
+    panel.OnViewHide();
+    ASSERT_EQ(panel.SkippedAction(ask), ask);
+    panel.AfterSkippedAction(ask, [&] { ++after; });
+    ConfirmName("Sam");
+    EXPECT_EQ(after, 2);
+    EXPECT_TRUE(completed.empty());
+    panel.AfterSkippedAction(ask, [&] { ++after; });  // already in: the callers go on at once
+    EXPECT_EQ(after, 3);
 }
 
 TEST_F(DialogueActionPanelTest, AnIdWithoutABindNeverCompletes) {

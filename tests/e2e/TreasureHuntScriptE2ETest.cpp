@@ -224,7 +224,7 @@ TEST_F(TreasureHuntScriptE2ETest, OfflineTheAdCardShowsTheNetworkPopupAndPaysOnl
     game::testing::LocalHeadServer check;
     const fs::path offline = data / "hunt-offline-mark.json";
     const fs::path online = data / "hunt-online-mark.json";
-    check.down = [offline, online] { return fs::exists(offline) && !fs::exists(online); };
+    check.SetDown([offline, online] { return fs::exists(offline) && !fs::exists(online); });
     const fs::path settings = data / "offline-settings.json";
     std::ofstream(settings) << R"({"tutorials": false, "internetCheckUrl": ")" << check.Url() << "\"}\n";
 

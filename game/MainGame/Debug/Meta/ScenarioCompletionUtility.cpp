@@ -236,6 +236,8 @@ void ScenarioCompletionUtility::SetProgress(int scenario, const ScenarioTasks& t
                           " is already completed");
         return;
     }
+    LumaroManager* story = LumaroManager::Instance();
+    const ScenarioCatalogHandler* next = story != nullptr ? story->ScenarioCatalogHandler() : nullptr;
     const bool limited = scenario == scenarioIndexInput;
     auto wanted = [&](const TaskDataSO& task) { return !limited || task.TaskIndex() <= taskIndexInput; };
     for (const std::shared_ptr<TaskDataSO>& task : tasks.character->tasks)
@@ -248,7 +250,8 @@ void ScenarioCompletionUtility::SetProgress(int scenario, const ScenarioTasks& t
         record.characterSaveData.UpdatePlayerProgress(task->TaskIndex());
         if (EndsScenario(*task)) {
             data.MarkScenarioComplete(scenario);
-            data.UnlockScenario(scenario + 1);
+            // As the played step does: the last scenario so far opens none the catalog lacks.
+            if (next != nullptr && next->HasScenario(scenario + 1)) data.UnlockScenario(scenario + 1);
         }
     }
     // A marker no task list carries: the next load rebuilds both looks from the done tasks.

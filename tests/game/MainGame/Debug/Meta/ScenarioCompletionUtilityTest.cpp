@@ -186,6 +186,18 @@ TEST_F(ScenarioCompletionUtilityTest, ACompletedScenarioIsLeftAsItWasAndTheChain
     EXPECT_FALSE(stored.GetScenarioSaveData(2).IsUnlocked);  // only a played next-scenario task opens it
 }
 
+TEST_F(ScenarioCompletionUtilityTest, TheLastScenarioEndsWithoutOpeningOneTheCatalogLacks) {
+    AwaitReady();
+    Choose(2, 9);  // its next-scenario task, index 8, is within the entry
+    Complete();
+    PlayerData stored = StoredSave();
+    EXPECT_TRUE(stored.GetScenarioSaveData(2).IsCompleted);
+    EXPECT_EQ(Progress(stored.GetScenarioSaveData(2).characterSaveData), (std::set<int>{4, 5, 7, 8}));
+    EXPECT_EQ(stored.UnlockedScenarioIndex(), 2);
+    EXPECT_EQ(stored.scenariosData.size(), 2u);
+    EXPECT_EQ(manager->PresentlyLoadedIndex(), 2);
+}
+
 TEST_F(ScenarioCompletionUtilityTest, TheShownScenarioIsReloadedAndAnEarlierOneNeedsNoLoad) {
     AwaitReady();
     {

@@ -26,12 +26,14 @@ void ShowBuffering(bool on) {
 }  // namespace
 
 void PurchaseAdFlow::Run(engine::Behaviour& source, RewardAdPlaceType place, std::function<void()> onAttempt,
-                         std::function<void()> onCompleted, std::function<void()> onFailed) {
+                         std::function<void()> onCompleted, std::function<void()> onFailed, Kept kept) {
     ShowBuffering(true);
     RewardAdData data;
     data.rewardAdPlace = place;
     data.rewardValue = 0;
     data.location = kAdName;
+    data.walletRewards = std::move(kept.walletRewards);
+    data.pendingEffect = std::move(kept.effect);
     data.adCompletedAction = [onCompleted = std::move(onCompleted)] {
         ShowBuffering(false);
         if (onCompleted) onCompleted();

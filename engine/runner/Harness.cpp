@@ -317,6 +317,7 @@ ObjectView Harness::Inspect(GameObject& object) const {
         if (!view.text && found.text) view.text = found.text;
         if (!view.figure && found.figure) view.figure = found.figure;
         if (!view.fits && found.fits) view.fits = found.fits;
+        if (!view.order && found.order) view.order = found.order;
     }
     return view;
 }
@@ -391,6 +392,7 @@ json::Value Harness::DumpTree() const {
             if (view.text) item["text"] = *view.text;
             if (view.figure) item["figure"] = *view.figure;
             if (view.fits) item["fits"] = *view.fits;
+            if (view.order) item["order"] = *view.order;
         }
         objects.push_back(std::move(item));
         if (!object.activeInHierarchy()) return;

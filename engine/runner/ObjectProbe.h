@@ -16,6 +16,7 @@ struct ObjectView {
     std::optional<std::string> text;
     std::optional<std::string> figure;  // a skeletal figure: "<skeleton>: <its animations>"
     std::optional<bool> fits;  // for a text: its laid-out lines stay inside its rectangle, no word broken
+    std::optional<int> order;  // a canvas that sorts itself: its sorting order, higher drawn later
 };
 
 /// Looks at one object and fills in what it knows of it, leaving the rest

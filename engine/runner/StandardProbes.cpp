@@ -94,6 +94,8 @@ void StandardProbes::ProbeCanvas(GameObject& object, ObjectView& view) {
         view.text = text->richText() ? RichText::StripTags(text->ShownText()) : text->ShownText();
         view.fits = TextFits(*text, *view.text, rect->size());
     }
+    if (Canvas* own = object.GetComponent<Canvas>(); own != nullptr && own->IsSortingRoot())
+        view.order = own->sortingOrder;
 
     // What shows of it: a row scrolled out of its viewport is not on screen,
     // a row half in is placed by its visible part, so a tap lands on it.

@@ -210,4 +210,49 @@ TEST(RestingSourceScriptTest, TheSeedSackRestsBetweenItsStacksAndBreaksIntoItsRe
         Logged(data / "save/analytics-events.jsonl", "Item_Cooldown_End_Gem", {{"ItemId", "L1_SeedSack"}}));
 }
 
+/// Whether the tree dump lists the object at path as active.
+bool ActiveInTree(const std::filesystem::path& file, const std::string& path) {
+    engine::json::Value tree = engine::json::Parse(engine::Files::ReadAll(file).value_or("{}"));
+    for (const engine::json::Value& item : tree["objects"])
+        if (item["path"] == path) return item["active"].get<bool>();
+    return false;
+}
+
+// The game ends while the can's cooldown ad stands after "earned": the next
+// start cuts the rest, once, as the close would have.
+TEST(RestingSourceScriptTest, ACooldownAdEarnedBeforeTheGameEndedCutsTheRestOnceAtTheNextStart) {
+    constexpr int kCan = 23;  // row 3, column 2 of the starting board
+    constexpr const char* kClock = "2024-05-01T08:00:00Z";
+    constexpr const char* kApplied = "applied the BoardItem reward of an ad watched before the game closed";
+    engine::TempFolder data;
+    ScriptRun first = RunScript("ad-source-skip-before-close.jsonl", data.Path(), 5, kClock);
+    ASSERT_EQ(first.status, 0) << first.log;
+    ASSERT_TRUE(ActiveInTree(data / "source-ad-earned-tree.json", "AdOverlayCanvas/SimulatedAd"));
+    const SavedGame resting = Saved(data / "source-ad-resting-prefs.json");
+    const SavedGame earned = Saved(data / "source-ad-earned-prefs.json");
+    const double start = resting.Cell(kCan).value("lastCooldownStartTime", 0.0);
+    ASSERT_GT(start, 0.0) << resting.Cell(kCan).dump();
+    EXPECT_EQ(earned.Cell(kCan).value("lastCooldownStartTime", 0.0), start);  // not before the close
+    ASSERT_TRUE(earned.prefs.contains("PendingAdEffects")) << first.log;
+    EXPECT_NE(earned.prefs["PendingAdEffects"].get<std::string>().find("23:L1_WateringCan"),
+              std::string::npos);
+
+    ScriptRun next = RunScript("ad-source-skip-next-start.jsonl", data.Path(), 5, kClock);
+    ASSERT_EQ(next.status, 0) << next.log;
+    EXPECT_NE(next.log.find(kApplied), std::string::npos) << next.log;
+    const SavedGame cut = Saved(data / "source-ad-next-start-prefs.json");
+    EXPECT_FALSE(cut.prefs.contains("PendingAdEffects"));
+    const double after = cut.Cell(kCan).value("lastCooldownStartTime", 0.0);
+    EXPECT_LT(after, start) << cut.Cell(kCan).dump();
+    EXPECT_TRUE(Logged(data / "save/analytics-events.jsonl", "Source_Cooldown_Ad_Success",
+                       {{"ItemType", "Source"}, {"ItemId", "L1_WateringCan"}}));
+    EXPECT_GT(cut.Cell(kCan).value("remainingSpawnItemCount", 0), 0);  // as after a close: units to hand out
+
+    ScriptRun again = RunScript("ad-source-skip-next-start.jsonl", data.Path(), 5, kClock);  // and only once
+    ASSERT_EQ(again.status, 0) << again.log;
+    EXPECT_EQ(again.log.find(kApplied), std::string::npos) << again.log;
+    EXPECT_EQ(Saved(data / "source-ad-next-start-prefs.json").Cell(kCan).value("lastCooldownStartTime", 0.0),
+              after);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/json/Json.h"
 
@@ -47,6 +48,27 @@ inline int Logged(const std::filesystem::path& saveFolder, const std::string& ev
     for (std::string line; std::getline(in, line);)
         if (line.find("\"" + event + "\"") != std::string::npos) ++count;
     return count;
+}
+
+/// The parameters of each analytics event of that name in the save folder's
+/// log, oldest first; an event sent without a list gives an empty object.
+inline std::vector<engine::json::Value> LoggedParameters(const std::filesystem::path& saveFolder,
+                                                         const std::string& event) {
+    std::ifstream in(saveFolder / "analytics-events.jsonl");
+    std::vector<engine::json::Value> found;
+    for (std::string line; std::getline(in, line);) {
+        const engine::json::Value entry = engine::json::Parse(line);
+        if (entry.value("event", "") == event)
+            found.push_back(entry.contains("parameters") ? entry["parameters"]
+                                                         : engine::json::Value::object());
+    }
+    return found;
+}
+
+/// The sorting order a tree dump gives the canvas at path; -1 when it has none.
+inline int Order(const engine::json::Value& tree, const std::string& path) {
+    const engine::json::Value* item = Object(tree, path);
+    return item != nullptr && item->contains("order") ? (*item)["order"].get<int>() : -1;
 }
 
 }  // namespace script_dumps

@@ -38,10 +38,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* kScenarioTwoPack = "scenario2_world.pack";
 constexpr int kFailedRequests = 5;  // the script's server: enough failures to outlast the way to the board
+constexpr int kNetworkWaitFailures = 4;  // enough to hold the start past the popup's grace
 
 /// A copy of the shipped content (its entries linked) whose own packs lack
-/// scenario 2's world; the server is given every pack.
-fs::path ContentWithoutScenarioTwo(const fs::path& root, testing_support::LocalPackServer& server) {
+/// scenario 2's world, or the packs named; the server is given every pack.
+fs::path ContentWithoutScenarioTwo(const fs::path& root, testing_support::LocalPackServer& server,
+                                   const std::vector<std::string>& leftOut = {kScenarioTwoPack}) {
     const fs::path shipped = BLOOMVALE_SOURCE_CONTENT;
     fs::create_directories(root / "Packs");
     for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
@@ -49,7 +51,7 @@ fs::path ContentWithoutScenarioTwo(const fs::path& root, testing_support::LocalP
             fs::create_directory_symlink(entry.path(), root / entry.path().filename());
     for (const fs::directory_entry& pack : fs::directory_iterator(shipped / "Packs")) {
         server.Put(pack.path().filename().string(), *engine::Files::ReadAll(pack.path()));
-        if (pack.path().filename() != kScenarioTwoPack)
+        if (std::find(leftOut.begin(), leftOut.end(), pack.path().filename().string()) == leftOut.end())
             fs::create_symlink(pack.path(), root / "Packs" / pack.path().filename());
     }
     return root;
@@ -234,13 +236,16 @@ class StoryDownloadScriptTest : public ::testing::Test {
 protected:
     /// Runs tests/scripts/<name> with the server failing its next `failures` requests; the
     /// program's output lands in `log`.
-    int Run(const std::string& name, int failures) {
-        const fs::path content = ContentWithoutScenarioTwo(data / "content", server);
+    /// Without a story save the player is new, at scenario 1.
+    int Run(const std::string& name, int failures,
+            const std::vector<std::string>& leftOut = {kScenarioTwoPack},
+            const std::string& story = SaveAtScenarioTwo()) {
+        const fs::path content = ContentWithoutScenarioTwo(data / "content", server, leftOut);
         {
             fs::create_directories(data / "save");
             engine::SqlitePreferenceStore store(data / "save" / "prefs.sqlite3");
             store.Set(game::PrivacyPolicyManager::AcceptedKey, engine::PrefValue(1));
-            store.Set("CharacterSaveKey", engine::PrefValue(SaveAtScenarioTwo()));
+            if (!story.empty()) store.Set("CharacterSaveKey", engine::PrefValue(story));
         }
         {
             std::ofstream settings(data / "settings.json");
@@ -288,10 +293,28 @@ TEST_F(StoryDownloadScriptTest, WhileADownloadRunsTheHomeShowsItsButtonWhichOpen
     const std::string popup = "GameplayCanvas/DownloadProgressView";
     EXPECT_TRUE(ActiveInTree(data / "tree-download-home.json", button));
     EXPECT_FALSE(ActiveInTree(data / "tree-download-home.json", popup));
+    // Episode 1 stands in: the list of episodes is already there to go back to.
+    EXPECT_TRUE(
+        ActiveInTree(data / "tree-download-home.json", "GameplayCanvas/HomePanel/ScenarioChoiceButton"));
     EXPECT_TRUE(ActiveInTree(data / "tree-download-progress.json", popup));
     EXPECT_FALSE(ActiveInTree(data / "tree-download-closed.json", popup));  // the back key closed it
     EXPECT_TRUE(ActiveInTree(data / "tree-download-closed.json", button));  // the download goes on
     EXPECT_EQ(log.find("Downloaded Scenario 2"), std::string::npos);
+}
+
+// No episode on the device and the pack server failing: the start waits on the no-connection
+// popup, and once the server answers scenario 1 comes in, the popup goes and the home opens.
+TEST_F(StoryDownloadScriptTest, WithNoEpisodeOnTheDeviceTheStartWaitsOnTheNetworkPopupUntilItArrives) {
+    ASSERT_EQ(
+        Run("story-network-wait.jsonl", kNetworkWaitFailures, {"scenario1_world.pack", kScenarioTwoPack}, ""),
+        0)
+        << Tail();
+    KeepShots({"network-wait.png", "network-wait-home.png"});
+    EXPECT_TRUE(ActiveInTree(data / "tree-network-wait.json", "GlobalCanvas/NetworkErrorView"));
+    EXPECT_FALSE(ActiveInTree(data / "tree-network-wait.json", "GameplayCanvas/HomePanel"));
+    EXPECT_FALSE(ActiveInTree(data / "tree-network-wait-home.json", "GlobalCanvas/NetworkErrorView"));
+    EXPECT_TRUE(ActiveInTree(data / "tree-network-wait-home.json", "GameplayCanvas/HomePanel/PlayButton"));
+    EXPECT_NE(log.find("the start waits for scenario 1"), std::string::npos) << Tail();
 }
 
 }  // namespace

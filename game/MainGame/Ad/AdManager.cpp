@@ -15,6 +15,7 @@
 #include "game/MainGame/Features/DailyTask/TaskEngine/TaskEngine.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Reward/RewardPlayerData.h"
+#include "game/MainGame/TimerUtility/CustomTime.h"
 #include "game/MainGame/UI/Loading/BufferingScreen.h"
 #include "game/MainGame/UI/Popups/NoAdAvailableView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
@@ -36,6 +37,20 @@ void RunOnce(const std::function<void()>& action, const char* what) {
     }
 }
 
+using EffectList = std::vector<PendingAdEffect>;
+
+PersistantVariable<EffectList> KeptEffects() {
+    return PersistantVariable<EffectList>(PrefsKeys::PENDING_AD_EFFECTS);
+}
+
+void StoreEffects(const EffectList& effects) {
+    if (!effects.empty()) {
+        KeptEffects().SetValue(effects);
+    } else if (engine::Prefs::HasKey(PrefsKeys::PENDING_AD_EFFECTS)) {
+        engine::Prefs::DeleteKey(PrefsKeys::PENDING_AD_EFFECTS);
+    }
+}
+
 }  // namespace
 
 void AdManager::LoadContent(const engine::ContentFile& file) {
@@ -46,17 +61,23 @@ void AdManager::Awake() {
     Manager<AdManager>::Awake();
     if (!IsRegisteredInstance()) return;
     static const bool registered = [] {
-        engine::StaticResets::Register([] { shownCount_ = 0; });
+        engine::StaticResets::Register([] {
+            shownCount_ = 0;
+            earnedAdId_.clear();
+        });
         return true;
     }();
     (void)registered;
     aDTrackingRemoteConfig = ADTrackingRemoteConfig{};
+    earnedAdId_.clear();  // a new run: nothing of this run's is on screen
     if (ads.Get() == nullptr) ads = GetComponent<MediationAd>();
 }
 
 void AdManager::Start() {
     if (!IsRegisteredInstance()) return;
-    if (engine::Prefs::HasKey(PrefsKeys::PENDING_AD_REWARD)) StartCoroutine(PayPendingReward());
+    if (engine::Prefs::HasKey(PrefsKeys::PENDING_AD_REWARD) ||
+        engine::Prefs::HasKey(PrefsKeys::PENDING_AD_EFFECTS))
+        StartCoroutine(PayPendingReward());
     BaseAd* provider = ads.Get();
     if (!IsAdEnable || provider == nullptr) {
         if (IsAdEnable) engine::Log::Error("ads: AdManager has no ad provider on its object");
@@ -120,6 +141,7 @@ void AdManager::ShowRewardAd(Request request) {
     engine::Weak<AdManager> weak(this);
     const std::string name = request.adName;
     showingRewards_ = request.data.walletRewards;
+    showingEffect_ = request.data.pendingEffect;
     provider->ShowRewardedVideo(
         [weak, request](bool success) {
             if (AdManager* manager = weak.Get()) manager->OnCompleted(request, success);
@@ -147,25 +169,89 @@ void AdManager::ShowInterstitialAd(Request request) {
 }
 
 void AdManager::OnRewardEarned() {
-    if (showingRewards_.empty()) return;
-    std::vector<RewardPlayerData> pending;
-    for (const RewardData& reward : showingRewards_)
-        pending.push_back(reward.ToPlayerData());
-    PersistantVariable<std::vector<RewardPlayerData>>(PrefsKeys::PENDING_AD_REWARD).SetValue(pending);
-    engine::Log::Info("ads: the reward is earned and kept until it is paid");
+    const bool wallet = !showingRewards_.empty();
+    const bool effect = !showingEffect_.Empty() && earnedAdId_.empty();
+    if (wallet) {
+        std::vector<RewardPlayerData> pending;
+        for (const RewardData& reward : showingRewards_)
+            pending.push_back(reward.ToPlayerData());
+        PersistantVariable<std::vector<RewardPlayerData>>(PrefsKeys::PENDING_AD_REWARD).SetValue(pending);
+    }
+    if (effect) {
+        earnedAdId_ = std::to_string(CustomTime::UtcNow().Ticks()) + "-" + std::to_string(++earnedCount_);
+        PendingAdEffect kept = showingEffect_;
+        kept.adId = earnedAdId_;
+        // Added to what is kept: an effect of an earlier run may still wait for its feature.
+        EffectList effects = KeptEffects().Value();
+        effects.push_back(kept);
+        StoreEffects(effects);
+    }
+    if (wallet || effect) engine::Log::Info("ads: the reward is earned and kept until it is paid");
 }
 
 void AdManager::ClearPendingReward() {
     if (engine::Prefs::HasKey(PrefsKeys::PENDING_AD_REWARD))
         engine::Prefs::DeleteKey(PrefsKeys::PENDING_AD_REWARD);
+    if (earnedAdId_.empty()) return;
+    const std::string showing = std::exchange(earnedAdId_, std::string());
+    EffectList effects = KeptEffects().Value();
+    std::erase_if(effects, [&showing](const PendingAdEffect& effect) { return effect.adId == showing; });
+    StoreEffects(effects);
+}
+
+std::map<std::string, AdManager::PendingEffectApplier>& AdManager::Appliers() {
+    static std::map<std::string, PendingEffectApplier> appliers;
+    return appliers;
+}
+
+void AdManager::RegisterPendingEffect(const std::string& feature, PendingEffectApplier applier) {
+    Appliers()[feature] = std::move(applier);
+    ApplyPendingEffects();
+}
+
+void AdManager::DeregisterPendingEffect(const std::string& feature) {
+    Appliers().erase(feature);
+}
+
+bool AdManager::WalletReady() {
+    MainDataManager* saves = MainDataManager::Instance();
+    return saves != nullptr && saves->IsLoaded() && DataManager::Instance() != nullptr;
+}
+
+void AdManager::ApplyPendingEffects() {
+    if (!WalletReady() || !engine::Prefs::HasKey(PrefsKeys::PENDING_AD_EFFECTS)) return;
+    const EffectList kept = KeptEffects().Value();
+    if (kept.empty()) {
+        StoreEffects(kept);  // nothing readable is left: a damaged record has been kept aside
+        return;
+    }
+    EffectList left;
+    std::vector<std::pair<PendingEffectApplier, PendingAdEffect>> due;
+    for (const PendingAdEffect& effect : kept) {
+        auto applier = Appliers().find(effect.feature);
+        // The ad on screen now is settled by its own close.
+        const bool showing = !earnedAdId_.empty() && effect.adId == earnedAdId_;
+        if (showing || applier == Appliers().end() || !applier->second) {
+            left.push_back(effect);
+        } else {
+            due.emplace_back(applier->second, effect);
+        }
+    }
+    if (due.empty()) return;
+    // Dropped and applied in the same frame: one commit, so done once whatever happens next.
+    StoreEffects(left);
+    for (const auto& [applier, effect] : due) {
+        RunOnce([&applier, &effect] { applier(effect.key); }, "kept reward");
+        engine::Log::Info("ads: applied the " + effect.feature +
+                          " reward of an ad watched before the game closed");
+    }
 }
 
 engine::Routine AdManager::PayPendingReward() {
-    engine::WaitUntil walletReady([] {
-        MainDataManager* saves = MainDataManager::Instance();
-        return saves != nullptr && saves->IsLoaded() && DataManager::Instance() != nullptr;
-    });
+    engine::WaitUntil walletReady([] { return WalletReady(); });
     co_await walletReady;
+    ApplyPendingEffects();
+    if (!engine::Prefs::HasKey(PrefsKeys::PENDING_AD_REWARD)) co_return;
     std::vector<RewardPlayerData> pending =
         PersistantVariable<std::vector<RewardPlayerData>>(PrefsKeys::PENDING_AD_REWARD).Value();
     std::vector<RewardData> rewards;
@@ -173,12 +259,16 @@ engine::Routine AdManager::PayPendingReward() {
         if (reward.quantity > 0) rewards.emplace_back(reward);
     // The payment and the clearing are one commit: paid once, whatever happens next.
     if (DataManager* wallet = DataManager::Instance()) wallet->AddRewardValue(rewards, true);
-    ClearPendingReward();
+    if (engine::Prefs::HasKey(PrefsKeys::PENDING_AD_REWARD))
+        engine::Prefs::DeleteKey(PrefsKeys::PENDING_AD_REWARD);
     engine::Log::Info("ads: paid the reward of an ad watched before the game closed");
 }
 
 void AdManager::OnCompleted(const Request& request, bool success) {
-    if (request.type == AdType::RewardedAd) showingRewards_.clear();
+    if (request.type == AdType::RewardedAd) {
+        showingRewards_.clear();
+        showingEffect_ = {};
+    }
     // The completion pays it now: the kept copy goes in the same commit.
     ClearPendingReward();
     if (!success) {
@@ -192,7 +282,10 @@ void AdManager::OnCompleted(const Request& request, bool success) {
 }
 
 void AdManager::OnEnded(const Request& request) {
-    if (AdManager* manager = Instance()) manager->showingRewards_.clear();
+    if (AdManager* manager = Instance()) {
+        manager->showingRewards_.clear();
+        manager->showingEffect_ = {};
+    }
     ClearPendingReward();
     engine::Log::Info("ads: the ad for " + request.adName + " ended without its reward");
     RunOnce(request.data.adClosedAction, "closed action");

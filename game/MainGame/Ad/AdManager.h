@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -57,9 +58,22 @@ public:
     static void LogAdCompleteAnalyticsEvent(const std::string& placementName, const std::string& location,
                                             AdType type);
 
-    /// The ad showing now has earned its reward: its wallet rewards are saved
-    /// as pending in this frame's commit, and paid once, at the close or at the next start.
+    /// The ad showing now has earned its reward: its wallet rewards and its
+    /// pending effect are saved as pending in this frame's commit. The close
+    /// runs adCompletedAction and drops them in one commit; a game that ended
+    /// before the close pays the wallet part at the next start, once the
+    /// wallet has loaded, and the effect once its feature's applier is registered.
     void OnRewardEarned();
+
+    /// Does a kept effect's work for the key it was saved with; it runs in the
+    /// frame whose commit drops the record, so it is done once. It finds its
+    /// target itself, and logs and does nothing when the target is gone.
+    using PendingEffectApplier = std::function<void(const std::string& key)>;
+    /// A feature registers when its own saved state is loaded (the board when
+    /// it has laid out its items): a kept effect of that feature is applied
+    /// then, or as soon as the wallet has loaded. One applier per feature name.
+    static void RegisterPendingEffect(const std::string& feature, PendingEffectApplier applier);
+    static void DeregisterPendingEffect(const std::string& feature);
 
     /// Reads IsAdEnable; throws engine::ContentError.
     void LoadContent(const engine::ContentFile& file);
@@ -86,10 +100,17 @@ private:
     /// Pays a reward earned before the game closed, once the wallet is loaded.
     engine::Routine PayPendingReward();
     static void ClearPendingReward();
+    /// Applies every kept effect of an earlier showing whose feature is registered.
+    static void ApplyPendingEffects();
+    static bool WalletReady();
+    static std::map<std::string, PendingEffectApplier>& Appliers();
     void Initialize();
 
     ADTrackingRemoteConfig aDTrackingRemoteConfig;
     std::vector<RewardData> showingRewards_;  // the wallet rewards of the rewarded ad on screen
+    PendingAdEffect showingEffect_;           // and its effect outside the wallet
+    static inline std::string earnedAdId_;    // the showing whose kept effect waits for its close
+    static inline int earnedCount_ = 0;
     static inline int shownCount_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/MainGame/Ad/PendingAdEffect.h"
 #include "game/MainGame/Ad/RewardAdPlaceType.h"
 #include "game/MainGame/Reward/RewardData.h"
 
@@ -25,6 +26,10 @@ struct RewardAdData {
     /// Saved the moment the ad says its reward is earned, so a game killed
     /// before the close pays it at the next start; empty: nothing kept.
     std::vector<RewardData> walletRewards;
+    /// What adCompletedAction does outside the wallet, kept the same way and
+    /// done at the next start by the feature's applier
+    /// (AdManager::RegisterPendingEffect); empty: nothing kept.
+    PendingAdEffect pendingEffect;
     std::pair<std::string, std::string> keyValuePair;  // extra analytics detail, may be empty
     std::string location;                              // the analytics location
 };

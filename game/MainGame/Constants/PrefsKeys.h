@@ -50,7 +50,8 @@ struct PrefsKeys final {
     // Store purchases on their way to the wallet; device-only, never uploaded.
     static constexpr const char* PURCHASE_INTENTS = "PurchaseIntents";
     static constexpr const char* DELIVERED_PURCHASES = "DeliveredPurchases";
-    static constexpr const char* PENDING_AD_REWARD = "PendingAdReward";  // earned, not yet paid
+    static constexpr const char* PENDING_AD_REWARD = "PendingAdReward";    // earned, not yet paid
+    static constexpr const char* PENDING_AD_EFFECTS = "PendingAdEffects";  // earned, not yet applied
     static constexpr const char* SOURCE_COOLDOWN_NOTIFICATION_DATA_KEY = "SourceCoolDownNotificationData";
 };
 

@@ -23,6 +23,7 @@
 #include "game/MainGame/Debug/GameKill/GameKillConfirmationView.h"
 #include "game/MainGame/Debug/HiddenDebugUtility.h"
 #include "game/MainGame/Debug/Meta/AdMediationTestSuite.h"
+#include "game/MainGame/Debug/Meta/ScenarioCompletionUtility.h"
 #include "game/MainGame/Debug/Meta/TempDataUtility.h"
 #include "game/MainGame/Debug/Meta/TestFieldManager.h"
 #include "game/MainGame/Debug/Meta/TimeScaleUtility.h"
@@ -186,6 +187,9 @@ BaseView& DebugSceneParts::BuildGame(engine::GameObject& canvas, HomePanel& home
                                      if (auto* devices = performance::AdaptivePerfomanceManager::Instance())
                                          devices->ToggleViews();
                                  });
+    ScenarioCompletionUtility::Template(panel, canvas, {140.0f, row})
+        .gameObject()
+        .AddComponent<DebugUtilityComponent>();
     return reset;
 }
 

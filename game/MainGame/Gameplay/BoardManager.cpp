@@ -13,6 +13,7 @@
 #include "game/MainGame/FX/ItemStorageOutAnimation.h"
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
+#include "game/MainGame/Gameplay/Items/BoardItemAdEffect.h"
 #include "game/MainGame/Gameplay/Items/IDeleteable.h"
 #include "game/MainGame/Gameplay/Items/ISellableItem.h"
 #include "game/MainGame/Gameplay/Spiral.h"
@@ -29,7 +30,9 @@ void BoardManager::Awake() {
 }
 
 void BoardManager::OnDestroy() {
-    if (instance_.Is(this)) instance_.Reset();
+    if (!instance_.Is(this)) return;
+    instance_.Reset();
+    BoardItemAdEffect::Deregister();
 }
 
 void BoardManager::Initialize() {
@@ -68,6 +71,8 @@ void BoardManager::GenerateItemsOnGrid() {
         }
     }
     if (mended) data->SaveBoardData();
+    // With every item on its cell, an ad watched for one of them before the game ended is given now.
+    BoardItemAdEffect::Register();
 }
 
 bool BoardManager::IsEmptyCellAvailable() const {

@@ -21,7 +21,8 @@ void AdPurchaseButton::OnButtonClick() {
         [weak] {
             AdPurchaseButton* self = weak.Get();
             if (self != nullptr && self->onAdFail) self->onAdFail();
-        });
+        },
+        kept);
 }
 
 }  // namespace game

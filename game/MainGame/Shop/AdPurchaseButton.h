@@ -4,6 +4,7 @@
 
 #include "game/MainGame/Ad/RewardAdPlaceType.h"
 #include "game/MainGame/Shop/BasePurchaseButton.h"
+#include "game/MainGame/Shop/PurchaseAdFlow.h"
 
 namespace game {
 
@@ -15,6 +16,9 @@ public:
     RewardAdPlaceType rewardAdPlaceType = RewardAdPlaceType::None;
     std::function<void()> onAdFail;     // may be empty
     std::function<void()> onAdAttempt;  // may be empty; when the check answers
+    /// What the card's success path pays, kept while the ad stands; set by
+    /// the card with its success action.
+    PurchaseAdFlow::Kept kept;
 
     game::PurchaseType PurchaseType() const override { return game::PurchaseType::Ad; }
     void OnButtonClick() override;

@@ -103,6 +103,15 @@ int DailyDealsHandler::ReduceStock(const std::string& dealId) {
     return left;
 }
 
+bool DailyDealsHandler::TakeStockOf(const std::string& dealId) {
+    for (const LocalDealPlayerData& record : dealPlayerDataArr) {
+        if (record.dealId != dealId || record.availableStock <= 0) continue;
+        ReduceStock(dealId);
+        return true;
+    }
+    return false;
+}
+
 engine::TimeSpan DailyDealsHandler::GetRemainingRefreshTime() const {
     const engine::DateTime now = CustomTime::Now();
     return now.Date().AddDays(1) - now;

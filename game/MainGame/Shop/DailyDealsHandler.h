@@ -37,6 +37,7 @@ public:
     /// One purchase of a deal: every stock record of the id loses one (no
     /// floor), saved; the new stock of the last of them, or 0 for none.
     int ReduceStock(const std::string& dealId);
+    bool TakeStockOf(const std::string& dealId) override;
     /// The start of tomorrow on the game clock's local date, minus now.
     engine::TimeSpan GetRemainingRefreshTime() const;
     /// The countdown reached the rotation while the game runs.

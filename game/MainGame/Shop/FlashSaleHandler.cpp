@@ -1,5 +1,7 @@
 #include "game/MainGame/Shop/FlashSaleHandler.h"
 
+#include "game/MainGame/Ad/AdController.h"
+#include "game/MainGame/Ad/AdManager.h"
 #include "game/MainGame/Analytics/DealAnalyticsHandler.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
@@ -47,6 +49,21 @@ void FlashSaleHandler::Init() {
                         return self != nullptr ? self->ReduceStock(dealId) : 0;
                     });
     ShowChangeButtons();
+    AdManager::RegisterPendingEffect(kAdRefreshFeature,
+                                     [weak = engine::Weak<FlashSaleHandler>(this)](const std::string&) {
+                                         if (FlashSaleHandler* self = weak.Get()) self->OnAdRefreshWatched();
+                                     });
+}
+
+void FlashSaleHandler::OnDestroy() {
+    AdManager::DeregisterPendingEffect(kAdRefreshFeature);
+    BaseDealsDataHandler::OnDestroy();
+}
+
+void FlashSaleHandler::OnAdRefreshWatched() {
+    if (AdController* ads = AdController::Instance()) ads->OnAdWatched(AdLocation::FlashSale);
+    OnRefreshPaid();
+    DealAnalyticsHandler::FlashSaleResetAdSuccess(DataManager::ExperienceLevel());
 }
 
 std::vector<LocalDealsData::SetSize> FlashSaleHandler::SetSizes() const {
@@ -123,6 +140,13 @@ int FlashSaleHandler::ReduceStock(const std::string& dealId) {
     const int left = --(*playerData.dealPlayerDatas)[static_cast<size_t>(at)].availableStock;
     SavePlayerData();
     return left;
+}
+
+bool FlashSaleHandler::TakeStockOf(const std::string& dealId) {
+    const int at = playerData.FindDeal(dealId);
+    if (at < 0 || (*playerData.dealPlayerDatas)[static_cast<size_t>(at)].availableStock <= 0) return false;
+    ReduceStock(dealId);
+    return true;
 }
 
 RewardData FlashSaleHandler::GetCurrentRefreshReward() const {

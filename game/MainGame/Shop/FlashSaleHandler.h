@@ -27,6 +27,7 @@ class FlashSaleHandler final : public BaseDealsDataHandler {
 public:
     static constexpr const char* kScheduleKey = "flashDealsDataKey";
     static constexpr int MaxChangeLimit = 3;
+    static constexpr const char* kAdRefreshFeature = "FlashSaleAdRefresh";  // kept until the ad closes
 
     FlashSaleDataSO flashSaleDataSO;      // set from content
     std::vector<RewardData> rewardsData;  // the price of a paid refresh, by refresh count; not empty
@@ -46,6 +47,7 @@ public:
     /// One purchase: the first stock record of the id loses one, saved; its
     /// new stock, or 0 (nothing saved) for none.
     int ReduceStock(const std::string& dealId);
+    bool TakeStockOf(const std::string& dealId) override;
     /// The price of the next paid refresh.
     RewardData GetCurrentRefreshReward() const;
     /// The end of the period that holds now: now + (P - seconds since local midnight mod P).
@@ -55,11 +57,18 @@ public:
     void OnPeriodEnd();
     /// A paid refresh went through (gems or an ad).
     void OnRefreshPaid();
+    /// The refresh ad was watched: counted against the flash sale's ad cap,
+    /// then the refresh. At the ad's close, or at the next start when the
+    /// game ended before it.
+    void OnAdRefreshWatched();
     /// A free change of the card showing a deal of the set.
     void ChangeCard(const std::string& setId);
     bool CanChangeCards() const { return playerData.totalCardChanged < MaxChangeLimit; }
 
     static FlashSalePanel* Panel();
+
+protected:
+    void OnDestroy() override;
 
 private:
     std::vector<LocalDealsData::SetSize> SetSizes() const;

@@ -115,14 +115,13 @@ void FlashSalePanel::OnAdRefreshButtonClick() {
     PurchaseAdFlow::Run(
         *this, RewardAdPlaceType::FLASH_SELL_REFRESH, {},
         [] {
-            if (AdController* ads = AdController::Instance()) ads->OnAdWatched(AdLocation::FlashSale);
-            if (FlashSaleHandler* flash = Handler()) flash->OnRefreshPaid();
-            DealAnalyticsHandler::FlashSaleResetAdSuccess(DataManager::ExperienceLevel());
+            if (FlashSaleHandler* flash = Handler()) flash->OnAdRefreshWatched();
         },
         [weak] {
             if (FlashSalePanel* self = weak.Get())
                 if (engine::Button* button = self->adRefreshButton.Get()) button->interactable = true;
-        });
+        },
+        PurchaseAdFlow::Kept{{}, {FlashSaleHandler::kAdRefreshFeature, {}, {}}});
 }
 
 void FlashSalePanel::OnPurchaseEvent(const DealInfo& deal, const LocalDealPlayerData& record) {

@@ -26,12 +26,14 @@ void ShowBuffering(bool on) {
 }  // namespace
 
 void PurchaseAdFlow::Run(engine::Behaviour& source, RewardAdPlaceType place, std::function<void()> onAttempt,
-                         std::function<void()> onCompleted, std::function<void()> onFailed) {
+                         std::function<void()> onCompleted, std::function<void()> onFailed, Kept kept) {
     ShowBuffering(true);
     RewardAdData data;
     data.rewardAdPlace = place;
     data.rewardValue = 0;
     data.location = kAdName;
+    data.walletRewards = std::move(kept.walletRewards);
+    data.pendingEffect = std::move(kept.effect);
     data.adCompletedAction = [onCompleted = std::move(onCompleted)] {
         ShowBuffering(false);
         if (onCompleted) onCompleted();
@@ -43,23 +45,23 @@ void PurchaseAdFlow::Run(engine::Behaviour& source, RewardAdPlaceType place, std
         if (onFailed) onFailed();
     };
     data.adClosedAction = data.adFailedAction;
-    auto answer = [data, onAttempt = std::move(onAttempt),
-                   source = engine::Weak<engine::Object>(&source)](InternetCheckHandle& handle) {
+    auto self = std::make_shared<std::weak_ptr<InternetCheckHandle>>();
+    auto answer = [data, onAttempt = std::move(onAttempt), self](InternetCheckHandle& handle) {
         if (onAttempt) onAttempt();
         if (handle.IsConnectionAvailable) {
             AdManager::ShowRewardedAd(data, kAdName);
             return;
         }
         ShowBuffering(false);
-        // The popup's Retry asks again with a query of its own; once online it starts the ad asked for.
+        // The popup's Retry asks this same query again, and the online answer lands here and
+        // starts the ad, once. A second query of the popup's own would ask for a second ad while
+        // the first plays; refused, it ran the failure step over the reward still to come.
         NetworkErrorView* popup = GlobalUIManager::GetView<NetworkErrorView>();
-        if (popup == nullptr) return;
-        popup->SetPopup(InternetCheckHandle::Make(source, {}), [data, source] {
-            if (source.Get() != nullptr) AdManager::ShowRewardedAd(data, kAdName);
-        });
+        if (popup != nullptr) popup->SetPopup(self->lock(), {});
     };
     std::shared_ptr<InternetCheckHandle> handle =
         InternetCheckHandle::Make(engine::Weak<engine::Object>(&source), std::move(answer));
+    *self = handle;
     InternetChecker* checker = InternetChecker::Instance();
     if (checker == nullptr) {
         // No checker (a bare test scene): answered as online.

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Weak.h"
@@ -28,13 +29,21 @@ public:
         return nullptr;
     }
 
-    /// Init of every handler, in order.
+    /// The name under which a stock card's ad purchase is kept until the ad
+    /// closes; the key is the deal id.
+    static constexpr const char* kDealStockFeature = "ShopDealStock";
+
+    /// Init of every handler, in order; then a stock card paid by an ad
+    /// before the game closed has its stock taken.
     void InitHandlers();
 
 protected:
     void Awake() override;   // reports its loading done at once
     void Start() override;   // Init of every handler
     void Update() override;  // a new shop view: Init again to fill it
+    void OnDestroy() override;
+
+    static void TakeAdPaidStock(const std::string& dealId);
 
 private:
     engine::Weak<ShopView> boundView_;

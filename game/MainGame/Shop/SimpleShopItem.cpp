@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/MainGame/Handler/InfoPopupHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/Shop/AdPurchaseButton.h"
 #include "game/MainGame/Shop/IAPPurchaseButton.h"
 #include "game/MainGame/Shop/ShopView.h"
 
@@ -33,6 +34,7 @@ void SimpleShopItem::SetView(const MultiRewardDataSO& pack) {
         if (button->PurchaseType() != kind) continue;
         button->SetPurchaseData(pack.purchaseDataSO);
         if (auto* store = dynamic_cast<IAPPurchaseButton*>(button)) store->cardRewards = pack.rewards;
+        if (auto* ad = dynamic_cast<AdPurchaseButton*>(button)) ad->kept = {pack.rewards, {}};
         button->ShowButton([self = engine::Weak<SimpleShopItem>(this)] {
             if (SimpleShopItem* card = self.Get()) card->OnPurchased();
         });

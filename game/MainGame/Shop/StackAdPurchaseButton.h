@@ -3,6 +3,7 @@
 
 #include "game/MainGame/Ad/RewardAdPlaceType.h"
 #include "game/MainGame/Shop/BasePurchaseButton.h"
+#include "game/MainGame/Shop/PurchaseAdFlow.h"
 
 namespace game {
 
@@ -15,6 +16,9 @@ public:
 
     game::PurchaseType PurchaseType() const override { return game::PurchaseType::Ad; }
     void OnButtonClick() override;
+    /// What the card's success path pays, kept while the ad stands: the deal's
+    /// reward and one of its stock.
+    PurchaseAdFlow::Kept KeptReward() const;
 
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<StackAdPurchaseButton>(*this);

@@ -41,6 +41,8 @@ void HotPlateGameOverView::OnAdReviveButtonClick() {
     request.adCompletedAction = [weak = engine::Weak<HotPlateGameOverView>(this)] {
         if (HotPlateGameOverView* view = weak.Get()) view->AdCompleted();
     };
+    // The revive goes with the run if the game ends before the close; the watched ad is still counted.
+    request.pendingEffect = {HotPlateManager::kAdReviveFeature, {}, {}};
     // No ad, or one closed early: the view stays open with its choices.
     AdManager::ShowRewardedAd(request, kAdName);
 }

@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "game/MainGame/Ad/AdController.h"
+#include "game/MainGame/Ad/AdManager.h"
 #include "game/MainGame/DataManagement/GlobalDataSavingManager.h"
 #include "game/MainGame/EventsPassive/HotPlate/HotPlateButton.h"
 #include "game/MainGame/EventsPassive/HotPlate/HotPlateGameOverView.h"
@@ -54,8 +56,21 @@ bool HotPlateManager::IsEventAvailable() const {
            DataManager::ExperienceLevel() >= hotPlateDataSO->unlockAtLevel;
 }
 
+void HotPlateManager::OnDestroy() {
+    if (IsRegisteredInstance()) AdManager::DeregisterPendingEffect(kAdReviveFeature);
+    Manager<HotPlateManager>::OnDestroy();
+}
+
+void HotPlateManager::ApplyKeptAdRevive(const std::string&) {
+    engine::Log::Info(
+        "HotPlateManager: the game a revive ad was watched for ended with the last run; "
+        "the ad counts, nothing is revived");
+    if (AdController* caps = AdController::Instance()) caps->OnAdWatched(AdLocation::HotPlate);
+}
+
 void HotPlateManager::Init() {
     engine::Log::Info("HotPlateManager.Init()");
+    AdManager::RegisterPendingEffect(kAdReviveFeature, &HotPlateManager::ApplyKeptAdRevive);
     HotPlateButton* button = Button();
     if (!IsEventAvailable()) {
         if (button != nullptr) button->HideButton();

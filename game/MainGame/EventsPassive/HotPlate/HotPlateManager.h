@@ -38,6 +38,7 @@ class HotPlateManager final : public Manager<HotPlateManager> {
 public:
     static constexpr float kRewardViewDelay = 0.5f;  // after the last round, before "Rewards"
     static constexpr int kTesterTickets = 5000;
+    static constexpr const char* kAdReviveFeature = "HotPlateAdRevive";  // a revive ad kept until its close
 
     std::shared_ptr<HotPlateDataSO> hotPlateDataSO;  // the game's asset; set by the scene builder
 
@@ -85,6 +86,10 @@ public:
     int GetGemRevivePrice() const;
 
     void ReviveUsingAd();
+    /// A revive ad that had earned its reward when the game ended. The game it
+    /// was for ended with the run (a game in progress is not kept), so there
+    /// is nothing to revive: the watched ad still counts against the day's cap.
+    static void ApplyKeptAdRevive(const std::string& key);  // key unused
     void ReviveUsingGem();
     void ContinueGamePlay();
     /// Pays every collected reward into the wallet and empties the list, so a
@@ -109,6 +114,9 @@ public:
     static HotPlateButton* Button();
     static HotPlateView* View();
     static HotPlateGameOverView* GameOverView();
+
+protected:
+    void OnDestroy() override;
 
 private:
     void StartGame(int safeRounds, int fishCount);

@@ -58,6 +58,9 @@ void TreasureHuntCardView::SetPurchaseButton() {
             const int card = key_.cardIndex;
             ad->RegisterOnAdAttempt([card] { TreasureHuntAnalyticsHandler::TreasureHunt_AdAttempt(card); });
             ad->RegisterOnAdFailAction(failed);
+            // Kept while the ad stands: the card's rewards, and the card taken off the hunt.
+            ad->kept = {_cardData->GetRewardDatas(),
+                        {TreasureHuntHandler::kAdCardFeature, key_.ToText(), {}}};
             ad->ShowButton(success);
             shown = ad;
         }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "game/MainGame/Ad/AdManager.h"
 #include "game/MainGame/Analytics/TreasureHuntAnalyticsHandler.h"
 #include "game/MainGame/Constants/PrefsKeys.h"
 #include "game/MainGame/DataManagement/DamagedSave.h"
@@ -44,14 +45,19 @@ void TreasureHuntHandler::Awake() {
     if (!IsRegisteredInstance()) return;
     // Registered before the purchase flow's start-up pass: a card bought before
     // a crash is taken off in the transaction that credits it, once.
-    PurchaseFlow::RegisterFeature(kFeature, [](const PurchaseIntent& intent) {
-        TreasureHuntHandler* hunt = TreasureHuntHandler::Instance();
-        std::optional<TreasureHuntCardKey> key = TreasureHuntCardKey::FromText(intent.key);
-        if (hunt == nullptr || !key) return;
-        // Before the hunt has started this run, the stored record as it stands: no rotation yet.
-        if (!hunt->_isFirstInitComplete) hunt->ReadStored();
-        if (hunt->IsTopCard(*key)) hunt->OnCardPurchaseSuccess();
-    });
+    PurchaseFlow::RegisterFeature(kFeature,
+                                  [](const PurchaseIntent& intent) { TakeOffPaidCard(intent.key); });
+    // The same for an ad card whose ad had earned its reward; its rewards come with the ad's wallet part.
+    AdManager::RegisterPendingEffect(kAdCardFeature, &TreasureHuntHandler::TakeOffPaidCard);
+}
+
+void TreasureHuntHandler::TakeOffPaidCard(const std::string& keyText) {
+    TreasureHuntHandler* hunt = TreasureHuntHandler::Instance();
+    std::optional<TreasureHuntCardKey> key = TreasureHuntCardKey::FromText(keyText);
+    if (hunt == nullptr || !key) return;
+    // Before the hunt has started this run, the stored record as it stands: no rotation yet.
+    if (!hunt->_isFirstInitComplete) hunt->ReadStored();
+    if (hunt->IsTopCard(*key)) hunt->OnCardPurchaseSuccess();
 }
 
 void TreasureHuntHandler::OnDisable() {
@@ -59,7 +65,10 @@ void TreasureHuntHandler::OnDisable() {
 }
 
 void TreasureHuntHandler::OnDestroy() {
-    if (IsRegisteredInstance()) PurchaseFlow::DeregisterFeature(kFeature);
+    if (IsRegisteredInstance()) {
+        PurchaseFlow::DeregisterFeature(kFeature);
+        AdManager::DeregisterPendingEffect(kAdCardFeature);
+    }
     Manager<TreasureHuntHandler>::OnDestroy();
 }
 

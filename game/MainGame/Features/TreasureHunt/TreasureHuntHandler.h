@@ -41,6 +41,7 @@ struct TreasureHuntCardKey {
 class TreasureHuntHandler final : public Manager<TreasureHuntHandler> {
 public:
     static constexpr const char* kFeature = "TreasureHunt";
+    static constexpr const char* kAdCardFeature = "TreasureHuntAdCard";  // an ad card kept until its close
     using TreasureHuntTimerTick = std::function<void(const std::string&)>;
 
     std::shared_ptr<TreasureHuntAllSetSO>
@@ -90,6 +91,9 @@ protected:
 
 private:
     static std::optional<TreasureHuntProgressData> StoredProgress();
+    /// A card paid before the game closed (its store payment, its ad) leaves
+    /// the hunt, once, when it is still the top card.
+    static void TakeOffPaidCard(const std::string& keyText);
     void ReadStored();
     void LoadEventData();
     void SetData();

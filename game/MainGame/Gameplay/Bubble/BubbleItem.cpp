@@ -20,6 +20,7 @@
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
+#include "game/MainGame/Gameplay/Items/BoardItemAdEffect.h"
 #include "game/MainGame/Gameplay/Items/ItemAction.h"
 #include "game/MainGame/Gameplay/Items/ItemBody.h"
 #include "game/MainGame/Gameplay/Items/ItemTemplateArt.h"
@@ -234,16 +235,22 @@ void BubbleItem::AdButtonClick() {
     // An ad closed before its reward gives the bubble its countdown back.
     request.adClosedAction = request.adFailedAction;
     request.adCompletedAction = [weak] {
-        BubbleItem* bubble = weak.Get();
-        if (bubble == nullptr) return;
-        bubble->_remainingTimeToDestroyBubble = 0.0f;
-        bubble->isAdComplete = true;
-        ItemAnalytics::BubbleBurstWithAd();
-        if (AdController* caps = AdController::Instance()) caps->OnAdWatched(AdLocation::Bubble);
-        bubble->OnPurchaseItem();
+        if (BubbleItem* bubble = weak.Get()) bubble->ApplyWatchedAd();
     };
+    // Kept from the moment the ad says "earned": a game ended before the close bursts it at the next load.
+    request.pendingEffect = BoardItemAdEffect::For(*this);
     StopTimerCoroutine();
     AdManager::ShowRewardedAd(request, "BubbleOpen");
+}
+
+bool BubbleItem::ApplyWatchedAd() {
+    if (bursting_) return false;
+    _remainingTimeToDestroyBubble = 0.0f;
+    isAdComplete = true;
+    ItemAnalytics::BubbleBurstWithAd();
+    if (AdController* caps = AdController::Instance()) caps->OnAdWatched(AdLocation::Bubble);
+    OnPurchaseItem();
+    return true;
 }
 
 void BubbleItem::TryDropItem(const std::string& itemId) {

@@ -39,8 +39,9 @@ public:
     engine::Transform& Transform() override { return transform(); }
     void OnWrongDrop() override;
 
-    void UnlockBubble();   // the gem burst
-    void AdButtonClick();  // the ad burst
+    void UnlockBubble();             // the gem burst
+    void AdButtonClick();            // the ad burst
+    bool ApplyWatchedAd() override;  // the watched ad's burst into the item, unless it bursts already
     void OnItemPurchaseByCurrency(bool isPurchased);
     void OnPurchaseItem();
     void OnTimerOver();

@@ -50,6 +50,10 @@ public:
     /// link and record stay as they are (callers run ResetCell first).
     virtual void DestroyItem();
     virtual void ItemMoveAnimationEnd();
+    /// What a watched rewarded ad gives this item (a burst, a cut wait), at
+    /// the ad's close or, when the game ended before it, at the next board
+    /// load. False for a kind (or a state) that takes no ad.
+    virtual bool ApplyWatchedAd() { return false; }
 
     void SetPosition();  // onto its cell
     /// The local scale that fits its sprite to a cell: where flights, pops and wobbles come to rest.

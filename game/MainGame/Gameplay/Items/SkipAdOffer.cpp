@@ -7,6 +7,7 @@
 #include "game/MainGame/Analytics/CurrencyAnalyticsHandler.h"
 #include "game/MainGame/DragAndDrop/ItemFrameHandler.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
+#include "game/MainGame/Gameplay/Items/BoardItemAdEffect.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Tutorial/TutorialManager.h"
@@ -106,25 +107,26 @@ void SkipAdOffer::PaySourceSkip(const RewardData& price, std::function<void()> o
         "CooldownSkipSource");
 }
 
-void SkipAdOffer::RequestSourceAd(std::function<void()> onWatched, bool withoutLocation) {
+void SkipAdOffer::RequestSourceAd(BaseItem& source, bool withoutLocation) {
     RequestAd(RewardAdPlaceType::RECHARGE_SOURCE, "CooldownSkipSource",
-              withoutLocation ? "" : "CooldownSkipSource", std::move(onWatched));
+              withoutLocation ? "" : "CooldownSkipSource", source);
+}
+
+void SkipAdOffer::ApplySourceAd(const std::function<void()>& onWatched) {
+    // Every source's watched ad counts against the sources' ad cap.
+    if (AdController* caps = AdController::Instance()) caps->OnAdWatched(AdLocation::SourceCooldown);
+    if (onWatched) onWatched();
 }
 
 void SkipAdOffer::RequestAd(RewardAdPlaceType place, const std::string& adName, const std::string& location,
-                            std::function<void()> onWatched) {
+                            BaseItem& item) {
     RewardAdData request;
     request.rewardAdPlace = place;
     request.rewardValue = 0;
-    if (place == RewardAdPlaceType::RECHARGE_SOURCE) {
-        // Every source's watched ad counts against the sources' ad cap.
-        request.adCompletedAction = [onWatched = std::move(onWatched)] {
-            if (AdController* caps = AdController::Instance()) caps->OnAdWatched(AdLocation::SourceCooldown);
-            if (onWatched) onWatched();
-        };
-    } else {
-        request.adCompletedAction = std::move(onWatched);
-    }
+    request.adCompletedAction = [weak = engine::Weak<BaseItem>(&item)] {
+        if (BaseItem* watched = weak.Get()) watched->ApplyWatchedAd();
+    };
+    request.pendingEffect = BoardItemAdEffect::For(item);
     request.adFailedAction = [] {};  // a failed ad changes nothing
     request.location = location;
     AdManager::ShowRewardedAd(request, adName);

@@ -60,12 +60,16 @@ public:
     /// at "CooldownSkipSource", onPaid once the wallet took it.
     static void PaySourceSkip(const RewardData& price, std::function<void()> onPaid);
     /// A source's ad ("CooldownSkipSource"), with the analytics location unless withoutLocation.
-    static void RequestSourceAd(std::function<void()> onWatched, bool withoutLocation = false);
-    /// Asks for a rewarded ad at place, named adName; location is the
-    /// analytics location (empty: none); onWatched runs once it was watched,
-    /// after a source's ad has been counted against the sources' ad cap.
+    static void RequestSourceAd(BaseItem& source, bool withoutLocation = false);
+    /// A source's watched ad: counted against the sources' ad cap, then its
+    /// cut of the rest (onWatched). At the ad's close, or at the next board
+    /// load when the game ended before the close.
+    static void ApplySourceAd(const std::function<void()>& onWatched);
+    /// Asks for a rewarded ad at place, named adName, for item; location is
+    /// the analytics location (empty: none). Once watched the item's
+    /// ApplyWatchedAd runs; the reward is kept from the moment it is earned.
     static void RequestAd(RewardAdPlaceType place, const std::string& adName, const std::string& location,
-                          std::function<void()> onWatched);
+                          BaseItem& item);
 };
 
 }  // namespace game

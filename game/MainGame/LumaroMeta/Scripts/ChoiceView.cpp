@@ -62,6 +62,7 @@ engine::Template ChoiceButtonTemplate() {
                                                       {kChoiceSize, 24.0f}, 18.0f);
             price.spriteSet =
                 engine::SpriteLibrary::GetSet(SpriteConstants::kCurrencySet);  // the notes' icon
+            price.color = engine::Color::White();                              // on the dark price plate
             button.unlockText = &price;
             engine::Image& free =
                 Part(plate.gameObject(), "Free", {2.0f, -2.0f}, {-82.0f, 2.0f}, engine::Color::White());

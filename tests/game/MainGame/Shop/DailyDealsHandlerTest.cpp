@@ -68,6 +68,25 @@ TEST_F(DailyDealsHandlerTest, ReduceStockHasNoFloorAndAnswersZeroForAnUnknownDea
     EXPECT_EQ(handler.ReduceStock("nope"), 0);
 }
 
+TEST_F(DailyDealsHandlerTest, AnAdPaidCardTakesOneOfItsStockOnlyWhileItIsShownWithStockLeft) {
+    DailyDealsHandler& handler = Start(Sets());
+    struct Case {
+        const char* dealId;
+        bool taken;
+        int left;  // of that deal afterwards; -1: not shown
+    } cases[] = {{"a0", true, 2}, {"b0", true, 0}, {"b0", false, 0}, {"a1", false, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dealId);
+        EXPECT_EQ(handler.TakeStockOf(c.dealId), c.taken);
+        int left = -1;
+        const std::vector<LocalDealPlayerData> saved =
+            saves->GetDailyDealsPlayerData().value_or(handler.dealPlayerDataArr);
+        for (const LocalDealPlayerData& record : saved)
+            if (record.dealId == c.dealId) left = record.availableStock;
+        EXPECT_EQ(left, c.left);
+    }
+}
+
 TEST_F(DailyDealsHandlerTest, ARotationWhileRunningRestoresEveryStockAndAimsAtTheNextMidnight) {
     DailyDealsHandler& handler = Start(Sets());
     handler.ReduceStock("b0");

@@ -297,7 +297,12 @@ void AutomaticStaticSourceItem::OnSkipButtonClick() {
 }
 
 void AutomaticStaticSourceItem::OnAdButtonClick() {
-    SkipAdOffer::RequestSourceAd(ItemAction(*this, &AutomaticStaticSourceItem::AdCompleted));
+    SkipAdOffer::RequestSourceAd(*this);
+}
+
+bool AutomaticStaticSourceItem::ApplyWatchedAd() {
+    SkipAdOffer::ApplySourceAd(ItemAction(*this, &AutomaticStaticSourceItem::AdCompleted));
+    return true;
 }
 
 void AutomaticStaticSourceItem::AdCompleted() {

@@ -75,7 +75,8 @@ public:
     RewardData GetSkipCost() const;
     void OnSkipButtonClick();
     void OnAdButtonClick();
-    void AdCompleted();  // the watched ad's cut of the rest
+    bool ApplyWatchedAd() override;  // the sources' ad cap, then AdCompleted
+    void AdCompleted();              // the watched ad's cut of the rest
 
     bool CanSpawn() const { return _staticSourcePlayerData.canSpawn; }
     int RemainingSpawnItemCount() const {

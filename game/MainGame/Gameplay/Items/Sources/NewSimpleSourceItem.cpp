@@ -296,7 +296,12 @@ void NewSimpleSourceItem::OnSkipButtonClick() {
 }
 
 void NewSimpleSourceItem::OnAdButtonClick() {
-    SkipAdOffer::RequestSourceAd(ItemAction(*this, &NewSimpleSourceItem::AdCompleted));
+    SkipAdOffer::RequestSourceAd(*this);
+}
+
+bool NewSimpleSourceItem::ApplyWatchedAd() {
+    SkipAdOffer::ApplySourceAd(ItemAction(*this, &NewSimpleSourceItem::AdCompleted));
+    return true;
 }
 
 void NewSimpleSourceItem::AdCompleted() {

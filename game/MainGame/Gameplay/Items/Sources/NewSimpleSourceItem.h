@@ -90,6 +90,7 @@ public:
     void OnSkipButtonClick();
     void OnAdButtonClick();
     /// The watched ad's cut of the running cooldown.
+    bool ApplyWatchedAd() override;  // the sources' ad cap, then AdCompleted
     void AdCompleted();
 
     float RemainingSeconds() const { return rest_.Left(); }

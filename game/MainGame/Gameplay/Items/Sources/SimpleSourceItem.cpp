@@ -299,7 +299,12 @@ void SimpleSourceItem::OnItemRecharge() {
 void SimpleSourceItem::OnAdButtonClick() {
     ItemAnalytics::Source_Cooldown_Ad_Attempt("Source", ItemId());
     if (NudgeHandler* nudges = NudgeHandler::Instance()) nudges->DeactivateNudge();
-    SkipAdOffer::RequestSourceAd(ItemAction(*this, &SimpleSourceItem::AdCompleted), true);
+    SkipAdOffer::RequestSourceAd(*this, true);
+}
+
+bool SimpleSourceItem::ApplyWatchedAd() {
+    SkipAdOffer::ApplySourceAd(ItemAction(*this, &SimpleSourceItem::AdCompleted));
+    return true;
 }
 
 void SimpleSourceItem::AdCompleted() {

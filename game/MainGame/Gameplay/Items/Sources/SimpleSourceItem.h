@@ -76,7 +76,8 @@ public:
     void OnSkipButtonClick();  // pays the fixed price, then the rest ends
     void OnTutorialSkip();     // the recharge tutorial's free button: the rest ends as a paid skip would
     void OnAdButtonClick();
-    void AdCompleted();  // the watched ad's cut of the rest (and of the next unit's wait)
+    bool ApplyWatchedAd() override;  // the sources' ad cap, then AdCompleted
+    void AdCompleted();              // the watched ad's cut of the rest (and of the next unit's wait)
 
     int Units() const { return _sourcePlayerData.remainingSpawnItemCount; }
     float RemainingSeconds() const { return rest_.Left(); }

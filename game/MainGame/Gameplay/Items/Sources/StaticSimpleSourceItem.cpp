@@ -211,7 +211,12 @@ void StaticSimpleSourceItem::OnSkipButtonClick() {
 }
 
 void StaticSimpleSourceItem::OnAdButtonClick() {
-    SkipAdOffer::RequestSourceAd(ItemAction(*this, &StaticSimpleSourceItem::AdCompleted));
+    SkipAdOffer::RequestSourceAd(*this);
+}
+
+bool StaticSimpleSourceItem::ApplyWatchedAd() {
+    SkipAdOffer::ApplySourceAd(ItemAction(*this, &StaticSimpleSourceItem::AdCompleted));
+    return true;
 }
 
 void StaticSimpleSourceItem::AdCompleted() {

@@ -154,8 +154,13 @@ void TimerSpecialItem::OnPurchaseItem() {
 
 void TimerSpecialItem::OnAdButtonClick() {
     if (!unlock_.Running() || data_ == nullptr || !data_->canUnlockByAd) return;
-    SkipAdOffer::RequestAd(RewardAdPlaceType::TIMER_SPECIAL, "TimerSpecial", "TimerSpecial",
-                           ItemAction(*this, &TimerSpecialItem::AdCompleted));
+    SkipAdOffer::RequestAd(RewardAdPlaceType::TIMER_SPECIAL, "TimerSpecial", "TimerSpecial", *this);
+}
+
+bool TimerSpecialItem::ApplyWatchedAd() {
+    if (data_ == nullptr || !unlock_.Running()) return false;
+    AdCompleted();
+    return true;
 }
 
 void TimerSpecialItem::AdCompleted() {

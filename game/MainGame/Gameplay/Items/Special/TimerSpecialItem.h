@@ -98,6 +98,7 @@ private:
     void FinishCountdown();
     engine::Routine TapWindow();
     void HideTimer();
+    bool ApplyWatchedAd() override;  // AdCompleted while the countdown runs
     void AdCompleted();
     void SkipPaid(bool paid);
     void SpawnItem();

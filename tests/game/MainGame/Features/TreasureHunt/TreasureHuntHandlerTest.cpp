@@ -147,6 +147,25 @@ TEST_F(TreasureHuntHandlerTest, APaymentAnsweredAfterARotationPaysItsOwnCardAndT
     EXPECT_EQ(Stored().lastCollectedCardIndex, 1);
 }
 
+TEST_F(TreasureHuntHandlerTest, AnAdCardEarnedBeforeTheGameEndedLeavesTheHuntOnceAtTheNextStart) {
+    hunt->Init(8);
+    const std::string top = hunt->TopCardKey().ToText();
+    // What the ad kept when it said "earned"; the game ended before its close.
+    engine::Prefs::SetString(PrefsKeys::PENDING_AD_EFFECTS,
+                             R"([{"feature":"TreasureHuntAdCard","key":")" + top + R"(","adId":"a"}])");
+    Restart();  // the hunt wakes before its own start: the stored record as it stands
+    EXPECT_EQ(Stored().lastCollectedCardIndex, 1);
+    EXPECT_FALSE(engine::Prefs::HasKey(PrefsKeys::PENDING_AD_EFFECTS));
+    hunt->Init(8);
+    EXPECT_NE(hunt->TopCardKey().ToText(), top);
+    // A kept card that is no longer on top takes no other card.
+    engine::Prefs::SetString(PrefsKeys::PENDING_AD_EFFECTS,
+                             R"([{"feature":"TreasureHuntAdCard","key":")" + top + R"(","adId":"b"}])");
+    Restart();
+    EXPECT_EQ(Stored().lastCollectedCardIndex, 1);
+    EXPECT_FALSE(engine::Prefs::HasKey(PrefsKeys::PENDING_AD_EFFECTS));
+}
+
 TEST_F(TreasureHuntHandlerTest, ACardKeyReadsBackOnlyFromItsOwnText) {
     EXPECT_EQ(TreasureHuntCardKey::FromText(TreasureHuntCardKey{2, 4}.ToText()), (TreasureHuntCardKey{2, 4}));
     for (const char* text : {"", "2", "2:", ":4", "2:4x", "a:b", "2;4"}) {

@@ -21,23 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The shipped content with some of its packs left out: every entry of
-/// content/ linked, the packs folder rebuilt without the named pack files.
-fs::path ContentWithout(const std::set<std::string>& missingPacks) {
-    static engine::TempFolder folder;
-    static int made = 0;
-    const fs::path shipped = testing::ShippedStoryWorld::ShippedContent();
-    const fs::path root = folder / ("content" + std::to_string(++made));
-    fs::create_directories(root / "Packs");
-    for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "Packs")
-            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-    for (const fs::directory_entry& pack : fs::directory_iterator(shipped / "Packs"))
-        if (missingPacks.count(pack.path().filename().string()) == 0)
-            fs::create_symlink(pack.path(), root / "Packs" / pack.path().filename());
-    return root;
-}
-
 /// The start-up's story manager, switched on as the start-up list does, over
 /// the shipped packs or a copy lacking some of them.
 class StoryStartTest : public testing::ShippedStoryWorld {

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -95,6 +96,23 @@ class ShippedStoryWorld : public StoryManagerWorld {
 public:
     static std::filesystem::path ShippedContent() {
         return std::filesystem::path(BLOOMVALE_SOURCE_DIR) / "content";
+    }
+    /// The shipped content with some of its packs left out: every entry of
+    /// content/ linked, the packs folder rebuilt without the named pack files.
+    static std::filesystem::path ContentWithout(const std::set<std::string>& missingPacks) {
+        namespace fs = std::filesystem;
+        static engine::TempFolder folder;
+        static int made = 0;
+        const fs::path shipped = ShippedContent();
+        const fs::path root = folder / ("content" + std::to_string(++made));
+        fs::create_directories(root / "Packs");
+        for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "Packs")
+                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+        for (const fs::directory_entry& pack : fs::directory_iterator(shipped / "Packs"))
+            if (missingPacks.count(pack.path().filename().string()) == 0)
+                fs::create_symlink(pack.path(), root / "Packs" / pack.path().filename());
+        return root;
     }
 
 protected:

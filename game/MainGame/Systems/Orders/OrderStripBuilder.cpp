@@ -173,6 +173,11 @@ engine::Template OrderStripBuilder::CardTemplate() {
             engine::GameObject& glowImage = Marker(glow, "GlowImage", {0.05f, -0.45f}, {0.95f, 1.45f},
                                                    engine::Color(1.0f, 0.93f, 0.35f, 0.95f));
             glowImage.SetActive(true);
+            // A soft round glow, not a block of colour, turns behind the button.
+            if (engine::Image* soft = glowImage.GetComponent<engine::Image>()) {
+                soft->SetSprite(engine::SpriteLibrary::Get("FX/Glow"));
+                soft->preserveAspect = true;
+            }
             CoreAnimationBuilder::AddOrderHighLight(glow, glowImage, &serve.gameObject());
             view.orderGlow = &glow;
             view.feedbackParticle =

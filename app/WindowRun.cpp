@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "app/Letterbox.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/SdlPainter.h"
@@ -155,7 +157,12 @@ int WindowRun::Run(engine::Harness& harness) {
         double spent =
             static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
         double left = 1.0 / fps - spent;
-        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+        // The wait runs the asset system's hops as they come (a download's steps), not only at frame starts.
+        if (left > 0.001)
+            engine::MainThread::RunPromptUntil(
+                engine::MainThread::Clock::now() +
+                std::chrono::duration_cast<engine::MainThread::Clock::duration>(
+                    std::chrono::duration<double>(left)));
     }
     SDL_StopTextInput();
     return 0;

@@ -1,8 +1,11 @@
 // A pack download as the game makes it, the main thread turning at 60 frames a
 // second, beside curl fetching the same file from the same loopback server in
-// the same run. ratio = curl's time / the game's (1 = as fast as curl).
+// the same run. The time is the outcome's arrival on the main thread; ratio =
+// curl's time / the game's (1 = as fast as curl); seen_ms is the frame start
+// after it, where a routine polling the download reads it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -23,13 +26,21 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kFrame = std::chrono::microseconds(16667);
+constexpr auto kSlice = std::chrono::microseconds(100);
 
 double MsSince(Clock::time_point begin) {
     return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
 }
 
-// The main thread's queue runs once a frame, as the game loop runs it.
-double DownloadInFrames(const engine::AssetSystemOptions& options, const std::string& key,
+struct Timing {
+    double outcomeMs = 0;  // the download's outcome in hand on the main thread
+    double seenMs = 0;     // the frame start after it, where the story's routine reads it
+};
+
+// Turns the main thread as the game loop does: posted work at each frame start,
+// then the wait for the next frame, which runs the asset system's hops as they
+// come. The wait is cut into slices only so the outcome's moment can be read.
+Timing DownloadInFrames(const engine::AssetSystemOptions& options, const std::string& key,
                         std::string& error) {
     engine::AssetSystem assets;
     assets.Start(options);
@@ -37,20 +48,33 @@ double DownloadInFrames(const engine::AssetSystemOptions& options, const std::st
         engine::MainThread::RunPending();
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
-    if (assets.Catalog() == nullptr) {
-        error = "the catalog was never read";
-        return 0.0;
+    // The story downloads once the start-up has read the content server's catalog.
+    bool sourceRead = false;
+    assets.WhenSourceRead([&sourceRead](bool) { sourceRead = true; });
+    for (int wait = 0; !sourceRead && wait < 50000; ++wait) {
+        engine::MainThread::RunPending();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
+    if (assets.Catalog() == nullptr || !sourceRead) {
+        error = "the content server's catalog was never read";
+        return {};
+    }
+    Timing timing;
     Clock::time_point begin = Clock::now();
     Clock::time_point frame = begin;
     std::shared_ptr<engine::DownloadOperation> download = assets.Download(key);
     while (!download->done) {
         frame += kFrame;
-        std::this_thread::sleep_until(frame);
+        while (!download->done && Clock::now() < frame)
+            engine::MainThread::RunPromptUntil(std::min(frame, Clock::now() + kSlice));
+        if (download->done && timing.outcomeMs == 0) timing.outcomeMs = MsSince(begin);
+        engine::MainThread::RunPromptUntil(frame);
         engine::MainThread::RunPending();
     }
+    if (timing.outcomeMs == 0) timing.outcomeMs = MsSince(begin);
+    timing.seenMs = MsSince(begin);
     error = download->error;
-    return MsSince(begin);
+    return timing;
 }
 
 double CurlFetch(const std::string& url, const fs::path& file) {
@@ -81,11 +105,12 @@ void BM_PackDownloadBesideCurl(benchmark::State& state) {
     options.cacheFolder = temp / "cache";
     options.source = server.Base();
     double gameMs = 0.0;
+    double seenMs = 0.0;
     double curlMs = 0.0;
     for (auto _ : state) {
         fs::remove_all(temp / "cache");
         std::string error;
-        double game = DownloadInFrames(options, "story", error);
+        Timing game = DownloadInFrames(options, "story", error);
         if (!error.empty()) {
             state.SkipWithError(error.c_str());
             return;
@@ -95,11 +120,14 @@ void BM_PackDownloadBesideCurl(benchmark::State& state) {
             state.SkipWithError("curl could not fetch the pack");
             return;
         }
-        gameMs += game;
+        gameMs += game.outcomeMs;
+        seenMs += game.seenMs;
         curlMs += curl;
-        state.SetIterationTime(game / 1000.0);
+        state.SetIterationTime(game.outcomeMs / 1000.0);
     }
-    state.counters["curl_ms"] = curlMs / static_cast<double>(state.iterations());
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["curl_ms"] = curlMs / runs;
+    state.counters["seen_ms"] = seenMs / runs;
     state.counters["ratio"] = curlMs / gameMs;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }

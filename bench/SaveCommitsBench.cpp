@@ -11,8 +11,8 @@
 #include "engine/files/TempFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runner/Harness.h"
-#include "game/MainGame/Managers/BoardEntry.h"
 #include "tests/support/CommitCountingStore.h"
+#include "tests/support/board/BoardEntry.h"
 
 namespace {
 

@@ -17,10 +17,14 @@ function(bloomvale_library name)
   endif()
 endfunction()
 
-# bloomvale_tests(NAME DIR folder DEPS lib...): one GoogleTest program of every
-# *Test.cpp below DIR, registered with ctest test by test.
+# bloomvale_tests(NAME DIR folder DEPS lib... [TIMEOUT seconds]): one GoogleTest
+# program of every *Test.cpp below DIR, registered with ctest test by test; a test
+# is stopped after TIMEOUT seconds (120 unless given).
 function(bloomvale_tests name)
-  cmake_parse_arguments(ARG "SERIAL" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "DIR;TIMEOUT" "DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*Test.cpp)
   if(NOT sources)
     return()
@@ -30,8 +34,8 @@ function(bloomvale_tests name)
   target_compile_definitions(${name} PRIVATE BLOOMVALE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(ARG_SERIAL)
     # Tests that measure real time run alone, so a busy machine cannot stretch them.
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} RUN_SERIAL TRUE)
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   endif()
 endfunction()

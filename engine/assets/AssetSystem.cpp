@@ -67,6 +67,14 @@ AssetSystem::~AssetSystem() {
 }
 
 void AssetSystem::Later(std::function<void()> work) {
+    // A step of a request: it only sets the operation the caller polls, so it may run between frames.
+    MainThread::PostPrompt([alive = alive_, work = std::move(work)] {
+        if (*alive) work();
+    });
+}
+
+void AssetSystem::Tell(std::function<void()> work) {
+    // The caller's own code: at a frame start, as every answer to game code.
     MainThread::Post([alive = alive_, work = std::move(work)] {
         if (*alive) work();
     });
@@ -158,7 +166,7 @@ bool AssetSystem::UseEmbeddedCatalog() {
 
 void AssetSystem::WhenSourceRead(std::function<void(bool)> onRead) {
     if (sourceRead_) {
-        Later([this, onRead = std::move(onRead)] { onRead(adopted_); });
+        Tell([this, onRead = std::move(onRead)] { onRead(adopted_); });
         return;
     }
     sourceWaiting_.push_back(std::move(onRead));
@@ -200,7 +208,7 @@ void AssetSystem::Adopt(CatalogPtr catalog) {
         std::vector<std::function<void(bool)>> waiting;
         waiting.swap(sourceWaiting_);
         for (auto& onRead : waiting)
-            onRead(adopted);
+            Tell([onRead = std::move(onRead), adopted] { onRead(adopted); });
     };
     if (catalog == nullptr) return finish(false);
     std::vector<const PackEntry*> marked;

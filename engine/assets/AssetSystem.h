@@ -123,7 +123,8 @@ private:
                       std::shared_ptr<DownloadOperation> op, std::function<void(const std::string&)> done);
     void LoadPacks(const std::string& key, CatalogPtr catalog, std::shared_ptr<LoadOperation> op,
                    std::shared_ptr<std::vector<std::shared_ptr<const LoadedPack>>> held);
-    void Later(std::function<void()> work);
+    void Later(std::function<void()> work);  // a step of a request
+    void Tell(std::function<void()> work);   // a callback of the caller's
 
     AssetSystemOptions options_;
     std::unique_ptr<PackStore> store_;

@@ -30,7 +30,8 @@ void AssetWorker::Run(std::function<void()> job) {
 
 void AssetWorker::Reply(std::function<void()> work) {
     // alive_ is only written after the thread has been joined, and read on the main thread.
-    MainThread::Post([alive = alive_, work = std::move(work)] {
+    // Replies are steps of the asset system's requests, not game code: they run as soon as they can.
+    MainThread::PostPrompt([alive = alive_, work = std::move(work)] {
         if (*alive) work();
     });
 }

@@ -243,7 +243,7 @@ std::shared_ptr<const PackStore::Progress> PackStore::Fetch(const PackEntry& pac
     }
     transfers_[pack.file] = transfer;
     if (source_.kind == PackSource::Kind::None) {
-        MainThread::Post([alive = alive_, this, pack] {
+        MainThread::PostPrompt([alive = alive_, this, pack] {
             if (*alive) End(pack, PackText(pack) + " is not on the device and no content server is set");
         });
     } else {

@@ -89,7 +89,8 @@ void AnswerDownload(State& state, Call& call, HttpDownloadResult result) {
     if (call.answered) return;
     call.answered = true;
     if (state.stopping) return;
-    MainThread::Post(
+    // A download's outcome is the next step of the pack store's chain, not game code: no frame wait.
+    MainThread::PostPrompt(
         [alive = state.alive, onDone = std::move(call.onDownloaded), result = std::move(result)] {
             if (alive->load() && onDone) onDone(result);
         });

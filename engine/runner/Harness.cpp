@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/assets/AssetWorker.h"
 #include "engine/audio/AudioSystem.h"
@@ -14,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -182,7 +182,9 @@ void Harness::PaceWhileRequestsAreOut() {
     }
     auto due = paceWallStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                     std::chrono::duration<double>(gameNow - paceGameStart_));
-    if (due > wallNow) std::this_thread::sleep_until(due);
+    // The wait runs the asset system's hops as they come, so a pack's download
+    // is not held up a frame at each of them.
+    if (due > wallNow) MainThread::RunPromptUntil(due);
 }
 
 void Harness::Step(double realSeconds) {

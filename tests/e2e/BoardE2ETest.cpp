@@ -14,9 +14,9 @@
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
-#include "game/MainGame/Managers/BoardEntry.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
+#include "tests/support/board/BoardEntry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/files/TempFolder.h"
 #include "engine/runner/Harness.h"
-#include "game/MainGame/Managers/BoardEntry.h"
+#include "tests/support/board/BoardEntry.h"
 
 /// The board entered straight from its own scene with the shipped content, a
 /// fixed seed and a fake clock, so that its frames and saves repeat run after

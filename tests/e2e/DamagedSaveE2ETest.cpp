@@ -13,7 +13,7 @@
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
-#include "game/MainGame/Managers/BoardEntry.h"
+#include "tests/support/board/BoardEntry.h"
 
 namespace {
 

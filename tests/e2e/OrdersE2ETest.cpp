@@ -19,7 +19,6 @@
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
-#include "game/MainGame/Managers/BoardEntry.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
@@ -29,6 +28,7 @@
 #include "game/MainGame/Systems/Orders/OrderView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/support/board/BoardEntry.h"
 
 namespace {
 

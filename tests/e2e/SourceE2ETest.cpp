@@ -6,8 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/files/TempFolder.h"
 #include "engine/runner/Harness.h"
-#include "game/MainGame/Managers/BoardEntry.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "tests/support/board/BoardEntry.h"
 
 namespace {
 

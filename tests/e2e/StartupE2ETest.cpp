@@ -19,7 +19,9 @@
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/UI/Gameplay/GameplayView.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
+#include "game/MainGame/UIManagement/CoreUIManager.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
 #include "tests/e2e/GameRun.h"
 
@@ -96,8 +98,14 @@ TEST_F(StartupE2ETest, EmptyDataFolderLoadsEveryManagerInOrderFillsTheBarAndLand
     ASSERT_TRUE(RunUntil([&] { return Active(serve); }, 5.0));
     ASSERT_TRUE(harness->Run({R"({"op":"tap","path":")" + serve + R"("})"}).ok);
     ASSERT_TRUE(RunUntil([&] { return game::DataManager::Coin() > 100; }, 5.0));
-    // The back button is locked while the serve runs, then comes back.
-    ASSERT_TRUE(RunUntil([&] { return Active("CoreGameplay/BoardCanvas/GameplayView/BackButton"); }, 10.0));
+    // The back button is locked while the serve runs (it stays in sight), then takes presses again.
+    EXPECT_TRUE(Active("CoreGameplay/BoardCanvas/GameplayView/BackButton"));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            game::GameplayView* screen = game::CoreUIManager::GetView<game::GameplayView>();
+            return screen != nullptr && screen->IsBackButtonOn();
+        },
+        10.0));
     ASSERT_TRUE(
         harness->Run({R"({"op":"tap","path":"CoreGameplay/BoardCanvas/GameplayView/BackButton"})"}).ok);
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 5.0));

@@ -14,11 +14,11 @@
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
-#include "game/MainGame/Managers/BoardEntry.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 #include "game/MainGame/Systems/Storage/StorageMainView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
+#include "tests/support/board/BoardEntry.h"
 
 namespace {
 

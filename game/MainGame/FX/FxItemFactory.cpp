@@ -202,11 +202,11 @@ ItemCollectionFx& FxItemFactory::MakeItemFlight() {
 }
 
 void FxItemFactory::PlayRewardCollectionEffect(const RewardData& reward, engine::Vector3 start,
-                                               std::function<void()> onComplete) {
+                                               std::function<void()> onComplete, bool tapBlock) {
     const int n = std::min(reward.quantity, kMaxIcons);
     DataManager* wallet = DataManager::Instance();
     if (wallet != nullptr && wallet->IsCurrencyOrEnergy(reward.Id())) {
-        PlayCurrencyCollectAnimation(reward.Id(), start, n, true, kSpread, std::move(onComplete));
+        PlayCurrencyCollectAnimation(reward.Id(), start, n, tapBlock, kSpread, std::move(onComplete));
     } else if (wallet != nullptr && wallet->IsEventToken(reward.Id())) {
         PlayEventCurrencyCollectAnimation(start, std::move(onComplete), reward.Id(), n);
     } else {

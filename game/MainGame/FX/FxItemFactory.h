@@ -33,8 +33,9 @@ public:
 
     FlightContent content;  // set by the scene from content/FX/RewardFlights.json
 
+    /// tapBlock false lets the player go on tapping while a currency flies (a sale on the board).
     void PlayRewardCollectionEffect(const RewardData& reward, engine::Vector3 start,
-                                    std::function<void()> onComplete);
+                                    std::function<void()> onComplete, bool tapBlock = true);
     /// One flight per reward from one start; onComplete runs once, after the last.
     void PlayRewardCollectionEffect(const std::vector<RewardData>& rewards, engine::Vector3 start,
                                     std::function<void()> onComplete);

@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBestFit.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/LayerMask.h"
 #include "engine/world/SpriteRenderer.h"
@@ -70,6 +71,7 @@
 #include "game/MainGame/UI/MiniInfoViewButton.h"
 #include "game/MainGame/UI/RewardSelection/RewardSelectionView.h"
 #include "game/MainGame/UI/Timer.h"
+#include "game/MainGame/UI/Widgets/SpriteRendererFillBar.h"
 #include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
@@ -77,6 +79,7 @@ namespace game {
 namespace {
 
 const engine::Color kInk(0.10f, 0.10f, 0.12f, 1.0f);
+constexpr float kInfoBadge = 30.0f;  // the info button's side, canvas units
 
 // Sorting orders within the board, bottom to top.
 constexpr int kCellOrder = 0, kGreenOrder = 1, kItemOrder = 10, kTickOrder = 11, kFrameOrder = 20,
@@ -128,6 +131,8 @@ engine::Text& AddText(engine::GameObject& parent, const std::string& name, engin
     text.alignment = alignment;
     text.color = kInk;
     text.raycastTarget = false;
+    // The bar's boxes are small and its texts come from content: a long one is set smaller, never cut.
+    text.gameObject().AddComponent<engine::TextBestFit>().minFontSize = 10.0f;
     return text;
 }
 
@@ -206,8 +211,13 @@ MiniInfoView& BuildInfoBar(engine::GameObject& canvas) {
         &AddText(bar, "Level", {0.02f, 0.0f}, {0.21f, 0.2f}, 14.0f, engine::TextAnchor::MiddleCenter);
     // The selected item's chain opens from "i" on the picture's corner; "?" stands there while nothing is
     // selected.
-    info._infoButton = &AddButton(bar, "Info", {0.15f, 0.64f}, {0.24f, 0.96f},
-                                  engine::Color(0.36f, 0.66f, 0.42f, 1.0f), "i");
+    // A round badge of its own size: anchored to a point, so the bar's proportions never stretch it.
+    info._infoButton =
+        &AddButton(bar, "Info", {0.0f, 0.0f}, {0.0f, 0.0f}, engine::Color(0.36f, 0.66f, 0.42f, 1.0f), "i");
+    if (engine::RectTransform* badge = info._infoButton.Get()->GetComponent<engine::RectTransform>()) {
+        badge->SetPointAnchors({0.21f, 0.88f}, {kInfoBadge, kInfoBadge});
+        badge->SetAnchoredPosition({-kInfoBadge * 0.25f, -kInfoBadge * 0.25f});
+    }
     info.questionMarkGo =
         &AddText(bar, "QuestionMark", {0.02f, 0.12f}, {0.21f, 0.88f}, 40.0f, engine::TextAnchor::MiddleCenter)
              .gameObject();
@@ -216,11 +226,11 @@ MiniInfoView& BuildInfoBar(engine::GameObject& canvas) {
                                                 engine::Color(0.92f, 0.30f, 0.30f, 1.0f), "!");
 
     info._titleText =
-        &AddText(bar, "Heading", {0.25f, 0.60f}, {0.72f, 0.95f}, 18.0f, engine::TextAnchor::MiddleLeft);
+        &AddText(bar, "Heading", {0.25f, 0.60f}, {0.71f, 0.95f}, 18.0f, engine::TextAnchor::MiddleLeft);
     info._titleText.Get()->bold = true;
     info._headingLayoutElement = &info._titleText.Get()->gameObject().AddComponent<engine::LayoutElement>();
     info._descriptionText =
-        &AddText(bar, "Description", {0.25f, 0.04f}, {0.72f, 0.60f}, 15.0f, engine::TextAnchor::UpperLeft);
+        &AddText(bar, "Description", {0.25f, 0.04f}, {0.71f, 0.60f}, 15.0f, engine::TextAnchor::UpperLeft);
     AddBarTimer(bar, info);
 
     const engine::Vector2 upMin{0.73f, 0.52f}, upMax{0.98f, 0.95f};
@@ -272,10 +282,33 @@ ItemTemplate SimpleItemTemplate() {
     return ItemTemplate{ItemType::Simple, std::move(prefab)};
 }
 
+// Along a resting source's bottom edge: a grey bar that grows from the left as the rest passes,
+// full width at its end. Hidden while the source may spawn.
+SpriteRendererFillBar& AddGreyFillBar(engine::GameObject& root, int order) {
+    constexpr int kWidth = 16, kHeight = 4;
+    std::vector<engine::Color32> pixels(kWidth * kHeight,
+                                        engine::Color32(engine::Color(0.45f, 0.45f, 0.48f, 0.9f)));
+    engine::SpriteInfo info;
+    info.pivot = {0.0f, 0.5f};  // grows to the right from its left end
+    info.pixelsPerUnit = static_cast<float>(kWidth);
+    engine::SpritePtr sprite = engine::Sprite::FromPixels("Board/GreyFillBar", kWidth, kHeight, pixels, info);
+    engine::GameObject& object = engine::GameObject::Create("GreyFillBar", &root);
+    object.transform().SetLocalPosition({-0.4f, -0.44f, 0.0f});
+    object.transform().SetLocalScale({0.8f, 1.0f, 1.0f});  // a fill of 1 spans 0.8 of the cell
+    engine::SpriteRenderer& renderer = AddRenderer(object, std::move(sprite), order);
+    renderer.drawMode = engine::SpriteDrawMode::Sliced;
+    renderer.size = {0.0f, 0.07f};
+    SpriteRendererFillBar& bar = object.AddComponent<SpriteRendererFillBar>();
+    bar.fillBar = &renderer;
+    object.SetActive(false);
+    return bar;
+}
+
 ItemTemplate SourceItemTemplate() {
     engine::Template prefab{"NewSimpleSourceItem", [](engine::GameObject& root) {
                                 NewSimpleSourceItem& item =
                                     ItemBody::AddSource<NewSimpleSourceItem>(root, kTickOrder);
+                                item._greyFillBar = &AddGreyFillBar(root, kTickOrder);
                                 // The clock plays its end and the ready mark pulses in, rays turning behind
                                 // it.
                                 Timer& timer = root.AddComponent<Timer>();

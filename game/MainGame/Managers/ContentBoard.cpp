@@ -44,9 +44,12 @@ StartupScene::BoardBuilder ContentBoard::Builder(const Checked& checked) {
         // The strip stands under the wallet strip, beside the Home button.
         if (engine::GameObject* strip = root.Find("Canvas/GameOrdersView")) {
             if (engine::RectTransform* rect = strip->GetComponent<engine::RectTransform>()) {
-                rect->SetAnchors({0.2f, 0.815f}, {0.83f, 0.91f});  // the gift box stands at its right
+                // To the screen's edge; the gift box takes the strip's right end while gifts wait.
+                rect->SetAnchors({0.2f, 0.815f}, {0.98f, 0.91f});
                 rect->SetOffsetMin({0.0f, 0.0f});
                 rect->SetOffsetMax({0.0f, 0.0f});
+                if (CharacterGiftView* gifts = root.GetComponentInChildren<CharacterGiftView>(true))
+                    gifts->orderStrip = rect;
             }
             // Cards keep their own size: shrink the row to the band.
             if (engine::GameObject* cards = strip->Find("Cards"))

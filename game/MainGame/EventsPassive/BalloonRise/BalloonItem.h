@@ -1,18 +1,8 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "game/MainGame/Gameplay/Items/BaseItem.h"
-#include "game/MainGame/Gameplay/Items/BaseItemPlayerData.h"
-#include "game/MainGame/Gameplay/Items/ICollectableItem.h"
-#include "game/MainGame/Gameplay/Items/IDraggable.h"
-#include "game/MainGame/Gameplay/Items/IMergeableItem.h"
-#include "game/MainGame/Gameplay/Items/IPointerSecondClick.h"
-#include "game/MainGame/Gameplay/Items/IStorageItem.h"
-#include "game/MainGame/Handler/ItemsFactory.h"
-#include "game/MainGame/ScriptableObjects/Items/CollectableItemDataSO.h"
+#include "game/MainGame/Gameplay/Items/CollectableBoardItem.h"
 
 namespace game {
 
@@ -22,44 +12,23 @@ namespace game {
 /// the board's Balloon Rise widget. Merges along its chain and can be stored
 /// like any chain item. Made by the ItemsFactory from the balloon template;
 /// lives until it is collected, merged away or converted after its run.
-class BalloonItem final : public BaseItem,
-                          public IStorageItem,
-                          public IDraggable,
-                          public IMergeableItem,
-                          public ICollectableItem,
-                          public IPointerSecondClick {
+class BalloonItem final : public CollectableBoardItem {
 public:
     static constexpr int kMaxTokens = 5;  // icons of one flight
     static constexpr float kTokenSpread = 0.5f;
 
     static ItemTemplate MakeTemplate();
 
-    engine::Weak<engine::GameObject> _maxTick;  // the chain's-end marker; set by the template
-
-    const game::BaseItemDataSO* GetBaseItemDataSO() const override { return _collectableItemDataSO.get(); }
     game::ItemType ItemType() const override { return game::ItemType::Balloon; }
-    std::string Description() const override;
-    void Init(std::shared_ptr<const game::BaseItemDataSO> definition) override;
-    void LoadItem(const std::string& data, std::shared_ptr<const game::BaseItemDataSO> definition) override;
-    std::string GetData() override;
-    void SetInteraction(bool value) override;
-    void SetSprite() override;
-    void SetInfoView() override;
-
-    std::string ItemId() const override { return BaseItem::ItemId(); }
-    void OnEnterStorage() override { LeaveBoardForStorage(); }
-    void OnExitStorage() override { ReturnFromStorage(); }
-    engine::Transform& Transform() override { return transform(); }
-    void OnWrongDrop() override { ReturnAfterWrongDrop(); }
+    std::string Description() const override { return TokenDescription(); }
     /// The points to the event's pending pool, with the collection analytics.
     void CollectItem() override;
     void OnPointerSecondClick() override;
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<BalloonItem>(*this); }
 
-private:
-    std::shared_ptr<const CollectableItemDataSO> _collectableItemDataSO;
-    std::optional<BaseItemPlayerData> _baseItemPlayerData;  // the record read at loading
+protected:
+    std::string KindName() const override { return "balloon"; }
 };
 
 }  // namespace game

@@ -1,18 +1,8 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "game/MainGame/Gameplay/Items/BaseItem.h"
-#include "game/MainGame/Gameplay/Items/BaseItemPlayerData.h"
-#include "game/MainGame/Gameplay/Items/ICollectableItem.h"
-#include "game/MainGame/Gameplay/Items/IDraggable.h"
-#include "game/MainGame/Gameplay/Items/IMergeableItem.h"
-#include "game/MainGame/Gameplay/Items/IPointerSecondClick.h"
-#include "game/MainGame/Gameplay/Items/IStorageItem.h"
-#include "game/MainGame/Handler/ItemsFactory.h"
-#include "game/MainGame/ScriptableObjects/Items/CollectableItemDataSO.h"
+#include "game/MainGame/Gameplay/Items/CollectableBoardItem.h"
 
 namespace game {
 
@@ -21,31 +11,11 @@ namespace game {
 /// reward to the top bar and leaves the board. Merges like any chain item
 /// and can be stored. Made by the ItemsFactory from the collectable
 /// template; lives until it is collected or merged away.
-class CollectableItem final : public BaseItem,
-                              public IStorageItem,
-                              public IDraggable,
-                              public IMergeableItem,
-                              public ICollectableItem,
-                              public IPointerSecondClick {
+class CollectableItem final : public CollectableBoardItem {
 public:
     static ItemTemplate MakeTemplate();
 
-    engine::Weak<engine::GameObject> _maxTick;  // the chain's-end marker; set by the template
-
-    const game::BaseItemDataSO* GetBaseItemDataSO() const override { return _itemDataSO.get(); }
     game::ItemType ItemType() const override { return game::ItemType::Collectable; }
-    void Init(std::shared_ptr<const game::BaseItemDataSO> definition) override;
-    void LoadItem(const std::string& data, std::shared_ptr<const game::BaseItemDataSO> definition) override;
-    std::string GetData() override;
-    void SetInteraction(bool value) override;
-    void SetSprite() override;
-    void SetInfoView() override;
-
-    std::string ItemId() const override { return BaseItem::ItemId(); }
-    void OnEnterStorage() override { LeaveBoardForStorage(); }
-    void OnExitStorage() override { ReturnFromStorage(); }
-    engine::Transform& Transform() override { return transform(); }
-    void OnWrongDrop() override { ReturnAfterWrongDrop(); }
     /// Pays the quantity into the chain's wallet id; the counter is left to the flight.
     void CollectItem() override;
     void OnPointerSecondClick() override;
@@ -54,9 +24,8 @@ public:
         return std::make_unique<CollectableItem>(*this);
     }
 
-private:
-    std::shared_ptr<const CollectableItemDataSO> _itemDataSO;
-    std::optional<BaseItemPlayerData> _baseItemPlayerData;  // the record read at loading
+protected:
+    std::string KindName() const override { return "collectable"; }
 };
 
 }  // namespace game

@@ -178,9 +178,10 @@ void SimpleItem::OnSellItem() {
     // The wallet first: the landing coins show its amount.
     if (DataManager* wallet = DataManager::Instance())
         wallet->AddRewardValue(CurrencyConstants::COIN, sellRewardData.quantity, true);
+    // The coins fly without blocking taps: the player picks the next item while they land.
     if (FxItemFactory* fx = FxItemFactory::Instance())
         fx->PlayRewardCollectionEffect(sellRewardData, FxItemFactory::FromBoard(cell->transform().position()),
-                                       {});
+                                       {}, false);
     if (ItemFrameHandler* frame = ItemFrameHandler::Instance()) frame->HideFrame();
     cell->SetGreenBG(false);
     ResetCell();

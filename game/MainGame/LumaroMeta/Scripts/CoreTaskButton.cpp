@@ -10,6 +10,7 @@
 #include "game/MainGame/UI/Gameplay/GameplayView.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UI/UIRewardUpdater.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 #include "game/MainGame/UnlockFeature/UnlockFeature.h"
 
@@ -73,6 +74,10 @@ CoreTaskButton& CoreTaskButton::Template(engine::RectTransform& sideStrip) {
                                                          {1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.25f});
     engine::GameObject& info =
         PopupBuilder::Decoration(root, "Info", {0.75f, 0.75f}, {1.0f, 1.0f}, {0.90f, 0.20f, 0.20f, 1.0f});
+    // Skinned, so the lit button reads as a glow around a button with a red dot, not as squares.
+    UISkin::Halo(*glow.GetComponent<engine::Image>());
+    UISkin::Card(*shine.GetComponent<engine::Image>());
+    UISkin::Badge(*info.GetComponent<engine::Image>());
     task.coreLayoutElement = &root.AddComponent<CoreLayoutElement>();
     task.taskTransform = &button.gameObject();
     task.shineFx = &shine;

@@ -99,6 +99,13 @@ void CharacterGiftView::SetLatestGiftReward(const std::string& rewardName) {
 void CharacterGiftView::SetActive(bool value) {
     engine::GameObject* box = coreLayoutElement.Get();
     if (box != nullptr && box->activeSelf() != value) box->SetActive(value);
+    if (engine::RectTransform* strip = orderStrip.Get()) {
+        const engine::Vector2 offsetMin = strip->offsetMin(), offsetMax = strip->offsetMax();
+        const float right = box != nullptr && box->activeSelf() ? stripRightBesideBox : stripRightAlone;
+        strip->SetAnchorMax({right, strip->anchorMax().y});
+        strip->SetOffsetMin(offsetMin);
+        strip->SetOffsetMax(offsetMax);
+    }
 }
 
 void CharacterGiftView::SetInteractable(bool value) {

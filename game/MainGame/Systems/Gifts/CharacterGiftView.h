@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/Systems/Gifts/RewardStackCard.h"
 #include "game/MainGame/UIManagement/BaseView.h"
@@ -34,6 +35,11 @@ public:
     engine::Weak<engine::Button> _giftButton;            // may be none
     std::vector<engine::Weak<RewardStackCard>> _rewardStackCards;  // card 0 pops and anchors the toast
     engine::Weak<CharacterDataHandler> characterDataHandler;       // set by Initialize
+    // The order strip in the box's band: it reaches stripRightAlone (an anchor) while the box
+    // is hidden and gives way to stripRightBesideBox while it shows. Set by the board's scene; may be none.
+    engine::Weak<engine::RectTransform> orderStrip;
+    float stripRightAlone = 0.98f;
+    float stripRightBesideBox = 0.83f;
 
     /// Each board entry: takes the wallet's gift handler and shows the box
     /// with the stack and the top picture while gifts wait.

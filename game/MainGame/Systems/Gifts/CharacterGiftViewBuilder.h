@@ -12,7 +12,8 @@ class CharacterGiftView;
 /// Objects (stable paths for scripts), under CoreGameplay/Canvas:
 ///   CharacterGiftView/Box          the button; hidden while no gift waits
 ///   CharacterGiftView/Box/Card_<i> stack cards, Card_0 on top, each with a Picture
-///   CharacterGiftView/Box/Count    the number of waiting gifts
+///   CharacterGiftView/Box/Gift     the wrapped gift under the stack
+///   CharacterGiftView/Box/Badge/Count the number of waiting gifts
 class CharacterGiftViewBuilder final {
 public:
     static constexpr int kCards = 3;

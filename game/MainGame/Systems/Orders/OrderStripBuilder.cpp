@@ -1,4 +1,5 @@
 #include "game/MainGame/Systems/Orders/OrderStripBuilder.h"
+#include "game/MainGame/CharacterRig/CustomerOutAnimation.h"
 
 #include <string>
 
@@ -172,11 +173,27 @@ engine::Template OrderStripBuilder::CardTemplate() {
             engine::GameObject& glowImage = Marker(glow, "GlowImage", {0.05f, -0.45f}, {0.95f, 1.45f},
                                                    engine::Color(1.0f, 0.93f, 0.35f, 0.95f));
             glowImage.SetActive(true);
+            // A soft round glow, not a block of colour, turns behind the button.
+            if (engine::Image* soft = glowImage.GetComponent<engine::Image>()) {
+                soft->SetSprite(engine::SpriteLibrary::Get("FX/Glow"));
+                soft->preserveAspect = true;
+            }
             CoreAnimationBuilder::AddOrderHighLight(glow, glowImage, &serve.gameObject());
             view.orderGlow = &glow;
             view.feedbackParticle =
                 &Marker(root, "Particles", {0.9f, 0.8f}, {1.0f, 1.0f}, engine::Color(1.0f, 0.95f, 0.5f, 1));
             Picture(*view.feedbackParticle.Get(), "Board/Ready");
+
+            // The card's walk-off (customer, then the order bubble, then the card), ready for a
+            // serve that plays it; its groups leave the card as it looks until then.
+            CustomerOutAnimation& leave = root.AddComponent<CustomerOutAnimation>();
+            leave._maincanvasGroup = &group;
+            leave._mainrect = &rect;
+            leave._customerCanvas = &customer.gameObject().AddComponent<engine::CanvasGroup>();
+            leave._customerRect = &customer;
+            leave._glow = &glow.AddComponent<engine::CanvasGroup>();
+            leave._orderBg = &items.gameObject().AddComponent<engine::CanvasGroup>();
+            leave._orderBgRect = &items;
         }};
 }
 

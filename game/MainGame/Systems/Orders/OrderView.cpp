@@ -183,7 +183,9 @@ void OrderView::PlayCustomer(const std::string& animation) {
 }
 
 void OrderView::OnOrderReady(bool ready) {
-    if (ready == _isOrderReady) return;
+    // A card being served keeps its ready look until it leaves: its items
+    // leave the board first, which would flip it back to "Find" for a moment.
+    if (ready == _isOrderReady || serving_) return;
     _isOrderReady = ready;
     if (engine::GameObject* particle = feedbackParticle.Get()) particle->SetActive(ready);
     if (engine::Image* background = viewBG.Get()) background->color = ready ? greenSprite : whiteSprite;

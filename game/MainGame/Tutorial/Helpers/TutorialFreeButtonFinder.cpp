@@ -25,10 +25,13 @@ void TutorialFreeButtonFinder::SetInfoBarFreeButton() {
         AssignNone();
         return;
     }
-    // "Free" stands where the item's own prices and ads stand (a bubble's, a chest's): those go.
+    // "Free" stands for whatever the item itself offers (a bubble's price and ad, a chest's unlock,
+    // price and ad): those go, so the one lit button is the only action on the bar.
     for (const engine::Weak<MiniInfoViewButton>* other :
-         {&bar->_bubbleClaimButton, &bar->_bubbleAdClaimButton, &bar->_unlockWithCostButton, &bar->_adButton})
+         {&bar->_bubbleClaimButton, &bar->_bubbleAdClaimButton, &bar->_unlockWithCostButton, &bar->_adButton,
+          &bar->_unlockWithoutCostButton})
         if (MiniInfoViewButton* button = other->Get()) button->HideButton();
+    if (engine::GameObject* grey = bar->_greyUnlockButton.Get()) grey->SetActive(false);
     engine::Weak<MiniInfoView> weak(bar);
     auto free = [weak] {
         if (MiniInfoView* view = weak.Get()) view->PressTutorialFree();

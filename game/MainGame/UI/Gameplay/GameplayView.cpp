@@ -59,12 +59,12 @@ bool GameplayView::IsBackButtonAnimating() const {
 
 void GameplayView::ToggleBackButton(bool on) {
     if (engine::GraphicRaycaster* input = graphicRaycaster.Get()) input->SetEnabled(on);
-    if (engine::Button* button = backButton.Get()) button->gameObject().SetActive(on);
+    backLocked_ = !on;
 }
 
 bool GameplayView::IsBackButtonOn() const {
     engine::Button* button = backButton.Get();
-    return button != nullptr && button->gameObject().activeSelf();
+    return button != nullptr && button->gameObject().activeSelf() && !backLocked_;
 }
 
 void GameplayView::WaitAndEnableBackButton() {
@@ -152,7 +152,9 @@ GameplayView& GameplayView::Template(engine::GameObject& canvas) {
     engine::Button& back =
         PopupBuilder::LabelledButton(root, "BackButton", "Home", {0.0f, 0.0f}, {92.0f, 68.0f},
                                      engine::Color(0.80f, 0.42f, 0.12f, 1.0f), [weak] {
-                                         if (GameplayView* target = weak.Get()) target->OnMetaVisitClick();
+                                         GameplayView* target = weak.Get();
+                                         if (target != nullptr && !target->backLocked_)
+                                             target->OnMetaVisitClick();
                                      });
     engine::RectTransform* backRect = back.gameObject().GetComponent<engine::RectTransform>();
     backRect->SetAnchors({0.015f, 0.85f}, {0.175f, 0.935f});

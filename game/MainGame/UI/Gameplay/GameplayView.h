@@ -37,7 +37,9 @@ public:
     /// The coin counter's listener: the back button pulses exactly when the coins pay the story task.
     void OnCoinValueChange(int coins);
     void SetBackButtonAnimation(bool on);
-    /// Switches the screen's input and the back button together.
+    /// Switches the screen's input and the back button together. Off, the
+    /// button stays in sight but takes no press (an order being served must
+    /// not make it blink out).
     void ToggleBackButton(bool on);
     /// Switches the back button on kBackButtonDelaySeconds from now; one pending wait at a time.
     void WaitAndEnableBackButton();
@@ -65,6 +67,7 @@ private:
 
     std::optional<engine::RoutineHandle> _waitRoutine;  // cleared when it ends
     bool _isHideViewStart = false;                      // never cleared: the screen dies with the board
+    bool backLocked_ = false;                           // ToggleBackButton(false) until switched on again
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBestFit.h"
 #include "game/MainGame/Reward/CurrencyConstants.h"
 #include "game/MainGame/Systems/Energy/EnergyBar.h"
 #include "game/MainGame/Systems/Energy/InfiniteEnergyView.h"
@@ -61,6 +62,8 @@ engine::Text& Label(engine::GameObject& parent, const char* name, float size) {
     UISkin::Title(text);
     text.color = kLabel;
     text.raycastTarget = false;
+    // A big amount (five digits and more) is set smaller rather than run out of its plate.
+    object.AddComponent<engine::TextBestFit>().minFontSize = 12.0f;
     return text;
 }
 

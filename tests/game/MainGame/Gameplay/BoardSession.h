@@ -20,12 +20,12 @@
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
-#include "game/MainGame/Managers/BoardEntry.h"
 #include "game/MainGame/Systems/Discovery/DiscoveryHandler.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 #include "tests/game/MainGame/FX/ToastPictures.h"
 #include "tests/game/MainGame/Reward/Managers/DataManagers/WalletSession.h"
+#include "tests/support/board/BoardEntry.h"
 
 namespace game::testing {
 

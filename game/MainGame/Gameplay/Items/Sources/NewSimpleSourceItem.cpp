@@ -1,5 +1,7 @@
 #include "game/MainGame/Gameplay/Items/Sources/NewSimpleSourceItem.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -30,6 +32,7 @@ namespace game {
 std::unique_ptr<engine::Component> NewSimpleSourceItem::Clone() const {
     std::unique_ptr<NewSimpleSourceItem> copy = ItemBody::CopySource(*this);
     copy->_animator = _animator;
+    copy->_greyFillBar = _greyFillBar;
     copy->_sourceAvailableIdleAnim = _sourceAvailableIdleAnim;
     copy->_sourceUnavailableIdleAnim = _sourceUnavailableIdleAnim;
     return copy;
@@ -228,6 +231,8 @@ void NewSimpleSourceItem::StartTimerRoutine() {
 void NewSimpleSourceItem::TimerStep() {
     clockFill_ = rest_.Left() / static_cast<float>(std::max(1, _itemSpawnInterval));
     if (Timer* timer = GetComponent<Timer>()) timer->UpdateValue(clockFill_);
+    if (SpriteRendererFillBar* bar = _greyFillBar.Get())
+        bar->SetFillBar(std::clamp(1.0f - clockFill_, 0.0f, 1.0f));
     SkipAdOffer::RefreshPriceAtWholeMinute(*this, static_cast<int>(rest_.Left()), GetSkipCost());
 }
 
@@ -386,6 +391,10 @@ void NewSimpleSourceItem::OnApplicationFocus(bool focused) {
 
 void NewSimpleSourceItem::ShowClock(bool value) {
     if (engine::GameObject* clock = _timer.Get()) clock->SetActive(value);
+    if (SpriteRendererFillBar* bar = _greyFillBar.Get()) {
+        if (value) bar->SetFillBar(std::clamp(1.0f - clockFill_, 0.0f, 1.0f));
+        bar->gameObject().SetActive(value);
+    }
     if (engine::GameObject* ready = readyEffect.Get()) ready->SetActive(!value);
 }
 

@@ -20,6 +20,7 @@
 #include "game/MainGame/Gameplay/Items/Sources/SimpleSourcePlayerData.h"
 #include "game/MainGame/Gameplay/Items/Sources/SimpleSourceSpawnAI.h"
 #include "game/MainGame/Gameplay/Items/Sources/SimpleSourceTimer.h"
+#include "game/MainGame/UI/Widgets/SpriteRendererFillBar.h"
 
 namespace game {
 
@@ -44,7 +45,8 @@ public:
     engine::Weak<engine::GameObject> _timer;       // the cooldown clock; set by the template
     engine::Weak<engine::GameObject> readyEffect;  // shown while the source may spawn; set by the template
     engine::Weak<engine::GameObject> _maxTick;     // the chain's-end marker; set by the template
-    engine::Weak<engine::Animator> _animator;      // may be empty
+    engine::Weak<SpriteRendererFillBar> _greyFillBar;  // grows as the rest passes; may be empty
+    engine::Weak<engine::Animator> _animator;          // may be empty
     std::string _sourceAvailableIdleAnim = "SourceAvailableIdle";
     std::string _sourceUnavailableIdleAnim = "SourceUnavailableIdle";
     bool isItemDisable = false;

@@ -167,11 +167,8 @@ void TimerSpecialItem::AdCompleted() {
     background_.AdWatched();
     // The start moment moves with the time left, so a reload finds the same time.
     unlock_.CutByAd(record_.clickedTime, data_->rechargePercentageForAd);
-    if (IsSelected() && unlock_.Running()) {
-        if (MiniInfoView* bar = CoreUIManager::GetView<MiniInfoView>())
-            bar->SetSkipButton(GetCurrentSkipCost(), ItemAction(*this, &TimerSpecialItem::UnlockSpecialItem),
-                               false);
-    }
+    // The whole bar again, not the price alone: its countdown would go on from the time before the ad.
+    if (IsSelected() && unlock_.Running()) SetInfoView();
     SaveItemAndBoard();
     // Not stopped here: the countdown ends a time at or below 0 at its next step.
 }

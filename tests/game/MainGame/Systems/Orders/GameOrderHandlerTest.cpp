@@ -1,4 +1,6 @@
 #include "game/MainGame/Systems/Orders/GameOrderHandler.h"
+#include "game/MainGame/UI/Gameplay/GameplayView.h"
+#include "game/MainGame/UIManagement/CoreUIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -59,12 +61,14 @@ TEST_F(GameOrderHandlerTest, PlacingTheLastItemShowsServeAndServingPaysSavesAndR
     EXPECT_EQ(orders().RunningAnimationCount, 1);
     EXPECT_FALSE(strip().ServeButtonsInteractable());
     EXPECT_FALSE(gift().IsInteractable());
-    EXPECT_FALSE(back->gameObject().activeSelf());
+    GameplayView* screen = CoreUIManager::GetView<GameplayView>();
+    EXPECT_FALSE(screen->IsBackButtonOn());
+    EXPECT_TRUE(back->gameObject().activeSelf());  // locked, not hidden: it does not blink out
     RunFrames(240);
     EXPECT_EQ(orders().RunningAnimationCount, 0);
     EXPECT_TRUE(strip().ServeButtonsInteractable());
     EXPECT_TRUE(gift().IsInteractable());
-    EXPECT_TRUE(back->gameObject().activeSelf());
+    EXPECT_TRUE(screen->IsBackButtonOn());
     EXPECT_EQ(CardOf("A"), nullptr);
     EXPECT_NE(CardOf("B"), nullptr);
     bus.DeregisterAction(TaskID::ServeOrder, this);

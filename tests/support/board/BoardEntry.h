@@ -10,12 +10,13 @@
 
 namespace game {
 
-/// The way onto the board until the game's flow exists: a scene with the
+/// A test scene of the board alone, for the suites and benchmarks of the
+/// board's parts (the game opens the board from the home): a scene with the
 /// persistent managers the board needs (wallet, saves, discovery, reward
 /// flights, cameras, event system) and this component, which makes the
 /// board from its template on its first frame and initialises its managers
 /// in the board's fixed order. Register puts the scene at a build index for
-/// the program, scripts and tests.
+/// the tests.
 ///
 /// Scene objects (stable paths for scripts):
 ///   Game/Main Camera    board camera (orthographic) + Physics2DRaycaster on the board's input layer

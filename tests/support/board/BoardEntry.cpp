@@ -1,4 +1,4 @@
-#include "game/MainGame/Managers/BoardEntry.h"
+#include "tests/support/board/BoardEntry.h"
 
 #include "engine/content/ContentFolder.h"
 #include "engine/core/GameObject.h"

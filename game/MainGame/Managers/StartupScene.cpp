@@ -51,6 +51,7 @@
 #include "game/MainGame/FX/ToastHolder.h"
 #include "game/MainGame/FX/ToastMessageHandler.h"
 #include "game/MainGame/Features/BonusBank/BonusBankHandler.h"
+#include "game/MainGame/Features/BonusBank/BonusBankSceneParts.h"
 #include "game/MainGame/Features/DailyReward/DailyRewardManager.h"
 #include "game/MainGame/Features/DailyReward/DailyRewardSceneParts.h"
 #include "game/MainGame/Features/DailyTask/DailyTaskManager.h"
@@ -501,6 +502,7 @@ void StartupScene::BuildStartUp(engine::Scene& scene, BoardBuilder board,
     TreasureHuntSceneParts::BindAsset(scene, remoteConfig);
     DailyTaskSceneParts::BindAsset(scene, remoteConfig);
     HotPlateSceneParts::BindAsset(scene, remoteConfig);
+    BonusBankSceneParts::BindAsset(scene, remoteConfig);
     // The play days are counted before the shop starts: the package sale reads today's count.
     AddManagerObject("GameOpenCountHandler", scene, LoadingType::Auto, list)
         .AddComponent<GameOpenCountHandler>();
@@ -707,6 +709,8 @@ void StartupScene::BuildGame(engine::Scene& scene) {
     for (const engine::Weak<BaseView>& view : DailyTaskSceneParts::BuildGame(canvas))
         views.views.push_back(view);
     for (const engine::Weak<BaseView>& view : HotPlateSceneParts::BuildGame(canvas, home.gameObject()))
+        views.views.push_back(view);
+    for (const engine::Weak<BaseView>& view : BonusBankSceneParts::BuildGame(canvas, home.gameObject()))
         views.views.push_back(view);
     views.MapViews();
 

@@ -29,7 +29,8 @@ void RemoteConfigSet::AddFeatureRecords(engine::GameObject& records) {
     records.AddComponent<AdControllerConfig>();
     records.AddComponent<BalloonRiseConfig>()._balloonRiseEventDataSO = std::make_shared<BalloonRiseSO>(
         BalloonRiseSO::Load(engine::ContentFolder::Default().Open(BalloonRiseSO::kContentFile)));
-    records.AddComponent<BonusBankConfig>()._bonusBankDataSO = std::make_shared<BonusBankDataSO>();
+    records.AddComponent<BonusBankConfig>()._bonusBankDataSO = std::make_shared<BonusBankDataSO>(
+        BonusBankDataSO::Load(engine::ContentFolder::Default().Open(BonusBankDataSO::kContentFile)));
     records.AddComponent<ChristmasOfferConfig>();
     records.AddComponent<ConsentConfig>();
     records.AddComponent<DailyRewardConfig>()._dailyRewardDataSO = std::make_shared<DailyRewardDataSO>(

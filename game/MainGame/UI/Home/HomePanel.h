@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/MainGame/Features/BonusBank/BonusBankButton.h"
 #include "game/MainGame/Features/TreasureHunt/TreasureHuntButton.h"
 #include "game/MainGame/IAPOffers/ChristmasOfferButton.h"
 #include "game/MainGame/IAPOffers/IAPOfferButton.h"
@@ -52,6 +53,7 @@ public:
 
     engine::Weak<BaseHomeButton> dailyRewardButton;       // may be empty until the daily reward has one
     engine::Weak<TreasureHuntButton> treasureHuntButton;  // set by the hunt's scene parts
+    engine::Weak<BonusBankButton> bonusBankButton;        // set by the gem bank's scene parts
     engine::Weak<BaseHomeButton> metaTaskButton;          // the story task button; set by the template
     engine::Weak<BaseHomeButton> scenarioChoiceButton;    // may be empty until the scenario list exists
     engine::Weak<IAPOfferButton> starterOfferButton;      // the timed offers' buttons; set by the template

@@ -74,6 +74,17 @@ BalloonRisePlayerData Filled<BalloonRisePlayerData>(const char* marker) {
     return record;
 }
 template <>
+BonusBankPlayerData Filled<BonusBankPlayerData>(const char* marker) {
+    BonusBankPlayerData record;
+    record.isFirstRewardClaimed = true;
+    record.maxRewardCount = 150;
+    record.collectedRewardCount = 3;
+    record.taskPlayerData = TaskPlayerData{TaskID::EnergySpend, TaskState::Running, 20, 4, {marker, 3}};
+    record.endTime = engine::DateTime(2024, 5, 6, 12, 30, 0);
+    record.CanShowPopup = true;
+    return record;
+}
+template <>
 DailyTaskSystemPlayerData Filled<DailyTaskSystemPlayerData>(const char* marker) {
     DailyTaskSystemPlayerData record;
     record.currentTaskSetIndex = 2;
@@ -238,7 +249,7 @@ TEST_F(GlobalDataSavingManagerTest, EveryRecordComesBackEqualAfterANewStartUnder
     for (const char* key : keys)
         EXPECT_TRUE(engine::Prefs::HasKey(key)) << key;
     EXPECT_EQ(engine::Prefs::GetString("CharacterSaveKey"), "story save é");  // text as it is, not JSON
-    EXPECT_EQ(engine::Prefs::GetString("BonusBankPlayerData"), R"({"marker":"bank","count":3})");
+    EXPECT_EQ(engine::Prefs::GetString("BubblePlayerData"), R"({"marker":"bubble","count":3})");
 
     NewStart();
     GlobalDataSavingManager& n = saves();

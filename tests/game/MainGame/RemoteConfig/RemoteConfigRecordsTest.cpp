@@ -268,7 +268,7 @@ TEST_F(RemoteConfigRecordsTest, CopyingRecordsWriteTheirAssetsMemberByMember) {
     EXPECT_EQ(scene.hotPlate->gemRevivePriceList, (std::vector<int>{1, 2}));
 
     scene.Get<BonusBankConfig>().Init(
-        R"({"isBonusBankEnabled":true,"claimTime":3,"iapRewardData":{"maxRewardCount":40,"taskConfigData":{"taskID":3,"taskTotalProgress":12,"rewardPlayerData":{"rewardId":"Gem","quantity":2}}}})");
+        R"({"isBonusBankEnabled":true,"claimTime":3,"freeRewardData":{"maxRewardCount":20,"taskConfigData":{"taskID":6,"taskTotalProgress":5,"rewardPlayerData":{"rewardId":"Gem","quantity":1}}},"iapRewardData":{"maxRewardCount":40,"taskConfigData":{"taskID":3,"taskTotalProgress":12,"rewardPlayerData":{"rewardId":"Gem","quantity":2}}}})");
     EXPECT_EQ(scene.bonusBank->iapRewardData.maxRewardCount, 40);
     EXPECT_EQ(scene.bonusBank->iapRewardData.taskData.taskID, TaskID::GemSpend);
     EXPECT_EQ(scene.bonusBank->iapRewardData.taskData.rewardData, RewardData("Gem", 2));
@@ -314,6 +314,58 @@ TEST_F(RemoteConfigRecordsTest, HalloweenRefusesAStartThatDoesNotReadOrALengthUn
     config.Init(R"({"active":true,"unlockLevel":2,"duration":3,"startDate":"2026-10-25T18:30:00"})");
     EXPECT_TRUE(scene.halloween->active);
     EXPECT_EQ(scene.halloween->GetEndDate(), engine::DateTime(2026, 10, 28, 18, 30));
+}
+
+// A capacity, target or reward of 0 or less would make a bank full from the
+// start or divide its bar by zero, and a claim time of 0 or less would shut
+// the window at once: the text is refused and the default applies. A bank
+// switched off reads none of its values.
+TEST_F(RemoteConfigRecordsTest, TheBonusBankRefusesATradeOrWindowThatCannotWork) {
+    testing::RemoteConfigScene scene;
+    scene.holder->SetActive(true);
+    BonusBankConfig& config = scene.Get<BonusBankConfig>();
+    const std::string trade =
+        R"({"maxRewardCount":50,"taskConfigData":{"taskID":6,"taskTotalProgress":20,"rewardPlayerData":{"rewardId":"Gem","quantity":1}}})";
+    config.defaultConfigString =
+        R"({"isBonusBankEnabled":true,"unlockLevel":10,"claimTime":72,"freeRewardData":)" + trade +
+        R"(,"iapRewardData":)" + trade + "}";
+    auto text = [&](const std::string& free, int claimTime) {
+        return R"({"isBonusBankEnabled":true,"unlockLevel":4,"claimTime":)" + std::to_string(claimTime) +
+               R"(,"freeRewardData":)" + free + R"(,"iapRewardData":)" + trade + "}";
+    };
+    struct Case {
+        std::string text;
+        const char* field;
+    } cases[] = {
+        {text(
+             R"({"maxRewardCount":0,"taskConfigData":{"taskID":6,"taskTotalProgress":5,"rewardPlayerData":{"rewardId":"Gem","quantity":1}}})",
+             72),
+         "freeRewardData.maxRewardCount"},
+        {text(
+             R"({"maxRewardCount":20,"taskConfigData":{"taskID":6,"taskTotalProgress":0,"rewardPlayerData":{"rewardId":"Gem","quantity":1}}})",
+             72),
+         "freeRewardData.taskTotalProgress"},
+        {text(
+             R"({"maxRewardCount":20,"taskConfigData":{"taskID":6,"taskTotalProgress":5,"rewardPlayerData":{"rewardId":"Gem","quantity":-1}}})",
+             72),
+         "freeRewardData.quantity"},
+        {text(trade, 0), "claimTime"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::LogCapture log;
+        config.Init(c.text);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.field));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "BonusBankConfig"));
+        EXPECT_EQ(scene.bonusBank->unlockLevel, 10);
+        EXPECT_EQ(scene.bonusBank->freeRewardData.maxRewardCount, 50);
+        EXPECT_EQ(scene.bonusBank->claimTime, 72);
+    }
+    engine::LogCapture log;
+    config.Init(R"({"isBonusBankEnabled":false})");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_FALSE(scene.bonusBank->isBonusBankEnabled);
+    EXPECT_EQ(scene.bonusBank->freeRewardData.maxRewardCount, 50);
 }
 
 // The weekday arithmetic only holds for Sunday (0) to Saturday (6): the four

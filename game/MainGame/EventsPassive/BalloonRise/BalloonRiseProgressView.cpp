@@ -115,16 +115,7 @@ BalloonRiseProgressView& BalloonRiseProgressView::Template(engine::RectTransform
     target.id = ComponentId("BalloonRise");
     view.rewardTargetLocation = &target;
     // The next milestone's first reward, small, beside the balloon.
-    engine::GameObject& reward = engine::GameObject::Create("Reward", &face);
-    engine::RectTransform& rewardRect = reward.AddComponent<engine::RectTransform>();
-    rewardRect.SetSizeDelta({30.0f, 30.0f});
-    rewardRect.SetAnchoredPosition({24.0f, 44.0f});
-    engine::Image& rewardPicture = reward.AddComponent<engine::Image>();
-    rewardPicture.preserveAspect = true;
-    rewardPicture.raycastTarget = false;
-    RewardItemView& rewardView = reward.AddComponent<RewardItemView>();
-    rewardView._rewardImage = &rewardPicture;
-    view.rewardViews.emplace_back(&rewardView);
+    view.rewardViews.emplace_back(&RewardItemView::Icon(face, "Reward", {30.0f, 30.0f}, {24.0f, 44.0f}));
     // The bar and its count.
     engine::GameObject& track = PopupBuilder::Decoration(face, "Track", {0.08f, 0.34f}, {0.92f, 0.46f},
                                                          engine::Color(0.85f, 0.78f, 0.72f, 1.0f));

@@ -150,16 +150,7 @@ DogRescueEventProgressCoreButton& DogRescueEventProgressCoreButton::Template(
     target.id = ComponentId("DogRescue");
     view.rewardTargetLocation = &target;
     // The shown goal's first reward, small, beside the dog.
-    engine::GameObject& reward = engine::GameObject::Create("Reward", &face);
-    engine::RectTransform& rewardRect = reward.AddComponent<engine::RectTransform>();
-    rewardRect.SetSizeDelta({30.0f, 30.0f});
-    rewardRect.SetAnchoredPosition({24.0f, 44.0f});
-    engine::Image& rewardPicture = reward.AddComponent<engine::Image>();
-    rewardPicture.preserveAspect = true;
-    rewardPicture.raycastTarget = false;
-    RewardItemView& rewardView = reward.AddComponent<RewardItemView>();
-    rewardView._rewardImage = &rewardPicture;
-    view.rewardViews.emplace_back(&rewardView);
+    view.rewardViews.emplace_back(&RewardItemView::Icon(face, "Reward", {30.0f, 30.0f}, {24.0f, 44.0f}));
     view._progressFillbar = &FillBar::Template(face, "Track", {0.08f, 0.34f}, {0.92f, 0.46f},
                                                engine::Color(0.78f, 0.84f, 0.90f, 1.0f),
                                                engine::Color(0.30f, 0.58f, 0.90f, 1.0f));

@@ -44,4 +44,18 @@ RewardItemView& RewardItemView::Template(engine::GameObject& parent, const std::
     return view;
 }
 
+RewardItemView& RewardItemView::Icon(engine::GameObject& parent, const std::string& name,
+                                     engine::Vector2 size, engine::Vector2 position) {
+    engine::GameObject& holder = engine::GameObject::Create(name, &parent);
+    engine::RectTransform& rect = holder.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    engine::Image& picture = holder.AddComponent<engine::Image>();
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    RewardItemView& view = holder.AddComponent<RewardItemView>();
+    view._rewardImage = &picture;
+    return view;
+}
+
 }  // namespace game

@@ -37,6 +37,10 @@ public:
     /// a little) over the quantity text, both letting taps through.
     static RewardItemView& Template(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
                                     float iconSize, float fontSize);
+    /// A bare picture of this size at position under parent, letting taps
+    /// through: a reward shown small beside an event's progress button.
+    static RewardItemView& Icon(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                                engine::Vector2 position);
 
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<RewardItemView>(*this);

@@ -130,7 +130,8 @@ TEST_F(BackendServerE2ETest, StalledAndTricklingClientsAreCutWhileAHealthCheckIs
     std::string answer;
     for (char c : request) {
         if (!trickle.Send(std::string(1, c))) break;
-        answer = trickle.ReadUntilClosed(0.25);
+        // The 408 can arrive a read before the close: keep what came in every read.
+        answer += trickle.ReadUntilClosed(0.25);
         if (trickle.ClosedByServer()) break;
     }
     EXPECT_TRUE(trickle.ClosedByServer());

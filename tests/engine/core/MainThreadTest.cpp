@@ -65,7 +65,7 @@ TEST_F(MainThreadTest, TheWaitEndsOnceItsConditionHolds) {
     MainThread::PostPrompt([answer] { *answer += 10; });
     const MainThread::Clock::time_point deadline = MainThread::Clock::now() + 60s;
     const int ran =
-        MainThread::RunPromptUntil(deadline, [answer] { return answer.use_count() == 1 && *answer > 0; });
+        MainThread::RunPromptUntil(deadline, [&answer] { return answer.use_count() == 1 && *answer > 0; });
     EXPECT_LT(MainThread::Clock::now(), deadline);
     EXPECT_EQ(ran, 3);  // the work queued together runs together
     EXPECT_EQ(*answer, 12);

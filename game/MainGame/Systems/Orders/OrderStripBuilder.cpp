@@ -197,6 +197,9 @@ engine::Template OrderStripBuilder::CardTemplate() {
             leave._glow = &glow.AddComponent<engine::CanvasGroup>();
             leave._orderBg = &items.gameObject().AddComponent<engine::CanvasGroup>();
             leave._orderBgRect = &items;
+            // A second in all: the card goes once its reward flights have landed, so the board's
+            // buttons take taps again as soon as the serve unlocks them.
+            leave._delay = 0.25f;
         }};
 }
 

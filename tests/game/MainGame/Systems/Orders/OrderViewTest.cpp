@@ -114,7 +114,7 @@ TEST_F(OrderViewTest, AServedCustomerWalksOffByItsBonesThenTheCardFoldsAwayAndGo
     ASSERT_GT(foldedAt, walkedAt) << "the card folded before the customer had walked off";
     EXPECT_GE(foldedAt - walkedAt, 25);  // the half-second walk, at 60 frames a second
     ASSERT_GT(goneAt, foldedAt);
-    EXPECT_NEAR(goneAt - foldedAt, 54, 4);  // the leave's three parts: two delays of 0.2 s, then 0.5 s
+    EXPECT_NEAR(goneAt - foldedAt, 60, 4);  // the leave's three parts: two delays of 0.25 s, then 0.5 s
     EXPECT_EQ(orders().RunningAnimationCount, 0);
     EXPECT_TRUE(CardOf("B")->completeButton.Get()->interactable);  // the strip takes serves again
 }

@@ -9,6 +9,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/e2e/DailyRewardSaves.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScriptDumps.h"
 
 namespace {
 
@@ -64,6 +65,34 @@ TEST_F(ShopScriptE2ETest, TheShopOpensFromTheHomeAndItsDealsCanBeBought) {
     // One board package bought of its three a day.
     EXPECT_EQ(engine::json::Parse(prefs["PackagePurchaseData"].get<std::string>()),
               engine::json::Parse(R"([{"itemId":"L1_GardenPackage","purchaseCount":2}])"));
+}
+
+// The featured card, dragged into view: its gem price beside the price before the sale struck
+// through, and one bought with gems for its energy.
+TEST_F(ShopScriptE2ETest, TheFeaturedCardShowsItsStruckOutPriceAndSellsForGems) {
+    fs::create_directories(data.Path() / "save");
+    {
+        engine::SqlitePreferenceStore store(data.Path() / "save" / "prefs.sqlite3");
+        Value wallet = {{"Currency", R"({"Coin":{"value":500},"Gem":{"value":40},"XP Level":{"value":5},)"
+                                     R"("XP Point":{"value":0},"Energy":{"value":20}})"}};
+        store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
+        StoreDailyRewardClaimedOn(store, "2024-05-01T09:00:00Z");
+    }
+    ScriptRun run = RunScript("shop-featured.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
+    ASSERT_EQ(run.status, 0) << run.log;
+    for (const char* shot : {"shop-featured.png", "shop-featured-bought.png"})
+        EXPECT_TRUE(fs::exists(data.Path() / shot)) << shot;
+
+    const std::string card = "GameplayCanvas/ShopView/Panel/List/Content/Featured/";
+    const Value tree = Json("shop-featured-tree.json");
+    EXPECT_TRUE(Active(tree, card + "Card/CurrencyButton"));
+    EXPECT_FALSE(Active(tree, card + "Card/StoreButton"));
+    EXPECT_TRUE(Active(tree, card + "StrikeOut"));  // 15 gems after 25 % off: 20 before
+    EXPECT_EQ(script_dumps::Text(tree, card + "StrikeOut/Label"), "20");
+
+    const std::filesystem::path prefs = data.Path() / "shop-featured-prefs.json";
+    EXPECT_EQ(script_dumps::Wallet(prefs, "Gem"), 40 - 15);
+    EXPECT_EQ(script_dumps::Wallet(prefs, "Energy"), 20 + 100);
 }
 
 }  // namespace

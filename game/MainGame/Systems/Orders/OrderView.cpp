@@ -53,7 +53,7 @@ void OrderView::OnEnable() {
 }
 
 void OrderView::HideEventRewards() {
-    if (engine::Text* text = _eventRewardText.Get()) text->gameObject().SetActive(false);
+    if (engine::GameObject* rewards = _eventRewards.Get()) rewards->SetActive(false);
 }
 
 void OrderView::OnDisable() {
@@ -124,13 +124,12 @@ void OrderView::SetRewards() {
         std::string amount = "x" + std::to_string(rewards[i].quantity);
         text->SetText(icon != nullptr && sprite != nullptr ? amount : rewards[i].Id() + " " + amount);
     }
-    if (engine::Text* text = _eventRewardText.Get()) {
-        std::string shown;
-        for (const RewardData& reward : OrderEventRewards::ForServe())
-            shown += (shown.empty() ? "+ " : "  ") + reward.Id() + " x" + std::to_string(reward.quantity);
-        text->SetText(shown);
-        text->gameObject().SetActive(!shown.empty());
-    }
+    // The events' tokens are pictures with their counts, as the order's own rewards.
+    const std::vector<RewardData> tokens = OrderEventRewards::ForServe();
+    for (std::size_t i = 0; i < _eventRewardViews.size(); ++i)
+        if (RewardItemView* cell = _eventRewardViews[i].Get())
+            i < tokens.size() ? cell->SetReward(tokens[i], true) : cell->HideView();
+    if (engine::GameObject* shown = _eventRewards.Get()) shown->SetActive(!tokens.empty());
     if (engine::GameObject* container = _rewardContainer.Get()) container->SetActive(!rewards.empty());
     if (OrderCompleteAnimation* animation = _orderCompleteAnimation.Get()) animation->rewards = rewards;
 }

@@ -15,6 +15,7 @@
 #include "game/MainGame/Systems/Orders/CustomerOrder.h"
 #include "game/MainGame/Systems/Orders/FindItemEffect.h"
 #include "game/MainGame/Systems/Orders/OrderItemView.h"
+#include "game/MainGame/UI/RewardViews/RewardItemView.h"
 
 namespace game {
 
@@ -34,7 +35,8 @@ public:
     engine::Weak<OrderCompleteAnimation> _orderCompleteAnimation;
     std::vector<engine::Weak<engine::Text>> _rewardTexts;  // one per reward, by position
     engine::Weak<engine::GameObject> _rewardContainer;
-    engine::Weak<engine::Text> _eventRewardText;  // the live events' rewards; hidden when none
+    engine::Weak<engine::GameObject> _eventRewards;  // the live events' rewards; hidden when none
+    std::vector<engine::Weak<RewardItemView>> _eventRewardViews;  // one per event paying orders
     engine::Weak<engine::GameObject> _customerParent;
     engine::Weak<engine::Image> viewBG;
     engine::Weak<engine::GameObject> searchObject, rightObject, orderGlow, feedbackParticle;

@@ -13,6 +13,7 @@
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/FX/OrderItemServeAnimation.h"
 #include "game/MainGame/Handler/InfoPopupHandler.h"
+#include "game/MainGame/Handler/SpriteHandler.h"
 #include "game/MainGame/Systems/Orders/OrderEventRewards.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
 #include "game/MainGame/UI/ItemInfo/ItemInfoView.h"
@@ -128,9 +129,16 @@ TEST_F(OrderViewTest, LiveEventRewardsShowOnTheCardArePaidAtTheServeAndHideWhenT
     };
     EnterWithOrders(Table({Level(1, {Order("A", "Ann", {"L1_Flower"}), Order("B", "Bo", {"L3_Flower"})}, 2)}),
                     {{0, Record("L1_Flower")}});
-    engine::Text* text = CardOf("B")->_eventRewardText.Get();
-    ASSERT_TRUE(text->gameObject().activeSelf());
-    EXPECT_NE(text->text().find("HalloweenToken x3"), std::string::npos);
+    // The token is its picture and count, as the order's own rewards, never its id.
+    OrderView& card = *CardOf("B");
+    engine::GameObject* badge = card._eventRewards.Get();
+    ASSERT_TRUE(badge->activeSelf());
+    RewardItemView* token = card._eventRewardViews.at(0).Get();
+    EXPECT_TRUE(token->gameObject().activeSelf());
+    EXPECT_EQ(token->RewardImage()->sprite(), SpriteHandler::PictureOf("HalloweenToken"));
+    EXPECT_NE(token->RewardImage()->sprite(), nullptr);
+    EXPECT_EQ(token->RewardText()->text(), "x3");
+    EXPECT_FALSE(card._eventRewardViews.at(1).Get()->gameObject().activeSelf());  // no second event
 
     int tokens = session->wallet->GetRewardValue("HalloweenToken");
     Serve("A");
@@ -140,7 +148,7 @@ TEST_F(OrderViewTest, LiveEventRewardsShowOnTheCardArePaidAtTheServeAndHideWhenT
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the wallet keeps no DogBone"));
 
     HalloweenManager::OnEventEnd.Invoke();
-    EXPECT_FALSE(text->gameObject().activeSelf());
+    EXPECT_FALSE(badge->activeSelf());
     HalloweenManager::Instance()->endDate = CustomTime::Now().AddSeconds(-1);
     RunFrames(240);
     tokens = session->wallet->GetRewardValue("HalloweenToken");

@@ -119,7 +119,7 @@ TEST_F(HalloweenScriptE2ETest, AnnouncedRunExtendedAndEndedOnItsDates) {
     EXPECT_EQ(Tokens("halloween-next-prefs.json"), 5);
     EXPECT_EQ(Tokens("halloween-served-prefs.json"), 10);  // one order's 5 tokens
     // The card shows those tokens as a picture and a count, not as the token's id.
-    const std::string token = "CoreGameplay/Canvas/GameOrdersView/Cards/Order/EventRewards/EventReward0";
+    const std::string token = "CoreGameplay/Canvas/GameOrdersView/Cards/Order/Rewards/EventReward0";
     EXPECT_TRUE(Active("halloween-board-tree.json", token + "/Icon"));
     EXPECT_EQ(script_dumps::Text(Json("halloween-board-tree.json"), token + "/Amount"), "x5");
     EXPECT_EQ(Logged("Halloween_Task_Complete"), 4);

@@ -74,7 +74,7 @@ TEST_F(ShopScriptE2ETest, TheFeaturedCardShowsItsStruckOutPriceAndSellsForGems) 
     {
         engine::SqlitePreferenceStore store(data.Path() / "save" / "prefs.sqlite3");
         Value wallet = {{"Currency", R"({"Coin":{"value":500},"Gem":{"value":40},"XP Level":{"value":5},)"
-                                     R"("XP Point":{"value":0},"Energy":{"value":20}})"}};
+                                     R"("XP Point":{"value":0}})"}};
         store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
         StoreDailyRewardClaimedOn(store, "2024-05-01T09:00:00Z");
     }
@@ -92,7 +92,13 @@ TEST_F(ShopScriptE2ETest, TheFeaturedCardShowsItsStruckOutPriceAndSellsForGems) 
 
     const std::filesystem::path prefs = data.Path() / "shop-featured-prefs.json";
     EXPECT_EQ(script_dumps::Wallet(prefs, "Gem"), 40 - 15);
-    EXPECT_EQ(script_dumps::Wallet(prefs, "Energy"), 20 + 100);
+    // Energy is kept on the device, apart from the synced wallet: the full 100 and the card's 100.
+    const Value local =
+        engine::json::Parse(Json("shop-featured-prefs.json")["PlayerNotSyncData"].get<std::string>());
+    const Value energy = engine::json::Parse(
+        engine::json::Parse(local["CurrencyDataManager"].get<std::string>())["EnergySystemEnergy"]
+            .get<std::string>());
+    EXPECT_EQ(energy["Energy"]["value"], 200);
 }
 
 }  // namespace

@@ -144,25 +144,20 @@ engine::Template OrderStripBuilder::CardTemplate() {
                 view._rewardTexts.emplace_back(
                     &Label(row.gameObject(), "Amount", {0.38f, 0.0f}, {1.0f, 1.0f}, 19.0f, ""));
             }
-            // The live events' tokens for this serve, one picture and count each, on a badge
-            // over the card's top edge.
-            engine::RectTransform& events = Rect("EventRewards", root, {0.60f, 0.86f}, {1.02f, 1.08f});
-            UISkin::Plate(Fill(events, engine::Color(1.0f, 0.97f, 0.88f, 1.0f)));
+            // The live events' tokens for this serve, rows under the order's own when they show.
             for (int i = 0; i < 2; ++i) {
-                const float left = 0.5f * static_cast<float>(i);
-                engine::RectTransform& cell =
-                    Rect("EventReward" + std::to_string(i), events.gameObject(), {left, 0}, {left + 0.5f, 1});
-                RewardItemView& token = cell.gameObject().AddComponent<RewardItemView>();
-                engine::Image& icon = Fill(Rect("Icon", cell.gameObject(), {0.02f, 0.08f}, {0.44f, 0.92f}),
+                engine::RectTransform& row =
+                    Rect("EventReward" + std::to_string(i), rewards.gameObject(), {0, 0}, {1, 0.5f});
+                RewardItemView& token = row.gameObject().AddComponent<RewardItemView>();
+                engine::Image& icon = Fill(Rect("Icon", row.gameObject(), {0.0f, 0.05f}, {0.36f, 0.95f}),
                                            engine::Color::White());
                 icon.preserveAspect = true;
                 token._rewardImage = &icon;
                 token._rewardText =
-                    &Label(cell.gameObject(), "Amount", {0.44f, 0.0f}, {1.0f, 1.0f}, 14.0f, "");
+                    &Label(row.gameObject(), "Amount", {0.38f, 0.0f}, {1.0f, 1.0f}, 19.0f, "");
                 view._eventRewardViews.emplace_back(&token);
+                row.gameObject().SetActive(false);
             }
-            view._eventRewards = &events.gameObject();
-            events.gameObject().SetActive(false);
 
             engine::RectTransform& serve = Rect("Serve", root, {0.67f, 0.05f}, {0.97f, 0.40f});
             UISkin::Button(Fill(serve, engine::Color(0.30f, 0.70f, 0.35f, 1.0f), true));

@@ -131,14 +131,21 @@ TEST_F(OrderViewTest, LiveEventRewardsShowOnTheCardArePaidAtTheServeAndHideWhenT
                     {{0, Record("L1_Flower")}});
     // The token is its picture and count, as the order's own rewards, never its id.
     OrderView& card = *CardOf("B");
-    engine::GameObject* badge = card._eventRewards.Get();
-    ASSERT_TRUE(badge->activeSelf());
     RewardItemView* token = card._eventRewardViews.at(0).Get();
-    EXPECT_TRUE(token->gameObject().activeSelf());
+    ASSERT_TRUE(token->gameObject().activeSelf());
     EXPECT_EQ(token->RewardImage()->sprite(), SpriteHandler::PictureOf("HalloweenToken"));
     EXPECT_NE(token->RewardImage()->sprite(), nullptr);
     EXPECT_EQ(token->RewardText()->text(), "x3");
     EXPECT_FALSE(card._eventRewardViews.at(1).Get()->gameObject().activeSelf());  // no second event
+    // Under the order's own rewards in their column, none overlapping.
+    std::vector<engine::Rect> rows;
+    for (engine::GameObject* row : card._rewardContainer.Get()->Children())
+        if (row->activeSelf()) rows.push_back(ScreenOf(*row));
+    ASSERT_EQ(rows.size(), card.customerOrder->rewards.size() + 1);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GE(std::max(rows[i].yMin(), rows[i - 1].yMin()),
+                  std::min(rows[i].yMax(), rows[i - 1].yMax()) - 0.5f)
+            << i;
 
     int tokens = session->wallet->GetRewardValue("HalloweenToken");
     Serve("A");
@@ -148,7 +155,7 @@ TEST_F(OrderViewTest, LiveEventRewardsShowOnTheCardArePaidAtTheServeAndHideWhenT
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the wallet keeps no DogBone"));
 
     HalloweenManager::OnEventEnd.Invoke();
-    EXPECT_FALSE(badge->activeSelf());
+    EXPECT_FALSE(token->gameObject().activeSelf());
     HalloweenManager::Instance()->endDate = CustomTime::Now().AddSeconds(-1);
     RunFrames(240);
     tokens = session->wallet->GetRewardValue("HalloweenToken");

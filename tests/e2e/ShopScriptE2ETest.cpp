@@ -30,19 +30,23 @@ protected:
             if (item["path"] == path) return item["active"].get<bool>();
         return false;
     }
+    /// The script on a level-5 save with 500 coins and 40 gems, today's calendar gift taken.
+    ScriptRun RunOnLevelFive(const std::string& script) {
+        fs::create_directories(data.Path() / "save");
+        {
+            engine::SqlitePreferenceStore store(data.Path() / "save" / "prefs.sqlite3");
+            Value wallet = {{"Currency", R"({"Coin":{"value":500},"Gem":{"value":40},"XP Level":{"value":5},)"
+                                         R"("XP Point":{"value":0}})"}};
+            store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
+            StoreDailyRewardClaimedOn(store, "2024-05-01T09:00:00Z");
+        }
+        return RunScript(script, data.Path(), 5, "2024-05-01T09:00:00Z");
+    }
     engine::TempFolder data;
 };
 
 TEST_F(ShopScriptE2ETest, TheShopOpensFromTheHomeAndItsDealsCanBeBought) {
-    fs::create_directories(data.Path() / "save");
-    {
-        engine::SqlitePreferenceStore store(data.Path() / "save" / "prefs.sqlite3");
-        Value wallet = {{"Currency", R"({"Coin":{"value":500},"Gem":{"value":40},"XP Level":{"value":5},)"
-                                     R"("XP Point":{"value":0}})"}};
-        store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
-        StoreDailyRewardClaimedOn(store, "2024-05-01T09:00:00Z");
-    }
-    ScriptRun run = RunScript("shop.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
+    ScriptRun run = RunOnLevelFive("shop.jsonl");
     ASSERT_EQ(run.status, 0) << run.log;
     for (const char* shot :
          {"shop-open.png", "shop-daily-bought.png", "shop-flash.png", "shop-gems.png", "shop-gem-bought.png"})
@@ -70,15 +74,7 @@ TEST_F(ShopScriptE2ETest, TheShopOpensFromTheHomeAndItsDealsCanBeBought) {
 // The featured card, dragged into view: its gem price beside the price before the sale struck
 // through, and one bought with gems for its energy.
 TEST_F(ShopScriptE2ETest, TheFeaturedCardShowsItsStruckOutPriceAndSellsForGems) {
-    fs::create_directories(data.Path() / "save");
-    {
-        engine::SqlitePreferenceStore store(data.Path() / "save" / "prefs.sqlite3");
-        Value wallet = {{"Currency", R"({"Coin":{"value":500},"Gem":{"value":40},"XP Level":{"value":5},)"
-                                     R"("XP Point":{"value":0}})"}};
-        store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
-        StoreDailyRewardClaimedOn(store, "2024-05-01T09:00:00Z");
-    }
-    ScriptRun run = RunScript("shop-featured.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
+    ScriptRun run = RunOnLevelFive("shop-featured.jsonl");
     ASSERT_EQ(run.status, 0) << run.log;
     for (const char* shot : {"shop-featured.png", "shop-featured-bought.png"})
         EXPECT_TRUE(fs::exists(data.Path() / shot)) << shot;

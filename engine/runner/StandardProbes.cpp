@@ -102,7 +102,8 @@ void StandardProbes::ProbeCanvas(GameObject& object, ObjectView& view) {
         pressable != nullptr && pressable->isActiveAndEnabled())
         view.button = true;
     if (Image* image = object.GetComponent<Image>(); image != nullptr && image->isActiveAndEnabled() &&
-                                                     image->sprite() != nullptr && image->sprite()->IsPlaceholder())
+                                                     image->sprite() != nullptr &&
+                                                     image->sprite()->IsPlaceholder())
         view.placeholder = image->sprite()->Name();
 
     // What shows of it: a row scrolled out of its viewport is not on screen,

@@ -45,8 +45,9 @@ constexpr const char* kWidget =
 class BalloonRiseE2ETest : public LiveEventRun {
 protected:
     BalloonRiseE2ETest()
-        : LiveEventRun({{"balloonriseconfig",
-                         R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":72})"}}) {
+        : LiveEventRun(
+              {{"balloonriseconfig",
+                R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":72})"}}) {
         Start(true);
     }
 

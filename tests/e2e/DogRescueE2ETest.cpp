@@ -49,8 +49,9 @@ constexpr const char* kButton =
 class DogRescueE2ETest : public LiveEventRun {
 protected:
     DogRescueE2ETest()
-        : LiveEventRun({{"dogrescueconfig",
-                         R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":48})"}}) {
+        : LiveEventRun(
+              {{"dogrescueconfig",
+                R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":48})"}}) {
         Start(true);
     }
 

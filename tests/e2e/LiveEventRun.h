@@ -15,6 +15,7 @@
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
+#include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
 #include "game/MainGame/Reward/Managers/DataManagers/CharacterDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
@@ -49,7 +50,8 @@ protected:
         options.headless = true;
         options.dataDir = (data / "save").string();
         options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        options.keepAspectWidth = 540;  // the portrait layout, letterboxed at wider sizes, as the program does
+        options.keepAspectWidth =
+            540;  // the portrait layout, letterboxed at wider sizes, as the program does
         options.keepAspectHeight = 960;
         options.seed = 4;
         options.clock = clock;

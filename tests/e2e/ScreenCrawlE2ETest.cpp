@@ -26,12 +26,11 @@ constexpr Size kSizes[] = {{540, 960}, {720, 1280}};
 
 engine::json::Value Bank() {
     auto trade = [](int capacity, int gems) {
-        return engine::json::Value{
-            {"maxRewardCount", capacity},
-            {"taskConfigData",
-             {{"taskID", 6},
-              {"taskTotalProgress", 1},
-              {"rewardPlayerData", {{"rewardId", "Gem"}, {"quantity", gems}}}}}};
+        return engine::json::Value{{"maxRewardCount", capacity},
+                                   {"taskConfigData",
+                                    {{"taskID", 6},
+                                     {"taskTotalProgress", 1},
+                                     {"rewardPlayerData", {{"rewardId", "Gem"}, {"quantity", gems}}}}}};
     };
     return {{"isBonusBankEnabled", true},
             {"unlockLevel", 1},
@@ -51,12 +50,14 @@ std::vector<EventSet> EventSets() {
     return {
         {"balloons-halloween-plates-bank",
          {{"balloonriseconfig", weekRun},
-          {"halloweenconfig", R"({"active":true,"unlockLevel":1,"duration":7,"startDate":"2024-04-30T00:00:00"})"},
+          {"halloweenconfig",
+           R"({"active":true,"unlockLevel":1,"duration":7,"startDate":"2024-04-30T00:00:00"})"},
           {"hotplateconfig",
            R"({"isEnable":true,"unlockAtLevel":1,"replayTicketPrice":1,"replayGemPrice":20,"dayResetHour":6,"gemRevivePriceList":[10,20,40]})"},
           {"bonusbankconfig", engine::json::Dump(Bank())}}},
         {"dogs-mania-trucks",
-         {{"dogrescueconfig", R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":48})"},
+         {{"dogrescueconfig",
+           R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":48})"},
           {"mergemaniaconfig", weekRun},
           {"foodtruckconfig",
            R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":72,"announcementHour":24})"}}},
@@ -90,7 +91,8 @@ protected:
         std::vector<game::BaseView*> open;
         auto collect = [&](const std::vector<engine::Weak<game::BaseView>>& views) {
             for (const engine::Weak<game::BaseView>& entry : views)
-                if (game::BaseView* view = entry.Get(); view != nullptr && view->IsActive() && view->IsPopup())
+                if (game::BaseView* view = entry.Get();
+                    view != nullptr && view->IsActive() && view->IsPopup())
                     open.push_back(view);
         };
         if (game::GameplayUIManager* views = game::GameplayUIManager::Instance()) collect(views->views);
@@ -143,8 +145,10 @@ protected:
         }
     }
     /// Taps each live button under the object at path, one at a time, and
-    /// checks what it opens.
+    /// checks what it opens; a button on the board that leads to the home
+    /// (the story's) is followed back onto the board.
     void CrawlButtonsUnder(const std::string& where, const std::string& path) {
+        const bool onBoard = game::BoardManager::Instance() != nullptr;
         engine::GameObject* column = harness->world().FindByPath(path);
         if (column == nullptr) return;
         std::vector<std::string> names;
@@ -158,6 +162,10 @@ protected:
             harness->RunGameSeconds(1.5);
             Check(where + ": " + name);
             CloseAll();
+            if (onBoard && game::BoardManager::Instance() == nullptr) {
+                EnterFromHome();
+                CloseAll();
+            }
         }
     }
     /// Every popup of the registries not met yet, opened on its own.
@@ -218,6 +226,8 @@ std::vector<CrawlCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EventSetsAtPhoneSizes, ScreenCrawlE2ETest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<CrawlCase>& info) { return CaseName(info.param); });
+                         [](const ::testing::TestParamInfo<CrawlCase>& info) {
+                             return CaseName(info.param);
+                         });
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/MainGame/UI/RewardViews/CommonRewardView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/ScriptDumps.h"
 #include "tests/e2e/ScriptProgram.h"
 #include "tests/support/LocalPackServer.h"
@@ -174,9 +175,12 @@ protected:
             {"tutorials", false}, {"remoteConfigSource", server->Base() + "/remote.json"}});
     }
 
+    /// Runs the script; every screen its tree dumps caught must be whole.
     ScriptRun Run(const std::string& script, const std::string& clock) {
-        return RunScript(script, data.Path(), 5, clock,
-                         "--settings '" + (data / "settings.json").string() + "'");
+        ScriptRun run = RunScript(script, data.Path(), 5, clock,
+                                  "--settings '" + (data / "settings.json").string() + "'");
+        screen_checks::ExpectEveryDumpWhole(data.Path());
+        return run;
     }
 
     engine::json::Value Json(const std::string& file) { return script_dumps::Json(data / file); }

@@ -1,8 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "engine/files/Files.h"
 #include "engine/json/Json.h"
 
 /// What a player must never meet on a screen, checked over a tree dump (the
@@ -35,6 +37,20 @@ inline void ExpectWhole(const engine::json::Value& tree, const std::string& scre
         if (object.contains("placeholder"))
             ADD_FAILURE() << screen << ": the stand-in of the missing picture '"
                           << object["placeholder"].get<std::string>() << "' shows at " << path;
+    }
+}
+
+/// The same over every tree dump a script run left in folder (its "*-tree.json"
+/// files), each named after its file.
+inline void ExpectEveryDumpWhole(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(folder, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with("-tree.json")) continue;
+        const std::string text = engine::Files::ReadAll(entry.path()).value_or("");
+        const engine::json::Value tree = engine::json::Parse(text.empty() ? "{}" : text);
+        if (tree.contains("screen") && tree.contains("objects")) ExpectWhole(tree, name);
     }
 }
 

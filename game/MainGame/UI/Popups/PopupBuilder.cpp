@@ -158,6 +158,7 @@ engine::Button& PopupBuilder::LabelledButton(engine::GameObject& parent, const s
     engine::Text& caption = CentredText(text, label, 28.0f, engine::Color::White());
     caption.bold = true;
     UISkin::Title(caption);
+    text.AddComponent<engine::TextBestFit>().minFontSize = 10.0f;  // a small button keeps its word whole
     if (onClick) button.onClick.AddListener(&button, std::move(onClick));
     return button;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 namespace engine {
 
@@ -23,6 +24,16 @@ constexpr std::int64_t kFlushStep = std::int64_t{4} << 20;
 
 std::string ErrnoText() {
     return std::strerror(errno);
+}
+
+// A thread is a help, not a need: without one to spare the work is done where it is asked.
+bool TryStart(std::thread& thread, std::function<void()> body) {
+    try {
+        thread = std::thread(std::move(body));
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -78,9 +89,19 @@ void StreamingFile::Hand() {
         gathered_.clear();  // nothing more reaches the file after a failure
         return;
     }
-    queued_.push_back(std::move(gathered_));
     // The thread starts with the first full block: a small file is written by Close alone.
-    if (!writer_.joinable()) writer_ = std::thread([this] { WriteBlocks(); });
+    if (!writer_.joinable() && !TryStart(writer_, [this] { WriteBlocks(); })) {
+        lock.unlock();
+        std::string problem = WriteBlock(gathered_);
+        gathered_.clear();
+        lock.lock();
+        if (!problem.empty()) {
+            problem_ = std::move(problem);
+            failed_.store(true);
+        }
+        return;
+    }
+    queued_.push_back(std::move(gathered_));
     if (spare_.empty()) {
         gathered_ = std::vector<char>();
         gathered_.reserve(kBlock);
@@ -131,7 +152,8 @@ std::string StreamingFile::WriteBlock(const std::vector<char>& block) {
         flushed_ = position_;
         std::lock_guard<std::mutex> lock(mutex_);
         flushWanted_ = true;
-        if (!flusher_.joinable()) flusher_ = std::thread([this] { FlushWhenAsked(); });
+        if (!flusher_.joinable())
+            TryStart(flusher_, [this] { FlushWhenAsked(); });  // else the final flush does it
         flushWake_.notify_one();
     }
     return {};

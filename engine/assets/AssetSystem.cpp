@@ -85,6 +85,7 @@ void AssetSystem::Start(AssetSystemOptions options) {
     *alive_ = false;
     alive_ = std::make_shared<bool>(true);
     store_.reset();
+    reading_.clear();  // their reads went with the store
     catalog_.reset();
     adopted_ = false;
     options_ = std::move(options);
@@ -318,52 +319,77 @@ std::shared_ptr<LoadOperation> AssetSystem::Load(const std::string& key) {
                 op->done = true;
                 return;
             }
-            LoadPacks(key, catalog, op, std::make_shared<std::vector<std::shared_ptr<const LoadedPack>>>());
+            LoadPacks(key, catalog, op);
         });
     });
     return op;
 }
 
-void AssetSystem::LoadPacks(const std::string& key, CatalogPtr catalog, std::shared_ptr<LoadOperation> op,
-                            std::shared_ptr<std::vector<std::shared_ptr<const LoadedPack>>> held) {
+void AssetSystem::LoadPacks(const std::string& key, CatalogPtr catalog, std::shared_ptr<LoadOperation> op) {
     std::vector<const PackEntry*> packs = catalog->PacksFor(key);
-    op->progress = static_cast<float>(held->size()) / static_cast<float>(packs.size());
-    if (held->size() == packs.size()) {
-        op->content = std::make_shared<const AssetContent>(key, *held);
+    if (packs.empty()) {
+        op->content = std::make_shared<const AssetContent>(key, std::vector<PackPtr>{});
         op->done = true;
         return;
     }
-    const PackEntry* pack = packs[held->size()];
-    auto reuse = [this, pack]() -> std::shared_ptr<const LoadedPack> {
-        auto found = loaded_.find(pack->name);
-        if (found == loaded_.end()) return nullptr;
-        std::shared_ptr<const LoadedPack> loaded = found->second.lock();
-        return loaded != nullptr && loaded->Sha256() == pack->sha256 ? loaded : nullptr;
+    struct Gathering {
+        std::vector<PackPtr> held;  // in the catalog's order, dependencies first
+        std::size_t left = 0;
     };
-    if (std::shared_ptr<const LoadedPack> loaded = reuse()) {
-        held->push_back(std::move(loaded));
-        return LoadPacks(key, catalog, op, held);
-    }
-    store_->Read(
-        *pack, [alive = alive_, this, key, catalog, op, held, pack, reuse](PackStore::Contents contents) {
-            if (!*alive) return;
-            if (!contents.error.empty()) {
-                Log::Warning("assets: " + contents.error);
-                op->error = contents.error;
+    auto gathering = std::make_shared<Gathering>();
+    gathering->held.resize(packs.size());
+    gathering->left = packs.size();
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+        ReadPack(*packs[i], [op, key, gathering, i](const PackPtr& pack, const std::string& error) {
+            if (op->done) return;  // an earlier pack of the address failed
+            if (!error.empty()) {
+                op->error = error;
                 op->done = true;
                 return;
             }
-            // A load that ran alongside may have finished this pack first: share its copy.
-            std::shared_ptr<const LoadedPack> loaded = reuse();
-            if (loaded == nullptr) {
-                loaded = std::make_shared<const LoadedPack>(
-                    pack->name, pack->sha256, std::move(contents.documents), std::move(contents.sprites));
-                std::erase_if(loaded_, [](const auto& entry) { return entry.second.expired(); });
-                loaded_[pack->name] = loaded;
-            }
-            held->push_back(std::move(loaded));
-            LoadPacks(key, catalog, op, held);
+            gathering->held[i] = pack;
+            --gathering->left;
+            op->progress = static_cast<float>(gathering->held.size() - gathering->left) /
+                           static_cast<float>(gathering->held.size());
+            if (gathering->left > 0) return;
+            op->content = std::make_shared<const AssetContent>(key, std::move(gathering->held));
+            op->done = true;
         });
+    }
+}
+
+void AssetSystem::ReadPack(const PackEntry& pack, PackReader done) {
+    auto found = loaded_.find(pack.name);
+    if (found != loaded_.end()) {
+        PackPtr loaded = found->second.lock();
+        if (loaded != nullptr && loaded->Sha256() == pack.sha256) return done(loaded, "");
+    }
+    auto reading = reading_.find(pack.name);
+    if (reading != reading_.end() && reading->second->sha256 == pack.sha256) {
+        reading->second->waiting.push_back(std::move(done));
+        return;
+    }
+    // A read of another catalog's copy still under way answers its own loads.
+    auto read = std::make_shared<Reading>();
+    read->sha256 = pack.sha256;
+    read->waiting.push_back(std::move(done));
+    reading_[pack.name] = read;
+    store_->Read(pack, [alive = alive_, this, pack, read](PackStore::Contents contents) {
+        if (!*alive) return;
+        auto current = reading_.find(pack.name);
+        if (current != reading_.end() && current->second == read) reading_.erase(current);
+        PackPtr loaded;
+        if (contents.error.empty()) {
+            loaded = std::make_shared<const LoadedPack>(pack.name, pack.sha256, std::move(contents.documents),
+                                                        std::move(contents.sprites));
+            std::erase_if(loaded_, [](const auto& entry) { return entry.second.expired(); });
+            loaded_[pack.name] = loaded;
+        } else {
+            Log::Warning("assets: " + contents.error);
+        }
+        for (PackReader& waiter : read->waiting)
+            waiter(loaded, contents.error);
+    });
 }
 
 }  // namespace engine

@@ -121,8 +121,12 @@ private:
                  std::shared_ptr<std::vector<const PackEntry*>> found = nullptr, size_t next = 0);
     void FetchMissing(CatalogPtr catalog, std::vector<const PackEntry*> packs, size_t next,
                       std::shared_ptr<DownloadOperation> op, std::function<void(const std::string&)> done);
-    void LoadPacks(const std::string& key, CatalogPtr catalog, std::shared_ptr<LoadOperation> op,
-                   std::shared_ptr<std::vector<std::shared_ptr<const LoadedPack>>> held);
+    using PackPtr = std::shared_ptr<const LoadedPack>;
+    using PackReader = std::function<void(const PackPtr& pack, const std::string& error)>;
+    /// Reads the address's packs, all at once, into `op`.
+    void LoadPacks(const std::string& key, CatalogPtr catalog, std::shared_ptr<LoadOperation> op);
+    /// The pack in memory, at once when it is; else read, once however many loads ask for it meanwhile.
+    void ReadPack(const PackEntry& pack, PackReader done);
     void Later(std::function<void()> work);  // a step of a request
     void Tell(std::function<void()> work);   // a callback of the caller's
 
@@ -136,6 +140,11 @@ private:
     std::vector<std::function<void(bool)>> sourceWaiting_;
     bool adopted_ = false;
     std::map<std::string, std::weak_ptr<const LoadedPack>> loaded_;  // by pack name
+    struct Reading {
+        std::string sha256;
+        std::vector<PackReader> waiting;
+    };
+    std::map<std::string, std::shared_ptr<Reading>> reading_;  // by pack name: reads under way
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

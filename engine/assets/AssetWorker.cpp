@@ -31,7 +31,10 @@ void AssetWorker::Run(std::function<void()> job) {
 void AssetWorker::Reply(std::function<void()> work) {
     // alive_ is only written after the thread has been joined, and read on the main thread.
     // Replies are steps of the asset system's requests, not game code: they run as soon as they can.
-    MainThread::PostPrompt([alive = alive_, work = std::move(work)] {
+    // The job counts as in flight until its answer has run (or been dropped):
+    // a headless run that stops keeping to the wall clock the moment the
+    // worker is idle must not lose the answer still on its way.
+    MainThread::PostPrompt([alive = alive_, work = std::move(work), busy = std::make_shared<Busy>()] {
         if (*alive) work();
     });
 }

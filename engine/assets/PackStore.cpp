@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/PackFile.h"
@@ -121,23 +123,62 @@ std::int64_t PackStore::Progress::Bytes() const {
 
 namespace {
 
-// Decodes a pack's bytes; throws ContentError naming the pack.
-PackStore::Contents Decode(const PackEntry& pack, const std::string& bytes) {
-    PackStore::Contents contents;
+// One pack's pictures while they decode, shared by the threads that decode them.
+struct Decoding {
+    struct Picture {
+        std::string name;
+        std::string png;
+        std::string sidecar;
+    };
+    PackStore::Contents contents;   // the documents, and one sprite slot per picture
+    std::vector<Picture> pictures;  // by name, as the slots
+    std::atomic<int> sharesLeft{0};
+    std::mutex mutex;
+    std::string problem;  // the first picture that could not be read
+};
+
+// Splits the pictures into `count` shares of about the same bytes, biggest first.
+std::vector<std::vector<std::size_t>> Shares(const std::vector<Decoding::Picture>& pictures,
+                                             std::size_t count) {
+    std::vector<std::size_t> order(pictures.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return pictures[a].png.size() > pictures[b].png.size(); });
+    std::vector<std::vector<std::size_t>> shares(count);
+    std::vector<std::size_t> bytes(count, 0);
+    for (std::size_t picture : order) {
+        std::size_t lightest = std::min_element(bytes.begin(), bytes.end()) - bytes.begin();
+        shares[lightest].push_back(picture);
+        bytes[lightest] += pictures[picture].png.size();
+    }
+    return shares;
+}
+
+// The documents of a pack's bytes, and its pictures still to decode; throws ContentError naming the pack.
+std::shared_ptr<Decoding> Open(const PackEntry& pack, const std::string& bytes) {
+    auto decoding = std::make_shared<Decoding>();
     std::map<std::string, std::pair<std::string, std::string>> sprites;  // name -> png, sidecar
     for (PackFile::Entry& entry : PackFile::Read(pack.name, bytes)) {
         if (entry.kind == "json") {
-            contents.documents.push_back(ContentFile::FromText(entry.name, entry.bytes));
+            decoding->contents.documents.push_back(ContentFile::FromText(entry.name, entry.bytes));
         } else if (entry.kind == "png") {
             sprites[entry.name].first = std::move(entry.bytes);
         } else {
             sprites[entry.name].second = std::move(entry.bytes);
         }
     }
-    for (const auto& [name, parts] : sprites)
-        contents.sprites.push_back(
-            SpriteLibrary::FromBytes(name, parts.first, parts.second, pack.name + ":" + name));
-    return contents;
+    for (auto& [name, parts] : sprites)
+        decoding->pictures.push_back({name, std::move(parts.first), std::move(parts.second)});
+    decoding->contents.sprites.resize(decoding->pictures.size());
+    return decoding;
+}
+
+std::size_t DecoderCount() {
+    // Pictures are small: a few threads decode a pack in a fraction of the
+    // time one does, more only fight over the cores the frames need.
+    unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 4);
 }
 
 }  // namespace
@@ -147,6 +188,8 @@ PackStore::PackStore(fs::path embedded, fs::path cache, PackSource source, doubl
       source_(std::move(source)),
       stallSeconds_(stallSeconds),
       worker_(std::make_unique<AssetWorker>()) {
+    for (std::size_t i = 0; i < DecoderCount(); ++i)
+        decoders_.push_back(std::make_unique<AssetWorker>());
     disk_->embedded = std::move(embedded);
     disk_->cache = std::move(cache);
 }
@@ -191,38 +234,75 @@ void PackStore::Locate(const PackEntry& pack, std::function<void(Place)> done) {
 }
 
 void PackStore::Read(const PackEntry& pack, std::function<void(Contents)> done) {
-    auto contents = std::make_shared<Contents>();
-    Background(
-        [disk = disk_, pack, contents] {
-            auto matches = [&](const std::optional<std::string>& bytes) {
-                return bytes && static_cast<std::int64_t>(bytes->size()) == pack.size &&
-                       Sha256::Of(*bytes) == pack.sha256;
-            };
-            fs::path cached = disk->cache / pack.file;
-            std::optional<std::string> bytes = Files::ReadAll(disk->embedded / pack.file);
+    AssetWorker* worker = worker_.get();
+    std::vector<AssetWorker*> decoders;
+    for (const std::unique_ptr<AssetWorker>& decoder : decoders_)
+        decoders.push_back(decoder.get());
+    worker->Run([disk = disk_, pack, worker, decoders, done = std::move(done)]() mutable {
+        auto fail = [&](std::string error) {
+            worker->Reply([done, error = std::move(error)] {
+                Contents contents;
+                contents.error = error;
+                done(std::move(contents));
+            });
+        };
+        auto matches = [&](const std::optional<std::string>& bytes) {
+            return bytes && static_cast<std::int64_t>(bytes->size()) == pack.size &&
+                   Sha256::Of(*bytes) == pack.sha256;
+        };
+        fs::path cached = disk->cache / pack.file;
+        std::optional<std::string> bytes = Files::ReadAll(disk->embedded / pack.file);
+        if (!matches(bytes)) {
+            bytes = Files::ReadAll(cached);
+            if (!bytes) return fail(PackText(pack) + " is not on the device");
             if (!matches(bytes)) {
-                bytes = Files::ReadAll(cached);
-                if (!bytes) {
-                    contents->error = PackText(pack) + " is not on the device";
-                    return;
-                }
-                if (!matches(bytes)) {
-                    std::error_code error;
-                    disk->Forget(cached);
-                    fs::remove(cached, error);
-                    contents->error =
-                        PackText(pack) + " does not match its catalog entry: the cached copy was removed";
-                    return;
-                }
+                std::error_code error;
+                disk->Forget(cached);
+                fs::remove(cached, error);
+                return fail(PackText(pack) +
+                            " does not match its catalog entry: the cached copy was removed");
             }
-            try {
-                *contents = Decode(pack, *bytes);
-            } catch (const std::exception& failure) {
-                *contents = Contents{};
-                contents->error = PackText(pack) + " cannot be read: " + failure.what();
-            }
-        },
-        [contents, done = std::move(done)] { done(std::move(*contents)); });
+        }
+        std::shared_ptr<Decoding> decoding;
+        try {
+            decoding = Open(pack, *bytes);
+        } catch (const std::exception& failure) {
+            return fail(PackText(pack) + " cannot be read: " + failure.what());
+        }
+        if (decoding->pictures.empty()) {
+            return worker->Reply([done, decoding] { done(std::move(decoding->contents)); });
+        }
+        // The pictures go to the decoding threads in shares; the last share
+        // done answers for the pack.
+        std::vector<std::vector<std::size_t>> shares =
+            Shares(decoding->pictures, std::min(decoders.size(), decoding->pictures.size()));
+        decoding->sharesLeft = static_cast<int>(shares.size());
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            AssetWorker* decoder = decoders[i];
+            decoder->Run([decoding, share = std::move(shares[i]), decoder, pack, done] {
+                for (std::size_t picture : share) {
+                    const Decoding::Picture& part = decoding->pictures[picture];
+                    try {
+                        decoding->contents.sprites[picture] = SpriteLibrary::FromBytes(
+                            part.name, part.png, part.sidecar, pack.name + ":" + part.name);
+                    } catch (const std::exception& failure) {
+                        std::lock_guard<std::mutex> lock(decoding->mutex);
+                        if (decoding->problem.empty()) decoding->problem = failure.what();
+                    }
+                }
+                if (--decoding->sharesLeft > 0) return;
+                decoder->Reply([decoding, pack, done] {
+                    Contents contents;
+                    if (decoding->problem.empty()) {
+                        contents = std::move(decoding->contents);
+                    } else {
+                        contents.error = PackText(pack) + " cannot be read: " + decoding->problem;
+                    }
+                    done(std::move(contents));
+                });
+            });
+        }
+    });
 }
 
 std::shared_ptr<const PackStore::Progress> PackStore::Fetch(const PackEntry& pack,

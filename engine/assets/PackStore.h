@@ -57,7 +57,9 @@ public:
     std::shared_ptr<const Progress> Fetch(const PackEntry& pack,
                                           std::function<void(const std::string&)> done);
     /// Reads the pack from the device, checks its hash again (a cached copy that
-    /// does not match is removed) and decodes its documents and sprites.
+    /// does not match is removed) and decodes its documents and sprites; the
+    /// pictures decode on several threads at once, those of every pack read
+    /// meanwhile alongside.
     void Read(const PackEntry& pack, std::function<void(Contents)> done);
 
     const PackSource& Source() const { return source_; }
@@ -80,7 +82,8 @@ private:
     double stallSeconds_;
     std::map<std::string, std::shared_ptr<Transfer>> transfers_;  // by file
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    std::unique_ptr<AssetWorker> worker_;  // last: joined before the rest goes
+    std::vector<std::unique_ptr<AssetWorker>> decoders_;  // the pictures' threads; joined after the worker
+    std::unique_ptr<AssetWorker> worker_;                 // last: joined before the rest goes
 };
 
 }  // namespace engine

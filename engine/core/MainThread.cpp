@@ -59,10 +59,11 @@ int MainThread::RunPending() {
     return static_cast<int>(batch.size());
 }
 
-int MainThread::RunPromptUntil(Clock::time_point until) {
+int MainThread::RunPromptUntil(Clock::time_point until, const std::function<bool()>& enough) {
     Queue& queue = TheQueue();
     int ran = 0;
     while (true) {
+        if (enough && enough()) return ran;
         std::deque<Posted> batch;
         {
             std::unique_lock<std::mutex> lock(queue.mutex);

@@ -21,8 +21,10 @@ public:
     static void PostPrompt(std::function<void()> work);  // any thread
     static int RunPending();                             // main thread; returns how many ran
     /// Main thread, between frames: waits until `until`, running prompt work as
-    /// it arrives (and what is already queued). Returns how many ran.
-    static int RunPromptUntil(Clock::time_point until);
+    /// it arrives (and what is already queued). Returns how many ran. With
+    /// `enough`, returns as soon as it says so (asked before every wait, after
+    /// the work that ran has been let go).
+    static int RunPromptUntil(Clock::time_point until, const std::function<bool()>& enough = {});
     static void Clear();  // drops what is queued (world reset)
 };
 

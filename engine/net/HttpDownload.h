@@ -26,12 +26,14 @@ struct HttpDownloadRequest {
     double stallSeconds = 30;    // fail when no byte arrives for this long; <= 0 = wait for ever
     HttpHeaders headers;         // sent as given, with the Range header added when resuming
 
-    // Optional steps run on the thread that performs the download, so that
-    // work on what arrives needs no trip through the main thread: onBegin once
-    // the answer says where writing starts (the bytes of `file` kept, 0 when it
-    // is written whole), onBytes with each piece as it reaches the file, and
-    // onFinish once the file is closed, before the callback is posted; onFinish
-    // may turn a success into a failure by setting ok and error.
+    // Optional steps run off the main thread, so that work on what arrives
+    // needs no trip through it: onBegin, on the download's thread, once the
+    // answer says where writing starts (the bytes of `file` kept, 0 when it is
+    // written whole); onBytes with the body in order, a block at a time as it
+    // reaches the file, on the thread that writes the file beside the transfer;
+    // and onFinish, on the download's thread, once the file is closed and
+    // onBytes has seen all of it, before the callback is posted. onFinish may
+    // turn a success into a failure by setting ok and error.
     std::function<void(std::int64_t keptBytes)> onBegin;
     std::function<void(std::string_view piece)> onBytes;
     std::function<void(HttpDownloadResult& result)> onFinish;

@@ -8,12 +8,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <vector>
 
 #include "engine/core/MainThread.h"
+#include "engine/files/StreamingFile.h"
 #include "engine/net/Url.h"
 
 namespace engine {
@@ -212,15 +212,15 @@ public:
             }
             result.resumed = true;
             kept_ = request_.offset;
-            out_.open(request_.file, std::ios::binary | std::ios::app);
+            out_.Open(request_.file, StreamingFile::Mode::Append, request_.onBytes);
         } else if (response.status == 200) {
-            out_.open(request_.file, std::ios::binary | std::ios::trunc);
+            out_.Open(request_.file, StreamingFile::Mode::Replace, request_.onBytes);
         } else {
             problem_ = "HTTP status " + std::to_string(response.status);
             return false;
         }
-        if (!out_) {
-            problem_ = "cannot write " + request_.file.string();
+        if (!out_.IsOpen()) {
+            problem_ = out_.Problem();
             return false;
         }
         if (request_.onBegin) request_.onBegin(kept_);
@@ -234,22 +234,19 @@ public:
             problem_ = "the file grew past the " + std::to_string(request_.maxBytes) + " bytes expected";
             return false;
         }
-        out_.write(data, static_cast<std::streamsize>(length));
-        if (!out_) {
-            problem_ = "cannot write " + request_.file.string();
+        if (!out_.Write(std::string_view(data, length))) {
+            problem_ = out_.Problem();
             return false;
         }
         written_ += static_cast<std::int64_t>(length);
-        if (request_.onBytes) request_.onBytes(std::string_view(data, length));
         progress_.AddBytes(static_cast<std::int64_t>(length));
         return true;
     }
 
     // Closes the file; false when the last bytes could not be written.
     bool End() {
-        if (!out_.is_open()) return true;
-        out_.close();
-        if (out_.fail() && problem_.empty()) problem_ = "cannot write " + request_.file.string();
+        if (!out_.IsOpen()) return true;
+        if (!out_.Close() && problem_.empty()) problem_ = out_.Problem();
         return problem_.empty();
     }
 
@@ -259,7 +256,7 @@ public:
 private:
     const HttpDownloadRequest& request_;
     HttpDownload& progress_;
-    std::ofstream out_;
+    StreamingFile out_;
     std::int64_t kept_ = 0;
     std::int64_t written_ = 0;
     std::string problem_;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 
@@ -123,6 +124,10 @@ std::shared_ptr<const Sprite> Sprite::LoadPng(const std::string& path, std::stri
 
 std::shared_ptr<const Sprite> Sprite::DecodePng(const std::string& bytes, std::string name,
                                                 const SpriteInfo& info) {
+    // Several threads decode at once: the image library's PNG loader is set up
+    // once, before any of them, instead of by whichever comes first.
+    static std::once_flag pngReady;
+    std::call_once(pngReady, [] { IMG_Init(IMG_INIT_PNG); });
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = stream == nullptr ? nullptr : ToRgba(IMG_Load_RW(stream, 1));
     if (surface == nullptr) {

@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/files/DataFolder.h"
 #include "engine/files/Files.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/net/NetHttpClient.h"
@@ -32,6 +33,7 @@
 #include "engine/services/SimulatedAdNetwork.h"
 #include "engine/services/SimulatedStore.h"
 #include "engine/services/StoredNotificationService.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -58,6 +60,11 @@ void FeedPointer(Vector2 point, bool down) {
 
 void FeedPointerMove(Vector2 point) {
     Input::FeedPointerMove(kPointerId, point.x, point.y);
+}
+
+// No request to an outside server is out and the asset system reads nothing.
+bool NothingOut() {
+    return NetHttpClient::RequestsInFlight() == 0 && AssetWorker::JobsInFlight() == 0;
 }
 
 }  // namespace
@@ -168,7 +175,7 @@ void Harness::SetScreenshotSource(std::function<SpritePtr()> source) {
 // real seconds, and the game must not see more game seconds pass meanwhile
 // than the window would.
 void Harness::PaceWhileRequestsAreOut() {
-    if (NetHttpClient::RequestsInFlight() == 0 && AssetWorker::JobsInFlight() == 0) {
+    if (NothingOut()) {
         pacing_ = false;
         return;
     }
@@ -183,8 +190,9 @@ void Harness::PaceWhileRequestsAreOut() {
     auto due = paceWallStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                     std::chrono::duration<double>(gameNow - paceGameStart_));
     // The wait runs the asset system's hops as they come, so a pack's download
-    // is not held up a frame at each of them.
-    if (due > wallNow) MainThread::RunPromptUntil(due);
+    // is not held up a frame at each of them, and ends once nothing is out:
+    // the answer is in, and the game may see it at once.
+    if (due > wallNow) MainThread::RunPromptUntil(due, [] { return NothingOut(); });
 }
 
 void Harness::Step(double realSeconds) {
@@ -303,6 +311,43 @@ bool Harness::Locate(const std::string& path, ScreenRect& rect, std::string& why
         return false;
     }
     rect = *view.rect;
+    return true;
+}
+
+bool Harness::TakesTap(const std::string& path, std::string& why) {
+    ScreenRect rect;
+    if (!Locate(path, rect, why)) return false;
+    GameObject* target = world_->FindByPath(path);
+    EventSystem* events = EventSystem::current().Get();
+    if (events == nullptr) {
+        why = "no event system routes taps";
+        return false;
+    }
+    PointerEventData probe;
+    probe.pointerId = kPointerId;
+    probe.position = rect.Centre();
+    std::vector<RaycastResult> hits;
+    events->RaycastAll(probe, hits);
+    GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    if (hit == nullptr) {
+        why = "a tap on '" + path + "' hits nothing";
+        return false;
+    }
+    GameObject* below = hit;
+    while (below != nullptr && below != target)
+        below = below->parent();
+    if (below == nullptr) {
+        why = "a tap on '" + path + "' lands on '" + hit->name() + "' above it";
+        return false;
+    }
+    // The button the press goes to: the first one up from what was hit.
+    for (GameObject* object = hit; object != nullptr; object = object->parent()) {
+        if (Selectable* button = object->GetComponent<Selectable>()) {
+            if (button->IsInteractable()) return true;
+            why = "'" + object->name() + "' under '" + path + "' is not interactable";
+            return false;
+        }
+    }
     return true;
 }
 

@@ -86,6 +86,11 @@ public:
     /// False with the reason in `why` when there is no such object or no
     /// probe can place it.
     bool Locate(const std::string& path, ScreenRect& rect, std::string& why);
+    /// Whether a tap at the centre of the object at `path` would reach it now:
+    /// the first thing a pointer there hits is the object or one of its
+    /// children, and the button it would press (if any) is interactable. False
+    /// with the reason in `why`. Changes nothing.
+    bool TakesTap(const std::string& path, std::string& why);
 
     // ---- what the runner can see and draw ----
     /// Adds a probe; the ones added first are asked first.

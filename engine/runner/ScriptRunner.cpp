@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -16,7 +17,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kKnownOps =
-    "wait, frames, tap, drag, key, text, pause, focus, screenshot, prefs, tree, notifications, quit";
+    "wait, until, frames, tap, drag, key, text, pause, focus, screenshot, prefs, tree, notifications, mark, "
+    "quit";
 
 [[noreturn]] void Fail(const std::string& reason) {
     throw std::runtime_error(reason);
@@ -106,6 +108,8 @@ void ScriptRunner::Execute(const json::Value& op) {
         double seconds = NumberField(op, "seconds", name);
         if (seconds < 0) Fail("wait: \"seconds\" must not be negative");
         if (!harness_.RunGameSeconds(seconds)) Fail("wait: game time is paused (time scale 0); use frames");
+    } else if (name == "until") {
+        WaitUntilTappable(op);
     } else if (name == "frames") {
         double count = NumberField(op, "count", name);
         if (count < 0 || count != std::floor(count) || count > 10'000'000)
@@ -150,10 +154,32 @@ void ScriptRunner::Execute(const json::Value& op) {
         WriteJson(StringField(op, "file", name), harness_.DumpTree(), name);
     } else if (name == "notifications") {
         WriteJson(StringField(op, "file", name), LocalNotifications::Dump(), name);
+    } else if (name == "mark") {
+        // Read by whoever started the program (the start-up benchmark times
+        // the line's arrival), so it leaves at once.
+        std::cout << "mark " << StringField(op, "name", name) << ": frame " << Time::FrameCount()
+                  << std::endl;
     } else if (name == "quit") {
         quit_ = true;
     } else {
         Fail("unknown op '" + name + "' (known: " + kKnownOps + ")");
+    }
+}
+
+void ScriptRunner::WaitUntilTappable(const json::Value& op) {
+    const std::string path = StringField(op, "path", "until");
+    double seconds = 30;
+    if (op.contains("seconds")) seconds = NumberField(op, "seconds", "until");
+    if (seconds < 0) Fail("until: \"seconds\" must not be negative");
+    // Counted in frames of the fixed step, so a paused game still ends the wait.
+    const double step = harness_.options().stepSeconds > 0 ? harness_.options().stepSeconds : 1.0 / 60.0;
+    const long long frames = static_cast<long long>(std::ceil(seconds / step - 1e-9));
+    std::string why;
+    for (long long frame = 0; !harness_.TakesTap(path, why); ++frame) {
+        if (frame >= frames)
+            Fail("until: '" + path + "' took no tap within " + std::to_string(seconds) + " s: " + why);
+        harness_.Step();
+        if (harness_.QuitRequested()) Fail("until: the game quit before '" + path + "' took a tap");
     }
 }
 

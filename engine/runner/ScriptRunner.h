@@ -11,10 +11,10 @@ namespace engine {
 class Harness;
 
 /// Replays an input script against a Harness: one JSON object per line, each
-/// an operation ("wait", "frames", "tap", "drag", "key", "text", "pause",
-/// "focus", "screenshot", "prefs", "tree", "notifications", "quit"); blank lines and lines starting with '#'
-/// are skipped. Stops at the first failing line and reports it by number. Made for one run by Harness::Run;
-/// holds the harness for that call only.
+/// an operation ("wait", "until", "frames", "tap", "drag", "key", "text", "pause",
+/// "focus", "screenshot", "prefs", "tree", "notifications", "mark", "quit"); blank lines and lines starting
+/// with '#' are skipped. Stops at the first failing line and reports it by number. Made for one run by
+/// Harness::Run; holds the harness for that call only.
 class ScriptRunner final {
 public:
     explicit ScriptRunner(Harness& harness) : harness_(harness) {}
@@ -26,6 +26,8 @@ public:
 private:
     /// Runs one operation; throws std::runtime_error with the reason when it fails.
     void Execute(const json::Value& op);
+    /// "until": runs frames until the object at "path" takes a tap, at most "seconds" (30).
+    void WaitUntilTappable(const json::Value& op);
     Vector2 PointOf(const json::Value& target, const std::string& what);
     Vector2 PathCentre(const std::string& path);
 

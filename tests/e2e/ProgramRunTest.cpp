@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -80,6 +81,22 @@ TEST_F(ProgramRunTest, HeadlessScriptRunsToTheEndAndExitsZero) {
     std::string png = engine::Files::ReadAll(folder / "shots/shot.png").value_or("");
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+// The start-up benchmark's script: it waits for the terms popup, agrees and
+// waits for the home, marking each on standard output as it comes.
+TEST_F(ProgramRunTest, TheStartUpScriptMarksTheTermsPopupThenTheHome) {
+    const std::string script = (std::filesystem::path(BLOOMVALE_SOURCE_CONTENT).parent_path() /
+                                "tests/scripts/start-up-to-home.jsonl")
+                                   .string();
+    Outcome outcome = Program(Headless(script));
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const std::size_t terms = outcome.output.find("mark terms: frame ");
+    const std::size_t home = outcome.output.find("mark home: frame ");
+    ASSERT_NE(terms, std::string::npos) << outcome.output;
+    ASSERT_NE(home, std::string::npos) << outcome.output;
+    EXPECT_LT(terms, home);
+    EXPECT_LT(std::stoi(outcome.output.substr(terms + 18)), std::stoi(outcome.output.substr(home + 17)));
 }
 
 TEST_F(ProgramRunTest, FailingStepExitsNonZeroNamingTheLine) {

@@ -27,6 +27,11 @@ std::shared_ptr<DownloadOperationHandle> DownloaderAddressed::DownloadAsset(cons
 engine::Routine DownloaderAddressed::Download(std::shared_ptr<DownloadOperationHandle> handle) {
     engine::AssetSystem& system = engine::AssetSystem::Current();
     std::shared_ptr<engine::SizeOperation> size = system.PendingSize(handle->assetAddress.bundleKey);
+    // The size and the download are asked together: the size takes at least a
+    // frame to come back, and the first bytes should not wait for it. A key
+    // the size cannot be found for is unknown to the download too, which then
+    // fetches nothing.
+    std::shared_ptr<engine::DownloadOperation> download = system.Download(handle->assetAddress.bundleKey);
     engine::WaitUntil sized([size] { return size->done; });
     co_await sized;
     if (!size->error.empty()) {
@@ -38,9 +43,6 @@ engine::Routine DownloaderAddressed::Download(std::shared_ptr<DownloadOperationH
         co_return;
     }
     handle->totalBytes = size->bytes;
-
-    std::shared_ptr<engine::DownloadOperation> download =
-        engine::AssetSystem::Current().Download(handle->assetAddress.bundleKey);
     while (!download->done) {
         co_await engine::NextFrame();
         handle->progress = download->Progress();

@@ -111,6 +111,47 @@ TEST_F(AssetSystemTest, EmbeddedPacksAreOnTheDeviceAndLoadsShareThemUntilTheLast
     EXPECT_TRUE(SpriteLibrary::Get("Story/Badge")->IsPlaceholder());  // released with the last load
 }
 
+TEST_F(AssetSystemTest, EveryPictureOfAnAddressIsDecodedAndABrokenSidecarFailsItsPack) {
+    // More pictures than there are decoding threads, one of them no image:
+    // a stand-in of its sidecar's size takes its place.
+    std::vector<PackFile::Entry> gallery;
+    for (int i = 0; i < 9; ++i)
+        gallery.push_back({"Gallery/" + std::to_string(i), "png", BadgePng()});
+    gallery.push_back({"Gallery/Torn", "png", "not a picture"});
+    gallery.push_back({"Gallery/Torn", "sidecar", R"({"size": [40, 30]})"});
+    embedded.AddPack("gallery", gallery);
+    embedded.AddAddress("gallery", "gallery", {"common"});
+    embedded.AddPack("broken", {{"Broken/Badge", "png", BadgePng()}, {"Broken/Badge", "sidecar", "{"}});
+    embedded.AddAddress("broken", "broken", {"common"});
+    embedded.WriteCatalog(1);
+    LogCapture log;
+    Start();
+    std::shared_ptr<LoadOperation> load = assets.Load("gallery");
+    std::shared_ptr<LoadOperation> broken = assets.Load("broken");
+    ASSERT_TRUE(Finish(*load) && Finish(*broken));
+
+    ASSERT_EQ(load->error, "");
+    ASSERT_EQ(load->content->Packs().size(), 2u);
+    EXPECT_EQ(load->content->Packs()[0]->Name(), "common");  // dependencies first
+    std::vector<std::string> names;
+    for (const SpritePtr& sprite : load->content->Packs()[1]->Sprites()) {
+        names.push_back(sprite->Name());
+        SCOPED_TRACE(sprite->Name());
+        EXPECT_EQ(sprite->IsPlaceholder(), sprite->Name() == "Gallery/Torn");
+        EXPECT_EQ(sprite->Width(), sprite->IsPlaceholder() ? 40 : 128);
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Gallery/0", "Gallery/1", "Gallery/2", "Gallery/3", "Gallery/4",
+                                        "Gallery/5", "Gallery/6", "Gallery/7", "Gallery/8", "Gallery/Torn"}));
+    EXPECT_EQ(SpriteLibrary::Get("Gallery/8")->ReadPixel(64, 64),
+              SpriteLibrary::Get("Story/Badge")->ReadPixel(64, 64));
+
+    EXPECT_EQ(broken->content, nullptr);
+    EXPECT_NE(broken->error.find("pack 'broken' cannot be read"), std::string::npos) << broken->error;
+    EXPECT_EQ(SpriteLibrary::Get("Broken/Badge")->IsPlaceholder(), true);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Gallery/Torn: downloaded bytes are not an image"));
+}
+
 TEST_F(AssetSystemTest, UnknownKeysHaveNoLocationAndNoSize) {
     Start();
     std::shared_ptr<LocateOperation> known = assets.Locate("room1");

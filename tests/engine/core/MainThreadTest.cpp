@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -50,6 +51,27 @@ TEST_F(MainThreadTest, PromptWorkFromAnotherThreadRunsOnArrival) {
     EXPECT_TRUE(ran);
     EXPECT_TRUE(beforeTheDeadline);
     EXPECT_GE(MainThread::Clock::now(), deadline);
+}
+
+// A caller that is only waiting for some answer stops waiting once it is in,
+// long before the deadline; the condition is asked after the work is let go.
+TEST_F(MainThreadTest, TheWaitEndsOnceItsConditionHolds) {
+    auto answer = std::make_shared<int>(0);
+    std::thread worker([answer] {
+        MainThread::PostPrompt([answer] { *answer = 1; });
+        MainThread::PostPrompt([answer] { *answer = 2; });
+    });
+    worker.join();
+    MainThread::PostPrompt([answer] { *answer += 10; });
+    const MainThread::Clock::time_point deadline = MainThread::Clock::now() + 60s;
+    const int ran =
+        MainThread::RunPromptUntil(deadline, [&answer] { return answer.use_count() == 1 && *answer > 0; });
+    EXPECT_LT(MainThread::Clock::now(), deadline);
+    EXPECT_EQ(ran, 3);  // the work queued together runs together
+    EXPECT_EQ(*answer, 12);
+    // Already true: nothing runs, nothing waits.
+    MainThread::PostPrompt([] {});
+    EXPECT_EQ(MainThread::RunPromptUntil(MainThread::Clock::now() + 60s, [] { return true; }), 0);
 }
 
 TEST_F(MainThreadTest, RunPendingRunsPromptWorkTooAndAPastDeadlineStillRunsWhatWaits) {

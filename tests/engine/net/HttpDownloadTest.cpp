@@ -4,6 +4,8 @@
 #include <fstream>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/core/MainThread.h"
 #include "engine/files/Files.h"
@@ -69,21 +71,30 @@ TEST_F(HttpDownloadTest, StreamsAWholeFileAndCountsItsBytes) {
     EXPECT_EQ(File(), content);
 }
 
-TEST_F(HttpDownloadTest, CutTransferKeepsItsBytesAndResumesWithARangeRequest) {
-    server.CutNext("p.pack", 120000);
-    HttpDownloadResult cut = Await(client, Request());
-    EXPECT_FALSE(cut.ok);
-    EXPECT_FALSE(cut.error.empty());
-    std::string kept = File();
-    ASSERT_GT(kept.size(), 0u);
-    ASSERT_LT(kept.size(), content.size());
+TEST_F(HttpDownloadTest, CutTransferKeepsEveryByteThatCameAndResumesWithARangeRequest) {
+    // Cut within the first gathered write, and past several writes and writebacks.
+    const std::vector<std::pair<size_t, size_t>> cases = {{300000, 120000},
+                                                          {(20 << 20) + 77, (17 << 20) + 5}};
+    for (const auto& [size, cut] : cases) {
+        content = Bytes(size);
+        server.Put("p.pack", content);
+        server.CutNext("p.pack", cut);
+        HttpDownloadResult first = Await(client, Request());
+        EXPECT_FALSE(first.ok) << size;
+        EXPECT_FALSE(first.error.empty());
+        std::string kept = File();
+        ASSERT_EQ(kept.size(), cut) << size;
+        EXPECT_EQ(first.fileBytes, static_cast<std::int64_t>(cut));
+        EXPECT_EQ(kept, content.substr(0, cut));
 
-    HttpDownloadResult rest = Await(client, Request(static_cast<std::int64_t>(kept.size())));
-    ASSERT_TRUE(rest.ok) << rest.error;
-    EXPECT_EQ(rest.status, 206);
-    EXPECT_TRUE(rest.resumed);
-    EXPECT_EQ(File(), content);
-    EXPECT_EQ(server.Requests().back().range, "bytes=" + std::to_string(kept.size()) + "-");
+        HttpDownloadResult rest = Await(client, Request(static_cast<std::int64_t>(kept.size())));
+        ASSERT_TRUE(rest.ok) << rest.error;
+        EXPECT_EQ(rest.status, 206);
+        EXPECT_TRUE(rest.resumed);
+        EXPECT_EQ(rest.fileBytes, static_cast<std::int64_t>(size));
+        EXPECT_TRUE(File() == content) << size;
+        EXPECT_EQ(server.Requests().back().range, "bytes=" + std::to_string(cut) + "-");
+    }
 }
 
 TEST_F(HttpDownloadTest, ErrorStatusWritesNothing) {

@@ -17,11 +17,18 @@
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
+#include "engine/input/EventSystem.h"
 #include "engine/math/Random.h"
 #include "engine/net/Http.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -126,6 +133,75 @@ TEST_F(HarnessTest, QuitStopsTheScriptAndTheGameMayQuitToo) {
     EXPECT_TRUE(result.quit);
     EXPECT_EQ(engine::Time::FrameCount(), before);
     EXPECT_TRUE(harness->QuitRequested());
+}
+
+/// Switches its object's canvas group on at the given frame, as a screen
+/// that comes out of its loading does.
+class OpensAtFrame final : public engine::Behaviour {
+public:
+    std::int64_t frame = 0;
+
+protected:
+    void Update() override {
+        if (engine::Time::FrameCount() >= frame) GetComponent<engine::CanvasGroup>()->interactable = true;
+    }
+};
+
+TEST_F(HarnessTest, UntilWaitsForATapToReachTheObjectAndMarkTellsAtOnce) {
+    // A full-screen canvas with a button, a cover over it and a canvas group
+    // that opens at frame 12.
+    engine::SceneManager::Register(0, "Taps", [](engine::Scene& scene) {
+        engine::GameObject& root = engine::GameObject::CreateInScene("Root", scene);
+        engine::GameObject::Create("EventSystem", &root).AddComponent<engine::EventSystem>();
+        engine::GameObject& canvas = engine::GameObject::Create("Canvas", &root);
+        canvas.AddComponent<engine::RectTransform>();
+        canvas.AddComponent<engine::Canvas>();
+        canvas.AddComponent<engine::GraphicRaycaster>();
+        canvas.AddComponent<engine::CanvasGroup>().interactable = false;
+        canvas.AddComponent<OpensAtFrame>().frame = 12;
+        for (const char* name : {"Go", "Cover"}) {
+            engine::GameObject& object = engine::GameObject::Create(name, &canvas);
+            engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
+            rect.SetAnchors({0.25f, 0.25f}, {0.75f, 0.75f});
+            rect.SetSizeDelta({0.0f, 0.0f});
+            object.AddComponent<engine::Image>();
+        }
+        canvas.Find("Go")->AddComponent<engine::Button>();
+        // What a tap hits is the button's label: the press still goes to the button.
+        engine::GameObject& label = engine::GameObject::Create("Label", canvas.Find("Go"));
+        label.AddComponent<engine::RectTransform>().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        label.AddComponent<engine::Image>();
+    });
+    Make();
+    struct Case {
+        std::string line;
+        std::string reason;  // empty: the wait ends
+    } cases[] = {
+        {R"({"op":"until","path":"Root/Canvas/Go","seconds":0.05})", "lands on 'Cover' above it"},
+        {R"({"op":"until","path":"Root/Canvas/Nope","seconds":0.05})", "no active object"},
+        {R"({"op":"until","path":"Root/Canvas/Go","seconds":-1})", "must not be negative"},
+        {R"({"op":"until","seconds":1})", "until needs \"path\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ScriptResult result = Run({c.line});
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+    }
+
+    harness->world().FindByPath("Root/Canvas/Cover")->SetActive(false);
+    ScriptResult shut = Run({R"({"op":"until","path":"Root/Canvas/Go","seconds":0.05})"});
+    EXPECT_NE(shut.message.find("'Go' under 'Root/Canvas/Go' is not interactable"), std::string::npos)
+        << shut.message;
+
+    // The wait ends on the frame the group opens, and a mark says so at once.
+    testing::internal::CaptureStdout();
+    ScriptResult opened =
+        Run({R"({"op":"until","path":"Root/Canvas/Go"})", R"({"op":"mark","name":"open"})"});
+    std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(opened.ok) << opened.message;
+    EXPECT_EQ(engine::Time::FrameCount(), 12);
+    EXPECT_EQ(out, "mark open: frame 12\n");
 }
 
 TEST_F(HarnessTest, PrefsDumpKeepsNumbersAsNumbers) {

@@ -10,6 +10,7 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
 #include "engine/net/Http.h"
 #include "game/MainGame/AssetManagement/AssetManagerAddressed.h"
@@ -164,6 +165,35 @@ TEST_F(AssetLayerTest, CutTransferFailsStaysPendingAndTheNextDownloadAsksForTheR
     EXPECT_EQ(range.rfind("bytes=", 0), 0u) << range;
     EXPECT_NE(range, "bytes=0-");
     EXPECT_EQ(Load("room7")->data()->colour, "green");
+}
+
+TEST_F(AssetLayerTest, PartLeftWholeByARunThatEndedBeforeItsMoveIsCheckedFirst) {
+    // The last byte reached the part, then the game was killed before the move into place.
+    for (bool altered : {false, true}) {
+        fs::remove_all(temp / "data/packs");
+        fs::create_directories(temp / "data/packs");
+        std::string part = packs["room7"];
+        if (altered) part[part.size() / 2] ^= 1;
+        std::ofstream(temp / "data/packs/room7.pack.part", std::ios::binary) << part;
+        const int asked = server.CountFor("room7.pack");
+
+        auto first = Download("room7");
+        EXPECT_FALSE(fs::exists(temp / "data/packs/room7.pack.part")) << altered;
+        if (!altered) {
+            EXPECT_TRUE(first->downloadStatus) << first->exception;
+            EXPECT_EQ(server.CountFor("room7.pack"), asked);  // nothing left to fetch
+            EXPECT_EQ(engine::Files::ReadAll(temp / "data/packs/room7.pack").value_or(""), packs["room7"]);
+            continue;
+        }
+        // A whole part that does not check out is never used, and the next try starts over.
+        EXPECT_FALSE(first->downloadStatus);
+        EXPECT_NE(first->exception.find("pack 'room7'"), std::string::npos) << first->exception;
+        EXPECT_FALSE(fs::exists(temp / "data/packs/room7.pack"));
+        auto again = Download("room7");
+        EXPECT_TRUE(again->downloadStatus) << again->exception;
+        EXPECT_EQ(server.Requests().back().range, "");
+        EXPECT_EQ(Load("room7")->data()->colour, "green");
+    }
 }
 
 TEST_F(AssetLayerTest, PackNotMatchingItsHashFailsNamingThePackAndIsNotKept) {

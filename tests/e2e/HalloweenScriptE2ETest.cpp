@@ -10,6 +10,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/ScriptDumps.h"
 #include "tests/support/LocalPackServer.h"
 
@@ -142,6 +143,7 @@ TEST_F(HalloweenScriptE2ETest, AnnouncedRunExtendedAndEndedOnItsDates) {
     const std::string dropped = Record("halloween-end-prefs.json");
     EXPECT_TRUE(dropped.empty() || dropped == "null") << dropped;
     EXPECT_EQ(Tokens("halloween-end-prefs.json"), 10);
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 }  // namespace

@@ -161,11 +161,24 @@ protected:
             if (!tapped.ok) continue;  // a counter or a locked button that takes no tap
             harness->RunGameSeconds(1.5);
             Check(where + ": " + name);
+            CrawlInfoButtons(where + ": " + name);
             CloseAll();
             if (onBoard && game::BoardManager::Instance() == nullptr) {
                 EnterFromHome();
                 CloseAll();
             }
+        }
+    }
+    /// The "i" of each open view: its event's rules, checked, then put away by the back key.
+    void CrawlInfoButtons(const std::string& screen) {
+        for (game::BaseView* view : OpenViews()) {
+            engine::GameObject* info = view->gameObject().Find("Panel/InfoButton");
+            if (info == nullptr || !info->activeInHierarchy()) continue;
+            if (!harness->Run({R"({"op":"tap","path":")" + info->Path() + R"("})"}).ok) continue;
+            harness->RunGameSeconds(1.0);
+            Check(screen + " info");
+            harness->Run({R"({"op":"key","name":"Escape"})"});
+            harness->RunGameSeconds(0.6);
         }
     }
     /// Every popup of the registries not met yet, opened on its own.
@@ -181,6 +194,7 @@ protected:
             harness->RunGameSeconds(1.0);
             if (!view->IsActive()) continue;  // it has nothing to show now
             Check(where + ": " + engine::ShortTypeNameOf(*view));
+            CrawlInfoButtons(where + ": " + engine::ShortTypeNameOf(*view));
             CloseAll();
         }
     }

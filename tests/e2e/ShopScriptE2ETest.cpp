@@ -9,6 +9,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/e2e/DailyRewardSaves.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/ScriptDumps.h"
 
 namespace {
@@ -69,6 +70,7 @@ TEST_F(ShopScriptE2ETest, TheShopOpensFromTheHomeAndItsDealsCanBeBought) {
     // One board package bought of its three a day.
     EXPECT_EQ(engine::json::Parse(prefs["PackagePurchaseData"].get<std::string>()),
               engine::json::Parse(R"([{"itemId":"L1_GardenPackage","purchaseCount":2}])"));
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 // The featured card, dragged into view: its gem price beside the price before the sale struck
@@ -95,6 +97,7 @@ TEST_F(ShopScriptE2ETest, TheFeaturedCardShowsItsStruckOutPriceAndSellsForGems) 
         engine::json::Parse(local["CurrencyDataManager"].get<std::string>())["EnergySystemEnergy"]
             .get<std::string>());
     EXPECT_EQ(energy["Energy"]["value"], 200);
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 }  // namespace

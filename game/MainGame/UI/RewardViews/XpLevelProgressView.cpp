@@ -16,6 +16,34 @@
 
 namespace game {
 
+namespace {
+
+// A spray of golden stars around the level number as the popup opens.
+engine::ParticleSystem& LevelStars(engine::GameObject& panel) {
+    engine::GameObject& object =
+        PopupBuilder::Area(panel, "LevelStars", {0.0f, 150.0f}, {10.0f, 10.0f}).gameObject();
+    engine::ParticleSystem& stars = object.AddComponent<engine::ParticleSystem>();
+    stars.main.duration = 0.6f;
+    stars.main.loop = false;
+    stars.main.playOnAwake = false;
+    stars.main.startLifetime = {0.5f, 0.9f};
+    stars.main.startSpeed = {80.0f, 190.0f};
+    stars.main.startSize = {12.0f, 22.0f};
+    stars.main.startRotation = {0.0f, 72.0f};
+    stars.main.startColor = engine::Color(1.0f, 0.84f, 0.30f, 1.0f);
+    stars.emission.rateOverTime = 0.0f;
+    stars.emission.bursts = {{0.0f, 16}};
+    stars.shape.shapeType = engine::ParticleSystem::ShapeType::Circle;
+    stars.shape.radius = 30.0f;
+    stars.colorOverLifetime.enabled = true;
+    stars.colorOverLifetime.color = engine::Gradient(
+        {{engine::Color::White(), 0.0f}, {engine::Color::White(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    stars.renderer.spriteName = "FX/Star";
+    return stars;
+}
+
+}  // namespace
+
 void XpLevelProgressView::OnOpenResponseReceived() {
     BindButtons();
     Init();
@@ -89,6 +117,7 @@ XpLevelProgressView& XpLevelProgressView::Template(engine::GameObject& canvas) {
     engine::GameObject& panel = PopupBuilder::Panel(root, {460.0f, 520.0f});
     PopupBuilder::Label(panel, "Title", "Experience", {0.0f, 215.0f}, {400.0f, 60.0f}, 38.0f).bold = true;
     view._levelNumber = &PopupBuilder::Label(panel, "Level", "", {0.0f, 150.0f}, {400.0f, 70.0f}, 52.0f);
+    view._levelUpEffect = &LevelStars(panel);
 
     constexpr float kBarWidth = 380.0f;
     engine::GameObject& bar = engine::GameObject::Create("ProgressBar", &panel);

@@ -61,6 +61,14 @@ protected:
             if (object["path"] == path && object.contains("figure")) return object["figure"];
         return "none";
     }
+    /// A level-5 wallet (the Shop open) whose daily reward is taken, in the run's save.
+    void SaveLevelFiveWallet() const {
+        engine::SqlitePreferenceStore store(data.Path() / "save" / "prefs.sqlite3");
+        Value wallet = {
+            {"Currency", R"({"Coin":{"value":100},"XP Level":{"value":5},"XP Point":{"value":0}})"}};
+        store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
+        StoreDailyRewardClaimedOn(store, "2024-05-01T09:00:00Z");
+    }
     static bool PartOf(const std::string& shown, const std::string& whole) {
         return !shown.empty() && shown.size() < whole.size() && whole.compare(0, shown.size(), shown) == 0;
     }
@@ -141,13 +149,7 @@ TEST_F(StoryDialoguePanelsE2ETest, TheFirstTaskAsksForTheNameAndTellsItsStoryOve
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
 
     // The next start keeps the name: with a level-5 wallet the settings show it on the name button.
-    {
-        engine::SqlitePreferenceStore store(data.Path() / "save" / "prefs.sqlite3");
-        Value synced = {
-            {"Currency", R"({"Coin":{"value":100},"XP Level":{"value":5},"XP Point":{"value":0}})"}};
-        store.SetString("CurrencyDataManager", engine::json::Dump(synced));
-        StoreDailyRewardClaimedOn(store, "2024-05-01T09:00:00Z");
-    }
+    SaveLevelFiveWallet();
     ScriptRun again = RunScript("player-name-again.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
     ASSERT_EQ(again.status, 0) << again.log;
     screen_checks::ExpectEveryDumpWhole(data.Path());  // every panel, the name popup and the settings
@@ -158,13 +160,7 @@ TEST_F(StoryDialoguePanelsE2ETest, TheFirstTaskAsksForTheNameAndTellsItsStoryOve
 // lies over them: none of them shows as it does on the home, the Shop as little as the others.
 TEST_F(StoryDialoguePanelsE2ETest, EveryDialoguesDimCoversEveryButtonOfTheHomeTheShopToo) {
     fs::create_directories(data.Path() / "save");
-    {
-        engine::SqlitePreferenceStore store(data.Path() / "save" / "prefs.sqlite3");
-        Value wallet = {
-            {"Currency", R"({"Coin":{"value":100},"XP Level":{"value":5},"XP Point":{"value":0}})"}};
-        store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
-        StoreDailyRewardClaimedOn(store, "2024-05-01T09:00:00Z");
-    }
+    SaveLevelFiveWallet();
     ScriptRun run = RunScript("story-dialogue-panels.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
     ASSERT_EQ(run.status, 0) << run.log;
     const Value home =

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
+#include "game/MainGame/FX/FxParticleData.h"
 #include "game/MainGame/Handler/SpriteHandler.h"
 #include "game/MainGame/Progression/ExperienceLevelManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
@@ -22,24 +23,21 @@ namespace {
 engine::ParticleSystem& LevelStars(engine::GameObject& panel) {
     engine::GameObject& object =
         PopupBuilder::Area(panel, "LevelStars", {0.0f, 150.0f}, {10.0f, 10.0f}).gameObject();
-    engine::ParticleSystem& stars = object.AddComponent<engine::ParticleSystem>();
-    stars.main.duration = 0.6f;
-    stars.main.loop = false;
-    stars.main.playOnAwake = false;
-    stars.main.startLifetime = {0.5f, 0.9f};
-    stars.main.startSpeed = {80.0f, 190.0f};
-    stars.main.startSize = {12.0f, 22.0f};
-    stars.main.startRotation = {0.0f, 72.0f};
-    stars.main.startColor = engine::Color(1.0f, 0.84f, 0.30f, 1.0f);
-    stars.emission.rateOverTime = 0.0f;
-    stars.emission.bursts = {{0.0f, 16}};
-    stars.shape.shapeType = engine::ParticleSystem::ShapeType::Circle;
-    stars.shape.radius = 30.0f;
-    stars.colorOverLifetime.enabled = true;
-    stars.colorOverLifetime.color = engine::Gradient(
-        {{engine::Color::White(), 0.0f}, {engine::Color::White(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
-    stars.renderer.spriteName = "FX/Star";
-    return stars;
+    FxParticleData stars;
+    stars.name = "LevelStars";
+    stars.duration = 0.6f;
+    stars.startLifetime = {0.5f, 0.9f};
+    stars.startSpeed = {80.0f, 190.0f};
+    stars.startSize = {12.0f, 22.0f};
+    stars.startRotation = {0.0f, 72.0f};
+    stars.startColor = engine::Color(1.0f, 0.84f, 0.30f, 1.0f);
+    stars.bursts = {{0.0f, 16.0f}};
+    stars.shape = 1;
+    stars.radius = 30.0f;
+    stars.sprite = "FX/Star";
+    engine::ParticleSystem& system = object.AddComponent<engine::ParticleSystem>();
+    stars.Apply(system);
+    return system;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiHitTest.h"
+#include "engine/world/Camera.h"
 #include "engine/world/SortingLayers.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldDrawer.h"
@@ -43,11 +45,31 @@ struct Placement {
     bool flipX = false;     // turned to show its back: drawn mirrored
 };
 
-Placement Place(const RectTransform& rect, const ICanvasCamera* camera, float screenHeight) {
+// World points to screen points through a canvas's camera, the camera's view
+// worked out once for the walk rather than for every point.
+class ScreenMap {
+public:
+    explicit ScreenMap(const ICanvasCamera* camera) : camera_(camera) {
+        if (const auto* own = dynamic_cast<const Camera*>(camera))
+            view_ = own->MakeProjection(static_cast<float>(own->pixelWidth()),
+                                        static_cast<float>(own->pixelHeight()));
+    }
+    Vector2 operator()(Vector3 world) const {
+        if (!view_.has_value()) return RectTransformUtility::WorldToScreenPoint(camera_, world);
+        Vector3 p = view_->WorldToScreen(world);
+        return {p.x, p.y};
+    }
+
+private:
+    const ICanvasCamera* camera_;
+    std::optional<Camera::Projection> view_;
+};
+
+Placement Place(const RectTransform& rect, const ScreenMap& toScreen, float screenHeight) {
     std::array<Vector3, 4> corners = rect.GetWorldCorners();
     Vector2 p[4];
     for (int i = 0; i < 4; ++i)
-        p[i] = RectTransformUtility::WorldToScreenPoint(camera, corners[i]);
+        p[i] = toScreen(corners[i]);
     Vector2 centre = (p[0] + p[2]) * 0.5f;
     float width = Vector2::Distance(p[0], p[3]);
     float height = Vector2::Distance(p[0], p[1]);
@@ -231,52 +253,137 @@ void DrawWorldFigure(const SkeletonAnimation& figure, const Placement& at, float
     }
 }
 
+// What one object of the canvas holds for drawing, read in one pass over its
+// components: the first of each kind, as GetComponent would find it, and all
+// of the kinds an object can hold several of, in their order.
+struct ObjectParts {
+    Canvas* canvas = nullptr;
+    RectTransform* rect = nullptr;
+    Mask* mask = nullptr;
+    CutoutMask* cutout = nullptr;
+    RectMask2D* rectMask = nullptr;
+    SkeletonGraphic* skeletonGraphic = nullptr;
+    SkeletonAnimation* skeletonAnimation = nullptr;
+    bool hasGroups = false;
+    bool hasGraphics = false;
+    bool hasParticles = false;
+};
+
+// Which of the walk's kinds a class of component is, asked once per class.
+enum PartKind : unsigned {
+    kCanvasPart = 1u << 0,
+    kRectPart = 1u << 1,
+    kMaskPart = 1u << 2,
+    kCutoutPart = 1u << 3,
+    kRectMaskPart = 1u << 4,
+    kSkeletonGraphicPart = 1u << 5,
+    kSkeletonAnimationPart = 1u << 6,
+    kGroupPart = 1u << 7,
+    kGraphicPart = 1u << 8,
+    kParticlesPart = 1u << 9,
+};
+
+unsigned KindsOf(Component* component) {
+    unsigned kinds = 0;
+    if (dynamic_cast<Canvas*>(component) != nullptr) kinds |= kCanvasPart;
+    if (dynamic_cast<RectTransform*>(component) != nullptr) kinds |= kRectPart;
+    if (dynamic_cast<Mask*>(component) != nullptr) kinds |= kMaskPart;
+    if (dynamic_cast<CutoutMask*>(component) != nullptr) kinds |= kCutoutPart;
+    if (dynamic_cast<RectMask2D*>(component) != nullptr) kinds |= kRectMaskPart;
+    if (dynamic_cast<SkeletonGraphic*>(component) != nullptr) kinds |= kSkeletonGraphicPart;
+    if (dynamic_cast<SkeletonAnimation*>(component) != nullptr) kinds |= kSkeletonAnimationPart;
+    if (dynamic_cast<CanvasGroup*>(component) != nullptr) kinds |= kGroupPart;
+    if (dynamic_cast<Graphic*>(component) != nullptr) kinds |= kGraphicPart;
+    if (dynamic_cast<ParticleSystem*>(component) != nullptr) kinds |= kParticlesPart;
+    return kinds;
+}
+
+unsigned PartKindsOf(Component* component) {
+    const int kind = component->RegistryKind();
+    if (kind == Component::kUnlisted) return KindsOf(component);
+    static std::vector<int> known;  // by class number: its kinds + 1; 0 = not asked yet
+    if (static_cast<std::size_t>(kind) >= known.size()) known.resize(static_cast<std::size_t>(kind) + 1, 0);
+    int& entry = known[static_cast<std::size_t>(kind)];
+    if (entry == 0) entry = static_cast<int>(KindsOf(component)) + 1;
+    return static_cast<unsigned>(entry - 1);
+}
+
+template <class T>
+void KeepFirst(T*& slot, Component* component) {
+    if (slot == nullptr) slot = detail::CastComponent<T>(component);
+}
+
+ObjectParts PartsOf(const GameObject& object) {
+    ObjectParts parts;
+    for (const std::unique_ptr<Component>& owned : object.Components()) {
+        Component* component = owned.get();
+        if (component->IsBeingDestroyed()) continue;
+        const unsigned kinds = PartKindsOf(component);
+        if (kinds == 0) continue;
+        if (kinds & kCanvasPart) KeepFirst(parts.canvas, component);
+        if (kinds & kRectPart) KeepFirst(parts.rect, component);
+        if (kinds & kMaskPart) KeepFirst(parts.mask, component);
+        if (kinds & kCutoutPart) KeepFirst(parts.cutout, component);
+        if (kinds & kRectMaskPart) KeepFirst(parts.rectMask, component);
+        if (kinds & kSkeletonGraphicPart) KeepFirst(parts.skeletonGraphic, component);
+        if (kinds & kSkeletonAnimationPart) KeepFirst(parts.skeletonAnimation, component);
+        parts.hasGroups |= (kinds & kGroupPart) != 0;
+        parts.hasGraphics |= (kinds & kGraphicPart) != 0;
+        parts.hasParticles |= (kinds & kParticlesPart) != 0;
+    }
+    return parts;
+}
+
 class CanvasWalk {
 public:
     CanvasWalk(Painter& painter, const ICanvasCamera* camera, float screenHeight)
-        : painter_(painter), camera_(camera), screenHeight_(screenHeight) {}
+        : painter_(painter), toScreen_(camera), screenHeight_(screenHeight) {}
 
     // frame: the nearest rectangle at or above the object; a world figure
     // copied under the canvas draws in it.
     void Walk(GameObject& object, bool isRoot, float alpha, RectTransform* frame = nullptr) {
         if (!object.activeInHierarchy()) return;
-        if (!isRoot) {
-            if (Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && nested->overrideSorting)
-                return;
+        const ObjectParts parts = PartsOf(object);
+        if (!isRoot && parts.canvas != nullptr && parts.canvas->overrideSorting) return;
+        if (parts.hasGroups) {
+            object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+                if (group.enabled())
+                    alpha = group.ignoreParentGroups ? Clamp01(group.alpha) : alpha * Clamp01(group.alpha);
+            });
         }
-        object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
-            if (group.enabled())
-                alpha = group.ignoreParentGroups ? Clamp01(group.alpha) : alpha * Clamp01(group.alpha);
-        });
         if (alpha <= 0.0f) return;
-        RectTransform* rect = object.GetComponent<RectTransform>();
-        Mask* mask = object.GetComponent<Mask>();
+        RectTransform* rect = parts.rect;
+        Mask* mask = parts.mask;
         bool maskOn = mask != nullptr && mask->enabled();
-        CutoutMask* cutout = object.GetComponent<CutoutMask>();
+        CutoutMask* cutout = parts.cutout;
         bool cutoutOn = cutout != nullptr && cutout->enabled();
         if (rect != nullptr) {
-            object.ForEachComponent<Graphic>([&](Graphic& graphic) {
-                if (!graphic.enabled() || (maskOn && !mask->showMaskGraphic)) return;
-                Color colour = graphic.DrawColor();
-                colour.a *= alpha;
-                if (cutoutOn) {
-                    DrawCutout(*rect, *cutout, colour);
-                } else {
-                    DrawGraphic(graphic, *rect, colour, alpha);
-                }
-            });
-            if (SkeletonGraphic* figure = object.GetComponent<SkeletonGraphic>())
-                DrawFigure(*figure, Place(*rect, camera_, screenHeight_), alpha, painter_);
+            if (parts.hasGraphics) {
+                object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+                    if (!graphic.enabled() || (maskOn && !mask->showMaskGraphic)) return;
+                    Color colour = graphic.DrawColor();
+                    colour.a *= alpha;
+                    if (cutoutOn) {
+                        DrawCutout(*rect, *cutout, colour);
+                    } else {
+                        DrawGraphic(graphic, *rect, colour, alpha);
+                    }
+                });
+            }
+            if (SkeletonGraphic* figure = parts.skeletonGraphic)
+                DrawFigure(*figure, Place(*rect, toScreen_, screenHeight_), alpha, painter_);
             frame = rect;
         }
-        if (SkeletonAnimation* figure = object.GetComponent<SkeletonAnimation>(); figure != nullptr && frame)
-            DrawWorldFigure(*figure, Place(*frame, camera_, screenHeight_), alpha, painter_);
+        if (SkeletonAnimation* figure = parts.skeletonAnimation; figure != nullptr && frame)
+            DrawWorldFigure(*figure, Place(*frame, toScreen_, screenHeight_), alpha, painter_);
         if (cutoutOn) return;  // the holes are shapes, not drawn
         // Particles draw over their own object's graphics and under its children.
-        object.ForEachComponent<ParticleSystem>([&](const ParticleSystem& particles) {
-            if (particles.enabled()) DrawParticles(particles, alpha);
-        });
-        const RectMask2D* rectMask = rect != nullptr && !maskOn ? object.GetComponent<RectMask2D>() : nullptr;
+        if (parts.hasParticles) {
+            object.ForEachComponent<ParticleSystem>([&](const ParticleSystem& particles) {
+                if (particles.enabled()) DrawParticles(particles, alpha);
+            });
+        }
+        const RectMask2D* rectMask = rect != nullptr && !maskOn ? parts.rectMask : nullptr;
         bool clips = rect != nullptr && (maskOn || (rectMask != nullptr && rectMask->enabled()));
         if (clips) painter_.PushClip(ToPainter(rect->ScreenRect(), screenHeight_));
         // By index, with no list of the children made for each object.
@@ -325,7 +432,7 @@ private:
     }
 
     void DrawGraphic(Graphic& graphic, const RectTransform& rect, Color colour, float alpha) {
-        Placement at = Place(rect, camera_, screenHeight_);
+        Placement at = Place(rect, toScreen_, screenHeight_);
         if (auto* image = dynamic_cast<Image*>(&graphic)) {
             DrawImage(*image, at, colour, alpha, painter_);
         } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
@@ -358,9 +465,8 @@ private:
         for (const ParticleSystem::Particle& particle : system.Particles()) {
             Vector3 world = system.WorldPosition(particle);
             float size = system.CurrentSize(particle);
-            Vector2 at = RectTransformUtility::WorldToScreenPoint(camera_, world);
-            Vector2 edge =
-                RectTransformUtility::WorldToScreenPoint(camera_, world + Vector3(size, 0.0f, 0.0f));
+            Vector2 at = toScreen_(world);
+            Vector2 edge = toScreen_(world + Vector3(size, 0.0f, 0.0f));
             float side = Vector2::Distance(at, edge);
             if (side <= 0.0f) continue;
             Color colour = system.CurrentColor(particle);
@@ -383,7 +489,7 @@ private:
     }
 
     Painter& painter_;
-    const ICanvasCamera* camera_;
+    ScreenMap toScreen_;
     float screenHeight_;
 };
 

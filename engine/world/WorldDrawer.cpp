@@ -52,8 +52,30 @@ struct Item {
     SpriteRenderer* renderer = nullptr;
     ParticleSystem* particles = nullptr;
     SkeletonAnimation* figure = nullptr;
-    int part = -1;               // index of the figure's part; -1 = the whole figure
-    std::vector<SortLevel> key;  // outermost group first, the thing itself last
+    int part = -1;  // index of the figure's part; -1 = the whole figure
+    // The item's key in the frame's list of levels: outermost group first,
+    // the thing itself last. One list for the frame, not one per item.
+    std::uint32_t keyStart = 0;
+    std::uint32_t keyCount = 0;
+};
+
+// The sort keys of one camera's frame, laid end to end.
+class SortKeys {
+public:
+    std::uint32_t size() const { return static_cast<std::uint32_t>(levels_.size()); }
+    void Push(const SortLevel& level) { levels_.push_back(level); }
+    /// Copies the levels [start, start + count) to the end (an item's groups).
+    void Repeat(std::uint32_t start, std::uint32_t count) {
+        for (std::uint32_t i = 0; i < count; ++i)
+            levels_.push_back(levels_[start + i]);
+    }
+    const SortLevel* Of(const Item& item) const { return levels_.data() + item.keyStart; }
+    bool Less(const Item& a, const Item& b) const {
+        return std::lexicographical_compare(Of(a), Of(a) + a.keyCount, Of(b), Of(b) + b.keyCount);
+    }
+
+private:
+    std::vector<SortLevel> levels_;
 };
 
 struct Mask {
@@ -61,6 +83,15 @@ struct Mask {
     RectF screen;  // painter pixels, y down
     const SortingGroup* group = nullptr;
 };
+
+// The active, enabled sorting groups on an object and its parents, outermost
+// first, as SortingGroup::ChainOf lists them, with no list made.
+template <class Visit>
+void ForEachGroupAround(const GameObject& object, Visit&& visit) {
+    if (const GameObject* parent = object.parent()) ForEachGroupAround(*parent, visit);
+    const SortingGroup* group = object.GetComponent<SortingGroup>();
+    if (group != nullptr && group->isActiveAndEnabled()) visit(*group);
+}
 
 bool UnderCanvas(const GameObject& object) {
     for (const GameObject* at = &object; at != nullptr; at = at->parent())
@@ -73,6 +104,11 @@ SortLevel LevelOf(int layerId, int order, const Transform& transform, std::uint6
                   const Camera::Projection& view) {
     return {SortingLayers::GetLayerValueFromID(layerId), order, -view.WorldToLocal(transform.position()).z,
             creation};
+}
+
+// The same, for a thing whose distance along the view (its local z) is known.
+SortLevel LevelAt(int layerId, int order, float z, std::uint64_t creation) {
+    return {SortingLayers::GetLayerValueFromID(layerId), order, -z, creation};
 }
 
 // A world box's footprint on the painter (y down).
@@ -111,16 +147,16 @@ std::vector<Mask> CollectMasks(const Camera& camera, const Camera::Projection& v
     return masks;
 }
 
-bool MaskApplies(const Mask& mask, const Item& item) {
+bool MaskApplies(const Mask& mask, const Item& item, const SortKeys& keys) {
+    const SortLevel* key = keys.Of(item);
     if (mask.group != nullptr) {
         bool inGroup = false;
-        for (const SortLevel& level : item.key) {
-            if (level.creation == mask.group->creationIndex()) inGroup = true;
+        for (std::uint32_t i = 0; i < item.keyCount; ++i) {
+            if (key[i].creation == mask.group->creationIndex()) inGroup = true;
         }
         if (!inGroup) return false;
     }
-    const SortLevel& top = item.key.front();
-    return mask.mask->AffectsSorting(top.layerValue, top.order);
+    return mask.mask->AffectsSorting(key[0].layerValue, key[0].order);
 }
 
 // The sprite of particles that name none: a plain white square.
@@ -219,7 +255,7 @@ void DrawFigure(Painter& painter, const SkeletonAnimation& figure, int partIndex
     RigDrawer::Draw(painter, *skeleton, *state, dest, options);
 }
 
-void DrawItem(Painter& painter, const Item& item, const Camera::Projection& view,
+void DrawItem(Painter& painter, const Item& item, const SortKeys& keys, const Camera::Projection& view,
               const std::vector<Mask>& masks) {
     if (item.particles != nullptr) {
         DrawParticles(painter, *item.particles, view);
@@ -271,7 +307,7 @@ void DrawItem(Painter& painter, const Item& item, const Camera::Projection& view
         case SpriteMaskInteraction::VisibleInsideMask:
             // One clipped draw per mask it overlaps; where two masks overlap it is drawn twice.
             for (const Mask& mask : masks) {
-                if (!MaskApplies(mask, item) || !Overlaps(mask.screen, footprint)) continue;
+                if (!MaskApplies(mask, item, keys) || !Overlaps(mask.screen, footprint)) continue;
                 painter.PushClip(mask.screen);
                 draw(painter, dest, options);
                 painter.PopClip();
@@ -279,7 +315,7 @@ void DrawItem(Painter& painter, const Item& item, const Camera::Projection& view
             return;
         case SpriteMaskInteraction::VisibleOutsideMask:
             for (const Mask& mask : masks) {
-                if (MaskApplies(mask, item) && Covers(mask.screen, footprint)) return;
+                if (MaskApplies(mask, item, keys) && Covers(mask.screen, footprint)) return;
             }
             draw(painter, dest, options);
             return;
@@ -408,18 +444,24 @@ void WorldDrawer::DrawCamera(Painter& painter, const Camera& camera, int width, 
         }
     }
 
-    auto inView = [&](const Component& component) {
-        if (!camera.cullingMask.Contains(component.gameObject().layer)) return false;
+    // The distance along the view of a thing the camera sees; none when its
+    // layer is not drawn or it lies outside the clip planes.
+    auto depthInView = [&](const Component& component) -> std::optional<float> {
+        if (!camera.cullingMask.Contains(component.gameObject().layer)) return std::nullopt;
         float z = view.WorldToLocal(component.transform().position()).z;
-        return z >= camera.nearClipPlane && z <= camera.farClipPlane;
+        if (z < camera.nearClipPlane || z > camera.farClipPlane) return std::nullopt;
+        return z;
     };
-    auto groupsOf = [&](const GameObject& object) {
-        std::vector<SortLevel> key;
-        for (const SortingGroup* group : SortingGroup::ChainOf(object)) {
-            key.push_back(LevelOf(group->sortingLayerID(), group->sortingOrder, group->transform(),
-                                  group->creationIndex(), view));
-        }
-        return key;
+    SortKeys keys;
+    // Pushes the levels of the sorting groups around object; returns how many.
+    auto pushGroups = [&](const GameObject& object) {
+        std::uint32_t count = 0;
+        ForEachGroupAround(object, [&](const SortingGroup& group) {
+            keys.Push(LevelOf(group.sortingLayerID(), group.sortingOrder, group.transform(),
+                              group.creationIndex(), view));
+            ++count;
+        });
+        return count;
     };
 
     // Figures copied under a canvas draw there, with the sprites they wear.
@@ -442,14 +484,15 @@ void WorldDrawer::DrawCamera(Painter& painter, const Camera& camera, int width, 
 
     std::vector<Item> items;
     for (SpriteRenderer* renderer : SpriteRenderer::AllEnabled()) {
-        if (renderer->sprite == nullptr || !inView(*renderer)) continue;
-        if (wornOnCanvas(renderer->gameObject())) continue;
+        if (renderer->sprite == nullptr) continue;
+        std::optional<float> z = depthInView(*renderer);
+        if (!z.has_value() || wornOnCanvas(renderer->gameObject())) continue;
         Item item;
         item.renderer = renderer;
-        item.key = groupsOf(renderer->gameObject());
-        item.key.push_back(LevelOf(renderer->sortingLayerID(), renderer->sortingOrder, renderer->transform(),
-                                   renderer->creationIndex(), view));
-        items.push_back(std::move(item));
+        item.keyStart = keys.size();
+        item.keyCount = pushGroups(renderer->gameObject()) + 1;
+        keys.Push(LevelAt(renderer->sortingLayerID(), renderer->sortingOrder, *z, renderer->creationIndex()));
+        items.push_back(item);
     }
     std::vector<ParticleSystem*> showing = ParticleSystem::AllEnabled();
     std::erase_if(showing, [](const ParticleSystem* system) { return system->Particles().empty(); });
@@ -457,49 +500,60 @@ void WorldDrawer::DrawCamera(Painter& painter, const Camera& camera, int width, 
         std::uint64_t index = kParticlesAfterRenderers;
         for (ParticleSystem* system : HierarchyOrder::Sorted(*world, showing)) {
             ++index;
-            if (!inView(*system)) continue;
+            std::optional<float> z = depthInView(*system);
+            if (!z.has_value()) continue;
             Item item;
             item.particles = system;
-            item.key = groupsOf(system->gameObject());
-            item.key.push_back(LevelOf(SortingLayers::Resolve(system->renderer.sortingLayerName),
-                                       system->renderer.sortingOrder, system->transform(), index, view));
-            items.push_back(std::move(item));
+            item.keyStart = keys.size();
+            item.keyCount = pushGroups(system->gameObject()) + 1;
+            keys.Push(LevelAt(SortingLayers::Resolve(system->renderer.sortingLayerName),
+                              system->renderer.sortingOrder, *z, index));
+            items.push_back(item);
         }
     }
     {
         std::uint64_t index = kFiguresAfterParticles;
         for (SkeletonAnimation* figure : figures) {
             ++index;
-            if (!figure->isActiveAndEnabled() || !figure->IsValid() || !inView(*figure)) continue;
-            std::vector<SortLevel> groups = groupsOf(figure->gameObject());
+            if (!figure->isActiveAndEnabled() || !figure->IsValid()) continue;
+            std::optional<float> z = depthInView(*figure);
+            if (!z.has_value()) continue;
+            const std::uint32_t groupsStart = keys.size();
+            const std::uint32_t groupCount = pushGroups(figure->gameObject());
             const SkeletonRenderSeparator* separator = figure->GetComponent<SkeletonRenderSeparator>();
             if (separator == nullptr || separator->partsRenderers().empty()) {
                 Item item;
                 item.figure = figure;
-                item.key = groups;
-                item.key.push_back(LevelOf(SortingLayers::Resolve(figure->sortingLayerName),
-                                           figure->sortingOrder, figure->transform(), index, view));
-                items.push_back(std::move(item));
+                item.keyStart = groupsStart;
+                item.keyCount = groupCount + 1;
+                keys.Push(LevelAt(SortingLayers::Resolve(figure->sortingLayerName), figure->sortingOrder, *z,
+                                  index));
+                items.push_back(item);
                 continue;
             }
             const std::vector<SkeletonPartsRenderer>& parts = separator->partsRenderers();
+            bool first = true;
             for (size_t k = 0; k < parts.size(); ++k) {
                 if (!parts[k].enabled) continue;
                 Item item;
                 item.figure = figure;
                 item.part = static_cast<int>(k);
-                item.key = groups;
-                item.key.push_back(LevelOf(SortingLayers::Resolve(parts[k].sortingLayerName),
-                                           parts[k].sortingOrder, figure->transform(), index, view));
-                items.push_back(std::move(item));
+                // The first part's key follows the groups; each later one repeats them.
+                item.keyStart = first ? groupsStart : keys.size();
+                if (!first) keys.Repeat(groupsStart, groupCount);
+                first = false;
+                item.keyCount = groupCount + 1;
+                keys.Push(LevelAt(SortingLayers::Resolve(parts[k].sortingLayerName), parts[k].sortingOrder,
+                                  *z, index));
+                items.push_back(item);
             }
         }
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+    std::sort(items.begin(), items.end(), [&keys](const Item& a, const Item& b) { return keys.Less(a, b); });
 
     std::vector<Mask> masks = CollectMasks(camera, view);
     for (const Item& item : items)
-        DrawItem(painter, item, view, masks);
+        DrawItem(painter, item, keys, view, masks);
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "engine/content/ContentFile.h"
@@ -20,6 +22,8 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SortingGroup.h"
+#include "engine/world/SortingLayers.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldDrawer.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -341,4 +345,167 @@ TEST_F(UiDrawerTest, ARawImageDrawsItsUvRectAsShiftedRepeatsCutToItsRect) {
         EXPECT_EQ(painter.clips, c.clips);
         painter.EndFrame();
     }
+}
+
+namespace {
+
+engine::SpritePtr Square(const std::string& name, engine::Color32 colour) {
+    return engine::Sprite::FromPixels(name, 8, 8, std::vector<engine::Color32>(64, colour));
+}
+
+}  // namespace
+
+// A frame kept from the last one must show what a whole redraw shows,
+// whatever the world and the canvas went through: colours, sprites and texts
+// changed, objects hidden, moved to other parents and destroyed, rects
+// reshaped, sorting layers, orders and groups changed, masks and group alphas
+// switched.
+TEST_F(UiDrawerTest, AKeptFrameMatchesAWholeRedrawThroughEveryChange) {
+    struct LayersBack {
+        ~LayersBack() { engine::SortingLayers::Reset(); }
+    } layersBack;
+    engine::Camera& camera = engine::GameObject::Create("Camera").AddComponent<engine::Camera>();
+    camera.transform().SetPosition({0, 0, -10});
+    engine::SortingLayers::Add("KeptBoard");
+    const std::vector<std::string> layerNames{"Default", "KeptBoard", "KeptItem", ""};
+    const std::vector<engine::SpritePtr> sprites{Square("Red", {220, 40, 40, 255}),
+                                                 Square("Green", {40, 200, 60, 160}),
+                                                 Square("Blue", {40, 60, 220, 255}), nullptr};
+    std::mt19937 random(11);
+    auto pickOf = [&](const auto& list) -> const auto& {
+        return list[random() % list.size()];
+    };
+    auto unit = [&] { return static_cast<float>(random() % 1000) / 1000.0f; };
+
+    std::vector<engine::RectTransform*> rects{canvasObject->GetComponent<engine::RectTransform>()};
+    std::vector<engine::SpriteRenderer*> renderers;
+    std::vector<engine::SortingGroup*> groups;
+    auto addRect = [&](int step) {
+        engine::RectTransform& parent = *pickOf(rects);
+        engine::RectTransform& rect = AddRect("R" + std::to_string(step), &parent.gameObject(),
+                                              {20.0f + 200.0f * unit(), 20.0f + 200.0f * unit()});
+        rect.SetAnchoredPosition({200.0f * unit() - 100.0f, 200.0f * unit() - 100.0f});
+        if (random() % 3 == 0) {
+            rect.gameObject().AddComponent<engine::Text>().SetText("Kept " + std::to_string(step));
+        } else {
+            engine::Image& image = rect.gameObject().AddComponent<engine::Image>();
+            image.SetSprite(pickOf(sprites));
+            image.type = random() % 2 == 0 ? engine::Image::Type::Simple : engine::Image::Type::Tiled;
+        }
+        rects.push_back(&rect);
+    };
+    auto addRenderer = [&](int step) {
+        engine::GameObject* parent =
+            renderers.empty() || random() % 2 == 0 ? nullptr : &pickOf(renderers)->gameObject();
+        engine::GameObject& object = engine::GameObject::Create("S" + std::to_string(step), parent);
+        object.transform().SetLocalPosition({4.0f * unit() - 2.0f, 8.0f * unit() - 4.0f, 0.0f});
+        engine::SpriteRenderer& renderer = object.AddComponent<engine::SpriteRenderer>();
+        renderer.sprite = pickOf(sprites);
+        renderer.sortingLayerName = pickOf(layerNames);
+        renderer.sortingOrder = static_cast<int>(random() % 5);
+        if (random() % 4 == 0) groups.push_back(&object.AddComponent<engine::SortingGroup>());
+        renderers.push_back(&renderer);
+    };
+    for (int i = 0; i < 12; ++i) {
+        addRect(-i);
+        addRenderer(-i);
+    }
+
+    engine::OffscreenPainter kept(540, 960);
+    kept.SetKeepFrames(true);
+    auto draw = [](engine::OffscreenPainter& painter) {
+        painter.BeginFrame(540, 960, engine::Color::Black());
+        engine::WorldDrawer::Draw(painter, 540, 960);
+        engine::UiDrawer::DrawAll(painter);
+        painter.EndFrame();
+    };
+    int changedFrames = 0;
+    for (int step = 0; step < 240; ++step) {
+        SCOPED_TRACE(step);
+        engine::RectTransform& rect = *pickOf(rects);
+        engine::GameObject& rectObject = rect.gameObject();
+        engine::SpriteRenderer& renderer = *pickOf(renderers);
+        switch (random() % 14) {
+            case 0:
+                addRect(step);
+                break;
+            case 1:
+                addRenderer(step);
+                break;
+            case 2:
+                if (engine::Image* image = rectObject.GetComponent<engine::Image>()) {
+                    image->color = engine::Color(unit(), unit(), unit(), unit());
+                    image->SetSprite(pickOf(sprites));
+                }
+                break;
+            case 3:
+                if (engine::Text* text = rectObject.GetComponent<engine::Text>())
+                    text->SetText(std::to_string(step));
+                break;
+            case 4:
+                if (&rect != rects.front()) rectObject.SetActive(!rectObject.activeSelf());
+                break;
+            case 5: {
+                engine::RectTransform& to = *pickOf(rects);
+                if (&rect != rects.front() && !to.gameObject().IsChildOf(rectObject) && &to != &rect)
+                    rectObject.SetParent(&to.gameObject(), random() % 2 == 0);
+                break;
+            }
+            case 6:
+                rect.SetSizeDelta({20.0f + 300.0f * unit(), 20.0f + 300.0f * unit()});
+                break;
+            case 7:
+                if (&rect != rects.front())
+                    rect.SetAnchors({0.5f * unit(), 0.5f * unit()},
+                                    {0.5f + 0.5f * unit(), 0.5f + 0.5f * unit()});
+                break;
+            case 8:
+                if (rects.size() > 4 && &rect != rects.front()) {
+                    std::erase_if(rects, [&](engine::RectTransform* r) {
+                        return r->gameObject().IsChildOf(rectObject) || r == &rect;
+                    });
+                    engine::DestroyImmediate(rectObject);
+                }
+                break;
+            case 9:
+                renderer.sortingLayerName = pickOf(layerNames);
+                renderer.sortingOrder = static_cast<int>(random() % 5);
+                renderer.color = engine::Color(unit(), unit(), unit(), 1.0f);
+                break;
+            case 10:
+                if (!groups.empty()) {
+                    engine::SortingGroup& group = *pickOf(groups);
+                    group.sortingLayerName = pickOf(layerNames);
+                    group.sortingOrder = static_cast<int>(random() % 5);
+                    group.SetEnabled(random() % 3 != 0);
+                }
+                break;
+            case 11:
+                if (rectObject.GetComponent<engine::RectMask2D>() == nullptr) {
+                    rectObject.AddComponent<engine::RectMask2D>();
+                } else {
+                    rectObject.GetComponent<engine::RectMask2D>()->SetEnabled(random() % 2 == 0);
+                }
+                break;
+            case 12:
+                if (engine::CanvasGroup* group = rectObject.GetComponent<engine::CanvasGroup>()) {
+                    group->alpha = unit();
+                } else {
+                    rectObject.AddComponent<engine::CanvasGroup>().alpha = unit();
+                }
+                break;
+            case 13:
+                if (step % 40 == 13)
+                    engine::SortingLayers::Add("KeptItem");  // a name drawn on Default until now
+                renderer.transform().SetLocalPosition({4.0f * unit() - 2.0f, 8.0f * unit() - 4.0f, 0.0f});
+                break;
+        }
+        Refresh();
+        draw(kept);
+        if (kept.LastRepaintPixels() > 0) ++changedFrames;
+        engine::OffscreenPainter whole(540, 960);
+        draw(whole);
+        ASSERT_TRUE(kept.ReadPixels() == whole.ReadPixels());
+    }
+    EXPECT_GT(changedFrames, 100);  // the steps really changed what shows
 }

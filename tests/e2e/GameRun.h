@@ -221,9 +221,9 @@ protected:
     }
     /// Takes the rewards view's claim once it shows, and waits for it to close.
     void Claim() {
-        ASSERT_TRUE(RunUntil([&] { return Active(kClaim); }, 5.0));
+        ASSERT_TRUE(RunUntil([&] { return Active(kRewardClaim); }, 5.0));
         harness->RunGameSeconds(1.0);
-        TapPath(kClaim);
+        TapPath(kRewardClaim);
         ASSERT_TRUE(RunUntil([] { return !RewardViewOpen(); }, 5.0));
         harness->RunGameSeconds(0.5);
     }
@@ -261,7 +261,7 @@ protected:
         return view != nullptr && view->IsActive() ? view->ShownSlotCount() : 0;
     }
 
-    static constexpr const char* kClaim = "GameplayCanvas/CommonRewardCanvas/CommonRewardView/Claim";
+    static constexpr const char* kRewardClaim = "GameplayCanvas/CommonRewardCanvas/CommonRewardView/Claim";
 
     engine::LogCapture log;  // first: it hears the whole run, start-up included
     std::vector<std::string> expectedErrors;

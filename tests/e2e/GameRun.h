@@ -290,16 +290,6 @@ inline void KeepShots(const std::filesystem::path& folder) {
                           fs::copy_options::overwrite_existing, ignored);
 }
 
-/// How many analytics events of that name a run of the real program logged
-/// in the data folder save (its first service's file).
-inline int CountLoggedEvents(const std::filesystem::path& folder, const std::string& event) {
-    std::ifstream in(folder / "save/analytics-events.jsonl");
-    int count = 0;
-    for (std::string line; std::getline(in, line);)
-        if (line.find("\"" + event + "\"") != std::string::npos) ++count;
-    return count;
-}
-
 /// Runs the real program headless on tests/scripts/<script> in folder, with
 /// the shipped content, a saved game in folder/save, the seed and the fake
 /// clock given (and any further flags in extra), and the tutorials off
@@ -332,4 +322,11 @@ inline ScriptRun RunScript(const std::string& script, const std::filesystem::pat
     if (run.log.size() > 4000) run.log = run.log.substr(run.log.size() - 4000);
     KeepShots(folder);
     return run;
+}
+
+/// RunScript with the settings file folder/settings.json (as
+/// testing_support::ServeRemoteConfig writes it).
+inline ScriptRun RunScriptWithSettings(const std::string& script, const std::filesystem::path& folder,
+                                       int seed, const std::string& clock) {
+    return RunScript(script, folder, seed, clock, "--settings '" + (folder / "settings.json").string() + "'");
 }

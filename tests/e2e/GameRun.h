@@ -118,13 +118,20 @@ inline bool PlayFirstTaskDialogues(engine::Harness& harness, const std::string& 
 class GameRun : public ::testing::Test {
 protected:
     /// Started at once, offline, with the tutorials off unless asked for.
-    explicit GameRun(bool agreedToTerms = true, bool tutorials = false) {
+    explicit GameRun(bool agreedToTerms = true, bool tutorials = false) : GameRun(NotStarted{}) {
         game::GameSettings::Use(tutorials ? game::GameSettings{} : NoTutorialSettings());
         Boot(agreedToTerms);
     }
     /// Not started yet: the test sets its settings, options and saved data first, then boots.
     struct NotStarted {};
-    explicit GameRun(NotStarted) {}
+    explicit GameRun(NotStarted) {
+        options.headless = true;
+        options.dataDir = (data / "save").string();
+        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
+        options.keepAspectWidth =
+            540;  // the portrait layout, letterboxed at wider sizes, as the program does
+        options.keepAspectHeight = 960;
+    }
     ~GameRun() override { Stop(); }
 
     void TearDown() override {
@@ -143,12 +150,6 @@ protected:
     /// finds in the preference store before the first frame.
     void Boot(bool agreedToTerms = true, const std::function<void()>& save = {}) {
         Stop();
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        options.keepAspectWidth =
-            540;  // the portrait layout, letterboxed at wider sizes, as the program does
-        options.keepAspectHeight = 960;
         engine::RemoteConfigService::Use(nullptr);  // a new process keeps no fetched texts
         game::StartupScene::Register();
         harness = std::make_unique<engine::Harness>(options);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 namespace engine {
 
@@ -14,16 +15,25 @@ namespace {
 
 // Pieces arrive a few kilobytes at a time; one system call per this many bytes.
 constexpr std::size_t kBlock = std::size_t{1} << 20;
-// Blocks waiting for the writing thread before Write waits for it: room for
-// what arrives while the thread flushes.
+// Blocks waiting for the writing thread before Write waits for it.
 constexpr std::size_t kQueued = 8;
-// The writing thread flushes what it wrote each time this much more is in the
-// file, while the next bytes arrive, so that the flush before the file is put
-// in place finds little left to do.
-constexpr std::int64_t kFlushStep = std::int64_t{8} << 20;
+// What was written is flushed, beside the writing, each time this much more is
+// in the file, so that the flush before the file is put in place finds little
+// left to do.
+constexpr std::int64_t kFlushStep = std::int64_t{4} << 20;
 
 std::string ErrnoText() {
     return std::strerror(errno);
+}
+
+// A thread is a help, not a need: without one to spare the work is done where it is asked.
+bool TryStart(std::thread& thread, std::function<void()> body) {
+    try {
+        thread = std::thread(std::move(body));
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -41,6 +51,8 @@ bool StreamingFile::Open(const std::filesystem::path& path, Mode mode, Observer 
         problem_.clear();
         failed_.store(false);
         closing_ = false;
+        flushWanted_ = false;
+        flushStop_ = false;
     }
     int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Replace ? O_TRUNC : O_APPEND);
     fd_ = ::open(path.c_str(), flags, 0644);
@@ -77,9 +89,19 @@ void StreamingFile::Hand() {
         gathered_.clear();  // nothing more reaches the file after a failure
         return;
     }
-    queued_.push_back(std::move(gathered_));
     // The thread starts with the first full block: a small file is written by Close alone.
-    if (!writer_.joinable()) writer_ = std::thread([this] { WriteBlocks(); });
+    if (!writer_.joinable() && !TryStart(writer_, [this] { WriteBlocks(); })) {
+        lock.unlock();
+        std::string problem = WriteBlock(gathered_);
+        gathered_.clear();
+        lock.lock();
+        if (!problem.empty()) {
+            problem_ = std::move(problem);
+            failed_.store(true);
+        }
+        return;
+    }
+    queued_.push_back(std::move(gathered_));
     if (spare_.empty()) {
         gathered_ = std::vector<char>();
         gathered_.reserve(kBlock);
@@ -126,12 +148,34 @@ std::string StreamingFile::WriteBlock(const std::vector<char>& block) {
         position_ += wrote;
     }
     if (onWritten_) onWritten_(std::string_view(block.data(), block.size()));
-    // An early flush only saves time later: a failure here is the final flush's to report.
     if (position_ - flushed_ >= kFlushStep) {
-        ::fdatasync(fd_);
         flushed_ = position_;
+        std::lock_guard<std::mutex> lock(mutex_);
+        flushWanted_ = true;
+        if (!flusher_.joinable())
+            TryStart(flusher_, [this] { FlushWhenAsked(); });  // else the final flush does it
+        flushWake_.notify_one();
     }
     return {};
+}
+
+void StreamingFile::FlushWhenAsked() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (true) {
+        flushWake_.wait(lock, [this] { return flushWanted_ || flushStop_; });
+        if (flushStop_) return;  // the final flush, the caller's, covers what is left
+        flushWanted_ = false;
+        lock.unlock();
+        // A flush that fails is the file's failure: the disk reports a lost write once only,
+        // so the flush before the move might not hear of it again.
+        bool flushed = ::fdatasync(fd_) == 0 || errno == EINVAL;  // EINVAL: a file that cannot be flushed
+        std::string why = flushed ? std::string() : ErrnoText();
+        lock.lock();
+        if (!flushed && problem_.empty()) {
+            problem_ = "cannot flush " + path_.string() + ": " + why;
+            failed_.store(true);
+        }
+    }
 }
 
 bool StreamingFile::Close() {
@@ -145,11 +189,21 @@ bool StreamingFile::Close() {
         changed_.notify_all();
         writer_.join();
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!gathered_.empty() && problem_.empty()) {
-        problem_ = WriteBlock(gathered_);  // all there is fits one block
+    if (!gathered_.empty() && Problem().empty()) {
+        std::string problem = WriteBlock(gathered_);  // all there is fits one block
+        std::lock_guard<std::mutex> lock(mutex_);
+        problem_ = std::move(problem);
         failed_.store(!problem_.empty());
     }
+    if (flusher_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            flushStop_ = true;
+        }
+        flushWake_.notify_one();
+        flusher_.join();
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
     gathered_.clear();
     if (::close(fd_) != 0 && problem_.empty()) {
         problem_ = "cannot write " + path_.string() + ": " + ErrnoText();

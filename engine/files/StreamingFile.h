@@ -18,9 +18,10 @@ namespace engine {
 /// that a thread of the file's own writes, in order, while the next ones
 /// come (a file that fits one block is written by Close). Each block that
 /// reached the file is shown to an optional observer on the thread that wrote
-/// it (a download hashes there), and every few megabytes the writing thread
-/// flushes what it wrote, so the flush before the file is moved into place
-/// (Files::MoveDurably, which stays the caller's) only waits for the tail.
+/// it (a download hashes there), and every few megabytes a third thread
+/// flushes what was written while the writing goes on, so the flush before
+/// the file is moved into place (Files::MoveDurably, which stays the
+/// caller's) only waits for the tail.
 ///
 /// The file only ever holds a prefix of what was written: after a failed
 /// write nothing more is, and a writer dropped or killed midway leaves the
@@ -51,6 +52,7 @@ public:
 private:
     void Hand();  // the gathered block, to the writing thread
     void WriteBlocks();
+    void FlushWhenAsked();                                   // the flushing thread
     std::string WriteBlock(const std::vector<char>& block);  // the problem, or empty
 
     std::filesystem::path path_;
@@ -58,12 +60,16 @@ private:
     Observer onWritten_;
     std::vector<char> gathered_;
     std::thread writer_;
+    std::thread flusher_;  // started by the writing thread with the first flush
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::vector<char>> queued_;  // blocks handed over, oldest first
     std::vector<std::vector<char>> spare_;  // written blocks, for reuse
     bool closing_ = false;
+    std::condition_variable flushWake_;
+    bool flushWanted_ = false;
+    bool flushStop_ = false;
     std::string problem_;
     std::atomic<bool> failed_{false};  // problem_ is set: Write need not take the lock
 

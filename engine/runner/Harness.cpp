@@ -365,6 +365,8 @@ ObjectView Harness::Inspect(GameObject& object) const {
         if (!view.figure && found.figure) view.figure = found.figure;
         if (!view.fits && found.fits) view.fits = found.fits;
         if (!view.order && found.order) view.order = found.order;
+        if (!view.button && found.button) view.button = found.button;
+        if (!view.placeholder && found.placeholder) view.placeholder = found.placeholder;
     }
     return view;
 }
@@ -440,6 +442,8 @@ json::Value Harness::DumpTree() const {
             if (view.figure) item["figure"] = *view.figure;
             if (view.fits) item["fits"] = *view.fits;
             if (view.order) item["order"] = *view.order;
+            if (view.button) item["button"] = *view.button;
+            if (view.placeholder) item["placeholder"] = *view.placeholder;
         }
         objects.push_back(std::move(item));
         if (!object.activeInHierarchy()) return;

@@ -121,9 +121,11 @@ public:
     /// texts as strings; keys sorted.
     json::Value DumpPrefs() const;
     /// {"screen":{"width","height"},"frame":N,"objects":[{"path","active",
-    /// "rect":{"x","y","width","height"},"text","fits"}...]}: every object whose
-    /// parent is active, depth first; rect, text and fits only where known
-    /// ("fits": false for a text cut, broken inside a word or running out of its rect).
+    /// "rect":{"x","y","width","height"},"text","fits","button","placeholder"}...]}:
+    /// every object whose parent is active, depth first; the rest only where
+    /// known ("fits": false for a text cut, broken inside a word or running out
+    /// of its rect; "button": true on a switched-on button or toggle;
+    /// "placeholder": the missing picture's name where its stand-in is drawn).
     json::Value DumpTree() const;
 
     // ---- scripts ----

@@ -15,8 +15,10 @@ struct ObjectView {
     std::optional<ScreenRect> rect;
     std::optional<std::string> text;
     std::optional<std::string> figure;  // a skeletal figure: "<skeleton>: <its animations>"
-    std::optional<bool> fits;  // for a text: its laid-out lines stay inside its rectangle, no word broken
-    std::optional<int> order;  // a canvas that sorts itself: its sorting order, higher drawn later
+    std::optional<bool> fits;    // for a text: its laid-out lines stay inside its rectangle, no word broken
+    std::optional<int> order;    // a canvas that sorts itself: its sorting order, higher drawn later
+    std::optional<bool> button;  // a widget a player presses (a button or a toggle), switched on
+    std::optional<std::string> placeholder;  // the name of a missing picture drawn as its labelled stand-in
 };
 
 /// Looks at one object and fills in what it knows of it, leaving the rest

@@ -13,9 +13,11 @@
 #include "engine/rig/SkeletonComponent.h"
 #include "engine/runner/Harness.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawer.h"
 #include "engine/world/Camera.h"
@@ -96,6 +98,13 @@ void StandardProbes::ProbeCanvas(GameObject& object, ObjectView& view) {
     }
     if (Canvas* own = object.GetComponent<Canvas>(); own != nullptr && own->IsSortingRoot())
         view.order = own->sortingOrder;
+    if (Selectable* pressable = object.GetComponent<Selectable>();
+        pressable != nullptr && pressable->isActiveAndEnabled())
+        view.button = true;
+    if (Image* image = object.GetComponent<Image>(); image != nullptr && image->isActiveAndEnabled() &&
+                                                     image->sprite() != nullptr &&
+                                                     image->sprite()->IsPlaceholder())
+        view.placeholder = image->sprite()->Name();
 
     // What shows of it: a row scrolled out of its viewport is not on screen,
     // a row half in is placed by its visible part, so a tap lands on it.
@@ -130,6 +139,7 @@ void StandardProbes::ProbeWorld(GameObject& object, ObjectView& view) {
     if (SpriteRenderer* renderer = object.GetComponent<SpriteRenderer>();
         renderer != nullptr && renderer->isActiveAndEnabled() && renderer->sprite != nullptr) {
         if (std::optional<ScreenRect> rect = FromBounds(*camera, renderer->bounds())) view.rect = rect;
+        if (renderer->sprite->IsPlaceholder()) view.placeholder = renderer->sprite->Name();
         return;
     }
     // A look worn by a world figure: where its parts are drawn on the figure.

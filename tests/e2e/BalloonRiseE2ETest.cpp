@@ -26,7 +26,7 @@
 #include "game/MainGame/Systems/Storage/GameStorageHandler.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
-#include "tests/e2e/GameRun.h"
+#include "tests/e2e/LiveEventRun.h"
 
 namespace {
 
@@ -38,59 +38,19 @@ constexpr const char* kPopup = "GameplayCanvas/BalloonRisePopup";
 constexpr const char* kGo = "GameplayCanvas/BalloonRisePopup/Panel/GoButton";
 constexpr const char* kWidget =
     "CoreGameplay/BoardCanvas/GameplayView/Places/SideStrip/BalloonRiseProgressView";
-constexpr const char* kClaim = "GameplayCanvas/CommonRewardCanvas/CommonRewardView/Claim";
 
 /// The whole game in-process on a Wednesday morning, with Balloon Rise
 /// switched on from level 1 by the remote configuration (a run from
 /// Wednesday 00:00 for three days), or off when the test restarts it so.
-class BalloonRiseE2ETest : public ::testing::Test {
+class BalloonRiseE2ETest : public LiveEventRun {
 protected:
-    BalloonRiseE2ETest() { Start(true); }
-    ~BalloonRiseE2ETest() override { Stop(); }
-
-    void Start(bool eventOn) {
-        Stop();
-        engine::json::Value remote = {{"consentconfig", R"({"canShowConsent": false})"}};
-        if (eventOn)
-            remote["balloonriseconfig"] =
-                R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":72})";
-        std::ofstream(data / "remote.json") << engine::json::Dump(remote);
-        game::GameSettings settings = NoTutorialSettings();
-        settings.remoteConfigSource = (data / "remote.json").string();
-        game::GameSettings::Use(settings);
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        options.seed = 4;
-        options.clock = clock;
-        engine::SceneManager::ClearRegistry();
-        engine::RemoteConfigService::Use(nullptr);  // a new process keeps no fetched texts
-        game::StartupScene::Register();
-        harness = std::make_unique<engine::Harness>(options);
-        engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);
-        harness->Start(game::SceneManager::kStartUpScene);
-        harness->RunGameSeconds(8.0);
-    }
-    void Stop() {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
+    BalloonRiseE2ETest()
+        : LiveEventRun(
+              {{"balloonriseconfig",
+                R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":72})"}}) {
+        Start(true);
     }
 
-    bool Active(const std::string& path) {
-        engine::GameObject* object = harness->world().FindByPath(path);
-        return object != nullptr && object->activeInHierarchy();
-    }
-    void Tap(const std::string& path) {
-        engine::ScriptResult result = harness->Run({R"({"op":"tap","path":")" + path + R"("})"});
-        ASSERT_TRUE(result.ok) << result.message;
-    }
-    bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 10.0) {
-        for (double waited = 0; waited < maxSeconds; waited += 0.1) {
-            if (pred()) return true;
-            harness->RunGameSeconds(0.1);
-        }
-        return pred();
-    }
     /// From the start popup at the home into the board, where the widget shows.
     void EnterFromPopup() {
         ASSERT_TRUE(RunUntil([&] { return Active(kGo); }));
@@ -99,53 +59,11 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Active(kWidget); }, 10.0));
         harness->RunGameSeconds(1.0);
     }
-    void LeaveBoard() {
-        // Flights in the air hold every tap until they land.
-        ASSERT_TRUE(RunUntil([] { return game::FxItemFactory::RunningCount() == 0; }, 5.0));
-        harness->RunGameSeconds(0.5);
-        Tap("CoreGameplay/BoardCanvas/GameplayView/BackButton");
-        ASSERT_TRUE(RunUntil([] { return game::BoardManager::Instance() == nullptr; }));
-        harness->RunGameSeconds(2.0);
-    }
-    void EnterFromHome() {
-        ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/HomePanel/PlayButton"); }));
-        // The story's task popup may stand over the home after a board visit.
-        harness->RunGameSeconds(1.0);
-        if (game::TaskView* tasks = game::GameplayUIManager::TryGetView<game::TaskView>())
-            if (tasks->IsActive()) tasks->HideView();
-        harness->RunGameSeconds(1.0);
-        Tap("GameplayCanvas/HomePanel/PlayButton");
-        ASSERT_TRUE(RunUntil([] { return game::BoardManager::Instance() != nullptr; }));
-        harness->RunGameSeconds(2.0);
-    }
 
     static BalloonRiseHandler& Event() { return *BalloonRiseHandler::Instance(); }
     static BalloonRisePlayerData Stored() {
         return engine::json::Read<BalloonRisePlayerData>(
             engine::Prefs::GetString(game::PrefsKeys::BALLOON_RISE_EVENT_PLAYER_DATA));
-    }
-    static std::vector<game::Cell*> EmptyCells() {
-        std::vector<game::Cell*> cells;
-        for (const game::Row& row : game::BoardManager::Instance()->AllCellList())
-            for (const engine::Weak<game::Cell>& entry : row.cellList)
-                if (game::Cell* cell = entry.Get(); cell != nullptr && cell->IsEmpty()) cells.push_back(cell);
-        return cells;
-    }
-    static int OnBoard(const std::string& itemId) {
-        int count = 0;
-        for (const game::Row& row : game::BoardManager::Instance()->AllCellList())
-            for (const engine::Weak<game::Cell>& entry : row.cellList) {
-                game::BaseItem* item = entry.Get() != nullptr ? entry.Get()->GetBaseItem() : nullptr;
-                if (item != nullptr && item->ItemId() == itemId) ++count;
-            }
-        return count;
-    }
-    static game::CharacterDataHandler& Gifts() {
-        return *game::DataManager::Instance()->GetDataHandler<game::CharacterDataHandler>();
-    }
-    static game::BaseItem* Place(const std::string& itemId, game::Cell& cell) {
-        game::BoardManager::Instance()->GenerateItemAtCellWithoutAnimation(itemId, cell);
-        return cell.GetBaseItem();
     }
     /// An energy spawn from the source on cell, as the board raises it.
     static void Spawn(game::Cell& source) {
@@ -153,20 +71,6 @@ protected:
         trigger.energySpendCell = &source;
         Event().OnTaskUpdate(trigger);
     }
-    static bool RewardViewOpen() {
-        game::CommonRewardView* view = game::GameplayUIManager::TryGetView<game::CommonRewardView>();
-        return view != nullptr && view->IsActive();
-    }
-    static int RewardSlots() {
-        game::CommonRewardView* view = game::GameplayUIManager::TryGetView<game::CommonRewardView>();
-        return view != nullptr && view->IsActive() ? view->ShownSlotCount() : 0;
-    }
-
-    engine::LogCapture log;
-    engine::TempFolder data;
-    std::string clock = "2024-05-01T08:00:00Z";  // a Wednesday
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
 };
 
 TEST_F(BalloonRiseE2ETest, ThreeEnergySpawnsMakeABalloonBesideTheThirdSourceAndAFullBoardSendsItToTheGifts) {

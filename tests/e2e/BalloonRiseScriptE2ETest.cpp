@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 
 #include "engine/json/Json.h"
-#include "tests/e2e/GameRun.h"
-#include "tests/e2e/ScriptProgram.h"
-#include "tests/support/LocalPackServer.h"
+#include "tests/e2e/LiveEventRun.h"
 
 namespace {
 
@@ -19,8 +14,13 @@ namespace fs = std::filesystem;
 /// remote configuration served by a static server on loopback (switching the
 /// event on from level 1, Wednesday 00:00 for three days), after a first start
 /// without it.
-class BalloonRiseScriptE2ETest : public ::testing::Test {
+class BalloonRiseScriptE2ETest : public LiveEventScriptRun {
 protected:
+    BalloonRiseScriptE2ETest()
+        : LiveEventScriptRun(
+              {{"balloonriseconfig",
+                R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":72})"}}) {}
+
     void SetUp() override {
         ServeRemote();
         // A save that has started once, before the event was switched on.
@@ -28,47 +28,10 @@ protected:
         ASSERT_EQ(first.status, 0) << first.log;
     }
 
-    void ServeRemote() {
-        server = std::make_unique<testing_support::LocalPackServer>();
-        server->Put(
-            "remote.json",
-            engine::json::Dump(engine::json::Value{
-                {"consentconfig", R"({"canShowConsent": false})"},
-                {"balloonriseconfig",
-                 R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":72})"}}));
-        WriteSettings(server->Base() + "/remote.json");
-    }
-    void WriteSettings(const std::string& source) {
-        std::ofstream(data / "settings.json")
-            << engine::json::Dump(engine::json::Value{{"tutorials", false}, {"remoteConfigSource", source}});
-    }
-
-    ScriptRun Run(const std::string& script, const std::string& clock) {
-        return RunScript(script, data.Path(), 5, clock,
-                         "--settings '" + (data / "settings.json").string() + "'");
-    }
-
-    engine::json::Value Json(const std::string& file) {
-        std::ifstream in(data / file);
-        return engine::json::Parse(
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    }
-    bool ActiveInTree(const std::string& file, const std::string& path) {
-        const engine::json::Value tree = Json(file);  // kept: the loop reads inside it
-        for (const engine::json::Value& item : tree["objects"])
-            if (item["path"] == path) return item["active"].get<bool>();
-        return false;
-    }
-    bool ActiveEndingIn(const std::string& file, const std::string& tail) {
-        return testing_support::ActiveEndingIn(data / file, tail);
-    }
     std::string Saved(const std::string& prefsFile) {
         return Json(prefsFile).value("BalloonRiseEventPlayerData", "");
     }
     int Logged(const std::string& event) { return CountLoggedEvents(data.Path(), event); }
-
-    engine::TempFolder data;
-    std::unique_ptr<testing_support::LocalPackServer> server;
 };
 
 TEST_F(BalloonRiseScriptE2ETest,

@@ -10,6 +10,7 @@
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "tests/e2e/DailyRewardSaves.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/ScriptDumps.h"
 #include "tests/support/LocalPackServer.h"
 
@@ -140,6 +141,7 @@ TEST_F(BonusBankScriptE2ETest, TheFreeBankIsClaimedOnceThenTheBoughtBankIsPaidTh
     EXPECT_EQ(fresh["collectedRewardCount"], 0);
     EXPECT_FALSE(fresh["isFeatureEnd"].get<bool>());
     EXPECT_FALSE(Active(Tree("bank-bought-tree.json"), kView));
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "tests/e2e/BackendProcess.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/ScriptProgram.h"
 
 namespace {
@@ -151,6 +152,8 @@ TEST_F(CloudSaveScriptsTest, ASecondDeviceIsAskedKeepsTheCloudAndEachIsAskedAgai
     EXPECT_EQ(TextOf("next-start-tree.json", "ServerData/CoinValue"), "5000");
     EXPECT_EQ(TextOf("next-start-tree.json", "LocalData/CoinValue"), "4400");
     EXPECT_EQ(Coins(OnServer(player).userData["CurrencyDataManager"].value), 5000);
+    // The cloud's dialogs as each device showed them.
+    screen_checks::ExpectEveryDumpWhole(folder.Path());
 
     // Another player reads none of the uploaded keys.
     httplib::Client client("127.0.0.1", server.Port());

@@ -10,6 +10,7 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/ScriptDumps.h"
 #include "tests/support/LocalPackServer.h"
 
@@ -149,6 +150,7 @@ TEST_F(DailyRewardScriptE2ETest, TheFirstMorningClaimsDayOneAndTheNextOffersDayT
     EXPECT_EQ(Record("daily-reward-next-prefs.json")["lastClaimedDay"], 2);
     EXPECT_EQ(Wallet("daily-reward-next-prefs.json", "Coin"), 170);  // day 2 pays energy
     EXPECT_EQ(Logged("Daily_Bonus_Claimed"), 2);
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/support/LocalPackServer.h"
 
 namespace {
@@ -166,6 +167,7 @@ TEST_F(DailyTaskScriptE2ETest, ADayOfTasksOnTheBoardFromTheFirstStepToTheGrandRe
     EXPECT_TRUE(Active("midnight-after-tree.json", widget + "/Button/Running"));
     EXPECT_FALSE(Active("midnight-after-tree.json", widget + "/Button/NextIn"));
     EXPECT_EQ(Text("midnight-after-tree.json", widget + "/Button/Running/ProgressBar/Label"), "0/3");
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@
 #include "game/MainGame/TimerUtility/CustomTime.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
-#include "tests/e2e/GameRun.h"
+#include "tests/e2e/LiveEventRun.h"
 
 namespace {
 
@@ -41,60 +41,20 @@ constexpr const char* kPlay = "GameplayCanvas/DogRescueEventPlayPopup";
 constexpr const char* kEnd = "GameplayCanvas/DogRescueEventEndPopup";
 constexpr const char* kButton =
     "CoreGameplay/BoardCanvas/GameplayView/Places/SideStrip/DogRescueEventProgressCoreButton";
-constexpr const char* kClaim = "GameplayCanvas/CommonRewardCanvas/CommonRewardView/Claim";
 
 /// The whole game in-process on a Wednesday morning, with Dog Rescue switched
 /// on from level 1 by the remote configuration (a run from Wednesday 00:00
 /// for two days, the default goals 5, 10, 20, 35 and 50), or off when the
 /// test restarts it so.
-class DogRescueE2ETest : public ::testing::Test {
+class DogRescueE2ETest : public LiveEventRun {
 protected:
-    DogRescueE2ETest() { Start(true); }
-    ~DogRescueE2ETest() override { Stop(); }
-
-    void Start(bool eventOn) {
-        Stop();
-        engine::json::Value remote = {{"consentconfig", R"({"canShowConsent": false})"}};
-        if (eventOn)
-            remote["dogrescueconfig"] =
-                R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":48})";
-        std::ofstream(data / "remote.json") << engine::json::Dump(remote);
-        game::GameSettings settings = NoTutorialSettings();
-        settings.remoteConfigSource = (data / "remote.json").string();
-        game::GameSettings::Use(settings);
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        options.seed = 4;
-        options.clock = clock;
-        engine::SceneManager::ClearRegistry();
-        engine::RemoteConfigService::Use(nullptr);  // a new process keeps no fetched texts
-        game::StartupScene::Register();
-        harness = std::make_unique<engine::Harness>(options);
-        engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);
-        harness->Start(game::SceneManager::kStartUpScene);
-        harness->RunGameSeconds(8.0);
-    }
-    void Stop() {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
+    DogRescueE2ETest()
+        : LiveEventRun(
+              {{"dogrescueconfig",
+                R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":48})"}}) {
+        Start(true);
     }
 
-    bool Active(const std::string& path) {
-        engine::GameObject* object = harness->world().FindByPath(path);
-        return object != nullptr && object->activeInHierarchy();
-    }
-    void Tap(const std::string& path) {
-        engine::ScriptResult result = harness->Run({R"({"op":"tap","path":")" + path + R"("})"});
-        ASSERT_TRUE(result.ok) << result.message;
-    }
-    bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 10.0) {
-        for (double waited = 0; waited < maxSeconds; waited += 0.1) {
-            if (pred()) return true;
-            harness->RunGameSeconds(0.1);
-        }
-        return pred();
-    }
     static game::DialogueView* Dialogue() {
         return game::GameplayUIManager::TryGetView<game::DialogueView>();
     }
@@ -124,67 +84,11 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Active(kButton); }, 10.0));
         harness->RunGameSeconds(1.0);
     }
-    void LeaveBoard() {
-        ASSERT_TRUE(RunUntil([] { return game::FxItemFactory::RunningCount() == 0; }, 5.0));
-        ASSERT_TRUE(RunUntil([&] { return Active("CoreGameplay/BoardCanvas/GameplayView/BackButton"); }));
-        harness->RunGameSeconds(0.5);
-        Tap("CoreGameplay/BoardCanvas/GameplayView/BackButton");
-        ASSERT_TRUE(RunUntil([] { return game::BoardManager::Instance() == nullptr; }));
-        harness->RunGameSeconds(2.0);
-    }
-    void EnterFromHome() {
-        ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/HomePanel/PlayButton"); }));
-        harness->RunGameSeconds(1.0);
-        if (game::TaskView* tasks = game::GameplayUIManager::TryGetView<game::TaskView>())
-            if (tasks->IsActive()) tasks->HideView();
-        harness->RunGameSeconds(1.0);
-        Tap("GameplayCanvas/HomePanel/PlayButton");
-        ASSERT_TRUE(RunUntil([] { return game::BoardManager::Instance() != nullptr; }));
-        harness->RunGameSeconds(2.0);
-    }
-    void Claim() {
-        ASSERT_TRUE(RunUntil([&] { return Active(kClaim); }, 5.0));
-        harness->RunGameSeconds(1.0);
-        Tap(kClaim);
-        ASSERT_TRUE(RunUntil([] { return !RewardViewOpen(); }, 5.0));
-        harness->RunGameSeconds(0.5);
-    }
 
     static DogRescueEventHandler& Event() { return *DogRescueEventHandler::Instance(); }
     static DogRescueEventProgressData Stored() {
         return engine::json::Read<DogRescueEventProgressData>(
             engine::Prefs::GetString(game::PrefsKeys::DOG_RESCUE_EVENT_DATA_KEY));
-    }
-    static std::vector<game::Cell*> EmptyCells() {
-        std::vector<game::Cell*> cells;
-        for (const game::Row& row : game::BoardManager::Instance()->AllCellList())
-            for (const engine::Weak<game::Cell>& entry : row.cellList)
-                if (game::Cell* cell = entry.Get(); cell != nullptr && cell->IsEmpty()) cells.push_back(cell);
-        return cells;
-    }
-    static int OnBoard(const std::string& itemId) {
-        int count = 0;
-        for (const game::Row& row : game::BoardManager::Instance()->AllCellList())
-            for (const engine::Weak<game::Cell>& entry : row.cellList) {
-                game::BaseItem* item = entry.Get() != nullptr ? entry.Get()->GetBaseItem() : nullptr;
-                if (item != nullptr && item->ItemId() == itemId) ++count;
-            }
-        return count;
-    }
-    static game::CharacterDataHandler& Gifts() {
-        return *game::DataManager::Instance()->GetDataHandler<game::CharacterDataHandler>();
-    }
-    static game::BaseItem* Place(const std::string& itemId, game::Cell& cell) {
-        game::BoardManager::Instance()->GenerateItemAtCellWithoutAnimation(itemId, cell);
-        return cell.GetBaseItem();
-    }
-    static bool RewardViewOpen() {
-        game::CommonRewardView* view = game::GameplayUIManager::TryGetView<game::CommonRewardView>();
-        return view != nullptr && view->IsActive();
-    }
-    static int RewardSlots() {
-        game::CommonRewardView* view = game::GameplayUIManager::TryGetView<game::CommonRewardView>();
-        return view != nullptr && view->IsActive() ? view->ShownSlotCount() : 0;
     }
     std::string Text(const std::string& path) {
         engine::GameObject* object = harness->world().FindByPath(path);
@@ -196,12 +100,6 @@ protected:
         Event().IncreaseRemainingProgress(n);
         Event().AddProgressToEventIfNeeded();
     }
-
-    engine::LogCapture log;
-    engine::TempFolder data;
-    std::string clock = "2024-05-01T08:00:00Z";  // a Wednesday
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
 };
 
 TEST_F(DogRescueE2ETest, SevenTokensCompleteTheFirstGoalAndItsClaimPaysAtOnceThenShowsTheNextGoal) {

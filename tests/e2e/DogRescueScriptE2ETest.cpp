@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 
 #include "engine/json/Json.h"
-#include "tests/e2e/GameRun.h"
-#include "tests/support/LocalPackServer.h"
+#include "tests/e2e/LiveEventRun.h"
 
 namespace {
 
@@ -18,49 +14,22 @@ namespace fs = std::filesystem;
 /// remote configuration served by a static server on loopback (switching the
 /// event on from level 1, Wednesday 00:00 for two days), after a first start
 /// without it.
-class DogRescueScriptE2ETest : public ::testing::Test {
+class DogRescueScriptE2ETest : public LiveEventScriptRun {
 protected:
+    DogRescueScriptE2ETest()
+        : LiveEventScriptRun(
+              {{"dogrescueconfig",
+                R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":48})"}}) {}
+
     void SetUp() override {
-        server = std::make_unique<testing_support::LocalPackServer>();
-        server->Put(
-            "remote.json",
-            engine::json::Dump(engine::json::Value{
-                {"consentconfig", R"({"canShowConsent": false})"},
-                {"dogrescueconfig",
-                 R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":48})"}}));
-        std::ofstream(data / "settings.json") << engine::json::Dump(engine::json::Value{
-            {"tutorials", false}, {"remoteConfigSource", server->Base() + "/remote.json"}});
+        ServeRemote();
         ScriptRun first = RunScript("dog-rescue-first-start.jsonl", data.Path(), 5, "2024-04-30T08:00:00Z");
         ASSERT_EQ(first.status, 0) << first.log;
     }
 
-    ScriptRun Run(const std::string& script, const std::string& clock) {
-        return RunScript(script, data.Path(), 5, clock,
-                         "--settings '" + (data / "settings.json").string() + "'");
-    }
-    engine::json::Value Json(const std::string& file) {
-        std::ifstream in(data / file);
-        return engine::json::Parse(
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    }
-    bool ActiveInTree(const std::string& file, const std::string& path) {
-        const engine::json::Value tree = Json(file);
-        for (const engine::json::Value& item : tree["objects"])
-            if (item["path"] == path) return item["active"].get<bool>();
-        return false;
-    }
-    std::string TextInTree(const std::string& file, const std::string& path) {
-        const engine::json::Value tree = Json(file);
-        for (const engine::json::Value& item : tree["objects"])
-            if (item["path"] == path) return item.value("text", std::string());
-        return {};
-    }
     engine::json::Value Saved(const std::string& prefsFile) {
         return engine::json::Parse(Json(prefsFile).value("DogRescueEventData", std::string("{}")));
     }
-
-    engine::TempFolder data;
-    std::unique_ptr<testing_support::LocalPackServer> server;
 };
 
 TEST_F(DogRescueScriptE2ETest, ARunFromItsOpeningThroughServedTokensToTheFirstClaimThenItsEndAfterTheWindow) {

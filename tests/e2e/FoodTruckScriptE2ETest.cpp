@@ -9,6 +9,7 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/support/LocalPackServer.h"
 
 namespace {
@@ -145,6 +146,7 @@ TEST_F(FoodTruckScriptE2ETest, TheWeekFromItsAnnouncementThroughAFinishAndItsCla
     EXPECT_TRUE(ActiveEndingIn("truck-next-race-tree.json", "GameplayCanvas/FoodTruckParticipatePopup"));
     EXPECT_EQ(TextOf("truck-next-race-tree.json", "FoodTruckParticipatePopup/Panel/Title"),
               "Shopping Spree - 2");
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
+#include "tests/e2e/ScriptDumps.h"
 #include "tests/support/LocalPackServer.h"
 
 namespace {
@@ -117,6 +119,10 @@ TEST_F(HalloweenScriptE2ETest, AnnouncedRunExtendedAndEndedOnItsDates) {
     EXPECT_NE(next.find(R"("currentCharacter":"Witch","items":[])"), std::string::npos) << next;
     EXPECT_EQ(Tokens("halloween-next-prefs.json"), 5);
     EXPECT_EQ(Tokens("halloween-served-prefs.json"), 10);  // one order's 5 tokens
+    // The card shows those tokens as a picture and a count, not as the token's id.
+    const std::string token = "CoreGameplay/Canvas/GameOrdersView/Cards/Order/Rewards/EventReward0";
+    EXPECT_TRUE(Active("halloween-board-tree.json", token + "/Icon"));
+    EXPECT_EQ(script_dumps::Text(Json("halloween-board-tree.json"), token + "/Amount"), "x5");
     EXPECT_EQ(Logged("Halloween_Task_Complete"), 4);
     EXPECT_EQ(Logged("Halloween_Character_Complete"), 1);
 
@@ -137,6 +143,7 @@ TEST_F(HalloweenScriptE2ETest, AnnouncedRunExtendedAndEndedOnItsDates) {
     const std::string dropped = Record("halloween-end-prefs.json");
     EXPECT_TRUE(dropped.empty() || dropped == "null") << dropped;
     EXPECT_EQ(Tokens("halloween-end-prefs.json"), 10);
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "game/MainGame/Shop/ShopView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/UnlockFeature/UnlockFeature.h"
-#include "tests/e2e/GameRun.h"
+#include "tests/e2e/LiveEventRun.h"
 
 namespace {
 
@@ -29,45 +29,18 @@ constexpr const char* kPlate1 = "GameplayCanvas/HotPlateView/Panel/Plates/TopPla
 /// The whole game in-process with Hot Plate switched on from level 1 by the
 /// remote configuration (2 tickets or 15 gems a paid game, one HotPlate ad an
 /// hour), after the first start's record has had a moment to pass.
-class HotPlateE2ETest : public ::testing::Test {
+class HotPlateE2ETest : public LiveEventRun {
 protected:
-    HotPlateE2ETest() {
-        engine::json::Value remote = {
-            {"consentconfig", R"({"canShowConsent": false})"},
-            {"hotplateconfig",
-             R"({"isEnable":true,"unlockAtLevel":1,"replayTicketPrice":2,"replayGemPrice":15,"dayResetHour":6,"gemRevivePriceList":[10,20,40]})"},
-            {"adcontrollerconfig",
-             R"({"isEnable":true,"AdDataList":[{"adLocation":5,"AdCount":1,"TimePeriodInMin":60}]})"}};
-        std::ofstream(data / "remote.json") << engine::json::Dump(remote);
-        game::GameSettings settings = NoTutorialSettings();
-        settings.remoteConfigSource = (data / "remote.json").string();
-        game::GameSettings::Use(settings);
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        options.seed = 4;
-        options.clock = "2024-05-06T09:00:00Z";
-        engine::SceneManager::ClearRegistry();
-        engine::RemoteConfigService::Use(nullptr);
-        game::StartupScene::Register();
-        harness = std::make_unique<engine::Harness>(options);
-        engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);
-        harness->Start(game::SceneManager::kStartUpScene);
-        harness->RunGameSeconds(8.0);
-    }
-    ~HotPlateE2ETest() override {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
+    HotPlateE2ETest()
+        : LiveEventRun(
+              {{"hotplateconfig",
+                R"({"isEnable":true,"unlockAtLevel":1,"replayTicketPrice":2,"replayGemPrice":15,"dayResetHour":6,"gemRevivePriceList":[10,20,40]})"},
+               {"adcontrollerconfig",
+                R"({"isEnable":true,"AdDataList":[{"adLocation":5,"AdCount":1,"TimePeriodInMin":60}]})"}}) {
+        clock = "2024-05-06T09:00:00Z";
+        Start();
     }
 
-    bool Active(const std::string& path) {
-        engine::GameObject* object = harness->world().FindByPath(path);
-        return object != nullptr && object->activeInHierarchy();
-    }
-    void Tap(const std::string& path) {
-        engine::ScriptResult result = harness->Run({R"({"op":"tap","path":")" + path + R"("})"});
-        ASSERT_TRUE(result.ok) << result.message;
-    }
     void OpenFromHome() {
         Tap(kButton);
         harness->RunGameSeconds(1.0);
@@ -87,10 +60,6 @@ protected:
     }
     static HotPlateManager& Game() { return *HotPlateManager::Instance(); }
     static game::DataManager& Wallet() { return *game::DataManager::Instance(); }
-
-    engine::TempFolder data;
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
 };
 
 TEST_F(HotPlateE2ETest, TheStartViewOffersTheFreeGameElseTicketsElseGemsAndShortGemsOpenTheShop) {

@@ -8,6 +8,7 @@
 
 #include "engine/json/Json.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/support/LocalPackServer.h"
 
 namespace {
@@ -105,6 +106,7 @@ TEST_F(HotPlateScriptE2ETest, AFreeGameWithAFishAGemReviveAndAClaimThenTheNextFr
     EXPECT_TRUE(Active("hot-plate-next-day-tree.json", "GameplayCanvas/HotPlateView"));
     EXPECT_FALSE(Active("hot-plate-next-day-home-tree.json", "GameplayCanvas/HotPlateView"));
     EXPECT_TRUE(Active("hot-plate-next-day-home-tree.json", std::string(kButton) + "/FreeText"));
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 }  // namespace

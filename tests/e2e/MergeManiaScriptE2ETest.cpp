@@ -7,6 +7,7 @@
 
 #include "engine/json/Json.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/StorySaves.h"
 #include "tests/support/LocalPackServer.h"
 
@@ -118,6 +119,7 @@ TEST_F(MergeManiaScriptE2ETest,
     EXPECT_FALSE(Active("mania-after-tree.json", "GameplayCanvas/MergeManiaEventEndView"));
     EXPECT_FALSE(Active("mania-after-tree.json", kBar));
     EXPECT_EQ(Saved("mania-after-prefs.json"), renewed);
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/e2e/DailyRewardSaves.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/support/FreeLoopbackPort.h"
 #include "tests/support/ReadOnlyFolder.h"
 
@@ -85,6 +86,7 @@ TEST_F(NoticeScriptsTest, AReadOnlyDataFolderShowsTheSavedGameAndSaysItCannotBeK
     readOnly.Release();
     engine::SqlitePreferenceStore after(data / "prefs.sqlite3");
     EXPECT_NE(after.GetString("CurrencyDataManager").find("555"), std::string::npos);
+    screen_checks::ExpectEveryDumpWhole(folder.Path());
 }
 
 TEST_F(NoticeScriptsTest, ADamagedStoreFileSaysWhereTheOldFileWasKept) {
@@ -107,6 +109,7 @@ TEST_F(NoticeScriptsTest, ADamagedStoreFileSaysWhereTheOldFileWasKept) {
 
     ASSERT_EQ(Run("save-notice.jsonl"), 1) << log;  // told once: no notice to close the next time
     EXPECT_NE(log.find("SaveProblemView/OK"), std::string::npos) << log;
+    screen_checks::ExpectEveryDumpWhole(folder.Path());
 }
 
 TEST_F(NoticeScriptsTest, AFailingTimeServerShowsTheNetworkPopupOverTheLoadingScreen) {
@@ -119,6 +122,7 @@ TEST_F(NoticeScriptsTest, AFailingTimeServerShowsTheNetworkPopupOverTheLoadingSc
     EXPECT_NE(shown.find("No Internet Connection"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Retry"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Bloomvale"), std::string::npos) << shown;  // the loading screen beneath
+    screen_checks::ExpectEveryDumpWhole(folder.Path());
 }
 
 }  // namespace

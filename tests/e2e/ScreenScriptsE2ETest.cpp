@@ -22,6 +22,7 @@
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/UIManagement/BaseView.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 
 namespace {
 
@@ -198,6 +199,7 @@ TEST_F(ScreenScriptsE2ETest, TimedOffersOpenByThemselvesAndABoughtOneLeavesTheHo
     engine::json::Value prefs = engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
     EXPECT_NE(prefs["AllIAPOfferPlayerData"].get<std::string>().find("\"purchaseCount\":1"),
               std::string::npos);
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 TEST_F(ScreenScriptsE2ETest, OutOfEnergyTheSuperChargeOfferThenGivingUpLeadsToTheDecoyOffer) {
@@ -214,6 +216,7 @@ TEST_F(ScreenScriptsE2ETest, OutOfEnergyTheSuperChargeOfferThenGivingUpLeadsToTh
     std::ifstream in(data / "energy-offers-prefs.json");
     engine::json::Value prefs = engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
     EXPECT_NE(prefs["SuperChargeOfferPlayerData"].get<std::string>().find("2024-05-01"), std::string::npos);
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 TEST_F(ScreenScriptsE2ETest, TheHolidayBundleOpensByItselfAndStaysOnTheHomeOnceBought) {
@@ -234,6 +237,7 @@ TEST_F(ScreenScriptsE2ETest, TheHolidayBundleOpensByItselfAndStaysOnTheHomeOnceB
     engine::json::Value prefs = engine::json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
     EXPECT_NE(prefs["ChristmasOfferPlayerData"].get<std::string>().find("\"isPurchased\":true"),
               std::string::npos);
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 /// How many lines of the analytics file carry the event with this placement.

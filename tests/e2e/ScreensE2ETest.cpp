@@ -15,6 +15,7 @@
 #include "game/MainGame/UI/Settings/SettingView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 
 namespace {
 
@@ -39,33 +40,9 @@ protected:
     void Tap(const std::string& path, double seconds = 1.5) {
         Open(R"({"op":"tap","path":")" + path + R"("})", seconds);
     }
-    /// The texts on screen now that do not fit their rectangles, with where they are.
+    /// Texts cut or off the screen, buttons off it and stand-in pictures, on the screen as it stands.
     void ExpectEveryTextFits(const std::string& screen) {
-        engine::json::Value tree = harness->DumpTree();
-        for (const engine::json::Value& object : tree["objects"]) {
-            if (!object.contains("fits") || object["fits"].get<bool>()) continue;
-            if (object["text"].get<std::string>().empty()) continue;
-            ADD_FAILURE() << screen << ": '" << object["text"].get<std::string>() << "' is cut at "
-                          << object["path"].get<std::string>() << " " << object["rect"].dump();
-        }
-        ExpectEveryTextOnTheScreen(screen, tree);
-    }
-    /// Every text shown (a toast's, a button's label, a counter) lies inside the screen.
-    void ExpectEveryTextOnTheScreen(const std::string& screen, const engine::json::Value& tree) {
-        const float width = tree["screen"]["width"].get<float>();
-        const float height = tree["screen"]["height"].get<float>();
-        for (const engine::json::Value& object : tree["objects"]) {
-            if (!object.contains("rect") || !object.contains("text")) continue;
-            if (object["text"].get<std::string>().empty() || !object.value("active", true)) continue;
-            const engine::json::Value& rect = object["rect"];
-            const float x = rect["x"].get<float>(), y = rect["y"].get<float>();
-            const float w = rect["width"].get<float>(), h = rect["height"].get<float>();
-            if (w <= 0.0f || h <= 0.0f) continue;
-            if (x >= -0.5f && y >= -0.5f && x + w <= width + 0.5f && y + h <= height + 0.5f) continue;
-            ADD_FAILURE() << screen << ": '" << object["text"].get<std::string>()
-                          << "' stands off the screen at " << object["path"].get<std::string>() << " "
-                          << rect.dump();
-        }
+        screen_checks::ExpectWhole(harness->DumpTree(), screen);
     }
 };
 

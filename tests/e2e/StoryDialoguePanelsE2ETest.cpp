@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "tests/e2e/DailyRewardSaves.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 
 namespace {
 
@@ -147,6 +148,7 @@ TEST_F(StoryDialoguePanelsE2ETest, TheFirstTaskAsksForTheNameAndTellsItsStoryOve
     }
     ScriptRun again = RunScript("player-name-again.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
     ASSERT_EQ(again.status, 0) << again.log;
+    screen_checks::ExpectEveryDumpWhole(data.Path());  // every panel, the name popup and the settings
     EXPECT_EQ(Shown("name-again.json", "SettingView/Panel/PlayerNameButton/Label"), "AnnaLee");
 }
 

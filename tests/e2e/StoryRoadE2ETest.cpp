@@ -108,6 +108,9 @@ TEST(StoryRoadScriptTest, TheBoardsOrdersPayTheSofaWhoseNotesLookTheSaveKeepsAcr
                      .at("itemSaveData")
                      .empty());
 
+    // The sofa, the task the first one brought, flies in on its badge towards the home's Tasks button.
+    EXPECT_TRUE(Active(ReadJson(data / "story-road-new-task.json"), "GameplayCanvas/NewTaskFx/Icon"));
+
     // The second task costs 80: nothing is spent or saved, and the board holds the story's button.
     engine::json::Value short_ = ReadJson(data / "story-road-not-enough.json");
     EXPECT_EQ(Coins(short_), 40);

@@ -134,6 +134,12 @@ TEST(StorySeededScriptTest, TheEpisodeListVisitsTheEpisodeDoneAndEntersThePlayer
     EXPECT_FALSE(Active(open, cards + "ScenarioChoiceSlot2/VisitButton"));  // the episode shown
     EXPECT_TRUE(Active(open, cards + "ScenarioChoiceSlot"));                // more episodes soon
     EXPECT_TRUE(Active(open, "LumaroEnvironmentHandler/Room2"));
+    // Over the cards, the episodes' characters, both unlocked.
+    const std::string characters = list + "/Characters/Content/";
+    EXPECT_EQ(TextOf(open, characters + "CharacterItem1/CharacterName"), "Mira");
+    EXPECT_EQ(TextOf(open, characters + "CharacterItem2/CharacterName"), "Juno");
+    EXPECT_FALSE(Active(open, characters + "CharacterItem1/Lock"));
+    EXPECT_FALSE(Active(open, characters + "CharacterItem2/Lock"));
 
     // The back key and entering the episode shown leave the list open.
     EXPECT_TRUE(Active(ReadJson(data / "tree-episodes-still-open.json"), list));

@@ -12,6 +12,7 @@
 #include "game/MainGame/UI/TopBar/TopBarElement.h"
 #include "tests/e2e/DailyRewardSaves.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/ScriptDumps.h"
 #include "tests/game/MainGame/InternetCheck/LocalHeadServer.h"
 
@@ -179,6 +180,7 @@ TEST_F(TreasureHuntScriptE2ETest, TheDaysCardsArePaidFreeByAdWithGemsAndInTheSto
                                         "TreasureHuntAdAttempted:2", "TreasureHunt_Claimed:2",
                                         "TreasureHunt_Claimed:3", "TreasureHunt_Claimed:4",
                                         "TreasureHunt_Claimed:5", "TreasureHunt_Full_Claimed"}));
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 TEST_F(TreasureHuntScriptE2ETest, PastMidnightTheOpenPopupTakesTheNextSetWithoutOpeningAgain) {
@@ -217,6 +219,7 @@ TEST_F(TreasureHuntScriptE2ETest, PastMidnightTheOpenPopupTakesTheNextSetWithout
     const Value home = Tree("hunt-midnight-home-tree.json");
     EXPECT_FALSE(Active(home, kPopup));
     EXPECT_TRUE(Active(home, std::string(kButton) + "/Notification"));
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 TEST_F(TreasureHuntScriptE2ETest, OfflineTheAdCardShowsTheNetworkPopupAndPaysOnlyAfterARetry) {
@@ -246,6 +249,7 @@ TEST_F(TreasureHuntScriptE2ETest, OfflineTheAdCardShowsTheNetworkPopupAndPaysOnl
     EXPECT_EQ(Progress("hunt-online-prefs.json")["lastCollectedCardIndex"], 2);
     EXPECT_EQ(Wallet("hunt-online-prefs.json", "Gem"), Wallet("hunt-offline-mark.json", "Gem") + 2);
     EXPECT_EQ(CardNumbers("TreasureHunt_Claimed"), (std::vector<std::string>{"1", "2"}));
+    screen_checks::ExpectEveryDumpWhole(data.Path());
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/Weak.h"
-#include "engine/ui/Text.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
 #include "game/MainGame/Constants/PrefsKeys.h"
 #include "game/MainGame/DataManagement/MainDataManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
@@ -58,8 +58,8 @@ DataConflictView& DataConflictView::Template(engine::GameObject& canvas) {
     engine::Weak<DataConflictView> weak(&view);
     engine::GameObject& panel = PopupBuilder::Panel(root, {480.0f, 560.0f});
     PopupBuilder::Label(panel, "Title", kTitle, {0.0f, 225.0f}, {440.0f, 60.0f}, 36.0f).bold = true;
-    PopupBuilder::Label(panel, "Info", "Another device saved different progress.", {0.0f, 170.0f},
-                        {440.0f, 40.0f}, 22.0f);
+    PopupBuilder::FittedLabel(panel, "Info", "Another device saved different progress.", {0.0f, 170.0f},
+                              {440.0f, 40.0f}, 22.0f);
     view.serverData = DataConflictViewConfig::Build(panel, "ServerData", "Cloud", -110.0f);
     view.localData = DataConflictViewConfig::Build(panel, "LocalData", "This device", 110.0f);
     PopupBuilder::LabelledButton(panel, "CloudButton", "Keep cloud", {-110.0f, -190.0f}, {200.0f, 70.0f},

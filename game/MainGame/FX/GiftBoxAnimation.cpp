@@ -165,7 +165,7 @@ GiftBoxAnimation& GiftBoxAnimation::Template(engine::GameObject& root, const std
     box.endTransform = &PopupBuilder::Area(object, "End", {0.0f, 130.0f}, {10.0f, 10.0f});
 
     engine::Text& title =
-        PopupBuilder::Label(object, "Title", titleText, {0.0f, 300.0f}, {440.0f, 70.0f}, 44.0f);
+        PopupBuilder::FittedLabel(object, "Title", titleText, {0.0f, 300.0f}, {440.0f, 70.0f}, 44.0f);
     title.bold = true;
 
     engine::RectTransform& boxRect = PopupBuilder::Area(object, "Box", {0.0f, 130.0f}, {200.0f, 200.0f});

@@ -64,7 +64,8 @@ DogRescueEventIcon& DogRescueEventIcon::Template(engine::GameObject& parent) {
     image.preserveAspect = true;
     image.raycastTarget = false;
     if (engine::GameObject* label = holder.Find("Label")) label->SetActive(false);
-    engine::Text& time = PopupBuilder::Label(holder, "Timer", "", {0.0f, -30.0f}, {100.0f, 30.0f}, 18.0f);
+    engine::Text& time =
+        PopupBuilder::FittedLabel(holder, "Timer", "", {0.0f, -30.0f}, {100.0f, 30.0f}, 18.0f);
     time.raycastTarget = false;
     icon._remainingTimerText = &time;
     holder.SetActive(false);

@@ -157,7 +157,7 @@ DogRescueEventProgressCoreButton& DogRescueEventProgressCoreButton::Template(
     engine::Text& count = PopupBuilder::Label(face, "Progress", "0/0", {0.0f, -4.0f}, {74.0f, 24.0f}, 16.0f);
     count.raycastTarget = false;
     view._progressText = &count;
-    engine::Text& time = PopupBuilder::Label(face, "Timer", "", {0.0f, -30.0f}, {74.0f, 22.0f}, 13.0f);
+    engine::Text& time = PopupBuilder::FittedLabel(face, "Timer", "", {0.0f, -30.0f}, {74.0f, 22.0f}, 13.0f);
     time.raycastTarget = false;
     view._remainingTimerText = &time;
     engine::Button& go = PopupBuilder::LabelledButton(

@@ -43,7 +43,8 @@ HalloweenButton& HalloweenButton::Template(engine::GameObject& parent) {
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     if (engine::GameObject* label = holder.Find("Label")) label->SetActive(false);
-    engine::Text& time = PopupBuilder::Label(holder, "Timer", "", {0.0f, -30.0f}, {100.0f, 30.0f}, 18.0f);
+    engine::Text& time =
+        PopupBuilder::FittedLabel(holder, "Timer", "", {0.0f, -30.0f}, {100.0f, 30.0f}, 18.0f);
     time.color = engine::Color::White();
     time.raycastTarget = false;
     RemainingTimerClock& clock = time.gameObject().AddComponent<RemainingTimerClock>();

@@ -161,7 +161,7 @@ HalloweenMiniView& HalloweenMiniView::Template(engine::RectTransform& sideStrip)
     bar.id = ComponentId(kToken);
     bar._amountText = &amount;
     view.tokenBar = &bar;
-    engine::Text& time = PopupBuilder::Label(face, "Timer", "", {0.0f, -54.0f}, {88.0f, 18.0f}, 12.0f);
+    engine::Text& time = PopupBuilder::FittedLabel(face, "Timer", "", {0.0f, -54.0f}, {88.0f, 18.0f}, 12.0f);
     time.color = engine::Color(0.9f, 0.86f, 0.96f, 1.0f);
     time.raycastTarget = false;
     RemainingTimerClock& clock = time.gameObject().AddComponent<RemainingTimerClock>();

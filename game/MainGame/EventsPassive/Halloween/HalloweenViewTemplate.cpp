@@ -271,8 +271,8 @@ HalloweenView& HalloweenView::Template(engine::GameObject& canvas,
     for (int i = 0; i < kSlots; ++i)
         view.characterItemSlots.emplace_back(&Slot(row.gameObject(), i));
 
-    PopupBuilder::Label(panel, "Hint", "Spend tokens from served orders on the items!", {0.0f, -375.0f},
-                        {460.0f, 40.0f}, 20.0f)
+    PopupBuilder::FittedLabel(panel, "Hint", "Spend tokens from served orders on the items!", {0.0f, -375.0f},
+                              {460.0f, 40.0f}, 20.0f)
         .color = engine::Color(0.9f, 0.86f, 0.96f, 1.0f);
     InfoBubble(view, panel);
     return view;

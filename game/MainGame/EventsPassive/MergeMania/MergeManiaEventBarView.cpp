@@ -158,7 +158,7 @@ MergeManiaEventBarView& MergeManiaEventBarView::Template(engine::GameObject& par
     startRect.SetAnchoredPosition(layout.animationStartPoint);
     view.animationStartPointTransform = &start;
 
-    engine::Text& time = PopupBuilder::Label(root, "Timer", "", {0.0f, -52.0f}, {116.0f, 26.0f}, 15.0f);
+    engine::Text& time = PopupBuilder::FittedLabel(root, "Timer", "", {0.0f, -52.0f}, {116.0f, 26.0f}, 15.0f);
     time.raycastTarget = false;
     RemainingTimerClock& clock = time.gameObject().AddComponent<RemainingTimerClock>();
     clock._timerText = &time;

@@ -197,8 +197,8 @@ DailyRewardView& DailyRewardView::Template(engine::GameObject& canvas,
     engine::Weak<DailyRewardView> weak(&view);
     engine::GameObject& panel = PopupBuilder::Panel(root, {500.0f, 840.0f});
     PopupBuilder::Label(panel, "Title", "Daily Reward", {0.0f, 382.0f}, {400.0f, 56.0f}, 38.0f).bold = true;
-    PopupBuilder::Label(panel, "Info", "Come back every day to dress up your friend!", {0.0f, 340.0f},
-                        {440.0f, 34.0f}, 20.0f)
+    PopupBuilder::FittedLabel(panel, "Info", "Come back every day to dress up your friend!", {0.0f, 340.0f},
+                              {440.0f, 34.0f}, 20.0f)
         .raycastTarget = false;
 
     engine::GameObject& stage =

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/MainGame/FX/Curves/AlphaWithCurve.h"
 #include "game/MainGame/LumaroMeta/Scripts/Managers/LumaroManager.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoiceButton.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
@@ -91,6 +92,13 @@ MetaTaskButton& MetaTaskButton::Decorate(engine::GameObject& button) {
     UISkin::Badge(*task.taskButtonIndicator.Get()->GetComponent<engine::Image>());
     task.taskButtonShine.Get()->SetAsFirstSibling();
     task.taskButtonGlow.Get()->SetAsFirstSibling();
+    // While lit, the glow breathes.
+    AlphaWithCurve& breath = task.taskButtonGlow.Get()->AddComponent<AlphaWithCurve>();
+    breath.time = 1.4f;
+    breath.isLooping = true;
+    breath.isPlayOnEnable = true;
+    breath.alphaCurve = engine::AnimationCurve(
+        {engine::Keyframe(0.0f, 0.25f), engine::Keyframe(0.5f, 0.75f), engine::Keyframe(1.0f, 0.25f)});
     return task;
 }
 

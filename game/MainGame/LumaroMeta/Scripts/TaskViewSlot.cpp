@@ -6,8 +6,10 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "game/MainGame/Handler/SpriteHandler.h"
+#include "game/MainGame/LumaroMeta/Scripts/TaskViews/NewTaskFxHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskDataSO.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskExecutor.h"
+#include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskHandler.h"
 #include "game/MainGame/Managers/GameManager.h"
 #include "game/MainGame/SoundHandling/SoundHandler.h"
 #include "game/MainGame/UI/Home/HomePanel.h"
@@ -73,6 +75,10 @@ void TaskViewSlot::OnExecutionComplete() {
     if (HomePanel* home = GameplayUIManager::TryGetView<HomePanel>();
         home != nullptr && !home->IsActive() && !onBoard)
         home->ShowView();
+    // The tasks the finished one brought fly into the home's task button.
+    TaskHandler* tasks = TaskHandler::PlayerTaskHandler();
+    if (NewTaskFxHandler* fx = NewTaskFxHandler::Instance(); fx != nullptr && tasks != nullptr && !onBoard)
+        fx->AddTaskFx(tasks->GetPendingTasks());
     if (TaskHook hook = std::exchange(onTaskCompleteInTutorial, nullptr)) hook(taskData.get());
 }
 

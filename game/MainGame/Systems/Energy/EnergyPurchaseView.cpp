@@ -247,8 +247,8 @@ EnergyPurchaseView& EnergyPurchaseView::Template(engine::GameObject& canvas) {
     engine::Weak<EnergyPurchaseView> weak(&view);
     engine::GameObject& panel = PopupBuilder::Panel(root, {460.0f, 480.0f});
     PopupBuilder::Label(panel, "Title", "Out of energy?", {0.0f, 195.0f}, {400.0f, 60.0f}, 38.0f).bold = true;
-    PopupBuilder::Label(panel, "Message", "Get more energy and keep merging!", {0.0f, 140.0f},
-                        {420.0f, 40.0f}, 24.0f);
+    PopupBuilder::FittedLabel(panel, "Message", "Get more energy and keep merging!", {0.0f, 140.0f},
+                              {420.0f, 40.0f}, 24.0f);
 
     // Two offers side by side: energy for gems, energy for an ad.
     auto offer = [&panel](const char* name, float x,

@@ -28,6 +28,7 @@
 #include "game/MainGame/Systems/Orders/OrderView.h"
 #include "game/MainGame/Systems/Orders/OrderViewBlocker.h"
 #include "game/MainGame/Systems/Orders/ProgressController.h"
+#include "game/MainGame/UI/RewardViews/RewardItemView.h"
 #include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
 
@@ -143,8 +144,20 @@ engine::Template OrderStripBuilder::CardTemplate() {
                 view._rewardTexts.emplace_back(
                     &Label(row.gameObject(), "Amount", {0.38f, 0.0f}, {1.0f, 1.0f}, 19.0f, ""));
             }
-            view._eventRewardText = &Label(root, "EventReward", {0.34f, 0.0f}, {0.98f, 0.14f}, 11.0f, "");
-            view._eventRewardText.Get()->gameObject().SetActive(false);
+            // The live events' tokens for this serve, rows under the order's own when they show.
+            for (int i = 0; i < 2; ++i) {
+                engine::RectTransform& row =
+                    Rect("EventReward" + std::to_string(i), rewards.gameObject(), {0, 0}, {1, 0.5f});
+                RewardItemView& token = row.gameObject().AddComponent<RewardItemView>();
+                engine::Image& icon = Fill(Rect("Icon", row.gameObject(), {0.0f, 0.05f}, {0.36f, 0.95f}),
+                                           engine::Color::White());
+                icon.preserveAspect = true;
+                token._rewardImage = &icon;
+                token._rewardText =
+                    &Label(row.gameObject(), "Amount", {0.38f, 0.0f}, {1.0f, 1.0f}, 19.0f, "");
+                view._eventRewardViews.emplace_back(&token);
+                row.gameObject().SetActive(false);
+            }
 
             engine::RectTransform& serve = Rect("Serve", root, {0.67f, 0.05f}, {0.97f, 0.40f});
             UISkin::Button(Fill(serve, engine::Color(0.30f, 0.70f, 0.35f, 1.0f), true));

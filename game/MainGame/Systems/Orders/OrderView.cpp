@@ -1,5 +1,7 @@
 #include "game/MainGame/Systems/Orders/OrderView.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/SpriteLibrary.h"
@@ -53,7 +55,27 @@ void OrderView::OnEnable() {
 }
 
 void OrderView::HideEventRewards() {
-    if (engine::Text* text = _eventRewardText.Get()) text->gameObject().SetActive(false);
+    for (const engine::Weak<RewardItemView>& weak : _eventRewardViews)
+        if (RewardItemView* cell = weak.Get()) cell->HideView();
+    StackRewardRows();
+}
+
+// The rows shown share the column top to bottom: two keep their full height, more
+// (the events' tokens under the order's rewards) split it, with smaller counts.
+void OrderView::StackRewardRows() {
+    engine::GameObject* column = _rewardContainer.Get();
+    if (column == nullptr) return;
+    std::vector<engine::GameObject*> rows;
+    for (engine::GameObject* child : column->Children())
+        if (child->activeSelf() && child->GetComponent<engine::RectTransform>() != nullptr)
+            rows.push_back(child);
+    const float step = 1.0f / static_cast<float>(std::max<std::size_t>(2, rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const float top = 1.0f - step * static_cast<float>(i);
+        rows[i]->GetComponent<engine::RectTransform>()->SetAnchors({0.0f, top - step}, {1.0f, top});
+        if (engine::Text* amount = rows[i]->GetComponentInChildren<engine::Text>(true))
+            amount->SetFontSize(rows.size() > 2 ? 15.0f : 19.0f);
+    }
 }
 
 void OrderView::OnDisable() {
@@ -124,14 +146,14 @@ void OrderView::SetRewards() {
         std::string amount = "x" + std::to_string(rewards[i].quantity);
         text->SetText(icon != nullptr && sprite != nullptr ? amount : rewards[i].Id() + " " + amount);
     }
-    if (engine::Text* text = _eventRewardText.Get()) {
-        std::string shown;
-        for (const RewardData& reward : OrderEventRewards::ForServe())
-            shown += (shown.empty() ? "+ " : "  ") + reward.Id() + " x" + std::to_string(reward.quantity);
-        text->SetText(shown);
-        text->gameObject().SetActive(!shown.empty());
-    }
-    if (engine::GameObject* container = _rewardContainer.Get()) container->SetActive(!rewards.empty());
+    // The events' tokens are pictures with their counts, as the order's own rewards.
+    const std::vector<RewardData> tokens = OrderEventRewards::ForServe();
+    for (std::size_t i = 0; i < _eventRewardViews.size(); ++i)
+        if (RewardItemView* cell = _eventRewardViews[i].Get())
+            i < tokens.size() ? cell->SetReward(tokens[i], true) : cell->HideView();
+    StackRewardRows();
+    if (engine::GameObject* container = _rewardContainer.Get())
+        container->SetActive(!rewards.empty() || !tokens.empty());
     if (OrderCompleteAnimation* animation = _orderCompleteAnimation.Get()) animation->rewards = rewards;
 }
 

@@ -15,6 +15,7 @@
 #include "game/MainGame/Systems/Orders/CustomerOrder.h"
 #include "game/MainGame/Systems/Orders/FindItemEffect.h"
 #include "game/MainGame/Systems/Orders/OrderItemView.h"
+#include "game/MainGame/UI/RewardViews/RewardItemView.h"
 
 namespace game {
 
@@ -34,7 +35,9 @@ public:
     engine::Weak<OrderCompleteAnimation> _orderCompleteAnimation;
     std::vector<engine::Weak<engine::Text>> _rewardTexts;  // one per reward, by position
     engine::Weak<engine::GameObject> _rewardContainer;
-    engine::Weak<engine::Text> _eventRewardText;  // the live events' rewards; hidden when none
+    // The live events' tokens for the serve, rows of the reward column under the order's own; hidden when
+    // none.
+    std::vector<engine::Weak<RewardItemView>> _eventRewardViews;
     engine::Weak<engine::GameObject> _customerParent;
     engine::Weak<engine::Image> viewBG;
     engine::Weak<engine::GameObject> searchObject, rightObject, orderGlow, feedbackParticle;
@@ -82,6 +85,7 @@ private:
     static void LockServing(bool locked);
 
     void HideEventRewards();
+    void StackRewardRows();
     void PlayItemSearchAnimation(engine::GameObject& target);
     static BaseItem* FindSource(const std::string& sourceId);
     static BaseItem* FindLowerChainItem(const std::string& itemId);

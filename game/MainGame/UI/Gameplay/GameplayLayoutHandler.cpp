@@ -37,7 +37,7 @@ void GameplayLayoutHandler::RebuildLayout() {
     MakeRoomBesideStrip(*strip);
 }
 
-void GameplayLayoutHandler::MakeRoomBesideStrip(const engine::RectTransform& strip) {
+void GameplayLayoutHandler::MakeRoomBesideStrip(engine::RectTransform& strip) {
     MiniInfoView* info = CoreUIManager::TryGetView<MiniInfoView>();
     engine::RectTransform* bar =
         info != nullptr ? info->gameObject().GetComponent<engine::RectTransform>() : nullptr;
@@ -57,9 +57,16 @@ void GameplayLayoutHandler::MakeRoomBesideStrip(const engine::RectTransform& str
     }
     if (const auto* row = strip.gameObject().GetComponent<engine::HorizontalLayoutGroup>())
         needed += row->spacing() * static_cast<float>(std::max(0, shown - 1));
-    const float overflow = std::max(0.0f, needed - strip.size().x);
+    // The info bar gives up at most the part above its least width; widgets
+    // that need more are drawn smaller, all alike, from the strip's left edge.
+    const float width = parent->size().x;
+    const float room =
+        strip.size().x + std::max(0.0f, bar->anchorMax().x - kInfoBarLeastShare - infoBarLeft_) * width;
+    const float scale = needed > room && needed > 0.0f ? room / needed : 1.0f;
+    strip.gameObject().transform().SetLocalScale({scale, scale, 1.0f});
+    const float overflow = std::max(0.0f, needed * scale - strip.size().x);
     const engine::Vector2 min = bar->anchorMin();
-    const float left = infoBarLeft_ + overflow / parent->size().x;
+    const float left = infoBarLeft_ + overflow / width;
     if (std::abs(left - min.x) < 1e-4f) return;
     const engine::Vector2 offsetMin = bar->offsetMin();
     const engine::Vector2 offsetMax = bar->offsetMax();
@@ -83,6 +90,10 @@ GameplayLayoutHandler& GameplayLayoutHandler::Attach(engine::GameObject& root, e
     // about a fifth of the screen's height): the storage, the side strip, then the info bar.
     handler.storagePlace = &AddPlace("StoragePlace", places, {0.005f, 0.0f}, {0.185f, 0.15f});
     engine::RectTransform& strip = AddPlace("SideStrip", places, {0.205f, 0.0f}, {0.37f, 0.15f});
+    // Scaled from its left edge when its widgets are drawn smaller.
+    strip.SetPivot({0.0f, 0.5f});
+    strip.SetOffsetMin({0.0f, 0.0f});
+    strip.SetOffsetMax({0.0f, 0.0f});
     handler.infoBarPlace = &AddPlace("InfoBarPlace", places, {0.385f, 0.0f}, {0.985f, 0.15f});
     engine::HorizontalLayoutGroup& row = strip.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     row.SetSpacing(8.0f);

@@ -37,7 +37,10 @@ public:
 
     /// Lays the side strip out at once, so neighbours follow a widget's scale,
     /// and moves the info bar's left edge aside when the strip's widgets need
-    /// more than the strip's width (back again when they no longer do).
+    /// more than the strip's width (back again when they no longer do); the
+    /// bar keeps kInfoBarLeastShare of the screen, and widgets needing more
+    /// room than that leaves are drawn smaller.
+    static constexpr float kInfoBarLeastShare = 0.3f;
     void RebuildLayout();
     const engine::AnimationCurve& AnimationCurve() const { return scaleCurve; }
     /// The side strip's children when the board woke.
@@ -55,7 +58,7 @@ protected:
     void Awake() override;  // counts the side strip's children
 
 private:
-    void MakeRoomBesideStrip(const engine::RectTransform& strip);
+    void MakeRoomBesideStrip(engine::RectTransform& strip);
 
     int _layoutElementCount = 0;
     float infoBarLeft_ = -1.0f;  // the info bar's own left anchor; < 0 until first read

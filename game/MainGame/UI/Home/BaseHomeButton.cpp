@@ -32,7 +32,8 @@ BaseHomeButton::EventButtonParts BaseHomeButton::BuildEventButton(engine::GameOb
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     if (engine::GameObject* caption = holder.Find("Label")) caption->SetActive(false);
-    engine::Text& time = PopupBuilder::Label(holder, "Timer", "", {0.0f, -30.0f}, {100.0f, 30.0f}, 18.0f);
+    engine::Text& time =
+        PopupBuilder::FittedLabel(holder, "Timer", "", {0.0f, -30.0f}, {100.0f, 30.0f}, 18.0f);
     time.raycastTarget = false;
     RemainingTimerClock& clock = time.gameObject().AddComponent<RemainingTimerClock>();
     clock._timerText = &time;

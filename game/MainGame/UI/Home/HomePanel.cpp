@@ -14,6 +14,7 @@
 #include "game/MainGame/FX/Decorations/CommonObjectShineAnimationGroup.h"
 #include "game/MainGame/LumaroMeta/Scripts/MetaTaskButton.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoiceButton.h"
+#include "game/MainGame/LumaroMeta/Scripts/TaskViews/NewTaskFxHandler.h"
 #include "game/MainGame/Managers/GameManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/Shop/ShopView.h"
@@ -204,6 +205,7 @@ HomePanel& HomePanel::Template(engine::GameObject& canvas) {
     SideCaption(task);
     PlaceFromBottom(task.gameObject(), kNear, kBottomRowCentre);
     panel.metaTaskButton = &MetaTaskButton::Decorate(task.gameObject());
+    NewTaskFxHandler::Template(canvas, task.gameObject());  // new tasks fly into the button
     Pulse(task.gameObject());
 
     engine::Button& settings = PopupBuilder::LabelledButton(root, "SettingsButton", "Settings", {}, side,

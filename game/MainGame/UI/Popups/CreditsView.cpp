@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -56,6 +57,7 @@ CreditsView& CreditsView::Template(engine::GameObject& canvas) {
     listRect.SetPointAnchors({0.5f, 0.5f}, {400.0f, 440.0f});
     listRect.SetAnchoredPosition({0.0f, 10.0f});
     list.AddComponent<engine::Image>().color = engine::Color(1.0f, 1.0f, 1.0f, 0.35f);
+    list.AddComponent<engine::RectMask2D>();  // the lines scroll inside the list, not over the panel
     engine::GameObject& content = engine::GameObject::Create("Content", &list);
     engine::RectTransform& contentRect = content.AddComponent<engine::RectTransform>();
     contentRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});

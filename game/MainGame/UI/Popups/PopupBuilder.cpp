@@ -1,5 +1,7 @@
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "engine/render/SpriteLibrary.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBestFit.h"
 #include "game/MainGame/UI/PopUpInOutAnimation.h"
 #include "game/MainGame/UI/Widgets/RemainingTimerClock.h"
 #include "game/MainGame/UI/Widgets/ToggleButton.h"
@@ -115,9 +118,17 @@ engine::Text& PopupBuilder::Label(engine::GameObject& parent, const std::string&
     return label;
 }
 
+engine::Text& PopupBuilder::FittedLabel(engine::GameObject& parent, const std::string& name,
+                                        const std::string& text, engine::Vector2 position,
+                                        engine::Vector2 size, float fontSize) {
+    engine::Text& label = Label(parent, name, text, position, size, fontSize);
+    label.gameObject().AddComponent<engine::TextBestFit>().minFontSize = std::min(fontSize, 10.0f);
+    return label;
+}
+
 RemainingTimerClock& PopupBuilder::Countdown(engine::GameObject& parent, const std::string& name,
                                              engine::Vector2 position, engine::Vector2 size, float fontSize) {
-    engine::Text& time = Label(parent, name, "", position, size, fontSize);
+    engine::Text& time = FittedLabel(parent, name, "", position, size, fontSize);
     time.raycastTarget = false;
     RemainingTimerClock& clock = time.gameObject().AddComponent<RemainingTimerClock>();
     clock._timerText = &time;
@@ -147,6 +158,7 @@ engine::Button& PopupBuilder::LabelledButton(engine::GameObject& parent, const s
     engine::Text& caption = CentredText(text, label, 28.0f, engine::Color::White());
     caption.bold = true;
     UISkin::Title(caption);
+    text.AddComponent<engine::TextBestFit>().minFontSize = 10.0f;  // a small button keeps its word whole
     if (onClick) button.onClick.AddListener(&button, std::move(onClick));
     return button;
 }

@@ -46,7 +46,13 @@ public:
                                        engine::Vector2 position, engine::Vector2 size);
     static engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
                                engine::Vector2 position, engine::Vector2 size, float fontSize);
-    /// A label that counts down (its RemainingTimerClock, started by the feature); it lets taps through.
+    /// A label whose text changes (a countdown, a message) and must stay inside its
+    /// size: its font steps down from fontSize, to 10 at most, until the text fits.
+    static engine::Text& FittedLabel(engine::GameObject& parent, const std::string& name,
+                                     const std::string& text, engine::Vector2 position, engine::Vector2 size,
+                                     float fontSize);
+    /// A fitted label that counts down (its RemainingTimerClock, started by the feature); it lets taps
+    /// through.
     static RemainingTimerClock& Countdown(engine::GameObject& parent, const std::string& name,
                                           engine::Vector2 position, engine::Vector2 size, float fontSize);
     /// A picture of this size centred at position, kept in its aspect; it lets taps through.

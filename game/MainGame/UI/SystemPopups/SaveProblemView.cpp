@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/TextBestFit.h"
 #include "game/MainGame/UI/Popups/PopupBuilder.h"
 #include "game/MainGame/UI/Widgets/UISkin.h"
 #include "game/MainGame/UIManagement/GlobalUIManager.h"
@@ -88,6 +89,8 @@ SaveProblemView& SaveProblemView::Template(engine::GameObject& canvas) {
     view._titleText = &PopupBuilder::AnchoredLabel(root, "Title", "", {0.04f, 0.72f}, {0.96f, 0.96f}, 30.0f);
     view._messageText =
         &PopupBuilder::AnchoredLabel(root, "Message", "", {0.06f, 0.3f}, {0.94f, 0.72f}, 22.0f);
+    // The message names the save folder, however long its path.
+    view._messageText.Get()->gameObject().AddComponent<engine::TextBestFit>().minFontSize = 10.0f;
     view._okButton = &PopupBuilder::AnchoredButton(root, "OK", "OK", {0.35f, 0.06f}, {0.65f, 0.26f},
                                                    {0.3f, 0.6f, 0.9f, 1});
     root.SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/assets/Sha256.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/files/DataFolder.h"
 #include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
@@ -143,6 +144,17 @@ TEST_F(AssetLayerTest, AddressWithADependencyDownloadsAndLoads) {
     EXPECT_EQ(load->data()->colour, "green");
     LoaderAddressed::Instance()->Unload(*load);
     EXPECT_EQ(load->data(), nullptr);
+}
+
+TEST_F(AssetLayerTest, DownloadReachesTheServerBeforeTheNextFrame) {
+    auto download = DownloaderAddressed::Instance()->DownloadAsset(AssetAddress("room7"));
+    // No frame runs: only the hops the loop makes while it waits for the next one.
+    for (int i = 0; i < 5000 && server.CountFor("common7.pack") == 0; ++i)
+        engine::MainThread::RunPromptUntil(engine::MainThread::Clock::now() + std::chrono::milliseconds(1));
+    EXPECT_EQ(server.CountFor("common7.pack"), 1);
+    ASSERT_TRUE(Await(download));
+    EXPECT_TRUE(download->downloadStatus) << download->exception;
+    EXPECT_EQ(download->totalBytes, Size("room7") + Size("common7"));
 }
 
 TEST_F(AssetLayerTest, CutTransferFailsStaysPendingAndTheNextDownloadAsksForTheRest) {

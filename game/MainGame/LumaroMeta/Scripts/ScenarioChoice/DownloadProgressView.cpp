@@ -82,8 +82,8 @@ DownloadProgressView& DownloadProgressView::Template(engine::GameObject& canvas)
     engine::GameObject& panel = PopupBuilder::Panel(root, {440.0f, 220.0f});
     PopupBuilder::Label(panel, "Title", kTitle, {0.0f, 55.0f}, {400.0f, 50.0f}, 32.0f).bold = true;
     view._downloadProgressBar = &Bar(panel, {0.0f, -20.0f}, {360.0f, 28.0f});
-    PopupBuilder::Label(panel, "Hint", "It closes by itself when the episode is in.", {0.0f, -70.0f},
-                        {400.0f, 30.0f}, 20.0f);
+    PopupBuilder::FittedLabel(panel, "Hint", "It closes by itself when the episode is in.", {0.0f, -70.0f},
+                              {400.0f, 30.0f}, 20.0f);
     return view;
 }
 

@@ -12,9 +12,10 @@
 
 namespace game {
 
-/// A character card of an episode picker: the episode's character and name,
-/// locked until the save unlocks the episode. No screen of the game uses it
-/// yet; the content may.
+/// A character card of the episode list: the episode's character and name,
+/// locked until the save unlocks the episode; a tap runs the list's action
+/// with the card's index. Made by the list, one per catalog entry, and lives
+/// as long as the list.
 class ScenarioChoiceCharacterItem final : public engine::Behaviour {
 public:
     engine::Weak<engine::RectTransform> rectTransform;
@@ -28,6 +29,11 @@ public:
     void SetSlotData(const ScenarioAssetDataSO& entry);
     void OnButtonClick();
     engine::RectTransform* GetRectTransform() const { return rectTransform.Get(); }
+
+    static constexpr float kWidth = 100.0f;
+    static constexpr float kHeight = 104.0f;
+    /// A card under parent: the picture, the name below it, the lock over it; a tap is OnButtonClick.
+    static ScenarioChoiceCharacterItem& Template(engine::GameObject& parent);
 
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<ScenarioChoiceCharacterItem>(*this);

@@ -47,6 +47,41 @@ void ScenarioChoiceView::Init() {
             });
         }
     PlaceSlots();
+    MakeCharacterItems(total);
+}
+
+void ScenarioChoiceView::MakeCharacterItems(int total) {
+    engine::RectTransform* parent = characterParent.Get();
+    if (parent == nullptr) return;
+    engine::Weak<ScenarioChoiceView> weak(this);
+    for (int i = static_cast<int>(characterItems.size()); i < total; ++i) {
+        ScenarioChoiceCharacterItem& item = ScenarioChoiceCharacterItem::Template(parent->gameObject());
+        item.gameObject().SetName("CharacterItem" + std::to_string(i + 1));
+        constexpr float kStep = ScenarioChoiceCharacterItem::kWidth + kSpacing;
+        item.GetRectTransform()->SetAnchoredPosition(
+            {kSpacing + ScenarioChoiceCharacterItem::kWidth / 2 + kStep * static_cast<float>(i), 0.0f});
+        item.Init(i, [weak](int index) {
+            if (ScenarioChoiceView* view = weak.Get()) view->ShowSlot(index);
+        });
+        characterItems.emplace_back(&item);
+    }
+    parent->SetSizeDelta(
+        {kSpacing + (ScenarioChoiceCharacterItem::kWidth + kSpacing) * static_cast<float>(total),
+         parent->sizeDelta().y});
+}
+
+void ScenarioChoiceView::ShowSlot(int slotIndex) {
+    engine::RectTransform* content = slotParent.Get();
+    ScenarioChoiceSlot* slot =
+        slotIndex >= 0 && slotIndex < static_cast<int>(slotList.size()) ? slotList[slotIndex].Get() : nullptr;
+    engine::GameObject* list = content == nullptr ? nullptr : content->gameObject().parent();
+    engine::ScrollRect* scroll = list == nullptr ? nullptr : list->GetComponent<engine::ScrollRect>();
+    if (slot == nullptr || scroll == nullptr) return;
+    // The card's top at the top of the list, as far as the list goes.
+    const float range = scroll->ContentBounds().height - scroll->ViewBounds().height;
+    if (range <= 0.0f) return;
+    const float top = -slot->GetComponent<engine::RectTransform>()->anchoredPosition().y - kSpacing;
+    scroll->SetVerticalNormalizedPosition(std::clamp(1.0f - top / range, 0.0f, 1.0f));
 }
 
 void ScenarioChoiceView::PlaceSlots() {
@@ -79,6 +114,14 @@ void ScenarioChoiceView::ShowView() {
     const int total = SlotCount();
     for (int i = 0; i < total && i < static_cast<int>(slotList.size()); ++i)
         if (ScenarioChoiceSlot* slot = slotList[i].Get()) slot->SetSlotView();
+    game::ScenarioCatalogHandler* catalog = manager == nullptr ? nullptr : manager->ScenarioCatalogHandler();
+    for (int i = 0; i < static_cast<int>(characterItems.size()); ++i) {
+        ScenarioChoiceCharacterItem* item = characterItems[i].Get();
+        if (item == nullptr) continue;
+        const bool listed = catalog != nullptr && i < total && catalog->HasScenario(i + 1);
+        item->gameObject().SetActive(listed);
+        if (listed) item->SetSlotData(*catalog->GetScenarioData(i + 1));
+    }
     BaseView::ShowView();
 }
 
@@ -108,7 +151,23 @@ ScenarioChoiceView& ScenarioChoiceView::Template(engine::GameObject& canvas) {
         if (ScenarioChoiceView* target = weak.Get()) target->OnHomeButtonClick();
     });
 
-    engine::GameObject& list = PopupBuilder::AnchoredPanel(root, "List", {0.03f, 0.12f}, {0.97f, 0.89f},
+    // The episodes' characters in a row under the title; a tap brings that episode's card into view.
+    engine::GameObject& characters = PopupBuilder::AnchoredPanel(
+        root, "Characters", {0.03f, 0.765f}, {0.97f, 0.89f}, engine::Color(1, 1, 1, 0.15f));
+    characters.AddComponent<engine::RectMask2D>();
+    engine::GameObject& row = engine::GameObject::Create("Content", &characters);
+    engine::RectTransform& rowRect = row.AddComponent<engine::RectTransform>();
+    rowRect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    rowRect.SetPivot({0.0f, 0.5f});
+    rowRect.SetSizeDelta({0.0f, ScenarioChoiceCharacterItem::kHeight});
+    engine::ScrollRect& rowScroll = characters.AddComponent<engine::ScrollRect>();
+    rowScroll.vertical = false;
+    rowScroll.movementType = engine::ScrollRect::MovementType::Clamped;
+    rowScroll.viewport = characters.GetComponent<engine::RectTransform>();
+    rowScroll.content = &rowRect;
+    view.characterParent = &rowRect;
+
+    engine::GameObject& list = PopupBuilder::AnchoredPanel(root, "List", {0.03f, 0.12f}, {0.97f, 0.75f},
                                                            engine::Color(1, 1, 1, 0.15f));
     list.AddComponent<engine::RectMask2D>();
     engine::GameObject& content = engine::GameObject::Create("Content", &list);

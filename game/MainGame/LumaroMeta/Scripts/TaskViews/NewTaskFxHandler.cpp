@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskDataSO.h"
+#include "game/MainGame/UI/Widgets/UISkin.h"
 
 namespace game {
 namespace {
@@ -35,12 +37,19 @@ void NewTaskFxHandler::AddTaskFx(const std::vector<std::shared_ptr<TaskDataSO>>&
     routine = StartCoroutine(Fly(std::move(pictures)));
 }
 
+void NewTaskFxHandler::SetKnownTasks(const std::vector<std::shared_ptr<TaskDataSO>>& tasks) {
+    oldTasksIndexes.clear();
+    for (const std::shared_ptr<TaskDataSO>& task : tasks)
+        if (task != nullptr) oldTasksIndexes.push_back(task->TaskIndex());
+}
+
 engine::Routine NewTaskFxHandler::Fly(std::vector<engine::SpritePtr> pictures) {
     for (const engine::SpritePtr& picture : pictures) {
         engine::GameObject* icon = newTaskTransform.Get();
         if (icon == nullptr) co_return;
         if (engine::Image* image = taskImage.Get()) image->SetSprite(picture);
         icon->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        icon->SetActive(true);
         for (float t = 0.0f; t < 1.0f;) {
             t += kSpeed * engine::Time::DeltaTime();
             if (engine::GameObject* moving = newTaskTransform.Get())
@@ -62,6 +71,7 @@ engine::Routine NewTaskFxHandler::Fly(std::vector<engine::SpritePtr> pictures) {
         co_await engine::NextFrame();
     }
     flying_ = false;
+    ResetIcon();
 }
 
 void NewTaskFxHandler::OnDisable() {
@@ -76,6 +86,41 @@ void NewTaskFxHandler::ResetIcon() {
     if (icon == nullptr) return;
     icon->transform().SetPosition(PositionOf(startPosition));
     icon->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    // Back at the start the icon waits unseen: a stopped flight leaves no picture standing.
+    icon->SetActive(false);
+}
+
+NewTaskFxHandler& NewTaskFxHandler::Template(engine::GameObject& canvas, engine::GameObject& target) {
+    engine::GameObject& root = engine::GameObject::Create("NewTaskFx", &canvas);
+    root.AddComponent<engine::RectTransform>().SetStretch();
+    NewTaskFxHandler& handler = root.AddComponent<NewTaskFxHandler>();
+    auto point = [&root](const char* name, engine::Vector2 position) -> engine::GameObject& {
+        engine::GameObject& object = engine::GameObject::Create(name, &root);
+        object.AddComponent<engine::RectTransform>().SetAnchoredPosition(position);
+        return object;
+    };
+    handler.startPosition = &point("Start", {0.0f, -60.0f});
+    handler.midPosition = &point("Mid", {0.0f, 60.0f});
+    handler.endPosition = &target;
+    // The task's picture on a round badge, so it reads as news over the room and not as part of it.
+    engine::GameObject& icon = engine::GameObject::Create("Icon", &root);
+    engine::RectTransform& rect = icon.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta({120.0f, 120.0f});
+    rect.SetAnchoredPosition({0.0f, -60.0f});
+    engine::Image& badge = icon.AddComponent<engine::Image>();
+    badge.color = engine::Color(1.0f, 0.96f, 0.85f, 1.0f);
+    badge.raycastTarget = false;
+    UISkin::Badge(badge);
+    engine::GameObject& picture = engine::GameObject::Create("Picture", &icon);
+    engine::RectTransform& pictureRect = picture.AddComponent<engine::RectTransform>();
+    pictureRect.SetSizeDelta({92.0f, 92.0f});
+    engine::Image& image = picture.AddComponent<engine::Image>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    icon.SetActive(false);
+    handler.newTaskTransform = &icon;
+    handler.taskImage = &image;
+    return handler;
 }
 
 }  // namespace game

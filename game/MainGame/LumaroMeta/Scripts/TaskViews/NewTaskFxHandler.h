@@ -13,8 +13,9 @@ namespace game {
 class TaskDataSO;
 
 /// A small flight of new-task icons on the home: each new task's picture
-/// pops out to the middle, rests and shrinks away to the end point. Nothing
-/// of the game starts it yet; the content may. The last one made is Instance().
+/// pops out to the middle, rests and shrinks away into the task button. Made
+/// with the home panel and lives as long as its canvas; the task list starts
+/// it when a finished task brings new ones. The last one made is Instance().
 class NewTaskFxHandler final : public engine::Behaviour {
 public:
     engine::Weak<engine::GameObject> newTaskTransform;  // the flying icon
@@ -30,6 +31,12 @@ public:
 
     /// Flies the pictures of the tasks not flown before, unless a flight runs.
     void AddTaskFx(const std::vector<std::shared_ptr<TaskDataSO>>& tasks);
+    /// The tasks a scenario offers when it loads: known already, so they never fly.
+    void SetKnownTasks(const std::vector<std::shared_ptr<TaskDataSO>>& tasks);
+
+    /// The handler on its own object under canvas, its icon hidden between flights,
+    /// flying from the middle of the screen up and into target.
+    static NewTaskFxHandler& Template(engine::GameObject& canvas, engine::GameObject& target);
     bool IsFlying() const { return flying_; }
 
     static NewTaskFxHandler* Instance() { return instance_.Get(); }

@@ -21,6 +21,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Save/LumaroPlayerDataHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskButton.h"
 #include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
+#include "game/MainGame/LumaroMeta/Scripts/TaskViews/NewTaskFxHandler.h"
 #include "game/MainGame/LumaroMeta/Scripts/Tasks/TaskSorter.h"
 #include "game/MainGame/Managers/GameManager.h"
 #include "game/MainGame/Progression/ExperienceLevelManager.h"
@@ -96,6 +97,9 @@ void TaskHandler::Init(int scenario, const TasksDataSO* characterTasks, const Ta
     taskGroups = TaskSorter::CombineTaskGroups(characterTasks, roomTasks, commonTasks);
     TaskSorter::GenerateScenarioSegmentsNonAlloc(taskGroups, taskSegments);
     RefreshPendingTasks();
+    // What a scenario offers as it loads is not new: only tasks a finished one brings fly in.
+    if (NewTaskFxHandler* fx = NewTaskFxHandler::Instance(); fx != nullptr && this == PlayerTaskHandler())
+        fx->SetKnownTasks(pendingTaskDataSOs);
     if (game::TaskView* view = TaskView()) view->InitializeSegments(taskSegments);
     UnlockWorkedEnvironments();
 }

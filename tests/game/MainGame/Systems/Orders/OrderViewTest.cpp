@@ -13,6 +13,7 @@
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/FX/OrderItemServeAnimation.h"
 #include "game/MainGame/Handler/InfoPopupHandler.h"
+#include "game/MainGame/Handler/SpriteHandler.h"
 #include "game/MainGame/Systems/Orders/OrderEventRewards.h"
 #include "game/MainGame/TimerUtility/CustomTime.h"
 #include "game/MainGame/UI/ItemInfo/ItemInfoView.h"
@@ -128,9 +129,23 @@ TEST_F(OrderViewTest, LiveEventRewardsShowOnTheCardArePaidAtTheServeAndHideWhenT
     };
     EnterWithOrders(Table({Level(1, {Order("A", "Ann", {"L1_Flower"}), Order("B", "Bo", {"L3_Flower"})}, 2)}),
                     {{0, Record("L1_Flower")}});
-    engine::Text* text = CardOf("B")->_eventRewardText.Get();
-    ASSERT_TRUE(text->gameObject().activeSelf());
-    EXPECT_NE(text->text().find("HalloweenToken x3"), std::string::npos);
+    // The token is its picture and count, as the order's own rewards, never its id.
+    OrderView& card = *CardOf("B");
+    RewardItemView* token = card._eventRewardViews.at(0).Get();
+    ASSERT_TRUE(token->gameObject().activeSelf());
+    EXPECT_EQ(token->RewardImage()->sprite(), SpriteHandler::PictureOf("HalloweenToken"));
+    EXPECT_NE(token->RewardImage()->sprite(), nullptr);
+    EXPECT_EQ(token->RewardText()->text(), "x3");
+    EXPECT_FALSE(card._eventRewardViews.at(1).Get()->gameObject().activeSelf());  // no second event
+    // Under the order's own rewards in their column, none overlapping.
+    std::vector<engine::Rect> rows;
+    for (engine::GameObject* row : card._rewardContainer.Get()->Children())
+        if (row->activeSelf()) rows.push_back(ScreenOf(*row));
+    ASSERT_EQ(rows.size(), card.customerOrder->rewards.size() + 1);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GE(std::max(rows[i].yMin(), rows[i - 1].yMin()),
+                  std::min(rows[i].yMax(), rows[i - 1].yMax()) - 0.5f)
+            << i;
 
     int tokens = session->wallet->GetRewardValue("HalloweenToken");
     Serve("A");
@@ -140,7 +155,7 @@ TEST_F(OrderViewTest, LiveEventRewardsShowOnTheCardArePaidAtTheServeAndHideWhenT
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the wallet keeps no DogBone"));
 
     HalloweenManager::OnEventEnd.Invoke();
-    EXPECT_FALSE(text->gameObject().activeSelf());
+    EXPECT_FALSE(token->gameObject().activeSelf());
     HalloweenManager::Instance()->endDate = CustomTime::Now().AddSeconds(-1);
     RunFrames(240);
     tokens = session->wallet->GetRewardValue("HalloweenToken");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/MainGame/LumaroMeta/Scripts/ScenarioChoice/ScenarioChoiceCharacterItem.h"
 #include "game/MainGame/UI/Widgets/UIPerfectFill.h"
 #include "tests/game/MainGame/LumaroMeta/Scripts/Managers/StoryManagerWorld.h"
@@ -149,22 +150,38 @@ TEST_F(ScenarioChoiceViewTest, EveryCardFollowsAnyDownloadAndIsBlockedWhileItRun
     EXPECT_FALSE(Shown(view.slotList[1].Get()->DownloadButton));
 }
 
-TEST_F(ScenarioChoiceViewTest, ACharacterCardIsLockedUntilItsEpisodeIsUnlockedAndReportsItsIndex) {
-    Catalog(2, {1});
-    engine::GameObject& card = engine::GameObject::Create("Card");
-    ScenarioChoiceCharacterItem& item = card.AddComponent<ScenarioChoiceCharacterItem>();
-    item.lockObject = &engine::GameObject::Create("Lock", &card);
-    item.characterNameText = &engine::GameObject::Create("Name", &card).AddComponent<engine::Text>();
-    int clicked = -1;
-    item.Init(1, [&](int index) { clicked = index; });
-    item.SetSlotData(*catalog->GetScenarioData(2));
-    EXPECT_TRUE(item.lockObject.Get()->activeSelf());
+TEST_F(ScenarioChoiceViewTest,
+       TheCharacterRowLocksEachCardUntilItsEpisodeIsUnlockedAndATapBringsItsEpisodeIntoView) {
+    ScenarioChoiceView& view = MakeList(5, {1});
+    view.Init();
+    ASSERT_EQ(view.characterItems.size(), 5u);  // one per entry, however often Init runs
+    save->playerData.UnlockScenario(1);
+    view.ShowView();
+    RunFrames(2);
+    ScenarioChoiceCharacterItem& first = *view.characterItems[0].Get();
+    ScenarioChoiceCharacterItem& second = *view.characterItems[1].Get();
+    EXPECT_FALSE(first.lockObject.Get()->activeSelf());
+    EXPECT_TRUE(second.lockObject.Get()->activeSelf());
+    EXPECT_EQ(second.characterNameText.Get()->text(), catalog->GetScenarioData(2)->characterName);
     EXPECT_EQ(save->playerData.scenariosData.size(), 1u);  // reading adds no record
     save->playerData.UnlockScenario(2);
-    item.SetSlotData(*catalog->GetScenarioData(2));
-    EXPECT_FALSE(item.lockObject.Get()->activeSelf());
-    item.OnButtonClick();
-    EXPECT_EQ(clicked, 1);
+    view.ShowView();
+    EXPECT_FALSE(second.lockObject.Get()->activeSelf());
+
+    // Five episodes overflow the list: the last character's tap scrolls down to its card.
+    engine::ScrollRect& scroll =
+        *view.slotParent.Get()->gameObject().parent()->GetComponent<engine::ScrollRect>();
+    ASSERT_GT(scroll.ContentBounds().height, scroll.ViewBounds().height);
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.0f);
+    view.characterItems[4].Get()->OnButtonClick();
+    RunFrames(1);
+    const engine::Rect card = view.slotList[4].Get()->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Rect shown = scroll.viewport.Get()->ScreenRect();
+    EXPECT_GE(card.y, shown.y - 1.0f);
+    EXPECT_LE(card.y + card.height, shown.y + shown.height + 1.0f);
+    view.characterItems[0].Get()->OnButtonClick();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.0f);  // back to the top
 }
 
 TEST(ScenarioChoiceSlotFormat, PercentHasTwoDecimalsAndNoLeadingZero) {

@@ -67,6 +67,7 @@ TEST_F(TaskViewPartsTest, NewTaskIconsFlyOncePerTaskAndADisableSendsTheIconBack)
 
     fx.AddTaskFx({Task(1), Task(2)});
     ASSERT_TRUE(fx.IsFlying());
+    EXPECT_TRUE(icon.activeSelf());
     fx.AddTaskFx({Task(1), Task(3)});  // during a flight: 3 is remembered, not flown
     EXPECT_EQ(fx.oldTasksIndexes, (std::vector<int>{1, 2, 3}));
     Advance(0.3);
@@ -79,6 +80,7 @@ TEST_F(TaskViewPartsTest, NewTaskIconsFlyOncePerTaskAndADisableSendsTheIconBack)
     EXPECT_GT(icon.transform().position().x, 10.0f);
     Advance(2.5);  // and the second picture after it
     EXPECT_FALSE(fx.IsFlying());
+    EXPECT_FALSE(icon.activeSelf());  // unseen between flights
 
     fx.AddTaskFx({Task(4)});
     Advance(0.4);
@@ -86,6 +88,16 @@ TEST_F(TaskViewPartsTest, NewTaskIconsFlyOncePerTaskAndADisableSendsTheIconBack)
     EXPECT_FALSE(fx.IsFlying());
     EXPECT_FLOAT_EQ(icon.transform().position().x, 0.0f);
     EXPECT_FLOAT_EQ(icon.transform().localScale().x, 1.0f);
+    EXPECT_FALSE(icon.activeSelf());  // a stopped flight leaves no picture standing on the home
+
+    // A newly loaded scenario's first tasks are known, not new; they replace the old scenario's.
+    root.SetActive(true);
+    fx.SetKnownTasks({Task(1), Task(7)});
+    fx.AddTaskFx({Task(1), Task(7)});
+    EXPECT_FALSE(fx.IsFlying());
+    fx.AddTaskFx({Task(7), Task(2)});
+    EXPECT_TRUE(fx.IsFlying());
+    EXPECT_EQ(fx.oldTasksIndexes, (std::vector<int>{1, 7, 2}));
 }
 
 }  // namespace

@@ -168,10 +168,10 @@ SPEAKER = (("Idle_Normal", 2.0), ("Idle_Happy", 1.2), ("Idle_Sad", 2.4), ("Talk"
 
 def customer_clips():
     return [
-        ("In", 0.5, walk(0.5, -70.0, 0.0)),
+        ("In", 0.5, walk(0.5, -200.0, 0.0)),
         ("Idle", 2.0, idle()),
         ("Completed", 1.0, cheer(1.0, 2, 16)),
-        ("Out", 0.5, walk(0.5, 0.0, 80.0)),
+        ("Out", 0.5, walk(0.5, 0.0, 200.0)),
     ]
 
 

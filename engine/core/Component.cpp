@@ -5,9 +5,14 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+Component::~Component() {
+    ComponentRegistry::Remove(*this);
+}
 
 Transform& Component::transform() const {
     return gameObject_->transform();

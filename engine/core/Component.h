@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ public:
     Component() = default;
     Component(const Component&) : Object() {}  // a copy belongs to no object until added
     Component& operator=(const Component&) = delete;
-    ~Component() override = default;
+    ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -31,6 +32,10 @@ public:
     T* GetComponentInParent() const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    /// The number of its class in the ComponentRegistry, kUnlisted before it is added to an object.
+    static constexpr int kUnlisted = -1;
+    int RegistryKind() const { return kind_; }
 
     bool IsAwake() const { return awake_; }
     bool IsBeingDestroyed() const { return destroying_; }
@@ -49,7 +54,10 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class ComponentRegistry;
     GameObject* gameObject_ = nullptr;
+    int kind_ = kUnlisted;  // set by the registry
+    std::size_t slot_ = 0;  // its place in its class's list
     bool awake_ = false;
     bool destroying_ = false;
 };

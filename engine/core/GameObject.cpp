@@ -139,6 +139,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
     bool wasActive = activeInHierarchy_;
     parent_ = newParent;
+    transform_.MarkWorldStale();
     Scene* scene = newParent != nullptr ? newParent->scene_ : scene_;
     if (newParent != nullptr) {
         newParent->children_.push_back(std::move(self));
@@ -236,6 +237,7 @@ Component& GameObject::AddComponentObject(std::unique_ptr<Component> component) 
     ref.awake_ = false;
     ref.destroying_ = false;
     components_.push_back(std::move(component));
+    ComponentRegistry::Add(ref);
     detail::AfterComponentAdded(*this, ref);
     return ref;
 }

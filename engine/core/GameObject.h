@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
 
@@ -72,6 +73,10 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    /// Calls visit(T&) for each live T on this object in order, with no list
+    /// made: for code that runs over many objects every frame.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const;
     /// This object first, then the children depth first; inactive ones only if asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -137,29 +142,20 @@ void DestroyImmediate(Component& component);
 namespace detail {
 void AfterComponentAdded(GameObject& object, Component& component);
 
-/// component as a T, or null. Whether a kind of component is a T, and where
-/// the T sits inside it, is worked out once per kind with dynamic_cast and then
-/// looked up: a failing dynamic_cast compares type names all the way up the
-/// hierarchy, and lookups run many times a frame. No class here inherits
-/// virtually, so the place is the same for every component of one kind.
+/// component as a T, or null. Whether a class of component is a T, and where
+/// the T sits inside it, is worked out once per class with dynamic_cast and
+/// then looked up by the class's number in the ComponentRegistry: a failing
+/// dynamic_cast compares type names all the way up the hierarchy, and lookups
+/// run many times a frame.
 template <class T>
 T* CastComponent(Component* component) {
     if constexpr (std::is_same_v<T, Component>) {
         return component;
     } else {
-        constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
-        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-        const std::type_info* kind = &typeid(*component);
-        auto found = offsets.find(kind);
-        if (found == offsets.end()) {
-            T* cast = dynamic_cast<T*>(component);
-            std::ptrdiff_t offset = cast == nullptr ? kNotA
-                                                    : reinterpret_cast<const char*>(cast) -
-                                                          reinterpret_cast<const char*>(component);
-            found = offsets.emplace(kind, offset).first;
-        }
-        if (found->second == kNotA) return nullptr;
-        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + found->second);
+        const int kind = component->RegistryKind();
+        if (kind == Component::kUnlisted) return dynamic_cast<T*>(component);  // on no object yet
+        std::ptrdiff_t offset = KindOffset<T>(component, kind);
+        return offset == kNotA ? nullptr : AtOffset<T>(component, offset);
     }
 }
 }  // namespace detail
@@ -171,6 +167,7 @@ T& GameObject::AddComponent(Args&&... args) {
     T& ref = *component;
     ref.gameObject_ = this;
     components_.push_back(std::move(component));
+    ComponentRegistry::Add(ref);
     detail::AfterComponentAdded(*this, ref);
     return ref;
 }
@@ -192,6 +189,16 @@ std::vector<T*> GameObject::GetComponents() const {
         if (T* t = detail::CastComponent<T>(component.get())) found.push_back(t);
     }
     return found;
+}
+
+template <class T, class Visit>
+void GameObject::ForEachComponent(Visit&& visit) const {
+    // By index: a visit may add a component.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i].get();
+        if (component->destroying_) continue;
+        if (T* t = detail::CastComponent<T>(component)) visit(*t);
+    }
 }
 
 template <class T>

@@ -9,29 +9,72 @@ Transform* Transform::parent() const {
     return parent != nullptr ? &parent->transform() : nullptr;
 }
 
-Vector3 Transform::position() const {
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    MarkWorldStale();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    MarkWorldStale();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() {
+    // A stale transform has only stale ones below it: the walk stops there.
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (int i = 0; i < gameObject_->childCount(); ++i) {
+        if (GameObject* child = gameObject_->GetChild(i)) child->transform().MarkWorldStale();
+    }
+}
+
+void Transform::RefreshWorld() const {
+    if (!worldStale_) return;
     const Transform* p = parent();
-    return p != nullptr ? p->TransformPoint(localPosition_) : localPosition_;
+    if (p == nullptr) {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    } else {
+        p->RefreshWorld();
+        // The same operations, in the same order, as composing through the
+        // parents on every read: the kept values are bit for bit the same.
+        worldPosition_ =
+            p->worldPosition_ + p->worldRotation_ * Vector3::Scale(p->worldScale_, localPosition_);
+        worldRotation_ = p->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(p->worldScale_, localScale_);
+    }
+    worldStale_ = false;
+}
+
+Vector3 Transform::position() const {
+    RefreshWorld();
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = parent();
-    localPosition_ = p != nullptr ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(p != nullptr ? p->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
-    const Transform* p = parent();
-    return p != nullptr ? p->rotation() * localRotation_ : localRotation_;
+    RefreshWorld();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* p = parent();
-    localRotation_ = p != nullptr ? Quaternion::Inverse(p->rotation()) * world : world;
+    SetLocalRotation(p != nullptr ? Quaternion::Inverse(p->rotation()) * world : world);
 }
 
 Vector3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p != nullptr ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+    RefreshWorld();
+    return worldScale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -7,8 +7,10 @@ namespace engine {
 class GameObject;
 
 /// Position, rotation and scale of a GameObject, local to its parent. World
-/// values are composed through the parents on each read (scale composes per
-/// axis, as a lossy scale).
+/// values are composed through the parents (scale composes per axis, as a
+/// lossy scale) and kept until this transform or one above it changes, so a
+/// frame that reads them many times walks the chain once. A change marks the
+/// transform and everything below it stale.
 class Transform final {
 public:
     explicit Transform(GameObject& owner) : gameObject_(&owner) {}
@@ -19,13 +21,13 @@ public:
     Transform* parent() const;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p);
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q);
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s);
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -49,7 +51,7 @@ public:
     void Rotate(Vector3 axis, float degrees) {
         SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
     }
-    void Rotate(Vector3 eulerDegrees) { localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees); }
+    void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
     /// Turns the forward axis towards a world point.
     void LookAt(Vector3 target, Vector3 worldUp = Vector3::Up());
 
@@ -62,11 +64,24 @@ public:
     Transform* GetChild(int index) const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
+    /// The kept world values of this transform and all below it are stale:
+    /// its parent changed (the object moved to another parent).
+    void MarkWorldStale();
+
 private:
+    // Composes the world values from the parent's, when stale.
+    void RefreshWorld() const;
+
     GameObject* gameObject_;
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
+    // The world values as last composed; worldStale_ set means they must be
+    // composed again. A stale transform has only stale transforms below it.
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_ = Quaternion::Identity();
+    mutable Vector3 worldScale_ = Vector3::One();
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/HierarchyOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/RoutineScheduler.h"
@@ -35,6 +36,22 @@ World::~World() {
     dontDestroy_.reset();
     MainThread::Clear();
     if (g_current == this) g_current = nullptr;
+}
+
+std::vector<std::size_t> World::InHierarchyOrder(const std::vector<Component*>& components) const {
+    std::vector<std::pair<std::vector<int>, std::size_t>> keyed;
+    keyed.reserve(components.size());
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        // Only reads the world: the key is the component's place in its scenes.
+        std::vector<int> key = HierarchyOrder::KeyOf(const_cast<World&>(*this), *components[i]);
+        if (!key.empty()) keyed.emplace_back(std::move(key), i);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::size_t> order;
+    order.reserve(keyed.size());
+    for (const auto& [key, at] : keyed)
+        order.push_back(at);
+    return order;
 }
 
 World* World::Current() {

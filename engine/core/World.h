@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -50,7 +51,8 @@ public:
     void SendApplicationQuit();  // once, by the program that owns the world, before it is torn down
 
     /// Every live component of type T in the loaded scenes, scenes in load
-    /// order and objects depth first: a stable order.
+    /// order and objects depth first: a stable order. Read from the
+    /// ComponentRegistry's lists, not by walking the tree.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     template <class T>
@@ -80,6 +82,9 @@ public:
     void QueueSceneOperation(std::function<void()> op) { sceneOps_.push_back(std::move(op)); }
 
 private:
+    static constexpr std::size_t kOrderedFindLimit = 64;
+    /// Indexes into components, in hierarchy order; those outside the loaded scenes left out.
+    std::vector<std::size_t> InHierarchyOrder(const std::vector<Component*>& components) const;
     void RunSystems(FramePhase phase);
     void RunStarts();
     void RunUpdates();
@@ -111,14 +116,33 @@ private:
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    // The lists of the classes that are a T, put in hierarchy order. Past a
+    // few dozen, one walk of the tree costs less than ordering them.
+    std::vector<Component*> hosts;
+    std::vector<T*> listed;
+    bool many = false;
+    ComponentRegistry::ForEachOf<T>([&](Component& component, T* asT) {
+        if (many || component.IsBeingDestroyed()) return;
+        if (!includeInactive && !component.gameObject().activeInHierarchy()) return;
+        many = hosts.size() == kOrderedFindLimit;
+        hosts.push_back(&component);
+        listed.push_back(asT);
+    });
     std::vector<T*> found;
-    auto collect = [&](const Scene& scene) {
-        for (GameObject* root : scene.GetRootGameObjects())
-            root->template CollectInChildren<T>(found, includeInactive);
-    };
-    for (const std::unique_ptr<Scene>& scene : scenes_)
-        collect(*scene);
-    collect(*dontDestroy_);
+    if (many) {
+        auto collect = [&](const Scene& scene) {
+            for (GameObject* root : scene.GetRootGameObjects())
+                root->template CollectInChildren<T>(found, includeInactive);
+        };
+        for (const std::unique_ptr<Scene>& scene : scenes_)
+            collect(*scene);
+        collect(*dontDestroy_);
+        return found;
+    }
+    std::vector<std::size_t> order = InHierarchyOrder(hosts);
+    found.reserve(order.size());
+    for (std::size_t at : order)
+        found.push_back(listed[at]);
     return found;
 }
 

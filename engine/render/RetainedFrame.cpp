@@ -205,15 +205,29 @@ RetainedFrame::Damage RetainedFrame::Diff() const {
     }
 
     // Match this frame's draws to the last frame's in order; what finds no
-    // partner was added, removed, changed or moved in the order.
+    // partner was added, removed, changed or moved in the order. The draws
+    // both frames begin and end with alike match one to one (most of a frame,
+    // all of an unchanged one); those between are matched by their hashes.
+    std::size_t head = 0;
+    while (head < ops_.size() && head < last_.size() && ops_[head].SameDraw(last_[head]))
+        ++head;
+    std::size_t tail = 0;
+    while (tail < ops_.size() - head && tail < last_.size() - head &&
+           ops_[ops_.size() - 1 - tail].SameDraw(last_[last_.size() - 1 - tail]))
+        ++tail;
+    const std::size_t lastEnd = last_.size() - tail;
+    const std::size_t opsEnd = ops_.size() - tail;
+    if (head == lastEnd && head == opsEnd) return damage;
+
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> byHash;
-    for (std::size_t i = 0; i < last_.size(); ++i)
+    for (std::size_t i = head; i < lastEnd; ++i)
         byHash[HashOf(last_[i])].push_back(i);
     std::unordered_map<std::uint64_t, std::size_t> cursor;
     std::vector<bool> lastMatched(last_.size(), false);
     std::vector<SDL_Rect> rects;
-    std::ptrdiff_t after = -1;  // the last matched index of last_
-    for (const PaintOp& op : ops_) {
+    std::ptrdiff_t after = static_cast<std::ptrdiff_t>(head) - 1;  // the last matched index of last_
+    for (std::size_t i = head; i < opsEnd; ++i) {
+        const PaintOp& op = ops_[i];
         std::uint64_t hash = HashOf(op);
         auto found = byHash.find(hash);
         bool matched = false;
@@ -233,7 +247,7 @@ RetainedFrame::Damage RetainedFrame::Diff() const {
         }
         if (!matched) rects.push_back(op.bounds);
     }
-    for (std::size_t i = 0; i < last_.size(); ++i) {
+    for (std::size_t i = head; i < lastEnd; ++i) {
         if (!lastMatched[i]) rects.push_back(last_[i].bounds);
     }
     if (rects.empty()) return damage;

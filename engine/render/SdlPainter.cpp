@@ -21,11 +21,20 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// std::lround, halves away from zero, without a library call for each of the
+// four edges of every draw: in double, v + 0.5 is exact for any float of a
+// screen's size. Far or invalid values take the library's answer.
+int RoundEdge(float v) {
+    const double d = static_cast<double>(v);
+    if (!(d > -1e9 && d < 1e9)) return static_cast<int>(std::lround(v));
+    return d >= 0.0 ? static_cast<int>(d + 0.5) : -static_cast<int>(0.5 - d);
+}
+
 SDL_Rect RoundRect(const RectF& r) {
-    int x0 = static_cast<int>(std::lround(r.x));
-    int y0 = static_cast<int>(std::lround(r.y));
-    int x1 = static_cast<int>(std::lround(r.x + r.w));
-    int y1 = static_cast<int>(std::lround(r.y + r.h));
+    int x0 = RoundEdge(r.x);
+    int y0 = RoundEdge(r.y);
+    int x1 = RoundEdge(r.x + r.w);
+    int y1 = RoundEdge(r.y + r.h);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -35,9 +44,10 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return out;
 }
 
-void Tint(SDL_Texture* texture, const Color& colour) {
-    SDL_SetTextureColorMod(texture, Channel(colour.r), Channel(colour.g), Channel(colour.b));
-    SDL_SetTextureAlphaMod(texture, Channel(colour.a));
+// A draw's tint as the texture's colour and alpha mods: set on the texture
+// right before each copy (Run), so a texture drawn in many tints needs no state.
+SDL_Color ModsFor(const Color& colour) {
+    return {Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)};
 }
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -63,13 +73,6 @@ struct Placement {
 void SetMods(SDL_Texture* texture, const SDL_Color& mod) {
     SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(texture, mod.a);
-}
-
-SDL_Color ModsOf(SDL_Texture* texture) {
-    SDL_Color mod{255, 255, 255, 255};
-    SDL_GetTextureColorMod(texture, &mod.r, &mod.g, &mod.b);
-    SDL_GetTextureAlphaMod(texture, &mod.a);
-    return mod;
 }
 
 // Issues one draw on the renderer, under whatever clip is set.
@@ -111,12 +114,12 @@ void Emit(SdlPainter::Impl& impl, PaintOp op) {
 }
 
 void EmitCopy(SdlPainter::Impl& impl, const SdlPainter::Impl::CachedTexture& cached, const SDL_Rect& src,
-              const SDL_Rect& dst) {
+              const SDL_Rect& dst, SDL_Color mods) {
     PaintOp op;
     op.kind = PaintOp::Kind::Copy;
     op.texture = cached.texture;
     op.textureId = cached.id;
-    op.colour = ModsOf(cached.texture);
+    op.colour = mods;
     op.src = src;
     op.dst = dst;
     Emit(impl, std::move(op));
@@ -141,7 +144,7 @@ bool IsStretchedPixel(const Sprite& sprite, const SpriteDrawOptions& options) {
 }
 
 void DrawPiece(SdlPainter::Impl& impl, const SdlPainter::Impl::CachedTexture& cached,
-               const SpritePiece& piece, const Placement& at) {
+               const SpritePiece& piece, const Placement& at, SDL_Color mods) {
     SDL_Texture* texture = cached.texture;
     RectF d = piece.dest;
     if (at.flipX) d.x = 2 * at.dest.x + at.dest.w - d.x - d.w;
@@ -160,19 +163,18 @@ void DrawPiece(SdlPainter::Impl& impl, const SdlPainter::Impl::CachedTexture& ca
             if (shown.w <= 0 || shown.h <= 0) return;
             SDL_Rect cut{shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};
             if (const SdlPainter::Impl::CachedTexture* scaled = impl.ScaledCopy(texture, src, dst, cut)) {
-                SetMods(scaled->texture, ModsOf(texture));
-                EmitCopy(impl, *scaled, SDL_Rect{0, 0, scaled->width, scaled->height}, shown);
+                EmitCopy(impl, *scaled, SDL_Rect{0, 0, scaled->width, scaled->height}, shown, mods);
                 return;
             }
         }
-        EmitCopy(impl, cached, src, dst);
+        EmitCopy(impl, cached, src, dst, mods);
         return;
     }
     PaintOp op;
     op.kind = PaintOp::Kind::CopyEx;
     op.texture = texture;
     op.textureId = cached.id;
-    op.colour = ModsOf(texture);
+    op.colour = mods;
     op.src = src;
     op.dstF = SDL_FRect{d.x, d.y, d.w, d.h};
     op.centre = SDL_FPoint{at.pivot.x - d.x, at.pivot.y - d.y};
@@ -505,7 +507,7 @@ void SdlPainter::OnDrawSprite(const Sprite& sprite, const RectF& dest, const Spr
         DrawRadial(impl, cached, SpriteGeometry::Radial360(dest, options.fill), at, options.colour);
         return;
     }
-    Tint(cached.texture, options.colour);
+    const SDL_Color mods = ModsFor(options.colour);
     std::vector<SpritePiece> pieces;
     if (options.mode == SpriteDrawMode::Sliced && !sprite.Border().IsZero()) {
         pieces = SpriteGeometry::Sliced(w, h, sprite.Border(), dest, options.borderScale);
@@ -515,7 +517,7 @@ void SdlPainter::OnDrawSprite(const Sprite& sprite, const RectF& dest, const Spr
         pieces.push_back(*piece);
     }
     for (const SpritePiece& piece : pieces)
-        DrawPiece(impl, cached, piece, at);
+        DrawPiece(impl, cached, piece, at, mods);
 }
 
 void SdlPainter::OnDrawText(const TextLayout& layout, const RectF& rect, const Color& tint) {
@@ -566,10 +568,9 @@ void SdlPainter::OnDrawText(const TextLayout& layout, const RectF& rect, const C
             }
         }
         cached.lastFrame = impl.frame;
-        Tint(cached.texture, colour);
         SDL_Rect dst{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), cached.width,
                      cached.height};
-        EmitCopy(impl, cached, SDL_Rect{0, 0, cached.width, cached.height}, dst);
+        EmitCopy(impl, cached, SDL_Rect{0, 0, cached.width, cached.height}, dst, ModsFor(colour));
     }
 }
 

@@ -191,8 +191,20 @@ void DrawBoned(Painter& painter, const Skeleton& skeleton, RectF where, const Ri
         // little above its middle, and nothing is drawn outside it.
         Vector2 centre = skeleton.RegionTransform(*head, *face).Apply({0.0f, 0.0f});
         scale = std::min(where.h, where.w) / (face->height * 1.45f);
+        // What the head wears (hair, a hat) keeps a small margin below the
+        // frame's top edge instead of touching it.
+        const std::vector<SlotData>& slotData = skeleton.Data().slots();
+        float above = face->height * 0.5f;
+        for (const Slot& slot : skeleton.Slots()) {
+            const RegionData* region = skeleton.RegionOf(slot);
+            if (region == nullptr || slotData[slot.index].bone != slotData[head->index].bone) continue;
+            float top = skeleton.RegionTransform(slot, *region).Apply({0.0f, region->height * 0.5f}).y;
+            above = std::max(above, top - centre.y);
+        }
+        constexpr float kFaceFromTop = 0.46f, kTopMargin = 0.06f;
+        scale = std::min(scale, where.h * (kFaceFromTop - kTopMargin) / above);
         rootX = where.x + where.w / 2.0f - mirror * centre.x * scale;
-        rootY = where.y + where.h * 0.46f + centre.y * scale;
+        rootY = where.y + where.h * kFaceFromTop + centre.y * scale;
     }
     float sx = std::abs(skeleton.scaleX) * scale;
     float sy = std::abs(skeleton.scaleY) * scale;

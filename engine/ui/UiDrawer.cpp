@@ -244,10 +244,10 @@ public:
             if (Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && nested->overrideSorting)
                 return;
         }
-        for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-            if (group->enabled())
-                alpha = group->ignoreParentGroups ? Clamp01(group->alpha) : alpha * Clamp01(group->alpha);
-        }
+        object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (group.enabled())
+                alpha = group.ignoreParentGroups ? Clamp01(group.alpha) : alpha * Clamp01(group.alpha);
+        });
         if (alpha <= 0.0f) return;
         RectTransform* rect = object.GetComponent<RectTransform>();
         Mask* mask = object.GetComponent<Mask>();
@@ -255,16 +255,16 @@ public:
         CutoutMask* cutout = object.GetComponent<CutoutMask>();
         bool cutoutOn = cutout != nullptr && cutout->enabled();
         if (rect != nullptr) {
-            for (Graphic* graphic : object.GetComponents<Graphic>()) {
-                if (!graphic->enabled() || (maskOn && !mask->showMaskGraphic)) continue;
-                Color colour = graphic->DrawColor();
+            object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+                if (!graphic.enabled() || (maskOn && !mask->showMaskGraphic)) return;
+                Color colour = graphic.DrawColor();
                 colour.a *= alpha;
                 if (cutoutOn) {
                     DrawCutout(*rect, *cutout, colour);
                 } else {
-                    DrawGraphic(*graphic, *rect, colour, alpha);
+                    DrawGraphic(graphic, *rect, colour, alpha);
                 }
-            }
+            });
             if (SkeletonGraphic* figure = object.GetComponent<SkeletonGraphic>())
                 DrawFigure(*figure, Place(*rect, camera_, screenHeight_), alpha, painter_);
             frame = rect;
@@ -273,13 +273,15 @@ public:
             DrawWorldFigure(*figure, Place(*frame, camera_, screenHeight_), alpha, painter_);
         if (cutoutOn) return;  // the holes are shapes, not drawn
         // Particles draw over their own object's graphics and under its children.
-        for (ParticleSystem* particles : object.GetComponents<ParticleSystem>())
-            if (particles->enabled()) DrawParticles(*particles, alpha);
-        bool clips = rect != nullptr && (maskOn || (object.GetComponent<RectMask2D>() != nullptr &&
-                                                    object.GetComponent<RectMask2D>()->enabled()));
+        object.ForEachComponent<ParticleSystem>([&](const ParticleSystem& particles) {
+            if (particles.enabled()) DrawParticles(particles, alpha);
+        });
+        const RectMask2D* rectMask = rect != nullptr && !maskOn ? object.GetComponent<RectMask2D>() : nullptr;
+        bool clips = rect != nullptr && (maskOn || (rectMask != nullptr && rectMask->enabled()));
         if (clips) painter_.PushClip(ToPainter(rect->ScreenRect(), screenHeight_));
-        for (GameObject* child : object.Children())
-            Walk(*child, false, alpha, frame);
+        // By index, with no list of the children made for each object.
+        for (int i = 0; i < object.childCount(); ++i)
+            Walk(*object.GetChild(i), false, alpha, frame);
         if (clips) painter_.PopClip();
     }
 
@@ -392,9 +394,9 @@ void UiDrawer::DrawCanvas(Canvas& canvas, Painter& painter) {
     CanvasWalk walk(painter, canvas.EffectiveCamera(), static_cast<float>(painter.Height()));
     float alpha = 1.0f;
     for (GameObject* o = canvas.gameObject().parent(); o != nullptr; o = o->parent()) {
-        for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (group->enabled()) alpha *= Clamp01(group->alpha);
-        }
+        o->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (group.enabled()) alpha *= Clamp01(group.alpha);
+        });
     }
     walk.Walk(canvas.gameObject(), true, alpha);
 }

@@ -64,8 +64,8 @@ struct Mask {
 
 bool UnderCanvas(const GameObject& object) {
     for (const GameObject* at = &object; at != nullptr; at = at->parent())
-        for (const Component* component : at->GetComponents<Component>())
-            if (component->IsCanvas()) return true;
+        for (const std::unique_ptr<Component>& component : at->Components())
+            if (!component->IsBeingDestroyed() && component->IsCanvas()) return true;
     return false;
 }
 
@@ -348,10 +348,12 @@ void WorldDrawer::DrawThroughHooks(Painter& painter, const Camera& camera, int w
     // hook writes, the last output shows again.
     static std::unique_ptr<OffscreenPainter> into;
     static std::unique_ptr<RenderTexture> source;
+    static bool drewLastFrame = false;  // the camera was drawn for its hooks the call before
     static const bool registered = [] {
         StaticResets::Register([] {
             into.reset();
             source.reset();
+            drewLastFrame = false;
         });
         return true;
     }();
@@ -372,7 +374,20 @@ void WorldDrawer::DrawThroughHooks(Painter& painter, const Camera& camera, int w
             source->name = "Camera source";
         }
         source->ReadFrom(*into);
+        // A picture drawn once (a blur made and kept) needs neither the image
+        // nor the textures it was drawn with again: free them before the hooks
+        // run rather than keep the camera's whole scene in memory twice. Kept
+        // while the camera is drawn frame after frame.
+        if (!drewLastFrame) into.reset();
+        drewLastFrame = true;
         if (!PostProcess::Run(key, *source)) return;
+        if (!PostProcess::NeedsSource(key, width, height)) {
+            source.reset();
+            into.reset();
+            drewLastFrame = false;
+        }
+    } else {
+        drewLastFrame = false;
     }
     RenderTexture& output = PostProcess::Output(key);
     SpritePtr shown = output.ToSprite();

@@ -10,6 +10,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/CellUnlockFeature.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
@@ -132,6 +133,19 @@ TEST_F(BoardFxE2ETest, SpawnsFlyMergesBurstCardsGlowBoxesAndCloudsAnimateThenThe
     // Five seconds after the last effect nothing of them is left under the particle component.
     harness->RunGameSeconds(5.0);
     EXPECT_EQ(LiveEffects(), 0);
+}
+
+// Every spray the player can meet from here (merges, reward landings, the hands' taps, the
+// popups' bursts, the story room's) is drawn with a picture, never as plain squares.
+TEST_F(BoardFxE2ETest, EveryParticleEffectOfTheHomeAndTheBoardIsDrawnWithAPicture) {
+    std::vector<engine::ParticleSystem*> systems =
+        harness->world().FindObjectsOfType<engine::ParticleSystem>(true);
+    ASSERT_GT(systems.size(), 5u);
+    for (engine::ParticleSystem* system : systems) {
+        SCOPED_TRACE(system->gameObject().Path());
+        EXPECT_TRUE(engine::SpriteLibrary::HasArtwork(system->renderer.spriteName))
+            << system->renderer.spriteName;
+    }
 }
 
 TEST(BoardFxScriptTest, TheScriptShowsTheBoardsEffectsAndWritesItsScreenshots) {

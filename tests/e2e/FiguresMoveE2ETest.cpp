@@ -2,22 +2,26 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
+#include "engine/json/Json.h"
 #include "engine/render/Sprite.h"
 #include "tests/e2e/GameRun.h"
 
 namespace {
 
 struct Band {
-    int top, bottom;  // screen rows, y down
+    int top, bottom;               // screen rows, y down
+    int left = 0, right = 100000;  // screen columns
 };
 
 // Pixels whose colour differs between two shots inside a band of rows.
 int Differing(const engine::Sprite& a, const engine::Sprite& b, Band band) {
     int differing = 0;
     for (int y = band.top; y < band.bottom && y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
+        for (int x = band.left; x < band.right && x < a.Width(); ++x) {
             engine::Color32 p = a.ReadPixel(x, y);
             engine::Color32 q = b.ReadPixel(x, y);
             differing += (p.r != q.r || p.g != q.g || p.b != q.b) ? 1 : 0;
@@ -50,6 +54,25 @@ TEST(FiguresMoveE2ETest, FiguresMoveByTheirBonesBetweenTwoShotsAndNothingElseDoe
         ASSERT_TRUE(a && b);
         EXPECT_GT(Differing(*a, *b, pair.moving), 150);
         EXPECT_EQ(Differing(*a, *b, pair.still), 0);
+    }
+
+    // The served customer walks off its card by its bones and is gone from its corner half a
+    // second later; the next order's customer walks onto its new card and stands there.
+    const Band corner{87, 178, 108, 166};  // the first card's customer
+    for (const auto& [a, b, tree, clip] :
+         {std::tuple{"moves-out-walk.png", "moves-out-leave.png", "moves-out-walk.json", "Baker: Out"},
+          std::tuple{"moves-next-in.png", "moves-next-idle.png", "moves-next-in.json", "Baker: In"}}) {
+        SCOPED_TRACE(a);
+        std::shared_ptr<const engine::Sprite> first = Load(data, a);
+        std::shared_ptr<const engine::Sprite> second = Load(data, b);
+        ASSERT_TRUE(first && second);
+        EXPECT_GT(Differing(*first, *second, corner), 300);
+        bool playing = false;
+        const engine::json::Value dump =
+            engine::json::Parse(engine::Files::ReadAll(data.Path() / tree).value_or("{}"));
+        for (const engine::json::Value& object : dump["objects"])
+            playing = playing || (object.contains("figure") && object["figure"] == clip);
+        EXPECT_TRUE(playing) << clip;
     }
 }
 

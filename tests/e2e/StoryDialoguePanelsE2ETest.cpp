@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -58,6 +60,14 @@ protected:
         for (const Value& object : dump["objects"])
             if (object["path"] == path && object.contains("figure")) return object["figure"];
         return "none";
+    }
+    /// A level-5 wallet (the Shop open) whose daily reward is taken, in the run's save.
+    void SaveLevelFiveWallet() const {
+        engine::SqlitePreferenceStore store(data.Path() / "save" / "prefs.sqlite3");
+        Value wallet = {
+            {"Currency", R"({"Coin":{"value":100},"XP Level":{"value":5},"XP Point":{"value":0}})"}};
+        store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
+        StoreDailyRewardClaimedOn(store, "2024-05-01T09:00:00Z");
     }
     static bool PartOf(const std::string& shown, const std::string& whole) {
         return !shown.empty() && shown.size() < whole.size() && whole.compare(0, shown.size(), shown) == 0;
@@ -139,17 +149,60 @@ TEST_F(StoryDialoguePanelsE2ETest, TheFirstTaskAsksForTheNameAndTellsItsStoryOve
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
 
     // The next start keeps the name: with a level-5 wallet the settings show it on the name button.
-    {
-        engine::SqlitePreferenceStore store(data.Path() / "save" / "prefs.sqlite3");
-        Value synced = {
-            {"Currency", R"({"Coin":{"value":100},"XP Level":{"value":5},"XP Point":{"value":0}})"}};
-        store.SetString("CurrencyDataManager", engine::json::Dump(synced));
-        StoreDailyRewardClaimedOn(store, "2024-05-01T09:00:00Z");
-    }
+    SaveLevelFiveWallet();
     ScriptRun again = RunScript("player-name-again.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
     ASSERT_EQ(again.status, 0) << again.log;
     screen_checks::ExpectEveryDumpWhole(data.Path());  // every panel, the name popup and the settings
     EXPECT_EQ(Shown("name-again.json", "SettingView/Panel/PlayerNameButton/Label"), "AnnaLee");
+}
+
+// With the Shop open (level 5) the home's bottom row has all its buttons; every dialogue kind
+// lies over them: none of them shows as it does on the home, the Shop as little as the others.
+TEST_F(StoryDialoguePanelsE2ETest, EveryDialoguesDimCoversEveryButtonOfTheHomeTheShopToo) {
+    fs::create_directories(data.Path() / "save");
+    SaveLevelFiveWallet();
+    ScriptRun run = RunScript("story-dialogue-panels.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const Value home =
+        engine::json::Parse(engine::Files::ReadAll(data.Path() / "panels-home.json").value_or("{}"));
+    std::shared_ptr<const engine::Sprite> homeShot =
+        engine::Sprite::LoadPng((data.Path() / "panels-home.png").string(), "home");
+    ASSERT_NE(homeShot, nullptr);
+    const int height = homeShot->Height();
+    struct Button {
+        std::string name;
+        int x0, y0, x1, y1;  // screen pixels, y down
+    };
+    std::vector<Button> buttons;
+    for (const char* name : {"PlayButton", "TaskButton", "ShopButton", "SettingsButton"}) {
+        for (const Value& object : home["objects"]) {
+            if (object["path"] != std::string("GameplayCanvas/HomePanel/") + name ||
+                object["active"] != true || !object.contains("rect"))
+                continue;
+            const Value& r = object["rect"];
+            const int x = static_cast<int>(r["x"].get<float>()),
+                      w = static_cast<int>(r["width"].get<float>());
+            const int top = height - static_cast<int>(r["y"].get<float>() + r["height"].get<float>());
+            buttons.push_back({name, x, top, x + w, top + static_cast<int>(r["height"].get<float>())});
+        }
+    }
+    ASSERT_EQ(buttons.size(), 4u) << "the Shop and the other buttons show on a level-5 home";
+    for (const char* shot : {"panels-black.png", "panels-greeting.png", "panels-chat-four.png",
+                             "panels-narrative.png", "panels-cinematic.png", "panels-animator-left.png"}) {
+        std::shared_ptr<const engine::Sprite> seen =
+            engine::Sprite::LoadPng((data.Path() / shot).string(), shot);
+        ASSERT_NE(seen, nullptr) << shot;
+        for (const Button& button : buttons) {
+            int same = 0, all = 0;
+            for (int y = std::max(0, button.y0); y < button.y1 && y < height; ++y)
+                for (int x = std::max(0, button.x0); x < button.x1 && x < seen->Width(); ++x) {
+                    const engine::Color32 a = homeShot->ReadPixel(x, y), b = seen->ReadPixel(x, y);
+                    same += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 12 ? 1 : 0;
+                    ++all;
+                }
+            EXPECT_LT(same, all / 5) << shot << ": " << button.name << " shows over the dialogue";
+        }
+    }
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ engine::Routine CustomerOutAnimation::Shrink(engine::Weak<engine::RectTransform>
     float t = 0.0f;
     do {
         t += engine::Time::DeltaTime() * _bgAnimSpeed;
-        float a = (1.0f - t) * _bgScaleCurve.Evaluate(t);
+        // Kept at 0 past the end: a last long frame would turn the part upside down.
+        float a = std::max(0.0f, (1.0f - t) * _bgScaleCurve.Evaluate(t));
         if (engine::CanvasGroup* g = group.Get()) g->alpha = a;
         if (engine::CanvasGroup* g = alsoFaded.Get()) g->alpha = a;
         if (engine::RectTransform* r = rect.Get()) r->transform().SetLocalScale({scale.x, a, scale.z});
@@ -46,7 +47,7 @@ engine::Routine CustomerOutAnimation::Narrow() {
         t += engine::Time::DeltaTime() * _bgAnimSpeed;
         if (engine::CanvasGroup* g = _maincanvasGroup.Get()) g->alpha = 1.0f - std::clamp(t, 0.0f, 1.0f);
         if (engine::RectTransform* r = _mainrect.Get())
-            r->SetSizeDelta({width * (1.0f - t), r->sizeDelta().y});
+            r->SetSizeDelta({width * std::max(0.0f, 1.0f - t), r->sizeDelta().y});
         co_await engine::NextFrame();
     } while (t < 1.0f);
     if (_onOrderComplete) _onOrderComplete();

@@ -73,6 +73,7 @@ engine::ParticleSystem& Burst(engine::GameObject& anchor) {
     burst.main.simulationSpace = engine::ParticleSystem::SimulationSpace::World;
     burst.emission.rateOverTime = 0.0f;
     burst.emission.bursts = {{0.0f, 14}};
+    burst.renderer.spriteName = "FX/Sparkle";
     burst.colorOverLifetime.enabled = true;
     burst.colorOverLifetime.color.SetKeys({{engine::Color::White(), 0.0f}, {engine::Color::White(), 1.0f}},
                                           {{1.0f, 0.0f}, {0.0f, 1.0f}});

@@ -67,6 +67,7 @@ NudgeHand& NudgeHand::Template(engine::GameObject& parent) {
     particles.emission.rateOverTime = 0.0f;
     particles.shape.shapeType = engine::ParticleSystem::ShapeType::Circle;
     particles.shape.radius = 0.1f;
+    particles.renderer.spriteName = "FX/Sparkle";
     particles.renderer.sortingLayerName = "Default";
     particles.renderer.sortingOrder = 9;
     nudge.tapPs = &particles;

@@ -210,3 +210,39 @@ TEST(BonedFigureTest, APortraitShowsOnlyInsideItsFramesRoundedCorners) {
             EXPECT_TRUE(shown(painter.clips, inside.x, inside.y)) << inside.x << "," << inside.y;
     }
 }
+
+TEST(BonedFigureTest, APortraitKeepsWhatTheHeadWearsOffTheFramesTopEdge) {
+    // A face, alone or with a bun piled 34 units over its middle.
+    const engine::RectF frame{100, 200, 100, 100};
+    const std::string face = R"("head": {"face": {"picture": "face", "y": 50, "width": 40, "height": 40}})";
+    const std::string bun = R"("hair": {"bun": {"picture": "bun", "y": 62, "width": 56, "height": 44}})";
+    for (bool withBun : {false, true}) {
+        SCOPED_TRACE(withBun);
+        std::string text = std::string(R"({"height": 100, "bones": [{"name": "root"}], "slots": [)") +
+                           R"({"name": "head", "bone": "root", "attachment": "face"})" +
+                           (withBun ? R"(, {"name": "hair", "bone": "root", "attachment": "bun"})" : "") +
+                           R"(], "skins": [{"name": "default", "attachments": {)" + face +
+                           (withBun ? ", " + bun : "") + "}}]}";
+        std::shared_ptr<const engine::SkeletonData> data =
+            engine::SkeletonData::Load(engine::ContentFile::FromText("Rigs/Head", text));
+        engine::Skeleton skeleton(data);
+        skeleton.UpdateWorldTransform();
+        engine::AnimationState state(data);
+        RecordingPainter painter;
+        engine::RigDrawOptions options;
+        options.frameHead = true;
+        engine::RigDrawer::Draw(painter, skeleton, state, frame, options);
+        std::map<std::string, engine::RectF> drawn;
+        for (const RecordingPainter::Draw& draw : painter.draws)
+            drawn[draw.name] = draw.dest;  // each band draws the same place
+        ASSERT_TRUE(drawn.contains("face"));
+        EXPECT_NEAR(drawn["face"].y + drawn["face"].h / 2.0f, 246.0f, 0.5f);  // a little above the middle
+        if (!withBun) {
+            EXPECT_NEAR(drawn["face"].h, 69.0f, 0.5f);  // the face alone fills the frame
+            continue;
+        }
+        ASSERT_TRUE(drawn.contains("bun"));
+        EXPECT_NEAR(drawn["bun"].y, frame.y + 6.0f, 0.5f);  // a margin over the hair, not the edge
+        EXPECT_GE(drawn["face"].h, 40.0f);                  // still a portrait, not a far-off figure
+    }
+}

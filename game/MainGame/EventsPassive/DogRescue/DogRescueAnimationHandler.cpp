@@ -42,6 +42,7 @@ engine::ParticleSystem& Burst(engine::GameObject& anchor, engine::Color colour) 
     burst.main.simulationSpace = engine::ParticleSystem::SimulationSpace::World;
     burst.emission.rateOverTime = 0.0f;
     burst.emission.bursts = {{0.0f, 12}};
+    burst.renderer.spriteName = "FX/Sparkle";
     return burst;
 }
 

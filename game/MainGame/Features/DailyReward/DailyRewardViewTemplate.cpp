@@ -91,6 +91,7 @@ engine::ParticleSystem& Burst(engine::GameObject& parent) {
     burst.main.startColor = engine::Color(1.0f, 0.86f, 0.35f, 1.0f);
     burst.emission.rateOverTime = 0.0f;
     burst.emission.bursts = {{0.0f, 18}};
+    burst.renderer.spriteName = "FX/Star";
     object.SetActive(false);
     return burst;
 }

@@ -101,11 +101,13 @@ engine::Template OrderStripBuilder::CardTemplate() {
             OrderCompleteAnimation& farewell = root.AddComponent<OrderCompleteAnimation>();
             view.viewBG = &background;
             view._orderCompleteAnimation = &farewell;
+            // The card's leave below folds it away; the farewell keeps to the ticks and the rewards.
             farewell._orderCanvasGroup = &group;
-            farewell._orderRectTransform = &rect;
 
             engine::RectTransform& customer = Rect("Customer", root, {0.0f, 0.0f}, {0.36f, 1.0f});
             view._customerParent = &customer.gameObject();
+            // The customer walks in through its corner's edge and, once served, out through the other.
+            customer.gameObject().AddComponent<engine::RectMask2D>();
             engine::RectTransform& portrait =
                 Rect("Portrait", customer.gameObject(), {0.08f, 0.26f}, {0.96f, 0.96f});
             Fill(portrait, engine::Color::White()).preserveAspect = true;
@@ -197,9 +199,10 @@ engine::Template OrderStripBuilder::CardTemplate() {
                 &Marker(root, "Particles", {0.9f, 0.8f}, {1.0f, 1.0f}, engine::Color(1.0f, 0.95f, 0.5f, 1));
             Picture(*view.feedbackParticle.Get(), "Board/Ready");
 
-            // The card's walk-off (customer, then the order bubble, then the card), ready for a
-            // serve that plays it; its groups leave the card as it looks until then.
+            // The card's leave once the customer has walked off: the customer, then the order
+            // bubble, then the card; its groups leave the card as it looks until then.
             CustomerOutAnimation& leave = root.AddComponent<CustomerOutAnimation>();
+            view._customerOutAnimation = &leave;
             leave._maincanvasGroup = &group;
             leave._mainrect = &rect;
             leave._customerCanvas = &customer.gameObject().AddComponent<engine::CanvasGroup>();
@@ -207,6 +210,9 @@ engine::Template OrderStripBuilder::CardTemplate() {
             leave._glow = &glow.AddComponent<engine::CanvasGroup>();
             leave._orderBg = &items.gameObject().AddComponent<engine::CanvasGroup>();
             leave._orderBgRect = &items;
+            // A second in all: the card goes once its reward flights have landed, so the board's
+            // buttons take taps again as soon as the serve unlocks them.
+            leave._delay = 0.25f;
         }};
 }
 

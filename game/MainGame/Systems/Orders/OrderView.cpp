@@ -186,6 +186,7 @@ void OrderView::MakeCustomer() {
     if (character == nullptr) return;
     _characterRigAnimation = character;
     character->Initialize();
+    arriving_ = true;
     PlayCustomer(inCharacterAnim);
     StartCoroutine(SettleCustomer());
 }
@@ -196,6 +197,7 @@ engine::Routine OrderView::SettleCustomer() {
     float walk = character != nullptr ? character->GetAnimationTime(inCharacterAnim) : 0.0f;
     engine::WaitSeconds arrived(0.1 + walk);
     co_await arrived;
+    arriving_ = false;
     PlayCustomer(_isOrderReady ? completedCharacterAnim : idleCharacterAnim);
 }
 
@@ -212,7 +214,8 @@ void OrderView::OnOrderReady(bool ready) {
     if (engine::GameObject* particle = feedbackParticle.Get()) particle->SetActive(ready);
     if (engine::Image* background = viewBG.Get()) background->color = ready ? greenSprite : whiteSprite;
     if (ready) ResetOrderItemBG();
-    PlayCustomer(ready ? completedCharacterAnim : idleCharacterAnim);
+    // A customer still walking in finishes the walk; it cheers or waits once there.
+    if (!arriving_) PlayCustomer(ready ? completedCharacterAnim : idleCharacterAnim);
     if (engine::Button* button = completeButton.Get()) button->gameObject().SetActive(ready && !serving_);
     if (engine::GameObject* mark = rightObject.Get()) mark->SetActive(ready);
     if (engine::GameObject* glow = orderGlow.Get()) glow->SetActive(ready);
@@ -263,6 +266,8 @@ void OrderView::OnCompleteClicked() {
     for (OrderItemView* view : GetOrderItemsViews())
         view->SetInteraction(false);
     if (engine::Button* button = completeButton.Get()) button->gameObject().SetActive(false);
+    // A served card takes no more taps while it plays out and leaves.
+    if (engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>()) group->interactable = false;
     engine::Weak<OrderView> weak(this);
     OrderItemServeAnimation* flights = CoreAnimationManager::Serve();
     if (flights != nullptr) {
@@ -403,22 +408,42 @@ void OrderView::OnServeEnd() {
     PlayCustomer(outCharacterAnim);
     if (engine::GameObject* glow = orderGlow.Get()) glow->SetActive(false);
     if (engine::GameObject* particle = feedbackParticle.Get()) particle->SetActive(false);
-    StartCoroutine(HideCustomerLater());
+    // The card goes when both the ticks with the reward flights and its leave
+    // have ended, whichever is last, and only then.
+    farewellParts_ = 2;
     engine::Weak<OrderView> weak(this);
-    auto complete = [weak] {
-        if (OrderView* view = weak.Get()) view->OnServeComplete();
+    auto partEnd = [weak] {
+        if (OrderView* view = weak.Get()) view->OnFarewellPartEnd();
     };
+    StartCoroutine(WalkOut(partEnd));
     if (OrderCompleteAnimation* animation = _orderCompleteAnimation.Get()) {
-        animation->PlayAnimation(GetOrderItemsViews(), 1.0f, complete);
+        animation->PlayAnimation(GetOrderItemsViews(), 1.0f, partEnd);
     } else {
-        complete();
+        partEnd();
     }
 }
 
-engine::Routine OrderView::HideCustomerLater() {
+engine::Routine OrderView::WalkOut(std::function<void()> done) {
     // A routine of the card: it stops when the card is destroyed first.
-    co_await engine::WaitSeconds(customerHideDelay);
+    // The customer walks off by its bones (the clip starts 0.1 s after it is
+    // asked for); the card folds away behind it.
+    CharacterSkeletonAnimation* character = _characterRigAnimation.Get();
+    float walk = character != nullptr ? 0.1f + character->GetAnimationTime(outCharacterAnim) : 0.0f;
+    co_await engine::WaitSeconds(walk);
+    // Gone through the frame's edge, the figure stays gone: the leave squashes the customer's
+    // corner, which would draw it smaller and back inside.
+    if (CharacterSkeletonAnimation* gone = _characterRigAnimation.Get()) gone->gameObject().SetActive(false);
+    if (CustomerOutAnimation* leave = _customerOutAnimation.Get()) {
+        leave->OnOrderCompleteAnimation(std::move(done));
+        co_return;
+    }
     if (engine::GameObject* parent = _customerParent.Get()) parent->SetActive(false);
+    done();
+}
+
+void OrderView::OnFarewellPartEnd() {
+    if (farewellParts_ <= 0 || --farewellParts_ > 0) return;
+    OnServeComplete();
 }
 
 void OrderView::OnServeComplete() {

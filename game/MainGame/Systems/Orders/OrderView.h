@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/CharacterRig/CharacterSkeletonAnimation.h"
+#include "game/MainGame/CharacterRig/CustomerOutAnimation.h"
 #include "game/MainGame/FX/OrderCompleteAnimation.h"
 #include "game/MainGame/Systems/Orders/CustomerOrder.h"
 #include "game/MainGame/Systems/Orders/FindItemEffect.h"
@@ -25,7 +27,9 @@ class GameOrdersView;
 /// One order card in the strip: the customer's figure, the requested items,
 /// the rewards and, while the order is ready, the serve button. Made by the
 /// strip from its card template; lives until the end of its serve, when it
-/// destroys itself (it leaves the strip's list earlier, when served). Every
+/// destroys itself (it leaves the strip's list earlier, when served). Once
+/// served, the customer walks off by its bones, then the card folds away
+/// (`_customerOutAnimation`) while its ticks and rewards play out. Every
 /// delayed step it starts runs on the card, so none outlives it.
 class OrderView final : public engine::Behaviour {
 public:
@@ -33,7 +37,8 @@ public:
     engine::Weak<engine::Button> completeButton;
     std::vector<engine::Weak<OrderItemView>> _orderItemViewList;  // the template holds one
     engine::Weak<OrderCompleteAnimation> _orderCompleteAnimation;
-    std::vector<engine::Weak<engine::Text>> _rewardTexts;  // one per reward, by position
+    engine::Weak<CustomerOutAnimation> _customerOutAnimation;  // the card's leave; none: it goes at once
+    std::vector<engine::Weak<engine::Text>> _rewardTexts;      // one per reward, by position
     engine::Weak<engine::GameObject> _rewardContainer;
     // The live events' tokens for the serve, rows of the reward column under the order's own; hidden when
     // none.
@@ -45,7 +50,6 @@ public:
     engine::Color greenSprite = engine::Color(0.70f, 0.92f, 0.62f, 1.0f);
     engine::AnimationCurve ScaleAnimation = engine::AnimationCurve::Linear(0, 0, 1, 1);
     float ScaleAnimationTime = 0.25f;  // seconds
-    float customerHideDelay = 1.05f;   // seconds after the serve flights end
     std::string inCharacterAnim = "In", outCharacterAnim = "Out", idleCharacterAnim = "Idle",
                 completedCharacterAnim = "Completed";
     engine::Weak<CharacterSkeletonAnimation> _characterRigAnimation;
@@ -81,7 +85,8 @@ private:
     engine::Routine SettleCustomer();
     void OnServeEnd();
     void OnServeComplete();
-    engine::Routine HideCustomerLater();
+    engine::Routine WalkOut(std::function<void()> done);
+    void OnFarewellPartEnd();
     static void LockServing(bool locked);
 
     void HideEventRewards();
@@ -96,6 +101,8 @@ private:
     engine::Subscription dogRescueEnd_, halloweenEnd_;
     bool _isOrderReady = false;
     bool serving_ = false;
+    bool arriving_ = false;  // the customer's walk onto the card is under way
+    int farewellParts_ = 0;  // the serve animation and the leave still running; the card goes at 0
 };
 
 }  // namespace game

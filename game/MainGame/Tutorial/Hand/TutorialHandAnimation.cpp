@@ -33,6 +33,7 @@ engine::ParticleSystem& MakeTapBurst(engine::GameObject& picture) {
     burst.main.maxParticles = 40;
     burst.emission.rateOverTime = 0.0f;
     burst.emission.bursts = {{0.0f, 10}};
+    burst.renderer.spriteName = "FX/Sparkle";
     burst.shape.shapeType = engine::ParticleSystem::ShapeType::Circle;
     burst.shape.radius = 6.0f;
     burst.colorOverLifetime.enabled = true;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
+#include "game/MainGame/FX/FxParticleData.h"
 #include "game/MainGame/Handler/SpriteHandler.h"
 #include "game/MainGame/Progression/ExperienceLevelManager.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
@@ -15,6 +16,31 @@
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 namespace game {
+
+namespace {
+
+// A spray of golden stars around the level number as the popup opens.
+engine::ParticleSystem& LevelStars(engine::GameObject& panel) {
+    engine::GameObject& object =
+        PopupBuilder::Area(panel, "LevelStars", {0.0f, 150.0f}, {10.0f, 10.0f}).gameObject();
+    FxParticleData stars;
+    stars.name = "LevelStars";
+    stars.duration = 0.6f;
+    stars.startLifetime = {0.5f, 0.9f};
+    stars.startSpeed = {80.0f, 190.0f};
+    stars.startSize = {12.0f, 22.0f};
+    stars.startRotation = {0.0f, 72.0f};
+    stars.startColor = engine::Color(1.0f, 0.84f, 0.30f, 1.0f);
+    stars.bursts = {{0.0f, 16.0f}};
+    stars.shape = 1;
+    stars.radius = 30.0f;
+    stars.sprite = "FX/Star";
+    engine::ParticleSystem& system = object.AddComponent<engine::ParticleSystem>();
+    stars.Apply(system);
+    return system;
+}
+
+}  // namespace
 
 void XpLevelProgressView::OnOpenResponseReceived() {
     BindButtons();
@@ -89,6 +115,7 @@ XpLevelProgressView& XpLevelProgressView::Template(engine::GameObject& canvas) {
     engine::GameObject& panel = PopupBuilder::Panel(root, {460.0f, 520.0f});
     PopupBuilder::Label(panel, "Title", "Experience", {0.0f, 215.0f}, {400.0f, 60.0f}, 38.0f).bold = true;
     view._levelNumber = &PopupBuilder::Label(panel, "Level", "", {0.0f, 150.0f}, {400.0f, 70.0f}, 52.0f);
+    view._levelUpEffect = &LevelStars(panel);
 
     constexpr float kBarWidth = 380.0f;
     engine::GameObject& bar = engine::GameObject::Create("ProgressBar", &panel);

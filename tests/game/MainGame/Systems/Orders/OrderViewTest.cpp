@@ -6,7 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/rig/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/MainGame/EventsPassive/Halloween/HalloweenManager.h"
@@ -84,6 +86,53 @@ TEST_F(OrderViewTest, ServedItemsFlyToTheirCardAndTheFarewellWaitsForTheLanding)
     EXPECT_EQ(orders().RunningAnimationCount, 1);
     RunFrames(240);
     EXPECT_EQ(orders().RunningAnimationCount, 0);
+}
+
+TEST_F(OrderViewTest, AServedCustomerWalksOffByItsBonesThenTheCardFoldsAwayAndGoesOnce) {
+    EnterWithOrders(Table({Level(1, {Order("A", "Ann", {"L1_Flower"}), Order("B", "Bo", {"L3_Flower"})}, 2)}),
+                    {{0, Record("L1_Flower")}});
+    OrderView* card = CardOf("A");
+    engine::Weak<OrderView> weak(card);
+    engine::SkeletonGraphic* figure =
+        card->_customerParent.Get()->GetComponentInChildren<engine::SkeletonGraphic>();
+    ASSERT_NE(figure, nullptr);
+    engine::Weak<engine::CanvasGroup> customer = card->_customerOutAnimation.Get()->_customerCanvas;
+    engine::Weak<engine::CanvasGroup> whole = card->_customerOutAnimation.Get()->_maincanvasGroup;
+    Serve("A");
+    EXPECT_FALSE(whole.Get()->interactable);  // no taps on a card that is leaving
+
+    int walkedAt = -1, foldedAt = -1, goneAt = -1;
+    for (int frame = 0; frame < 400 && goneAt < 0; ++frame) {
+        RunFrames(1);
+        if (weak.Get() == nullptr) {
+            goneAt = frame;
+            break;
+        }
+        if (walkedAt < 0 && figure->animationState()->CurrentAnimationsText() == "Out") walkedAt = frame;
+        if (foldedAt < 0 && customer.Get()->alpha < 1.0f) foldedAt = frame;
+    }
+    ASSERT_GE(walkedAt, 0) << "the customer never walked off";
+    ASSERT_GT(foldedAt, walkedAt) << "the card folded before the customer had walked off";
+    EXPECT_GE(foldedAt - walkedAt, 25);  // the half-second walk, at 60 frames a second
+    ASSERT_GT(goneAt, foldedAt);
+    EXPECT_NEAR(goneAt - foldedAt, 60, 4);  // the leave's three parts: two delays of 0.25 s, then 0.5 s
+    EXPECT_EQ(orders().RunningAnimationCount, 0);
+    EXPECT_TRUE(CardOf("B")->completeButton.Get()->interactable);  // the strip takes serves again
+}
+
+TEST_F(OrderViewTest, ACardDestroyedWhileItLeavesEndsNothingTwice) {
+    EnterWithOrders(Table({Level(1, {Order("A", "Ann", {"L1_Flower"}), Order("B", "Bo", {"L3_Flower"})}, 2)}),
+                    {{0, Record("L1_Flower")}});
+    OrderView* card = CardOf("A");
+    engine::Weak<engine::CanvasGroup> customer = card->_customerOutAnimation.Get()->_customerCanvas;
+    Serve("A");
+    for (int frame = 0; frame < 200 && customer.Get()->alpha >= 1.0f; ++frame)
+        RunFrames(1);
+    ASSERT_LT(customer.Get()->alpha, 1.0f);
+    engine::Destroy(card->gameObject());  // the board closes mid-leave
+    RunFrames(120);  // the leave's routines went with the card: none runs on what it left behind
+    EXPECT_NE(CardOf("B"), nullptr);
+    EXPECT_EQ(CardOf("A"), nullptr);
 }
 
 TEST_F(OrderViewTest, TheRewardsFlyToTheirCountersWhichShowThePaidWalletOnLanding) {

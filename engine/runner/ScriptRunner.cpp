@@ -55,6 +55,41 @@ void WriteJson(const std::filesystem::path& file, const json::Value& value, cons
     if (!out) Fail(opName + ": cannot write '" + file.string() + "'");
 }
 
+// Whether a tree dump's rect shows any of its area on the logical screen.
+bool ShowsOnScreen(const json::Value& rect, const json::Value& screen) {
+    const float x = rect["x"].get<float>(), y = rect["y"].get<float>();
+    const float w = rect["width"].get<float>(), h = rect["height"].get<float>();
+    const float width = screen["width"].get<float>(), height = screen["height"].get<float>();
+    return w > 0.0f && h > 0.0f && x < width && y < height && x + w > 0.0f && y + h > 0.0f;
+}
+
+// The labelled stand-ins of missing pictures the shot just taken shows, as
+// the tree dump sees them (active objects, placed on the screen): each named
+// on standard error and all of them listed in "<shot>-placeholders.json"
+// beside it. A shot without any leaves no such file, and removes one an
+// earlier run left there.
+void NoteStandIns(const json::Value& tree, const std::filesystem::path& shot) {
+    json::Value shown = json::Value::array();
+    for (const json::Value& object : tree["objects"]) {
+        if (!object.contains("placeholder") || !object.contains("rect")) continue;
+        if (!ShowsOnScreen(object["rect"], tree["screen"])) continue;
+        const std::string picture = object["placeholder"].get<std::string>();
+        const std::string path = object["path"].get<std::string>();
+        std::cerr << "screenshot " << shot.string() << ": stand-in picture '" << picture << "' at " << path
+                  << std::endl;
+        shown.push_back({{"picture", picture}, {"path", path}, {"rect", object["rect"]}});
+    }
+    std::filesystem::path side = shot;
+    side.replace_filename(shot.stem().string() + "-placeholders.json");
+    std::error_code ignored;
+    if (shown.empty()) {
+        std::filesystem::remove(side, ignored);
+        return;
+    }
+    json::Value note = {{"screenshot", shot.filename().string()}, {"placeholders", std::move(shown)}};
+    WriteJson(side, note, "screenshot");
+}
+
 }  // namespace
 
 std::vector<std::string> ScriptRunner::SplitLines(const std::string& text) {
@@ -148,6 +183,7 @@ void ScriptRunner::Execute(const json::Value& op) {
     } else if (name == "screenshot") {
         std::string file = StringField(op, "file", name);
         if (!harness_.Screenshot(file)) Fail("screenshot: cannot write '" + file + "'");
+        NoteStandIns(harness_.DumpTree(), file);
     } else if (name == "prefs") {
         WriteJson(StringField(op, "file", name), harness_.DumpPrefs(), name);
     } else if (name == "tree") {

@@ -9,6 +9,7 @@
 #include "engine/json/Json.h"
 #include "engine/render/Sprite.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ std::shared_ptr<const engine::Sprite> Load(const engine::TempFolder& data, const
 TEST(FiguresMoveE2ETest, FiguresMoveByTheirBonesBetweenTwoShotsAndNothingElseDoes) {
     engine::TempFolder data;
     ScriptRun run = RunScript("story-figures-move.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     struct Pair {
         const char* a;

@@ -9,6 +9,7 @@
 #include "engine/json/Json.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/HomeLayoutChecks.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/StorySaves.h"
 
 namespace {
@@ -80,6 +81,7 @@ TEST(HomeLooksScriptTest, EveryEnvironmentAndEveryLookOfTheFirstScenarioStandsCl
                    {"playerName", "Robin"}},
                   1000);
     ScriptRun run = RunScript("story-home-looks.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     const std::string mira = "LumaroEnvironmentHandler/Mira/", room = "LumaroEnvironmentHandler/Room1/Items/";
     ExpectEveryScreenClear(data.Path(),
@@ -101,6 +103,7 @@ TEST(HomeLooksScriptTest, EveryEnvironmentAndEveryLookOfTheSecondScenarioStandsC
          {"playerName", "Robin"}},
         1000);
     ScriptRun run = RunScript("story-home-looks-two.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     const std::string juno = "LumaroEnvironmentHandler/Juno/", room = "LumaroEnvironmentHandler/Room2/Items/";
     ExpectEveryScreenClear(

@@ -54,4 +54,28 @@ inline void ExpectEveryDumpWhole(const std::filesystem::path& folder) {
     }
 }
 
+/// No screenshot a script run left in folder shows a missing picture's
+/// labelled stand-in: the runner writes "<shot>-placeholders.json" beside any
+/// shot that does, and each such file adds a failure naming the pictures.
+inline void ExpectNoStandInShots(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(folder, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with("-placeholders.json")) continue;
+        std::string shot = name, pictures;
+        try {
+            const engine::json::Value note =
+                engine::json::Parse(engine::Files::ReadAll(entry.path()).value_or(""));
+            shot = note.value("screenshot", name);
+            for (const engine::json::Value& shown : note.at("placeholders"))
+                pictures += " '" + shown.value("picture", std::string()) + "' at " +
+                            shown.value("path", std::string()) + ";";
+        } catch (const std::exception& error) {
+            pictures = std::string(" (its list cannot be read: ") + error.what() + ")";
+        }
+        ADD_FAILURE() << shot << " shows the stand-in of a missing picture:" << pictures;
+    }
+}
+
 }  // namespace screen_checks

@@ -13,6 +13,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/StorySaves.h"
 #include "tests/support/LocalPackServer.h"
 
@@ -150,6 +151,7 @@ TEST(StoryKeptCatalogScriptTest, AKeptCatalogWhosePackIsGoneWithTheServerDownFal
         << R"({"tutorials": false, "contentServer": "http://127.0.0.1:)" << port << R"(/packs"})";
     ScriptRun run = RunScript("story-kept-catalog-offline.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z",
                               "--settings settings.json");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_NE(run.log.find("the shipped scenarios serve"), std::string::npos) << run.log;
     const Value home = ReadJson(data / "tree-kept-catalog-offline-home.json");

@@ -9,6 +9,7 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/StorySaves.h"
 
 // The story's ways out: whatever the player does inside a popup of the story,
@@ -57,6 +58,7 @@ TEST(StoryDeadEndsScriptTest, ASecondApplyAfterAFailedUnlockStillClosesTheTask) 
     engine::TempFolder data;
     SeedRoomDone(data.Path(), {0, 1});
     ScriptRun run = RunScript("story-apply-twice.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_NE(run.log.find("Unlock Failed"), std::string::npos) << run.log;
 
@@ -78,6 +80,7 @@ TEST(StoryDeadEndsScriptTest, ASecondApplyAfterAFailedUnlockStillClosesTheTask) 
 TEST(StoryDeadEndsScriptTest, ASkippedOpeningStillAsksForTheNameBeforeTheTaskGoesOn) {
     engine::TempFolder data;
     ScriptRun run = RunScript("story-name-skipped.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
 
     const Value asked = ReadJson(data / "tree-name-skipped-asked.json");
@@ -106,6 +109,7 @@ TEST(StoryDeadEndsScriptTest, EveryWayOutOfAReopenedLookBringsTheHomeBack) {
     engine::TempFolder data;
     SeedRoomDone(data.Path(), {0, 1, 2});
     ScriptRun run = RunScript("story-edit-cancel.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
 
     // A closed question, then Cancel: the home and the top bar are back, and a hold opens edit mode.
@@ -192,6 +196,7 @@ TEST(StoryDeadEndsScriptTest, ADamagedStorySaveIsKeptAsideToldOnceAndTheStoryGoe
             store.SetString("CharacterSaveKey", c.stored);
         }
         ScriptRun run = RunScript("story-save-parts.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+        screen_checks::ExpectNoStandInShots(data.Path());
         ASSERT_EQ(run.status, 0) << run.log;
         EXPECT_NE(run.log.find("kept aside as '" + std::string(c.keptAs) + "'"), std::string::npos)
             << run.log;
@@ -210,6 +215,7 @@ TEST(StoryDeadEndsScriptTest, ADamagedStorySaveIsKeptAsideToldOnceAndTheStoryGoe
 
         // Told once: the next start finds the mended save and says nothing.
         ScriptRun again = RunScript("story-save-parts-again.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
+        screen_checks::ExpectNoStandInShots(data.Path());
         ASSERT_EQ(again.status, 0) << again.log;
         const Value next = ReadJson(data / "tree-story-save-parts-again.json");
         EXPECT_FALSE(Shown(next, "GlobalCanvas/SaveProblemView"));

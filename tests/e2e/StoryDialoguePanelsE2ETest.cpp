@@ -78,6 +78,7 @@ protected:
 
 TEST_F(StoryDialoguePanelsE2ETest, TheFirstTaskAsksForTheNameAndTellsItsStoryOverEveryPanel) {
     ScriptRun run = RunScript("story-dialogue-panels.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     for (const char* shot : {"panels-black.png", "panels-name.png", "panels-greeting.png",
                              "panels-narrative.png", "panels-cinematic.png", "panels-cinematic-twirl.png",
@@ -162,6 +163,7 @@ TEST_F(StoryDialoguePanelsE2ETest, EveryDialoguesDimCoversEveryButtonOfTheHomeTh
     fs::create_directories(data.Path() / "save");
     SaveLevelFiveWallet();
     ScriptRun run = RunScript("story-dialogue-panels.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     const Value home =
         engine::json::Parse(engine::Files::ReadAll(data.Path() / "panels-home.json").value_or("{}"));

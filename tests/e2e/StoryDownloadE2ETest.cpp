@@ -29,6 +29,7 @@
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/StorySaves.h"
 #include "tests/support/LocalPackServer.h"
 
@@ -259,6 +260,7 @@ protected:
             "' --seed 5 --clock 2024-05-01T08:00:00Z --settings settings.json > run.log 2>&1";
         const int status = std::system(command.c_str());
         log = engine::Files::ReadAll(data / "run.log").value_or("");
+        screen_checks::ExpectNoStandInShots(data.Path());
         return status;
     }
     std::string Tail() const { return log.substr(log.size() > 4000 ? log.size() - 4000 : 0); }

@@ -10,6 +10,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TEST(StoryEditFloatScriptTest, AnEditButtonBeyondTheViewsRightEdgeIsHeldThereAnd
         store.Set("CharacterSaveKey", engine::PrefValue(std::string(kWallsPainted)));
     }
     ScriptRun run = RunScript("story-edit-float.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
 

@@ -12,6 +12,7 @@
 #include "engine/json/Json.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/HomeLayoutChecks.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/StorySaves.h"
 
 namespace {
@@ -82,6 +83,7 @@ TEST(StoryEndScriptTest, TheRevealEndsScenarioOneWithItsRewardsAndTheNextEpisode
                    {"playerName", "Robin"}},
                   100);
     ScriptRun run = RunScript("story-end.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
 
@@ -134,6 +136,7 @@ TEST(StoryEndScriptTest, TheRevealEndsScenarioOneWithItsRewardsAndTheNextEpisode
 
     // A restart on the same saved game opens scenario 2.
     ScriptRun again = RunScript("story-end-restart.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(again.status, 0) << again.log;
     EXPECT_NE(again.log.find("Requesting scenario [2]"), std::string::npos) << again.log;
     EXPECT_EQ(Story(ReadJson(data / "story-end-restart.json")).at("unlockedScenarioIndex"), 2);
@@ -156,6 +159,7 @@ TEST(StoryEndScriptTest, TheLastScenariosNextEpisodeIsComingSoonAndCannotBePaid)
                    {"playerName", "Robin"}},
                   300);
     ScriptRun run = RunScript("story-last-episode.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
 
@@ -192,6 +196,7 @@ TEST(StoryEndScriptTest, TheLastRoomTaskAndTheCharactersLooksPlayFromTheHome) {
                    {"playerName", "Robin"}},
                   1000);
     ScriptRun run = RunScript("story-late-tasks.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
 

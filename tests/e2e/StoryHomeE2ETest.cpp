@@ -10,6 +10,7 @@
 #include "engine/json/Json.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/HomeLayoutChecks.h"
+#include "tests/e2e/ScreenChecks.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ engine::json::Value Object(const engine::json::Value& tree, const std::string& p
 TEST(StoryHomeScriptTest, TheHomeStandsOverTheStoryWorldAndItsTabsSwitchOrRefuse) {
     engine::TempFolder data;
     ScriptRun run = RunScript("story-home.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     for (const char* shot : {"story-home.png", "story-home-outside.png", "story-home-locked.png"}) {
         SCOPED_TRACE(shot);
@@ -52,6 +54,7 @@ TEST(StoryHomeScriptTest, TheHomeLeavesTheRoomAndTheCharacterClearOnEveryScreen)
         engine::TempFolder data;
         ScriptRun run = RunScript("story-home.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z",
                                   std::string("--size ") + size);
+        screen_checks::ExpectNoStandInShots(data.Path());
         ASSERT_EQ(run.status, 0) << run.log;
         const engine::json::Value room =
             engine::json::Parse(*engine::Files::ReadAll(data.Path() / "story-home-tree.json"));

@@ -10,6 +10,7 @@
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ bool Shows(const engine::json::Value& tree, const std::string& ending) {
 TEST(StoryRoadScriptTest, TheBoardsOrdersPayTheSofaWhoseNotesLookTheSaveKeepsAcrossARestart) {
     engine::TempFolder data;
     ScriptRun run = RunScript("story-road.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
 
@@ -171,6 +173,7 @@ TEST(StoryRoadScriptTest, TheBoardsOrdersPayTheSofaWhoseNotesLookTheSaveKeepsAcr
     EXPECT_GE(coinsLeft, 8);
 
     ScriptRun again = RunScript("story-road-restart.jsonl", data.Path(), 5, "2024-05-01T09:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(again.status, 0) << again.log;
     engine::json::Value restarted = ReadJson(data / "story-road-restart.json");
     EXPECT_EQ(Coins(restarted), coinsLeft);

@@ -13,6 +13,7 @@
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ std::set<std::string> ActivePaths(const fs::path& file) {
 TEST(StoryScreensScriptTest, AHoldOnTheStoryOpensEditModeWhichOnlyItsDoneButtonLeaves) {
     engine::TempFolder data;
     ScriptRun run = RunScript("story-screens.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     const std::string strip = "GameplayCanvas/EditButtonsControllerView";
     const std::string home = "GameplayCanvas/HomePanel";

@@ -11,6 +11,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/StorySaves.h"
 
 namespace {
@@ -71,6 +72,7 @@ TEST(StorySeededScriptTest, TheSofasPopupSellsALookForNotesAndTheRoomKeepsIt) {
                                        R"("XP Point":{"value":0}})"}};
     Seed(data.Path(), "CurrencyDataManager", engine::json::Dump(wallet));
     ScriptRun run = RunScript("story-choice.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
 
@@ -120,6 +122,7 @@ TEST(StorySeededScriptTest, TheEpisodeListVisitsTheEpisodeDoneAndEntersThePlayer
     engine::TempFolder data;
     Seed(data.Path(), "CharacterSaveKey", SaveAtScenarioTwo());
     ScriptRun run = RunScript("story-episodes.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
 
     const std::string list = "GameplayCanvas/ScenarioChoiceView";

@@ -11,6 +11,7 @@
 #include "game/MainGame/LumaroMeta/Scripts/Save/PlayerData.h"
 #include "game/MainGame/Managers/GameManager.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ TEST_F(StoryStartE2ETest, AFreshStartShowsTheHomeOnlyOnceScenarioOneIsActive) {
 TEST(StoryStartScriptTest, TheStoryStartScriptSavesScenarioOnesRecords) {
     engine::TempFolder data;
     ScriptRun run = RunScript("story-start.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z");
+    screen_checks::ExpectNoStandInShots(data.Path());
     ASSERT_EQ(run.status, 0) << run.log;
     for (const char* shot :
          {"story-loading.png", "story-home.png", "story-board.png", "story-home-again.png"}) {

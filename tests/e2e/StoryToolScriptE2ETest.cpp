@@ -9,6 +9,7 @@
 
 #include "engine/json/Json.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/ScriptDumps.h"
 #include "tests/e2e/ScriptProgram.h"
 #include "tests/support/LocalPackServer.h"
@@ -35,8 +36,10 @@ protected:
             Value{{"tutorials", false}, {"remoteConfigSource", server.Base() + "/remote.json"}});
     }
     ScriptRun Run(const std::string& script) {
-        return RunScript(script, data.Path(), 5, "2024-05-01T08:00:00Z",
-                         "--settings '" + (data / "settings.json").string() + "'");
+        ScriptRun run = RunScript(script, data.Path(), 5, "2024-05-01T08:00:00Z",
+                                  "--settings '" + (data / "settings.json").string() + "'");
+        screen_checks::ExpectNoStandInShots(data.Path());
+        return run;
     }
     Value Tree(const std::string& file) { return script_dumps::Json(data / file); }
     Value Prefs(const std::string& file) { return script_dumps::Json(data / file); }

@@ -13,6 +13,7 @@
 #include "engine/json/Json.h"
 #include "engine/render/Sprite.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/StorySaves.h"
 
 namespace {
@@ -96,9 +97,11 @@ TEST(WindowedScriptTest, TheWindowDrawsTheHomeOverTheStoryAndTheRevealsLightUpAs
     SeedAtTheReveal(headless.Path());
     SeedAtTheReveal(window.Path());
     ScriptRun offscreen = RunScript(kScript, headless.Path(), kSeed, kClock);
+    screen_checks::ExpectNoStandInShots(headless.Path());
     ASSERT_EQ(offscreen.status, 0) << offscreen.log;
     ScriptRun shown = RunInWindow(kScript, window.Path());
     ASSERT_EQ(shown.status, 0) << shown.log;
+    screen_checks::ExpectNoStandInShots(window.Path());
     EXPECT_EQ(shown.log.find("[error]"), std::string::npos) << shown.log;
 
     // The window stood where the headless run stands: the home over the room and the

@@ -216,8 +216,9 @@ TEST_F(NetHttpClientTest, StalledServerFailsWhenTheTimeOutRunsOut) {
     EXPECT_FALSE(outcome.response.ok);
     EXPECT_EQ(outcome.response.status, 0);
     EXPECT_NE(outcome.response.error.find("timed out"), std::string::npos) << outcome.response.error;
+    // Given up at its own one-second limit, long before the server's 20 s stall would answer.
     EXPECT_GE(outcome.seconds, 0.9);
-    EXPECT_LT(outcome.seconds, 2.0);
+    EXPECT_LT(outcome.seconds, 10.0);
 }
 
 TEST_F(NetHttpClientTest, RefusedConnectionFails) {

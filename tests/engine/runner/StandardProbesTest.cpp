@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
+#include "engine/json/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/runner/Harness.h"
 #include "engine/ui/Canvas.h"
@@ -92,6 +94,24 @@ TEST_F(StandardProbesTest, WorldObjectIsPlacedByItsRendererThroughTheMainCamera)
     std::string why;
     EXPECT_FALSE(harness->Locate("Root/Item9", rect, why));
     EXPECT_NE(why.find("no screen rectangle"), std::string::npos) << why;
+}
+
+// A script's shot names the stand-ins it shows beside itself: the drawn
+// sprite, not its twin on a layer no camera draws; a later clean shot of the
+// same name takes the list away.
+TEST_F(StandardProbesTest, AShotListsTheStandInsItShowsAndACleanShotLeavesNoList) {
+    const std::string shot = (data / "shot.png").string();
+    const std::filesystem::path list = data / "shot-placeholders.json";
+    ASSERT_TRUE(harness->Run({R"({"op":"screenshot","file":")" + shot + R"("})"}).ok);
+    const engine::json::Value note = engine::json::Parse(engine::Files::ReadAll(list).value_or("{}"));
+    EXPECT_EQ(note.value("screenshot", ""), "shot.png");
+    ASSERT_EQ(note["placeholders"].size(), 1u) << note.dump();
+    EXPECT_EQ(note["placeholders"][0]["picture"], "Item");
+    EXPECT_EQ(note["placeholders"][0]["path"], "Root/Item0");
+
+    harness->world().FindByPath("Root/Item0")->SetActive(false);
+    ASSERT_TRUE(harness->Run({R"({"op":"screenshot","file":")" + shot + R"("})"}).ok);
+    EXPECT_FALSE(std::filesystem::exists(list));
 }
 
 TEST_F(StandardProbesTest, CanvasObjectShowsOnlyWhatItsMaskLetsThroughAndItsPlainText) {

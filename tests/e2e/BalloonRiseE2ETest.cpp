@@ -139,19 +139,19 @@ TEST_F(BalloonRiseE2ETest, AClaimPassingTwoMilestonesPaysBothInOneRewardsViewInO
     // The rope fills through two rows; the rewards wait behind the popup until it closes.
     ASSERT_TRUE(RunUntil([&] { return Active(kPopup); }));
     harness->RunGameSeconds(6.0);
-    EXPECT_FALSE(Active(kClaim));
+    EXPECT_FALSE(Active(kRewardClaim));
     EXPECT_EQ(game::GameplayUIManager::TryGetView<game::BalloonRisePopup>()
                   ->_mileStoneViewList.back()
                   .Get()
                   ->Fill(),
               1.0f);
     TapPath(std::string(kPopup) + "/Panel/CloseButton");
-    ASSERT_TRUE(RunUntil([&] { return Active(kClaim); }, 5.0));
+    ASSERT_TRUE(RunUntil([&] { return Active(kRewardClaim); }, 5.0));
     // Milestone 1 pays 20 coins, milestone 2 20 energy and 20 coins: two merged entries.
     EXPECT_EQ(RewardSlots(), 2);
     EXPECT_EQ(game::DataManager::Coin(), coins);  // paid when the view closes
     harness->RunGameSeconds(1.0);
-    TapPath(kClaim);
+    TapPath(kRewardClaim);
     ASSERT_TRUE(RunUntil([] { return !RewardViewOpen(); }, 5.0));
     harness->RunGameSeconds(0.5);
     EXPECT_EQ(game::DataManager::Coin(), coins + 40);
@@ -191,9 +191,9 @@ TEST_F(BalloonRiseE2ETest, LeftoverBalloonsAreConvertedOnceWhereverTheyAre) {
     ASSERT_TRUE(RunUntil([&] { return Active(kPopup); }));
     harness->RunGameSeconds(18.0);  // eight rows of rope
     TapPath(std::string(kPopup) + "/Panel/CloseButton");
-    ASSERT_TRUE(RunUntil([&] { return Active(kClaim); }, 5.0));
+    ASSERT_TRUE(RunUntil([&] { return Active(kRewardClaim); }, 5.0));
     harness->RunGameSeconds(1.0);
-    TapPath(kClaim);
+    TapPath(kRewardClaim);
     ASSERT_TRUE(RunUntil([&] { return Stored().isEventEnd; }, 5.0));
     EXPECT_EQ(game::DataManager::Coin(), coins + 440 + 15);  // the milestones' coins and 3 × 5
     EXPECT_FALSE(Stored().canReplaceEventItem);
@@ -204,7 +204,7 @@ TEST_F(BalloonRiseE2ETest, LeftoverBalloonsAreConvertedOnceWhereverTheyAre) {
     // The milestones' flights hold taps until they have landed.
     ASSERT_TRUE(RunUntil([] { return game::FxItemFactory::RunningCount() == 0; }, 5.0));
     harness->RunGameSeconds(0.5);
-    TapPath(kClaim);
+    TapPath(kRewardClaim);
     ASSERT_TRUE(RunUntil([] { return !RewardViewOpen(); }, 5.0));
 
     // Neither a second board entry nor a restart pays again.

@@ -221,9 +221,9 @@ protected:
     }
     /// Takes the rewards view's claim once it shows, and waits for it to close.
     void Claim() {
-        ASSERT_TRUE(RunUntil([&] { return Active(kClaim); }, 5.0));
+        ASSERT_TRUE(RunUntil([&] { return Active(kRewardClaim); }, 5.0));
         harness->RunGameSeconds(1.0);
-        TapPath(kClaim);
+        TapPath(kRewardClaim);
         ASSERT_TRUE(RunUntil([] { return !RewardViewOpen(); }, 5.0));
         harness->RunGameSeconds(0.5);
     }
@@ -261,7 +261,7 @@ protected:
         return view != nullptr && view->IsActive() ? view->ShownSlotCount() : 0;
     }
 
-    static constexpr const char* kClaim = "GameplayCanvas/CommonRewardCanvas/CommonRewardView/Claim";
+    static constexpr const char* kRewardClaim = "GameplayCanvas/CommonRewardCanvas/CommonRewardView/Claim";
 
     engine::LogCapture log;  // first: it hears the whole run, start-up included
     std::vector<std::string> expectedErrors;
@@ -288,16 +288,6 @@ inline void KeepShots(const std::filesystem::path& folder) {
         if (entry.path().extension() == ".png")
             fs::copy_file(entry.path(), fs::path(keep) / entry.path().filename(),
                           fs::copy_options::overwrite_existing, ignored);
-}
-
-/// How many analytics events of that name a run of the real program logged
-/// in the data folder save (its first service's file).
-inline int CountLoggedEvents(const std::filesystem::path& folder, const std::string& event) {
-    std::ifstream in(folder / "save/analytics-events.jsonl");
-    int count = 0;
-    for (std::string line; std::getline(in, line);)
-        if (line.find("\"" + event + "\"") != std::string::npos) ++count;
-    return count;
 }
 
 /// Runs the real program headless on tests/scripts/<script> in folder, with
@@ -332,4 +322,11 @@ inline ScriptRun RunScript(const std::string& script, const std::filesystem::pat
     if (run.log.size() > 4000) run.log = run.log.substr(run.log.size() - 4000);
     KeepShots(folder);
     return run;
+}
+
+/// RunScript with the settings file folder/settings.json (as
+/// testing_support::ServeRemoteConfig writes it).
+inline ScriptRun RunScriptWithSettings(const std::string& script, const std::filesystem::path& folder,
+                                       int seed, const std::string& clock) {
+    return RunScript(script, folder, seed, clock, "--settings '" + (folder / "settings.json").string() + "'");
 }

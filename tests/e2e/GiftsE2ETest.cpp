@@ -29,10 +29,10 @@ TEST_F(GiftsE2ETest, PaidRewardsShowAndFlyOnClaimThenAGiftWonMeanwhileIsPlacedFr
     bool done = false;
     game::GameplayUIManager::GetView<game::CommonRewardView>()->SetView(
         rewards, [&] { done = true; }, true, "Rewards");
-    ASSERT_TRUE(RunUntil([&] { return Active(kClaim); }, 2.0));
+    ASSERT_TRUE(RunUntil([&] { return Active(kRewardClaim); }, 2.0));
     harness->RunGameSeconds(0.5);
     EXPECT_TRUE(harness->Screenshot(data / "reward-view.png"));
-    TapPath(kClaim);
+    TapPath(kRewardClaim);
     ASSERT_TRUE(RunUntil([&] { return done; }, 2.0));
     EXPECT_EQ(game::DataManager::Coin(), coins);  // shown, not paid twice
     EXPECT_EQ(Gifts().GetGiftCount(), 1);

@@ -47,17 +47,11 @@ protected:
     explicit LiveEventScriptRun(engine::json::Value eventTexts) : eventTexts_(std::move(eventTexts)) {}
 
     /// Serves the remote texts (again, after the server was put down).
-    void ServeRemote() {
-        server = std::make_unique<testing_support::LocalPackServer>();
-        server->Put("remote.json", engine::json::Dump(RemoteTexts(eventTexts_)));
-        std::ofstream(data / "settings.json") << engine::json::Dump(engine::json::Value{
-            {"tutorials", false}, {"remoteConfigSource", server->Base() + "/remote.json"}});
-    }
+    void ServeRemote() { server = testing_support::ServeRemoteConfig(data.Path(), RemoteTexts(eventTexts_)); }
 
     /// Runs the script; every screen its tree dumps caught must be whole.
     ScriptRun Run(const std::string& script, const std::string& clock) {
-        ScriptRun run = RunScript(script, data.Path(), 5, clock,
-                                  "--settings '" + (data / "settings.json").string() + "'");
+        ScriptRun run = RunScriptWithSettings(script, data.Path(), 5, clock);
         screen_checks::ExpectEveryDumpWhole(data.Path());
         return run;
     }

@@ -41,6 +41,7 @@ SDL_Surface* NewSurface(int width, int height);
 
 #include "engine/render/RetainedFrame.h"
 #include "engine/render/SdlPainter.h"
+#include "engine/render/TintedCopy.h"
 
 namespace engine {
 
@@ -77,6 +78,9 @@ struct SdlPainter::Impl {
         }
     };
     std::map<ScaledKey, CachedTexture> scaled;
+    /// The pixels of textures a kept frame repaints tinted, read back once, so
+    /// that the painter tints them itself (sdl::CopyTinted); by texture id.
+    std::unordered_map<std::uint64_t, sdl::TintSource> tintSources;
     std::vector<SDL_Rect> clips;  // the effective (already intersected) clip of each push
     int frame = 0;
     /// Off screen, the frame's clear waits for the first draw, so that a clear
@@ -96,6 +100,10 @@ struct SdlPainter::Impl {
     void ClearNow();                                // the pending clear, if any
     void PaintKeptFrame();  // a kept frame's end: repaints what changed over the last image
     void DropTextures();
+    /// Runs one of a kept frame's draws under clip (none: the whole target).
+    void RunKept(const PaintOp& op, const SDL_Rect* clip);
+    /// op's texture's pixels for a tinted copy; null where the renderer must draw it.
+    const sdl::TintSource* TintSourceFor(const PaintOp& op);
     void DropScaledOf(SDL_Texture* source);  // before source is destroyed
     /// The part cut (relative to to's corner) of source's rectangle scaled to
     /// to's size, made on first use: only what shows is scaled. One cut of a

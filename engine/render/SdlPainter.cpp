@@ -284,6 +284,7 @@ void SdlPainter::Impl::DropTextures() {
     scaled.clear();
     sprites.clear();
     texts.clear();
+    tintSources.clear();
 }
 
 void SdlPainter::Impl::DropScaledOf(SDL_Texture* source) {
@@ -409,6 +410,64 @@ void SdlPainter::OnBeginFrame(int width, int height, const Color& clearColour) {
     if (impl.recording) impl.retained->Begin(width, height, clear);
 }
 
+const sdl::TintSource* SdlPainter::Impl::TintSourceFor(const PaintOp& op) {
+    auto found = tintSources.find(op.textureId);
+    if (found != tintSources.end()) {
+        found->second.lastFrame = frame;
+        return found->second.pixels.empty() ? nullptr : &found->second;
+    }
+    // Read once: the texture copied as it is onto a target of its own format.
+    sdl::TintSource& source = tintSources[op.textureId];
+    source.lastFrame = frame;
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(op.texture, &source.format, nullptr, &w, &h);
+    if (w <= 0 || h <= 0 || !sdl::CanCopyTinted(source.format, target->format->format)) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(renderer, source.format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (copy == nullptr) return nullptr;
+    SDL_Rect clip{0, 0, 0, 0};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_RenderGetClipRect(renderer, &clip);
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(op.texture, &blend);
+    SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(op.texture, 255);
+    SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_NONE);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const bool read = SDL_SetRenderTarget(renderer, copy) == 0 &&
+                      SDL_RenderSetClipRect(renderer, nullptr) == 0 &&
+                      SDL_RenderCopy(renderer, op.texture, nullptr, nullptr) == 0 &&
+                      SDL_RenderReadPixels(renderer, nullptr, source.format, pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer, previousTarget);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(op.texture, blend);
+    SDL_DestroyTexture(copy);
+    if (!read) return nullptr;  // the renderer keeps drawing it
+    source.pixels = std::move(pixels);
+    source.width = w;
+    source.height = h;
+    return &source;
+}
+
+void SdlPainter::Impl::RunKept(const PaintOp& op, const SDL_Rect* clip) {
+    // A tinted, blended copy at its own size is slow in the software renderer's
+    // general path: the painter does the same arithmetic over the pixels itself.
+    const bool tinted = (op.colour.r & op.colour.g & op.colour.b & op.colour.a) != 255;
+    if (op.kind == PaintOp::Kind::Copy && tinted && op.src.w == op.dst.w && op.src.h == op.dst.h) {
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_GetTextureBlendMode(op.texture, &blend);
+        if (blend == SDL_BLENDMODE_BLEND) {
+            if (const sdl::TintSource* source = TintSourceFor(op)) {
+                SDL_RenderFlush(renderer);
+                sdl::CopyTinted(*source, op.src, *target, op.dst, op.colour, clip);
+                return;
+            }
+        }
+    }
+    Run(renderer, op);
+}
+
 void SdlPainter::Impl::PaintKeptFrame() {
     RetainedFrame::Damage damage = retained->Diff();
     SDL_Color clear = retained->ClearColour();
@@ -421,7 +480,7 @@ void SdlPainter::Impl::PaintKeptFrame() {
         SDL_RenderClear(renderer);
         for (const PaintOp& op : ops) {
             SDL_RenderSetClipRect(renderer, op.clipped ? &op.clip : nullptr);
-            Run(renderer, op);
+            RunKept(op, op.clipped ? &op.clip : nullptr);
         }
         lastRepaint = static_cast<long long>(target->w) * target->h;
     }
@@ -437,7 +496,7 @@ void SdlPainter::Impl::PaintKeptFrame() {
             if (op.clipped && !SDL_IntersectRect(&op.clip, &rect, &cut)) continue;
             if (!op.clipped) cut = rect;
             SDL_RenderSetClipRect(renderer, &cut);
-            Run(renderer, op);
+            RunKept(op, &cut);
         }
         lastRepaint += static_cast<long long>(rect.w) * rect.h;
     }
@@ -640,6 +699,8 @@ void SdlPainter::OnEndFrame() {
     sweep(impl.scaled);
     sweep(impl.sprites);
     sweep(impl.texts);
+    std::erase_if(impl.tintSources,
+                  [&](const auto& entry) { return impl.frame - entry.second.lastFrame > kKeepFrames; });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,57 @@ TEST(KeptFramesTest, ManyStripsSweptOverAPictureRepaintOnlyThePicture) {
     }
     EXPECT_GT(painter.LastRepaintPixels(), 0);
     EXPECT_LE(painter.LastRepaintPixels(), 120 * 100);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A sprite of random pixels, every alpha from clear to opaque among them.
+SpritePtr Noise(const std::string& name, int width, int height, std::mt19937& random) {
+    std::vector<Color32> pixels(static_cast<std::size_t>(width) * height);
+    for (Color32& p : pixels) {
+        p = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+             static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
+        if (random() % 8 == 0) p.a = random() % 2 == 0 ? 0 : 255;
+    }
+    return Sprite::FromPixels(name, width, height, pixels);
+}
+
+// A kept frame tints its copies itself: every tint, of pictures and of text,
+// over see-through and opaque pixels, must give the renderer's own pixels.
+TEST(KeptFramesTest, TintedCopiesGiveTheRenderersOwnPixels) {
+    std::mt19937 random(5);
+    SpritePtr under = Noise("Under", 160, 120, random);
+    SpritePtr over = Noise("Over", 40, 30, random);
+    TextStyle style;
+    style.size = 18.0f;
+    ExpectKeptFramesMatch(
+        [&](Painter& p, int f) {
+            p.DrawSprite(*under, {0, 0, 160, 120});  // leaves the target partly see-through
+            std::mt19937 tints(static_cast<unsigned>(f));
+            for (int i = 0; i < 12; ++i) {
+                auto channel = [&] { return static_cast<float>(tints() % 256) / 255.0f; };
+                Color tint(channel(), channel(), channel(), channel());
+                if (i % 4 == 1) tint = Color(1.0f, 1.0f, 1.0f, channel());            // alpha alone
+                if (i % 4 == 2) tint = Color(channel(), channel(), channel(), 1.0f);  // colour alone
+                SpriteDrawOptions options;
+                options.colour = tint;
+                const float x = static_cast<float>(tints() % 150) - 10.0f;  // some reach past an edge
+                const float y = static_cast<float>(tints() % 110) - 10.0f;
+                if (i == 5) p.PushClip({20, 20, 70, 50});
+                p.DrawSprite(*over, {x, y, 40, 30}, options);
+                if (i == 5) p.PopClip();
+                if (i % 3 == 0) {
+                    TextStyle tinted = style;
+                    tinted.colour = tint;
+                    p.DrawText("Tinted 42", {x, y, 120, 30}, tinted);
+                }
+            }
+        },
+        12);
 }
 
 }  // namespace

@@ -235,5 +235,27 @@ TEST(KeptFramesTest, ManyStripsSweptOverAPictureRepaintOnlyThePicture) {
     EXPECT_LE(painter.LastRepaintPixels(), 120 * 100);
 }
 
+// Hundreds of small changes spread over the whole image cannot be merged into
+// a few rectangles: the frame is repainted whole, and still matches.
+TEST(KeptFramesTest, ChangesScatteredOverTheImageRepaintItWhole) {
+    SpritePtr glass = Bands("Glass", 140);
+    Scene scatter = [&](Painter& p, int f) {
+        for (int y = 0; y < 240; y += 12) {
+            for (int x = 0; x < 320; x += 12)
+                p.DrawSprite(*glass, {static_cast<float>(x + f % 2), static_cast<float>(y), 3, 3});
+        }
+    };
+    ExpectKeptFramesMatch(scatter, 4, 320, 240);
+
+    OffscreenPainter painter(320, 240);
+    painter.SetKeepFrames(true);
+    for (int f = 0; f < 2; ++f) {
+        painter.BeginFrame(320, 240, Color::Black());
+        scatter(painter, f);
+        painter.EndFrame();
+    }
+    EXPECT_EQ(painter.LastRepaintPixels(), 320 * 240);
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -37,6 +39,16 @@ SDL_Surface* ToRgba(SDL_Surface* loaded) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     return converted;
+}
+
+// PNG bytes as an RGBA32 surface; null when they are not an image. Any thread.
+SDL_Surface* DecodeBytes(const std::string& bytes) {
+    // Several threads decode at once: the image library's PNG loader is set up
+    // once, before any of them, instead of by whichever comes first.
+    static std::once_flag pngReady;
+    std::call_once(pngReady, [] { IMG_Init(IMG_INIT_PNG); });
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return stream == nullptr ? nullptr : ToRgba(IMG_Load_RW(stream, 1));
 }
 
 std::uint32_t Fnv1a(std::string_view text) {
@@ -98,7 +110,45 @@ Sprite::Sprite(std::string name, std::unique_ptr<Impl> impl, const SpriteInfo& i
     if (!(info_.pixelsPerUnit > 0)) info_.pixelsPerUnit = 100.0f;
 }
 
+/// The file's bytes, decoded once by whichever use comes first.
+struct Sprite::Later {
+    std::string path;
+    std::string bytes;
+    std::once_flag decoded;
+};
+
+Sprite::Sprite(std::string name, std::unique_ptr<Later> later, int width, int height, const SpriteInfo& info)
+    : name_(std::move(name)), impl_(std::make_unique<Impl>()), later_(std::move(later)), info_(info) {
+    impl_->serial = NextSerial();
+    width_ = width;
+    height_ = height;
+    if (!(info_.pixelsPerUnit > 0)) info_.pixelsPerUnit = 100.0f;
+}
+
 Sprite::~Sprite() = default;
+
+Sprite::Impl& Sprite::Detail() const {
+    if (later_ == nullptr) return *impl_;
+    std::call_once(later_->decoded, [this] {
+        SDL_Surface* surface = DecodeBytes(later_->bytes);
+        if (surface != nullptr && (surface->w != width_ || surface->h != height_)) {
+            SDL_FreeSurface(surface);
+            surface = nullptr;
+        }
+        if (surface == nullptr) {
+            // Content is checked before it ships; should a picture still break, the game goes on.
+            Log::Error(later_->path + ": not a readable image; drawn as a stand-in");
+            std::shared_ptr<const Sprite> standIn = Placeholder(name_, width_, height_, info_);
+            surface = standIn->Width() == width_ && standIn->Height() == height_
+                          ? SDL_DuplicateSurface(standIn->Detail().surface)
+                          : sdl::NewSurface(width_, height_);
+            if (surface == nullptr) throw std::bad_alloc();
+        }
+        impl_->surface = surface;
+        std::string().swap(later_->bytes);
+    });
+    return *impl_;
+}
 
 std::shared_ptr<const Sprite> Sprite::FromPixels(std::string name, int width, int height,
                                                  const std::vector<Color32>& pixels, const SpriteInfo& info) {
@@ -122,14 +172,37 @@ std::shared_ptr<const Sprite> Sprite::LoadPng(const std::string& path, std::stri
     return std::shared_ptr<const Sprite>(new Sprite(std::move(name), Wrap(surface), info, false));
 }
 
+std::shared_ptr<const Sprite> Sprite::LoadPngWhenDrawn(const std::string& path, std::string name,
+                                                       const SpriteInfo& info) {
+    auto later = std::make_unique<Later>();
+    later->path = path;
+    std::ifstream in(path, std::ios::binary);
+    later->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // The size stands in the header: the signature, then the IHDR chunk's width and height.
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const std::string& bytes = later->bytes;
+    auto word = [&bytes](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) << 24 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 8 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3]));
+    };
+    if (!in.eof() && !in) throw std::runtime_error(path + ": not a readable image (cannot be read)");
+    if (bytes.size() < 33 || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0)
+        throw std::runtime_error(path + ": not a readable image (no PNG header)");
+    const std::uint32_t width = word(16);
+    const std::uint32_t height = word(20);
+    if (width == 0 || height == 0 || width > 16384 || height > 16384)
+        throw std::runtime_error(path + ": not a readable image (" + std::to_string(width) + " x " +
+                                 std::to_string(height) + " px)");
+    return std::shared_ptr<const Sprite>(new Sprite(std::move(name), std::move(later),
+                                                    static_cast<int>(width), static_cast<int>(height), info));
+}
+
 std::shared_ptr<const Sprite> Sprite::DecodePng(const std::string& bytes, std::string name,
                                                 const SpriteInfo& info) {
-    // Several threads decode at once: the image library's PNG loader is set up
-    // once, before any of them, instead of by whichever comes first.
-    static std::once_flag pngReady;
-    std::call_once(pngReady, [] { IMG_Init(IMG_INIT_PNG); });
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream == nullptr ? nullptr : ToRgba(IMG_Load_RW(stream, 1));
+    SDL_Surface* surface = DecodeBytes(bytes);
     if (surface == nullptr) {
         Log::Warning("sprite " + name + ": downloaded bytes are not an image");
         return nullptr;
@@ -203,9 +276,9 @@ std::shared_ptr<const Sprite> Sprite::Placeholder(std::string name, int width, i
 
 Color32 Sprite::ReadPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32(0, 0, 0, 0);
+    const SDL_Surface* surface = Detail().surface;
     Color32 p;
-    std::memcpy(
-        &p, static_cast<const std::uint8_t*>(impl_->surface->pixels) + y * impl_->surface->pitch + 4 * x, 4);
+    std::memcpy(&p, static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + 4 * x, 4);
     return p;
 }
 

@@ -34,6 +34,13 @@ public:
     /// Reads a PNG file; throws std::runtime_error naming the file when it cannot.
     static std::shared_ptr<const Sprite> LoadPng(const std::string& path, std::string name,
                                                  const SpriteInfo& info = {});
+    /// Reads a PNG file and its size now, and decodes its pixels when they are
+    /// first needed (a draw, ReadPixel): a picture nobody draws costs no
+    /// decoding. Throws std::runtime_error naming the file when it cannot be
+    /// read or is no PNG; pixels that turn out not to decode are logged and
+    /// drawn as the name's stand-in.
+    static std::shared_ptr<const Sprite> LoadPngWhenDrawn(const std::string& path, std::string name,
+                                                          const SpriteInfo& info = {});
     /// Decodes PNG bytes that came from outside (a download): null and a
     /// logged warning when they are not an image.
     static std::shared_ptr<const Sprite> DecodePng(const std::string& bytes, std::string name,
@@ -56,13 +63,17 @@ public:
     bool IsPlaceholder() const { return placeholder_; }
     Color32 ReadPixel(int x, int y) const;  // (0,0) = top-left; transparent outside
 
-    Impl& Detail() const { return *impl_; }
+    Impl& Detail() const;  // the pixels, decoded first when they were put off
 
 private:
+    struct Later;  // a PNG's bytes until its pixels are first needed
+
     Sprite(std::string name, std::unique_ptr<Impl> impl, const SpriteInfo& info, bool placeholder);
+    Sprite(std::string name, std::unique_ptr<Later> later, int width, int height, const SpriteInfo& info);
 
     std::string name_;
     std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Later> later_;  // set while the pixels are still to decode
     SpriteInfo info_;
     int width_ = 0;
     int height_ = 0;

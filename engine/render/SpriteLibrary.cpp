@@ -155,7 +155,9 @@ SpritePtr SpriteLibrary::Get(std::string_view requested) {
         Sidecar sidecar = ReadSidecar(name);
         fs::path png = SpritePath(name, ".png");
         if (fs::exists(png)) {
-            sprite = Sprite::LoadPng(png.string(), name, sidecar.info);
+            // Its pixels decode at its first draw: the game's templates name
+            // many pictures the first screens never show.
+            sprite = Sprite::LoadPngWhenDrawn(png.string(), name, sidecar.info);
         } else {
             int w = sidecar.width > 0 ? sidecar.width : library.placeholderWidth;
             int h = sidecar.height > 0 ? sidecar.height : library.placeholderHeight;

@@ -131,6 +131,38 @@ TEST_F(SpriteLibraryTest, BrokenSidecarNamesFileAndField) {
     }
 }
 
+// A picture's size is known at once and its pixels at its first use; a file
+// that is no PNG is refused at once, one whose pixels break is drawn as a stand-in.
+TEST_F(SpriteLibraryTest, PicturesDecodeWhenFirstDrawnAndBrokenOnesAreNamed) {
+    WritePng("Items/Flag.png");
+    SpritePtr flag = SpriteLibrary::Get("Items/Flag");
+    EXPECT_EQ(flag->Width(), 40);
+    EXPECT_EQ(flag->Height(), 20);
+    EXPECT_FALSE(flag->IsPlaceholder());
+    EXPECT_EQ(flag->ReadPixel(5, 5), Color32(255, 0, 0, 255));
+    EXPECT_EQ(flag->ReadPixel(35, 15), Color32(0, 0, 255, 255));
+
+    std::ifstream in(root_ / "Sprites/Items/Flag.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Write("Items/Torn.png", bytes.substr(0, 40));  // the header, and a cut-off body
+    Write("Items/Text.png", "a picture, said the file");
+    {
+        LogCapture log;
+        SpritePtr torn = SpriteLibrary::Get("Items/Torn");
+        EXPECT_EQ(torn->Width(), 40);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);                 // nothing decoded yet
+        EXPECT_NE(torn->ReadPixel(20, 10), Color32(0, 0, 0, 0));  // the stand-in's fill
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Items/Torn.png: not a readable image"));
+    }
+    try {
+        SpriteLibrary::Get("Items/Text");
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Items/Text.png: not a readable image"), std::string::npos)
+            << e.what();
+    }
+}
+
 TEST_F(SpriteLibraryTest, SpriteSetsFromFileAndCode) {
     fs::create_directories(root_ / "Sprites" / "Sets");
     Write("Sets/7.json", R"({"sprites": ["Icons/Coin", "Icons/Gem"]})");

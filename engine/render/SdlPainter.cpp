@@ -482,17 +482,19 @@ void SdlPainter::OnDrawSprite(const Sprite& sprite, const RectF& dest, const Spr
         OnFillRect(dest, Color(pixel) * options.colour);
         return;
     }
-    Sprite::Impl& pixels = sprite.Detail();
-    Impl::CachedTexture& cached = impl.sprites[pixels.serial];
+    Impl::CachedTexture& cached = impl.sprites[sprite.Serial()];
     if (cached.texture == nullptr) {
-        cached.texture = MakeTexture(impl.renderer, pixels.surface);
+        cached.texture = MakeTexture(impl.renderer, sprite.Detail().surface);
         if (cached.texture == nullptr) {
-            impl.sprites.erase(pixels.serial);
+            impl.sprites.erase(sprite.Serial());
             return;
         }
         cached.width = sprite.Width();
         cached.height = sprite.Height();
         cached.id = impl.nextTextureId++;
+        // The texture is a copy: a picture that can decode its pixels again
+        // need not hold them twice while it is drawn.
+        sprite.ReleasePixels();
     }
     cached.lastFrame = impl.frame;
 

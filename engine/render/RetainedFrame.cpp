@@ -9,9 +9,10 @@ namespace engine {
 
 namespace {
 
-constexpr int kTurnMargin = 2;   // pixels around a turned or triangle draw's box
-constexpr int kMergeMargin = 8;  // rectangles this close are repainted as one
-constexpr int kMaxRects = 48;    // more than this: repaint the whole frame
+constexpr int kTurnMargin = 2;                  // pixels around a turned or triangle draw's box
+constexpr int kMergeMargin = 8;                 // rectangles this close are repainted as one
+constexpr int kMaxRects = 48;                   // more than this once merged: repaint the whole frame
+constexpr std::size_t kMaxChangedDraws = 4096;  // more than this: repaint the whole frame, unmerged
 constexpr int kMaxGrowPasses = 16;
 constexpr double kFullShare = 0.5;  // dirty area above this share of the image: repaint it whole
 
@@ -106,22 +107,27 @@ long long Area(const std::vector<SDL_Rect>& rects) {
     return area;
 }
 
-// Folds rectangles that overlap or nearly touch; true when something merged.
-bool MergeNear(std::vector<SDL_Rect>& rects) {
-    bool merged = false;
-    for (bool again = true; again;) {
-        again = false;
-        for (std::size_t i = 0; i < rects.size() && !again; ++i) {
-            for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                if (!Near(rects[i], rects[j], kMergeMargin)) continue;
-                rects[i] = Union(rects[i], rects[j]);
-                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                again = merged = true;
-                break;
+// Folds rectangles that overlap or nearly touch. Each one joins the kept
+// rectangles it comes near, growing as it does, so the work follows the kept
+// count rather than the raw one: a band swept over a button leaves hundreds
+// of strips that fold into one rectangle.
+void MergeNear(std::vector<SDL_Rect>& rects) {
+    std::vector<SDL_Rect> kept;
+    kept.reserve(rects.size());
+    for (SDL_Rect r : rects) {
+        for (std::size_t k = 0; k < kept.size();) {
+            if (!Near(kept[k], r, kMergeMargin)) {
+                ++k;
+                continue;
             }
+            r = Union(r, kept[k]);
+            kept[k] = kept.back();
+            kept.pop_back();
+            k = 0;  // grown, it may now come near one already passed
         }
+        kept.push_back(r);
     }
-    return merged;
+    rects = std::move(kept);
 }
 
 }  // namespace
@@ -251,7 +257,7 @@ RetainedFrame::Damage RetainedFrame::Diff() const {
         if (!lastMatched[i]) rects.push_back(last_[i].bounds);
     }
     if (rects.empty()) return damage;
-    if (rects.size() > 4 * kMaxRects) {
+    if (rects.size() > kMaxChangedDraws) {
         damage.full = true;
         return damage;
     }

@@ -131,11 +131,9 @@ bool CanScaleAhead(const SdlPainter::Impl& impl, const SDL_Rect& src, const SDL_
     return impl.target != nullptr && (src.w != dst.w || src.h != dst.h);
 }
 
-/// The part of dst that can show: within the image and the current clip.
-SDL_Rect ShownPart(const SdlPainter::Impl& impl, const SDL_Rect& dst) {
-    SDL_Rect shown = Intersect(dst, SDL_Rect{0, 0, impl.target->w, impl.target->h});
-    if (!impl.clips.empty()) shown = Intersect(shown, impl.clips.back());
-    return shown;
+/// The part of dst within the image.
+SDL_Rect OnTarget(const SdlPainter::Impl& impl, const SDL_Rect& dst) {
+    return Intersect(dst, SDL_Rect{0, 0, impl.target->w, impl.target->h});
 }
 
 bool IsStretchedPixel(const Sprite& sprite, const SpriteDrawOptions& options) {
@@ -157,13 +155,20 @@ void DrawPiece(SdlPainter::Impl& impl, const SdlPainter::Impl::CachedTexture& ca
         SDL_Rect dst = RoundRect(d);
         if (dst.w <= 0 || dst.h <= 0) return;
         if (CanScaleAhead(impl, src, dst)) {
-            // Cut first, then scale: only the shown part is scaled, and it is
-            // drawn unscaled, so a kept frame repaints exactly what it covers.
-            SDL_Rect shown = ShownPart(impl, dst);
+            // Cut first, then scale: only the part on the image is scaled, and
+            // what the clip shows of it is drawn unscaled, so a kept frame
+            // repaints exactly what it covers. The cut leaves the clip out: a
+            // picture seen through a clip that moves (a shine's strips, a
+            // scrolled mask) keeps one scaled copy rather than a new one for
+            // each clip, and its draws match from frame to frame.
+            SDL_Rect cut = OnTarget(impl, dst);
+            SDL_Rect shown = impl.clips.empty() ? cut : Intersect(cut, impl.clips.back());
             if (shown.w <= 0 || shown.h <= 0) return;
-            SDL_Rect cut{shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};
+            SDL_Rect part{shown.x - cut.x, shown.y - cut.y, shown.w, shown.h};
+            cut.x -= dst.x;
+            cut.y -= dst.y;
             if (const SdlPainter::Impl::CachedTexture* scaled = impl.ScaledCopy(texture, src, dst, cut)) {
-                EmitCopy(impl, *scaled, SDL_Rect{0, 0, scaled->width, scaled->height}, shown, mods);
+                EmitCopy(impl, *scaled, part, shown, mods);
                 return;
             }
         }

@@ -215,8 +215,8 @@ std::vector<std::string> SpriteLibrary::PlaceholderNames() {
     return {State().placeholders.begin(), State().placeholders.end()};
 }
 
-void SpriteLibrary::NotePlaceholder(std::string_view name) {
-    State().placeholders.emplace(name);
+bool SpriteLibrary::NotePlaceholder(std::string_view name) {
+    return State().placeholders.emplace(name).second;
 }
 
 void SpriteLibrary::SetPlaceholderSize(int width, int height) {

@@ -54,7 +54,7 @@ public:
     /// Names drawn as placeholders since the last SetRoot or Clear, sorted: the
     /// art still missing. Drawers that make their own stand-ins report them here.
     static std::vector<std::string> PlaceholderNames();
-    static void NotePlaceholder(std::string_view name);
+    static bool NotePlaceholder(std::string_view name);  // true when name was not noted yet
 
     static void SetPlaceholderSize(int width, int height);  // default 128 x 128
     static void Clear();                                    // drops the cache, keeps the root

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/material/ImageFilters.h"
 #include "engine/material/MaterialEffects.h"
@@ -38,10 +39,14 @@ std::map<std::string, SpritePtr>& SpriteCache() {
     return *cache;
 }
 
-SpritePtr PlaceholderSprite(const std::string& name, int width, int height) {
-    SpriteLibrary::NotePlaceholder("Rig/" + name);
-    SpritePtr& sprite = SpriteCache()[name + "#" + std::to_string(width) + "x" + std::to_string(height)];
-    if (sprite == nullptr) sprite = Sprite::Placeholder(name, width, height);
+// The stand-in drawn for a missing picture ("Rig/..."), a tag reading label.
+// Noted as missing art, and logged the first time since the sprite library
+// last changed its content.
+SpritePtr PlaceholderSprite(const std::string& picture, const std::string& label, int width, int height) {
+    if (SpriteLibrary::NotePlaceholder(picture))
+        Log::Warning("rig: no picture '" + picture + "', drawn as a labelled stand-in");
+    SpritePtr& sprite = SpriteCache()[label + "#" + std::to_string(width) + "x" + std::to_string(height)];
+    if (sprite == nullptr) sprite = Sprite::Placeholder(label, width, height);
     return sprite;
 }
 
@@ -224,7 +229,7 @@ void DrawBoned(Painter& painter, const Skeleton& skeleton, RectF where, const Ri
             float y = rootY - placed.worldY * sy;
             SpritePtr picture = SpriteLibrary::HasArtwork(region->picture)
                                     ? SpriteLibrary::Get(region->picture)
-                                    : PlaceholderSprite(region->picture, 64, 64);
+                                    : PlaceholderSprite(region->picture, region->picture, 64, 64);
             SpriteDrawOptions look;
             look.colour = slot.color;
             look.rotationDegrees = -placed.RotationDegrees() * mirror;
@@ -248,6 +253,23 @@ void DrawBoned(Painter& painter, const Skeleton& skeleton, RectF where, const Ri
 }
 
 }  // namespace
+
+std::optional<std::string> RigDrawer::StandInPicture(const SkeletonComponent& component) {
+    const Skeleton* skeleton = component.skeleton();
+    if (skeleton == nullptr || !skeleton->Data().IsBoned()) return std::nullopt;
+    const RigDrawOptions options = OptionsFor(component);
+    if (MaterialEffects::Apply(options.material, options.block, {options.tint, 0.0f}).tint.a <= 0.0f)
+        return std::nullopt;  // faded out: nothing of it shows
+    for (int index : skeleton->DrawOrder()) {
+        const Slot& slot = skeleton->Slots()[index];
+        const RegionData* region = skeleton->RegionOf(slot);
+        if (region == nullptr || SpriteLibrary::HasArtwork(region->picture)) continue;
+        const BoneMatrix placed = skeleton->RegionTransform(slot, *region);
+        if (region->width * placed.ScaleX() > 0.0f && region->height * std::abs(placed.ScaleY()) > 0.0f)
+            return region->picture;
+    }
+    return std::nullopt;
+}
 
 RigMotion RigDrawer::MotionFor(std::string_view animationName) {
     std::string name = Lower(animationName);
@@ -316,7 +338,8 @@ void RigDrawer::Draw(Painter& painter, const Skeleton& skeleton, const Animation
         look.pivot = {0.5f, 1.0f};
         MaterialEffects::DrawSprite(painter, portrait, Standing(*portrait, figure), look, plan);
     } else if (options.body) {
-        SpritePtr bodySprite = PlaceholderSprite(skeleton.Data().name(), 160, 240);
+        SpritePtr bodySprite =
+            PlaceholderSprite("Rig/" + skeleton.Data().name(), skeleton.Data().name(), 160, 240);
         look.pivot = {0.5f, 1.0f};
         MaterialEffects::DrawSprite(painter, bodySprite, body, look, plan);
         RectF head{cx - headSize / 2.0f + pose.headDx * figureH * mirror, top, headSize, headSize};
@@ -368,7 +391,8 @@ void RigDrawer::Draw(Painter& painter, const Skeleton& skeleton, const Animation
             int row = static_cast<int>(i) / columns;
             RectF tag{body.x + body.w * 0.04f + column * tagW, body.y + body.h * 0.05f + row * tagH,
                       tagW * 0.96f, tagH * 0.9f};
-            SpritePtr tagSprite = PlaceholderSprite(shown[i]->attachment->name, 200, 48);
+            SpritePtr tagSprite =
+                PlaceholderSprite("Rig/" + shown[i]->attachment->name, shown[i]->attachment->name, 200, 48);
             SpriteDrawOptions tagLook;
             tagLook.colour = shown[i]->color;
             MaterialEffects::DrawSprite(painter, tagSprite, tag, tagLook, plan);

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "engine/material/Material.h"
 #include "engine/material/MaterialPropertyBlock.h"
 #include "engine/render/Painter.h"
@@ -45,6 +48,14 @@ public:
     static void Draw(Painter& painter, const SkeletonComponent& component, RectF where, float alpha = 1.0f);
     /// The options Draw(component) uses, for drawers that change some (a part's range).
     static RigDrawOptions OptionsFor(const SkeletonComponent& component);
+
+    /// The first picture, in draw order, that a boned figure draws as its
+    /// labelled stand-in because the art is missing ("Rig/Parts/hat"); none for
+    /// a figure drawn whole, one faded out, or one that is not boned.
+    static std::optional<std::string> StandInPicture(const SkeletonComponent& component);
+
+    /// A figure's box is this much of its height wide.
+    static constexpr float kWidthPerHeight = 0.7f;
 
     /// Name words decide: idle/breath -> Bob, talk/speak/say -> Sway, happy/jump/joy/win -> Jump,
     /// sad/cry/sleep -> Droop, walk/run/in/out -> Walk, spin/turn -> Spin; other names by their hash.

@@ -9,6 +9,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RichText.h"
 #include "engine/rig/AttachmentRenderer.h"
+#include "engine/rig/RigDrawer.h"
 #include "engine/rig/SkeletonAnimation.h"
 #include "engine/rig/SkeletonComponent.h"
 #include "engine/runner/Harness.h"
@@ -27,6 +28,13 @@
 
 namespace engine {
 namespace {
+
+// Under a canvas, a world object is drawn by the canvas, not by a camera.
+bool UnderCanvas(GameObject& object) {
+    for (GameObject* at = &object; at != nullptr; at = at->parent())
+        if (at->GetComponent<Canvas>() != nullptr) return true;
+    return false;
+}
 
 bool Clips(GameObject& object) {
     RectMask2D* rectMask = object.GetComponent<RectMask2D>();
@@ -162,6 +170,16 @@ void StandardProbes::ProbeWorld(GameObject& object, ObjectView& view) {
     if (Collider2D* collider = object.GetComponent<Collider2D>();
         collider != nullptr && collider->isActiveAndEnabled()) {
         if (std::optional<ScreenRect> rect = FromBounds(*camera, collider->bounds())) view.rect = rect;
+        return;
+    }
+    // A world figure: the box the world drawer draws it in, standing on its position.
+    if (SkeletonAnimation* figure = object.GetComponent<SkeletonAnimation>();
+        figure != nullptr && figure->isActiveAndEnabled() && !UnderCanvas(object)) {
+        const float height = figure->figureHeight * std::fabs(figure->transform().lossyScale().y);
+        const Vector3 feet = figure->transform().position();
+        Bounds bounds(Vector3{feet.x, feet.y + height / 2.0f, feet.z},
+                      Vector3{height * RigDrawer::kWidthPerHeight, height, 0.0f});
+        if (std::optional<ScreenRect> rect = FromBounds(*camera, bounds)) view.rect = rect;
     }
 }
 
@@ -170,6 +188,7 @@ void StandardProbes::ProbeFigure(GameObject& object, ObjectView& view) {
         if (!figure->isActiveAndEnabled() || !figure->IsValid()) continue;
         std::string playing = figure->animationState()->CurrentAnimationsText();
         view.figure = figure->skeletonData()->name() + ": " + (playing.empty() ? "(no animation)" : playing);
+        view.placeholder = RigDrawer::StandInPicture(*figure);
         return;
     }
 }

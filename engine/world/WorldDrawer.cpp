@@ -197,7 +197,7 @@ void DrawFigure(Painter& painter, const SkeletonAnimation& figure, int partIndex
     float unitsToX = view.halfWidth != 0.0f ? view.width / (2.0f * view.halfWidth) : 0.0f;
     float unitsToY = view.halfHeight != 0.0f ? view.height / (2.0f * view.halfHeight) : 0.0f;
     float h = figure.figureHeight * std::fabs(scale.y) * unitsToY;
-    float w = h * 0.7f * (unitsToY != 0.0f ? unitsToX / unitsToY : 1.0f);
+    float w = h * RigDrawer::kWidthPerHeight * (unitsToY != 0.0f ? unitsToX / unitsToY : 1.0f);
     if (w <= 0.0f || h <= 0.0f) return;
     Vector3 at = view.WorldToScreen(figure.transform().position());
     RectF dest{at.x - w * 0.5f, view.height - at.y - h, w, h};

@@ -55,7 +55,7 @@ protected:
     void EnterFromPopup() {
         ASSERT_TRUE(RunUntil([&] { return Active(kGo); }));
         harness->RunGameSeconds(1.0);
-        Tap(kGo);
+        TapPath(kGo);
         ASSERT_TRUE(RunUntil([&] { return Active(kWidget); }, 10.0));
         harness->RunGameSeconds(1.0);
     }
@@ -111,9 +111,9 @@ TEST_F(BalloonRiseE2ETest, ACollectedBalloonSavesItsPointsAndItsFreedCellInTheTa
     ASSERT_NE(Place("L2_Balloon", cell), nullptr);
     harness->RunGameSeconds(0.5);
     const std::string path = "CoreGameplay/BoardParent/Board/" + cell.gameObject().name();
-    Tap(path);
+    TapPath(path);
     harness->RunGameSeconds(0.3);
-    Tap(path);
+    TapPath(path);
     // The tap's frame wrote both: the pool and the board without the balloon.
     EXPECT_EQ(Stored().remainingPointToAdd, 12);
     EXPECT_EQ(engine::Prefs::GetString(game::PrefsKeys::Sync_PlayerData).find("L2_Balloon"),
@@ -135,23 +135,23 @@ TEST_F(BalloonRiseE2ETest, AClaimPassingTwoMilestonesPaysBothInOneRewardsViewInO
     const int coins = game::DataManager::Coin();
     const int energy = game::DataManager::Energy();
     Event().OnCollectItem(35);  // past 10 and 30
-    Tap(std::string(kWidget) + "/ProgressButton");
+    TapPath(std::string(kWidget) + "/ProgressButton");
     // The rope fills through two rows; the rewards wait behind the popup until it closes.
     ASSERT_TRUE(RunUntil([&] { return Active(kPopup); }));
     harness->RunGameSeconds(6.0);
-    EXPECT_FALSE(Active(kClaim));
+    EXPECT_FALSE(Active(kRewardClaim));
     EXPECT_EQ(game::GameplayUIManager::TryGetView<game::BalloonRisePopup>()
                   ->_mileStoneViewList.back()
                   .Get()
                   ->Fill(),
               1.0f);
-    Tap(std::string(kPopup) + "/Panel/CloseButton");
-    ASSERT_TRUE(RunUntil([&] { return Active(kClaim); }, 5.0));
+    TapPath(std::string(kPopup) + "/Panel/CloseButton");
+    ASSERT_TRUE(RunUntil([&] { return Active(kRewardClaim); }, 5.0));
     // Milestone 1 pays 20 coins, milestone 2 20 energy and 20 coins: two merged entries.
     EXPECT_EQ(RewardSlots(), 2);
     EXPECT_EQ(game::DataManager::Coin(), coins);  // paid when the view closes
     harness->RunGameSeconds(1.0);
-    Tap(kClaim);
+    TapPath(kRewardClaim);
     ASSERT_TRUE(RunUntil([] { return !RewardViewOpen(); }, 5.0));
     harness->RunGameSeconds(0.5);
     EXPECT_EQ(game::DataManager::Coin(), coins + 40);
@@ -190,10 +190,10 @@ TEST_F(BalloonRiseE2ETest, LeftoverBalloonsAreConvertedOnceWhereverTheyAre) {
     Event().OnCollectItem(400);
     ASSERT_TRUE(RunUntil([&] { return Active(kPopup); }));
     harness->RunGameSeconds(18.0);  // eight rows of rope
-    Tap(std::string(kPopup) + "/Panel/CloseButton");
-    ASSERT_TRUE(RunUntil([&] { return Active(kClaim); }, 5.0));
+    TapPath(std::string(kPopup) + "/Panel/CloseButton");
+    ASSERT_TRUE(RunUntil([&] { return Active(kRewardClaim); }, 5.0));
     harness->RunGameSeconds(1.0);
-    Tap(kClaim);
+    TapPath(kRewardClaim);
     ASSERT_TRUE(RunUntil([&] { return Stored().isEventEnd; }, 5.0));
     EXPECT_EQ(game::DataManager::Coin(), coins + 440 + 15);  // the milestones' coins and 3 × 5
     EXPECT_FALSE(Stored().canReplaceEventItem);
@@ -204,7 +204,7 @@ TEST_F(BalloonRiseE2ETest, LeftoverBalloonsAreConvertedOnceWhereverTheyAre) {
     // The milestones' flights hold taps until they have landed.
     ASSERT_TRUE(RunUntil([] { return game::FxItemFactory::RunningCount() == 0; }, 5.0));
     harness->RunGameSeconds(0.5);
-    Tap(kClaim);
+    TapPath(kRewardClaim);
     ASSERT_TRUE(RunUntil([] { return !RewardViewOpen(); }, 5.0));
 
     // Neither a second board entry nor a restart pays again.

@@ -31,7 +31,7 @@ protected:
     std::string Saved(const std::string& prefsFile) {
         return Json(prefsFile).value("BalloonRiseEventPlayerData", "");
     }
-    int Logged(const std::string& event) { return CountLoggedEvents(data.Path(), event); }
+    int Logged(const std::string& event) { return script_dumps::Logged(data / "save", event); }
 };
 
 TEST_F(BalloonRiseScriptE2ETest,

@@ -49,14 +49,9 @@ Value Trade(int capacity) {
 /// bank record the test writes (the day's calendar already taken), with a
 /// remote bank of a free stage of 20 and bought stages of 500, 10 gems for
 /// each energy spent and a 72-hour window.
-class BonusBankE2ETest : public ::testing::Test {
+class BonusBankE2ETest : public GameRun {
 protected:
-    BonusBankE2ETest() {
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        options.keepAspectWidth = 540;
-        options.keepAspectHeight = 960;
+    BonusBankE2ETest() : GameRun(NotStarted{}) {
         options.clock = kClock;
         Value bank = {{"isBonusBankEnabled", true},
                       {"unlockLevel", 10},
@@ -66,16 +61,6 @@ protected:
         std::ofstream(data / "remote.json")
             << engine::json::Dump(Value{{"bonusbankconfig", engine::json::Dump(bank)}});
     }
-    ~BonusBankE2ETest() override {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
-    }
-    void TearDown() override {
-        for (const engine::LogEntry& entry : log.Entries())
-            if (entry.level == engine::LogLevel::Error)
-                ADD_FAILURE() << "unexpected error line: " << entry.text;
-    }
-
     /// A bank record: capacity, collected, its stage, and a window end hours from the clock (none: filling).
     static game::BonusBankPlayerData Cycle(int capacity, int collected, bool bought, double windowHours = 0) {
         game::BonusBankPlayerData record;
@@ -93,21 +78,14 @@ protected:
         game::GameSettings settings = NoTutorialSettings();
         settings.remoteConfigSource = (data / "remote.json").string();
         game::GameSettings::Use(settings);
-        engine::SceneManager::ClearRegistry();
-        game::StartupScene::Register();
-        harness = std::make_unique<engine::Harness>(options);
-        engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);
-        engine::Prefs::SetString(
-            "CurrencyDataManager",
-            engine::json::Dump(Value{{"Currency", R"({"Gem":{"value":40},"XP Level":{"value":10}})"}}));
-        engine::Prefs::SetString(game::PrefsKeys::BONUS_BANK_PLAYER_DATA, engine::json::Write(record));
-        StoreDailyRewardClaimedOn(*engine::Prefs::Current(), kClock);  // no calendar ahead of the bank
-        harness->Start(game::SceneManager::kStartUpScene);
+        Boot(true, [&record] {
+            engine::Prefs::SetString(
+                "CurrencyDataManager",
+                engine::json::Dump(Value{{"Currency", R"({"Gem":{"value":40},"XP Level":{"value":10}})"}}));
+            engine::Prefs::SetString(game::PrefsKeys::BONUS_BANK_PLAYER_DATA, engine::json::Write(record));
+            StoreDailyRewardClaimedOn(*engine::Prefs::Current(), kClock);  // no calendar ahead of the bank
+        });
         harness->RunGameSeconds(9.0);
-    }
-    bool Active(const std::string& path) {
-        engine::GameObject* object = harness->world().FindByPath(path);
-        return object != nullptr && object->activeInHierarchy();
     }
     std::string Text(const std::string& path) {
         engine::GameObject* object = harness->world().FindByPath(path);
@@ -140,11 +118,6 @@ protected:
         game::TopBar* bar = game::GameplayUIManager::TryGetView<game::TopBar>();
         return bar != nullptr && bar->IsActive();
     }
-
-    engine::LogCapture log;
-    engine::TempFolder data;
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
 };
 
 TEST_F(BonusBankE2ETest, TheBarGivesTheFreeStageAFifthAndABegunBoughtStageAtLeastThreeTenths) {

@@ -12,6 +12,7 @@
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/ScriptDumps.h"
+#include "tests/e2e/ScriptProgram.h"
 #include "tests/support/LocalPackServer.h"
 
 namespace {
@@ -54,18 +55,12 @@ protected:
                       {"claimTime", 72},
                       {"freeRewardData", Trade(20, 10)},
                       {"iapRewardData", Trade(30, 15)}};
-        server = std::make_unique<testing_support::LocalPackServer>();
-        server->Put("remote.json", engine::json::Dump(Value{{"bonusbankconfig", engine::json::Dump(bank)}}));
-        std::ofstream(data / "settings.json")
-            << engine::json::Dump(Value{{"tutorials", false},
-                                        {"remoteConfigSource", server->Base() + "/remote.json"},
-                                        {"store", {{"sheet", true}}}});
+        server = testing_support::ServeRemoteConfig(data.Path(),
+                                                    Value{{"bonusbankconfig", engine::json::Dump(bank)}},
+                                                    {{"store", {{"sheet", true}}}});
     }
 
-    ScriptRun Run(const std::string& script) {
-        return RunScript(script, data.Path(), 5, kClock,
-                         "--settings '" + (data / "settings.json").string() + "'");
-    }
+    ScriptRun Run(const std::string& script) { return RunScriptWithSettings(script, data.Path(), 5, kClock); }
     Value Tree(const std::string& file) { return script_dumps::Json(data / file); }
     static bool Active(const Value& tree, const std::string& path) {
         return script_dumps::Active(tree, path);

@@ -26,13 +26,10 @@ class ConsentE2ETest : public GameRun {
 protected:
     ConsentE2ETest() : GameRun(false) {}
 
+    /// A new start on the saved data, the terms as the player left them.
     void Restart(const game::GameSettings& settings = NoTutorialSettings()) {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
         game::GameSettings::Use(settings);
-        game::StartupScene::Register();
-        harness = std::make_unique<engine::Harness>(options);
-        harness->Start(game::SceneManager::kStartUpScene);
+        Boot(false);
     }
 };
 

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/services/RemoteConfigService.h"
 #include "game/MainGame/Constants/PrefsKeys.h"
 #include "game/MainGame/Features/DailyReward/DailyRewardManager.h"
 #include "game/MainGame/Features/DailyReward/DailyRewardPlayerData.h"
@@ -42,53 +38,27 @@ std::string FourCalendars() {
 /// The whole game in-process for a level-5 player on calendar 3 of four (two
 /// characters, so the second dresses it) with days 1 and 2 claimed, on a new
 /// date: the calendar opens by itself on its third day.
-class DailyRewardE2ETest : public ::testing::Test {
+class DailyRewardE2ETest : public GameRun {
 protected:
-    DailyRewardE2ETest() {
-        std::ofstream(data / "remote.json") << engine::json::Dump(
-            Value{{"consentconfig", R"({"canShowConsent": false})"}, {"dailyrewardconfig", FourCalendars()}});
-        game::GameSettings settings = NoTutorialSettings();
-        settings.remoteConfigSource = (data / "remote.json").string();
-        game::GameSettings::Use(settings);
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
+    DailyRewardE2ETest() : GameRun(NotStarted{}) {
+        game::GameSettings::Use(RemoteFileSettings(data.Path(), {{"dailyrewardconfig", FourCalendars()}}));
         options.seed = 4;
         options.clock = "2024-05-01T08:00:00Z";
-        engine::SceneManager::ClearRegistry();
-        engine::RemoteConfigService::Use(nullptr);
-        game::StartupScene::Register();
-        harness = std::make_unique<engine::Harness>(options);
-        engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);
-        Value synced = {
-            {"Currency", R"({"Coin":{"value":100},"XP Level":{"value":5},"XP Point":{"value":0}})"}};
-        engine::Prefs::SetString("CurrencyDataManager", engine::json::Dump(synced));
-        game::DailyRewardDataSet calendar;
-        for (int d = 0; d < 7; ++d)
-            calendar.dayRewardDatas.push_back({{game::RewardData("Coin", 31 + d)}});
-        game::DailyRewardPlayerData record(calendar);
-        record.lastClaimedDay = 2;
-        record.dailyRewardDataSetIndex = 3;
-        record.lastClaimDate = "the day before";
-        engine::Prefs::SetString(game::PrefsKeys::DAILY_REWARD_PLAYER_DATA, engine::json::Write(record));
-        harness->Start(game::SceneManager::kStartUpScene);
-    }
-    ~DailyRewardE2ETest() override {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
+        Boot(true, [] {
+            Value synced = {
+                {"Currency", R"({"Coin":{"value":100},"XP Level":{"value":5},"XP Point":{"value":0}})"}};
+            engine::Prefs::SetString("CurrencyDataManager", engine::json::Dump(synced));
+            game::DailyRewardDataSet calendar;
+            for (int d = 0; d < 7; ++d)
+                calendar.dayRewardDatas.push_back({{game::RewardData("Coin", 31 + d)}});
+            game::DailyRewardPlayerData record(calendar);
+            record.lastClaimedDay = 2;
+            record.dailyRewardDataSetIndex = 3;
+            record.lastClaimDate = "the day before";
+            engine::Prefs::SetString(game::PrefsKeys::DAILY_REWARD_PLAYER_DATA, engine::json::Write(record));
+        });
     }
 
-    bool Active(const std::string& path) {
-        engine::GameObject* object = harness->world().FindByPath(path);
-        return object != nullptr && object->activeInHierarchy();
-    }
-    bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 15.0, double step = 0.05) {
-        for (double waited = 0; waited < maxSeconds; waited += step) {
-            if (pred()) return true;
-            harness->RunGameSeconds(step);
-        }
-        return pred();
-    }
     static DailyRewardView& View() { return *game::GameplayUIManager::TryGetView<DailyRewardView>(); }
     static DailyRewardCardView& Card(int k) { return *View()._dailyRewardCardViews.at(k).Get(); }
     static bool Playing(const DailyRewardCardView& card, std::string_view state) {
@@ -98,17 +68,16 @@ protected:
     std::string Path(int card, const std::string& part) {
         return std::string(kView) + "/Panel/Card" + std::to_string(card) + "/" + part;
     }
-
-    engine::TempFolder data;
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
 };
 
 TEST_F(DailyRewardE2ETest, TheThirdDayOpensOnTimeOverTwoClaimedDaysAndTheSecondCharacter) {
-    ASSERT_TRUE(RunUntil([] {
-        DailyRewardView* view = game::GameplayUIManager::TryGetView<DailyRewardView>();
-        return view != nullptr && view->IsActive();
-    }));
+    // Looked for often: the card timings below count from the opening.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            DailyRewardView* view = game::GameplayUIManager::TryGetView<DailyRewardView>();
+            return view != nullptr && view->IsActive();
+        },
+        15.0, 0.05));
     EXPECT_EQ(View().currentDay, 2);
     for (int k = 0; k < 7; ++k) {
         SCOPED_TRACE(k);

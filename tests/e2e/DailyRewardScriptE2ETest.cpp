@@ -12,6 +12,7 @@
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/ScriptDumps.h"
+#include "tests/e2e/ScriptProgram.h"
 #include "tests/support/LocalPackServer.h"
 
 namespace {
@@ -44,17 +45,12 @@ protected:
         Value shipped = Json(fs::path(BLOOMVALE_SOURCE_CONTENT) / "RemoteConfig/DailyRewardConfig.json");
         shipped["dailyRewardDataSet"][0]["dayRewardDatas"][0]["rewards"] =
             Value::array({{{"rewardId", "Coin"}, {"quantity", 70}}, {{"rewardId", "Gem"}, {"quantity", 5}}});
-        server = std::make_unique<testing_support::LocalPackServer>();
-        server->Put("remote.json",
-                    engine::json::Dump(Value{{"consentconfig", R"({"canShowConsent": false})"},
-                                             {"dailyrewardconfig", engine::json::Dump(shipped)}}));
-        std::ofstream(data / "settings.json") << engine::json::Dump(
-            Value{{"tutorials", false}, {"remoteConfigSource", server->Base() + "/remote.json"}});
+        server = testing_support::ServeRemoteConfig(
+            data.Path(), RemoteTexts({{"dailyrewardconfig", engine::json::Dump(shipped)}}));
     }
 
     ScriptRun Run(const std::string& script, const std::string& clock) {
-        return RunScript(script, data.Path(), 5, clock,
-                         "--settings '" + (data / "settings.json").string() + "'");
+        return RunScriptWithSettings(script, data.Path(), 5, clock);
     }
 
     static Value Json(const fs::path& file) { return script_dumps::Json(file); }

@@ -12,6 +12,8 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/ScreenChecks.h"
+#include "tests/e2e/ScriptDumps.h"
+#include "tests/e2e/ScriptProgram.h"
 #include "tests/support/LocalPackServer.h"
 
 namespace {
@@ -34,36 +36,19 @@ protected:
                 {"Currency", R"({"Coin":{"value":100},"XP Level":{"value":7},"XP Point":{"value":0}})"}};
             store.SetString("CurrencyDataManager", engine::json::Dump(synced));
         }
-        server = std::make_unique<testing_support::LocalPackServer>();
-        server->Put("remote.json",
-                    engine::json::Dump(Value{{"dailytaskconfig", R"({"isEnable":true,"unlockLevel":7})"}}));
-        std::ofstream(data / "settings.json") << engine::json::Dump(
-            Value{{"tutorials", false}, {"remoteConfigSource", server->Base() + "/remote.json"}});
+        server = testing_support::ServeRemoteConfig(
+            data.Path(), Value{{"dailytaskconfig", R"({"isEnable":true,"unlockLevel":7})"}});
     }
 
     ScriptRun Run(const std::string& script, const std::string& clock) {
-        return RunScript(script, data.Path(), 5, clock,
-                         "--settings '" + (data / "settings.json").string() + "'");
+        return RunScriptWithSettings(script, data.Path(), 5, clock);
     }
-    Value Json(const std::string& file) {
-        std::ifstream in(data / file);
-        return engine::json::Parse(
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    }
-    /// The object of a tree dump at path; null when there is none.
-    Value Object(const std::string& file, const std::string& path) {
-        Value tree = Json(file);
-        for (const Value& item : tree["objects"])
-            if (item["path"] == path) return item;
-        return nullptr;
-    }
+    Value Json(const std::string& file) { return script_dumps::Json(data / file); }
     bool Active(const std::string& file, const std::string& path) {
-        Value item = Object(file, path);
-        return !item.is_null() && item["active"].get<bool>();
+        return script_dumps::Active(Json(file), path);
     }
     std::string Text(const std::string& file, const std::string& path) {
-        Value item = Object(file, path);
-        return item.is_null() ? "" : item.value("text", "");
+        return script_dumps::Text(Json(file), path);
     }
     /// The texts of the active objects under head whose path ends in tail, in tree order.
     std::vector<std::string> ActiveTexts(const std::string& file, const std::string& head,
@@ -82,16 +67,9 @@ protected:
         return engine::json::Parse(Json(prefsFile).value("DailyTaskPlayerData", "{}"));
     }
     int Wallet(const std::string& prefsFile, const char* id) {
-        Value synced = engine::json::Parse(Json(prefsFile).value("CurrencyDataManager", "{}"));
-        return engine::json::Parse(synced["Currency"].get<std::string>())[id]["value"].get<int>();
+        return script_dumps::Wallet(data / prefsFile, id);
     }
-    int Logged(const std::string& event) {
-        std::ifstream in(data / "save/analytics-events.jsonl");
-        int count = 0;
-        for (std::string line; std::getline(in, line);)
-            if (line.find("\"" + event + "\"") != std::string::npos) ++count;
-        return count;
-    }
+    int Logged(const std::string& event) { return script_dumps::Logged(data / "save", event); }
     static double Seconds(const Value& entry, const engine::DateTime& at) {
         engine::DateTime fire;
         EXPECT_TRUE(engine::DateTime::TryParseIso8601(entry["fireTime"].get<std::string>(), fire)) << entry;

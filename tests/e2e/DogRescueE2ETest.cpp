@@ -80,7 +80,7 @@ protected:
     /// From the opening at the home into the board, where the button shows.
     void EnterFromPopup() {
         ThroughOpening();
-        Tap(std::string(kPlay) + "/Panel/MergeButton");
+        TapPath(std::string(kPlay) + "/Panel/MergeButton");
         ASSERT_TRUE(RunUntil([&] { return Active(kButton); }, 10.0));
         harness->RunGameSeconds(1.0);
     }
@@ -120,7 +120,7 @@ TEST_F(DogRescueE2ETest, SevenTokensCompleteTheFirstGoalAndItsClaimPaysAtOnceThe
     EXPECT_TRUE(Active(std::string(kButton) + "/ProgressButton/GoButton"));
 
     const int coins = game::DataManager::Coin();
-    Tap(std::string(kButton) + "/ProgressButton/GoButton");
+    TapPath(std::string(kButton) + "/ProgressButton/GoButton");
     // Paid in the tap, before the view closes.
     EXPECT_EQ(game::DataManager::Coin(), coins + 50);
     EXPECT_EQ(Stored().currentRewardIndex, 1);
@@ -132,7 +132,7 @@ TEST_F(DogRescueE2ETest, SevenTokensCompleteTheFirstGoalAndItsClaimPaysAtOnceThe
 
 TEST_F(DogRescueE2ETest, TheIconThePlayPopupAndTheButtonShowTheSameTimeFromOneTick) {
     EnterFromPopup();
-    Tap(std::string(kButton) + "/ProgressButton");  // nothing to claim: the play popup
+    TapPath(std::string(kButton) + "/ProgressButton");  // nothing to claim: the play popup
     ASSERT_TRUE(RunUntil([&] { return Active(kPlay); }));
     game::DogRescueEventIcon* icon = DogRescueEventHandler::EventIcon();
     ASSERT_NE(icon, nullptr);
@@ -166,9 +166,9 @@ TEST_F(DogRescueE2ETest, ACollectedTokenIsCountedAndGoneInTheTapAndAKillRightAft
     game::BoardManager::Instance()->SaveBoardData();
     harness->RunGameSeconds(0.5);
     const std::string path = "CoreGameplay/BoardParent/Board/" + cell.gameObject().name();
-    Tap(path);
+    TapPath(path);
     harness->RunGameSeconds(0.3);
-    Tap(path);
+    TapPath(path);
     // The tap's frame wrote both: the count, and the board without the token.
     DogRescueEventProgressData record = Stored();
     EXPECT_EQ(record.currentLevel, 1);  // 8 tokens: 5, then 3 of 10
@@ -197,7 +197,7 @@ TEST_F(DogRescueE2ETest, ACollectedTokenIsCountedAndGoneInTheTapAndAKillRightAft
     harness->RunGameSeconds(1.5);
     EXPECT_TRUE(Active(std::string(kButton) + "/ProgressButton/GoButton"));
     EXPECT_EQ(Text(std::string(kButton) + "/ProgressButton/Progress"), "5/5");
-    Tap(std::string(kButton) + "/ProgressButton");
+    TapPath(std::string(kButton) + "/ProgressButton");
     ASSERT_TRUE(RunUntil([] { return RewardSlots() > 0; }, 3.0));
     EXPECT_EQ(RewardSlots(), 2);  // 50 + 50 coins merged, 20 energy
     EXPECT_EQ(game::DataManager::Coin(), coins + 100);
@@ -225,7 +225,7 @@ TEST_F(DogRescueE2ETest, AnEarlyCompletionEndsTheRunOnceEvenWhenTheGameStaysOpen
     ASSERT_TRUE(RunUntil([&] { return Active(kEnd); }));
     EXPECT_EQ(Text(std::string(kEnd) + "/Panel/InfoBubble/Text"), "Yay! All gifts received!");
     harness->RunGameSeconds(1.0);
-    Tap(std::string(kEnd) + "/Panel/CloseButton");
+    TapPath(std::string(kEnd) + "/Panel/CloseButton");
     ASSERT_TRUE(RunUntil([&] { return !Active(kEnd); }));
 
     // The window's end passes with the game open: nothing more.
@@ -247,7 +247,7 @@ TEST_F(DogRescueE2ETest, ARunOutOfTimeWhileClosedEndsAfterTheNextStartAndTheSeco
     Collect(6);  // level 1 done, unpaid
     LeaveBoard();
     const int coins = game::DataManager::Coin();
-    clock = "2024-05-03T09:00:00Z";  // Friday: the window closed on Thursday night
+    options.clock = "2024-05-03T09:00:00Z";  // Friday: the window closed on Thursday night
     Start(true);
     DogRescueEventProgressData record = Stored();
     EXPECT_TRUE(record.canReplaceEventItem);
@@ -261,18 +261,18 @@ TEST_F(DogRescueE2ETest, ARunOutOfTimeWhileClosedEndsAfterTheNextStartAndTheSeco
     ASSERT_TRUE(RunUntil([&] { return Active(kEnd); }));
     EXPECT_EQ(Text(std::string(kEnd) + "/Panel/InfoBubble/Text"), "Let's try harder next time! ");
     harness->RunGameSeconds(1.0);
-    Tap(std::string(kEnd) + "/Panel/CloseButton");
+    TapPath(std::string(kEnd) + "/Panel/CloseButton");
     ASSERT_TRUE(RunUntil([&] { return !Active(kEnd); }));
     record = Stored();
     EXPECT_EQ(record.EventRunCount, 2);
     EXPECT_FALSE(record.isEventStart);
 
     // The next week's run, let lapse too: its end shows the popup without a dialogue.
-    clock = "2024-05-08T09:00:00Z";
+    options.clock = "2024-05-08T09:00:00Z";
     Start(true);
     ThroughOpening();
-    Tap(std::string(kPlay) + "/Panel/CloseButton");
-    clock = "2024-05-10T09:00:00Z";
+    TapPath(std::string(kPlay) + "/Panel/CloseButton");
+    options.clock = "2024-05-10T09:00:00Z";
     Start(true);
     bool dialogue = false;
     ASSERT_TRUE(RunUntil(
@@ -313,14 +313,14 @@ TEST_F(DogRescueE2ETest, LeftoverTokensArePaidOnceAndGoneAndAnEntryWhileSwitched
     LeaveBoard();
 
     // On again, the run over: board, gift and stored tokens are paid once and gone.
-    clock = "2024-05-03T09:00:00Z";
+    options.clock = "2024-05-03T09:00:00Z";
     Start(true);  // no level was reached: no rewards, the end dialogue and popup
     ASSERT_TRUE(RunUntil([] { return DialogueTree() == "DogRescue_Uncomplete"; }));
     harness->RunGameSeconds(2.5);
     Dialogue()->OnSkipButtonClick();
     ASSERT_TRUE(RunUntil([&] { return Active(kEnd); }));
     harness->RunGameSeconds(1.0);
-    Tap(std::string(kEnd) + "/Panel/CloseButton");
+    TapPath(std::string(kEnd) + "/Panel/CloseButton");
     ASSERT_TRUE(RunUntil([&] { return !Active(kEnd); }));
     EXPECT_TRUE(Stored().canReplaceEventItem);  // kept by the renewal
     const int coins = game::DataManager::Coin();

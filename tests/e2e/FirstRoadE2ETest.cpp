@@ -53,56 +53,30 @@ constexpr const char* kTaskPopupGo = "GameplayCanvas/TaskView/Panel/TaskViewSlot
 /// The whole game, headless, on the default content, from an empty data
 /// folder; a test may start it again on the same folder as a new process would.
 /// Its tutorials are off unless the test plays them.
-class FirstRoadE2ETest : public ::testing::Test {
+class FirstRoadE2ETest : public GameRun {
 protected:
     FirstRoadE2ETest() : FirstRoadE2ETest(false) {}
-    explicit FirstRoadE2ETest(bool tutorials) : tutorials_(tutorials) { Boot(); }
-    ~FirstRoadE2ETest() override { Stop(); }
-
-    void Boot() {
-        engine::RunnerOptions options;
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
+    explicit FirstRoadE2ETest(bool tutorials) : GameRun(NotStarted{}), tutorials_(tutorials) {
         options.seed = 5;
         options.clock = "2024-05-01T08:00:00Z";
-        game::GameSettings::Use(tutorials_ ? game::GameSettings{} : NoTutorialSettings());  // offline
-        engine::SceneManager::ClearRegistry();
-        game::StartupScene::Register();
-        harness = std::make_unique<engine::Harness>(options);
-        engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);  // agreed to the terms
-        harness->Start(game::SceneManager::kStartUpScene);
+        Restart();
     }
-    void Stop() {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
+
+    /// A start on the data folder as it stands, as a new process.
+    void Restart() {
+        game::GameSettings::Use(tutorials_ ? game::GameSettings{} : NoTutorialSettings());  // offline
+        Boot();
     }
 
     engine::GameObject* Find(const std::string& path) { return harness->world().FindByPath(path); }
-    bool Active(const std::string& path) {
-        engine::GameObject* object = Find(path);
-        return object != nullptr && object->activeInHierarchy();
-    }
-    /// Game seconds, a tenth at a time, until pred holds.
-    bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 15.0) {
-        for (double waited = 0; waited < maxSeconds; waited += 0.1) {
-            if (pred()) return true;
-            harness->RunGameSeconds(0.1);
-        }
-        return pred();
-    }
-    void Tap(const std::string& path) {
-        engine::ScriptResult result = harness->Run({R"({"op":"tap","path":")" + path + R"("})"});
-        ASSERT_TRUE(result.ok) << result.message;
-    }
     bool AtHome() { return Active("GameplayCanvas/HomePanel") && !Active("GlobalCanvas/TransitionView"); }
-    bool OnBoard() { return Active(kBack); }
+    bool BoardShown() { return Active(kBack); }
     void EnterBoard() {
         ASSERT_TRUE(RunUntil([&] { return AtHome(); }));
         harness->RunGameSeconds(0.6);  // the home ignores taps for its first half second
-        Tap(kPlay);
+        TapPath(kPlay);
         ASSERT_TRUE(
-            RunUntil([&] { return OnBoard() && game::GameOrderHandler::Instance() != nullptr; }, 5.0));
+            RunUntil([&] { return BoardShown() && game::GameOrderHandler::Instance() != nullptr; }, 5.0));
         harness->RunGameSeconds(2.0);  // the cards come in one by one
     }
 
@@ -124,20 +98,6 @@ protected:
             for (const std::shared_ptr<game::CustomerOrder>& order : orders->Orders())
                 ids.push_back(order->OrderId);
         return ids;
-    }
-    /// Taps the first order card whose serve button shows; false when none does.
-    bool TapAServe() {
-        engine::GameObject* cards = Find(kCards);
-        if (cards == nullptr) return false;
-        for (engine::GameObject* card : cards->Children()) {
-            engine::GameObject* serve = card->Find("Serve");
-            if (serve == nullptr || !serve->activeInHierarchy()) continue;
-            engine::ObjectView view = harness->Inspect(*serve);
-            if (!view.rect) continue;
-            harness->Tap(view.rect->Centre());
-            return true;
-        }
-        return false;
     }
     /// The saved value of a preference key, parsed when it holds JSON text.
     engine::json::Value Saved(const std::string& key) {
@@ -171,7 +131,7 @@ protected:
         return count;
     }
     void TapSource() {
-        Tap(std::string(kCells) + "Cell_0_3");
+        TapPath(std::string(kCells) + "Cell_0_3");
         harness->RunGameSeconds(0.5);
     }
     int Energy() { return game::DataManager::Instance()->GetRewardValue("Energy"); }
@@ -196,7 +156,7 @@ protected:
                         .ok);
     }
     void PlayGreetingAndMerge() {
-        ASSERT_TRUE(RunUntil([&] { return OnBoard() && StageShows("ChatView"); }, 20.0));
+        ASSERT_TRUE(RunUntil([&] { return BoardShown() && StageShows("ChatView"); }, 20.0));
         harness->RunGameSeconds(1.0);
         TapScreen();
         harness->RunGameSeconds(2.5);  // the merge step's light zooms in
@@ -205,12 +165,12 @@ protected:
         harness->RunGameSeconds(2.5);
     }
     void PlayFromTheBasket() {
-        Tap(std::string(kCells) + "Cell_0_3");  // the first tap picks the basket
+        TapPath(std::string(kCells) + "Cell_0_3");  // the first tap picks the basket
         harness->RunGameSeconds(2.5);
-        Tap(std::string(kCells) + "Cell_0_3");  // the second grows an item
+        TapPath(std::string(kCells) + "Cell_0_3");  // the second grows an item
         harness->RunGameSeconds(2.5);
         ASSERT_TRUE(StageShows("Background/UiHighlighter"));
-        Tap(std::string(kCards) + "/Order");  // the lit, ready order
+        TapPath(std::string(kCards) + "/Order");  // the lit, ready order
         harness->RunGameSeconds(3.0);
         ASSERT_TRUE(StageShows("ChatView"));
         TapScreen();  // the closing line
@@ -225,8 +185,6 @@ protected:
     }
 
     bool tutorials_ = false;
-    engine::TempFolder data;
-    std::unique_ptr<engine::Harness> harness;
 };
 
 /// The same game with its tutorials on: a new player's first session.
@@ -237,7 +195,7 @@ protected:
 
 TEST_F(FirstRoadTutorialE2ETest, ANewPlayerPlaysTheOpeningTutorialThenServesLevelsUpAndGoesHome) {
     // A new player's game opens on the board, the greeting over the dimmed board, the back key held.
-    ASSERT_TRUE(RunUntil([&] { return OnBoard() && StageShows("ChatView"); }, 20.0));
+    ASSERT_TRUE(RunUntil([&] { return BoardShown() && StageShows("ChatView"); }, 20.0));
     EXPECT_FALSE(Active("GameplayCanvas/HomePanel"));
     EXPECT_TRUE(StageShows("Background"));
     EXPECT_GT(BackBlocks(), 0);
@@ -296,24 +254,24 @@ TEST_F(FirstRoadTutorialE2ETest, ANewPlayerPlaysTheOpeningTutorialThenServesLeve
     coins += 16;
 
     // The XP counter opens the progress view; its claim raises the level and pays it.
-    ASSERT_TRUE(RunUntil([&] { return Active(kXpCounter) && OnBoard(); }, 10.0));
-    Tap(kXpCounter);
+    ASSERT_TRUE(RunUntil([&] { return Active(kXpCounter) && BoardShown(); }, 10.0));
+    TapPath(kXpCounter);
     ASSERT_TRUE(RunUntil([&] { return Active(kClaim); }, 5.0));
     harness->RunGameSeconds(0.5);  // popups take taps once they have opened
     const int energyBeforeClaim = Energy();
-    Tap(kClaim);
+    TapPath(kClaim);
     ASSERT_TRUE(RunUntil([&] { return game::DataManager::ExperienceLevel() == 2; }, 5.0));
     EXPECT_EQ(SavedWallet("XP Level"), 2);
     EXPECT_EQ(game::DataManager::Coin(), coins + 30);
     EXPECT_GE(Energy(), energyBeforeClaim + 20);
     ASSERT_TRUE(RunUntil([&] { return Active(kLevelUpCollect); }, 5.0));
     harness->RunGameSeconds(0.5);
-    Tap(kLevelUpCollect);
+    TapPath(kLevelUpCollect);
     ASSERT_TRUE(RunUntil([&] { return !Active("GameplayCanvas/XpLevelCompleteView"); }, 5.0));
 
     // Home again, once the rewards have landed: a flight blocks taps while it runs.
-    ASSERT_TRUE(RunUntil([&] { return OnBoard() && game::FxItemFactory::RunningCount() == 0; }, 10.0));
-    Tap(kBack);
+    ASSERT_TRUE(RunUntil([&] { return BoardShown() && game::FxItemFactory::RunningCount() == 0; }, 10.0));
+    TapPath(kBack);
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 5.0));
     EXPECT_FALSE(InTree(kBack));
     EXPECT_EQ(SavedWallet("XP Level"), 2);
@@ -325,11 +283,11 @@ TEST_F(FirstRoadTutorialE2ETest, ANewPlayerPlaysTheOpeningTutorialThenServesLeve
         RunUntil([&] { return StageShows("Background/UiHighlighter") && StageShows("ChatView"); }, 5.0));
     EXPECT_FALSE(Active(kTaskPopup));
     harness->RunGameSeconds(1.2);  // the light takes taps once it has zoomed in
-    Tap(kTaskButton);
+    TapPath(kTaskButton);
     ASSERT_TRUE(RunUntil([&] { return Active(kTaskPopup); }, 5.0));
     EXPECT_FALSE(StageShows("ChatView"));
     harness->RunGameSeconds(0.5);
-    Tap(kTaskPopupGo);
+    TapPath(kTaskPopupGo);
     // The task's opening dialogue: the card, the player's name and a tap on each line; the
     // closing scenes are skipped.
     ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/DialogueView"); }, 8.0));
@@ -338,11 +296,11 @@ TEST_F(FirstRoadTutorialE2ETest, ANewPlayerPlaysTheOpeningTutorialThenServesLeve
     EnterBoard();
     // The board built again after the opening: the garden chest's lesson, which opens it for free.
     ASSERT_TRUE(StageShows("ChatView"));
-    Tap(std::string(kCells) + "Cell_4_5");
+    TapPath(std::string(kCells) + "Cell_4_5");
     harness->RunGameSeconds(1.5);  // the light takes taps once it has zoomed in
-    Tap("CoreGameplay/Canvas/InfoBar/Skip");
+    TapPath("CoreGameplay/Canvas/InfoBar/Skip");
     ASSERT_TRUE(RunUntil([&] { return !StageShows("Background"); }, 3.0));
-    Tap(kBack);
+    TapPath(kBack);
     ASSERT_TRUE(RunUntil([&] { return AtHome() && Active(kTaskPopup); }, 8.0));
     EXPECT_FALSE(StageShows("ChatView"));
     EXPECT_EQ(BackBlocks(), 0);
@@ -352,9 +310,9 @@ TEST_F(FirstRoadTutorialE2ETest, ARestartAfterAStepThatSavesResumesAtTheNextStep
     PlayGreetingAndMerge();
     ASSERT_EQ(ItemAt(0, 0), "L2_Sprout");
     Stop();  // the process ends in the middle of the tutorial
-    Boot();
+    Restart();
     // Back on the board, at the basket: the merge is not asked for again.
-    ASSERT_TRUE(RunUntil([&] { return OnBoard() && StageShows("ChatView"); }, 20.0));
+    ASSERT_TRUE(RunUntil([&] { return BoardShown() && StageShows("ChatView"); }, 20.0));
     harness->RunGameSeconds(2.0);
     EXPECT_TRUE(StageShows("Background/UiHighlighter"));
     EXPECT_FALSE(StageShows("Background/BoardHighlighter"));
@@ -387,7 +345,7 @@ TEST_F(FirstRoadE2ETest, ANewProcessOnTheSameDataResumesTheBoardWalletAndOrders)
     const std::vector<std::string> orders = ShownOrders();
 
     Stop();  // the process ends in the middle of the road
-    Boot();
+    Restart();
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }));  // the game reopens on the home
     EXPECT_EQ(game::DataManager::Coin(), coins);
     EXPECT_EQ(game::DataManager::ExperiencePoint(), 2);

@@ -10,6 +10,8 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/ScreenChecks.h"
+#include "tests/e2e/ScriptDumps.h"
+#include "tests/e2e/ScriptProgram.h"
 #include "tests/support/LocalPackServer.h"
 
 namespace {
@@ -24,15 +26,11 @@ using engine::json::Value;
 class FoodTruckScriptE2ETest : public ::testing::Test {
 protected:
     void SetUp() override {
-        server = std::make_unique<testing_support::LocalPackServer>();
-        server->Put("remote.json",
-                    engine::json::Dump(Value{
-                        {"consentconfig", R"({"canShowConsent": false})"},
-                        {"foodtruckconfig",
-                         R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":72,)"
-                         R"("announcementHour":24})"}}));
-        std::ofstream(data / "settings.json") << engine::json::Dump(
-            Value{{"tutorials", false}, {"remoteConfigSource", server->Base() + "/remote.json"}});
+        server = testing_support::ServeRemoteConfig(
+            data.Path(),
+            RemoteTexts({{"foodtruckconfig",
+                          R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":72,)"
+                          R"("announcementHour":24})"}}));
         // Its remote text not yet read: the first start asks for the terms.
         ScriptRun first = RunScript("food-truck-first-start.jsonl", data.Path(), 5, "2024-04-29T08:00:00Z");
         ASSERT_EQ(first.status, 0) << first.log;
@@ -40,15 +38,10 @@ protected:
     }
 
     ScriptRun Run(const std::string& script, const std::string& clock) {
-        return RunScript(script, data.Path(), 5, clock,
-                         "--settings '" + (data / "settings.json").string() + "'");
+        return RunScriptWithSettings(script, data.Path(), 5, clock);
     }
 
-    Value Json(const std::string& file) {
-        std::ifstream in(data / file);
-        return engine::json::Parse(
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    }
+    Value Json(const std::string& file) { return script_dumps::Json(data / file); }
     const Value* Object(const Value& tree, const std::string& tail) {
         for (const Value& item : tree["objects"]) {
             const std::string path = item["path"].get<std::string>();
@@ -74,7 +67,7 @@ protected:
         const Value wallet = engine::json::Parse(Json(prefsFile).value("CurrencyDataManager", "{}"));
         return engine::json::Parse(wallet.value("Currency", "{}"))["Coin"]["value"].get<int>();
     }
-    int Logged(const std::string& event) { return CountLoggedEvents(data.Path(), event); }
+    int Logged(const std::string& event) { return script_dumps::Logged(data / "save", event); }
     // The saved race brought to a few points short of its goal, as a player who spent more would have it.
     void BringPlayerTo(int score) {
         engine::SqlitePreferenceStore store(data / "save" / "prefs.sqlite3");

@@ -16,12 +16,23 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/files/TempFolder.h"
+#include "engine/json/Json.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runner/Harness.h"
+#include "engine/services/RemoteConfigService.h"
 #include "game/MainGame/Constants/GameSettings.h"
+#include "game/MainGame/FX/FxItemFactory.h"
+#include "game/MainGame/Gameplay/BoardManager.h"
+#include "game/MainGame/Gameplay/Cell.h"
+#include "game/MainGame/Gameplay/Items/BaseItem.h"
+#include "game/MainGame/LumaroMeta/Scripts/TaskView.h"
 #include "game/MainGame/Managers/SceneManager.h"
 #include "game/MainGame/Managers/StartupScene.h"
 #include "game/MainGame/PrivacyPolicy/PrivacyPolicyManager.h"
+#include "game/MainGame/Reward/Managers/DataManagers/CharacterDataHandler.h"
+#include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
+#include "game/MainGame/UI/RewardViews/CommonRewardView.h"
+#include "game/MainGame/UIManagement/GameplayUIManager.h"
 
 /// Offline settings (local clock, no checks) with the tutorials switched
 /// off: what a run that is not about tutorials plays on.
@@ -42,14 +53,25 @@ inline std::string WriteNoTutorialSettings(const std::filesystem::path& folder) 
     return file.string();
 }
 
-/// The whole game, headless at the runner's size, started from an empty data
-/// folder with the shipped content and offline settings (local clock, no
-/// checks), on an install that has agreed to the terms unless told otherwise,
-/// its tutorials off unless the test asks for them. A fixture base for the
-/// end-to-end tests; one game per test.
-///
-/// A run must log no error: every error line fails the test, unless the test
-/// said it expects a line holding that text (ExpectError) before the end.
+/// The remote configuration a run reads: the consent popup off, then the
+/// texts given (a config key and its JSON text each, e.g. "balloonriseconfig").
+inline engine::json::Value RemoteTexts(const engine::json::Value& texts) {
+    engine::json::Value remote = {{"consentconfig", R"({"canShowConsent": false})"}};
+    for (const auto& [key, text] : texts.items())
+        remote[key] = text;
+    return remote;
+}
+
+/// NoTutorialSettings reading the remote configuration from folder/remote.json,
+/// written there from RemoteTexts(texts), as a fetched remote text.
+inline game::GameSettings RemoteFileSettings(const std::filesystem::path& folder,
+                                             const engine::json::Value& texts) {
+    std::ofstream(folder / "remote.json") << engine::json::Dump(RemoteTexts(texts));
+    game::GameSettings settings = NoTutorialSettings();
+    settings.remoteConfigSource = (folder / "remote.json").string();
+    return settings;
+}
+
 /// Plays the first story task's dialogues through in a running game: taps the
 /// opening card and each chat line, confirms the name popup with name, and
 /// skips the closing scenes. Returns once no dialogue has shown for 3 s; false
@@ -84,26 +106,26 @@ inline bool PlayFirstTaskDialogues(engine::Harness& harness, const std::string& 
     return quiet >= 3.0;
 }
 
+/// The whole game, headless at the runner's size, started from an empty data
+/// folder with the shipped content and offline settings (local clock, no
+/// checks), on an install that has agreed to the terms unless told otherwise,
+/// its tutorials off unless the test asks for them. A fixture base for the
+/// end-to-end tests; one game at a time, started again
+/// by Boot as a new process on the same data folder.
+///
+/// A run must log no error: every error line fails the test, unless the test
+/// said it expects a line holding that text (ExpectError) before the end.
 class GameRun : public ::testing::Test {
 protected:
+    /// Started at once, offline, with the tutorials off unless asked for.
     explicit GameRun(bool agreedToTerms = true, bool tutorials = false) {
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        options.keepAspectWidth =
-            540;  // the portrait layout, letterboxed at wider sizes, as the program does
-        options.keepAspectHeight = 960;
         game::GameSettings::Use(tutorials ? game::GameSettings{} : NoTutorialSettings());
-        engine::SceneManager::ClearRegistry();
-        game::StartupScene::Register();
-        harness = std::make_unique<engine::Harness>(options);
-        if (agreedToTerms) engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);
-        harness->Start(game::SceneManager::kStartUpScene);
+        Boot(agreedToTerms);
     }
-    ~GameRun() override {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
-    }
+    /// Not started yet: the test sets its settings, options and saved data first, then boots.
+    struct NotStarted {};
+    explicit GameRun(NotStarted) {}
+    ~GameRun() override { Stop(); }
 
     void TearDown() override {
         for (const engine::LogEntry& entry : log.Entries()) {
@@ -113,6 +135,31 @@ protected:
                 expected = expected || entry.text.find(part) != std::string::npos;
             if (!expected) ADD_FAILURE() << "unexpected error line: " << entry.text;
         }
+    }
+
+    /// A start of the game on the data folder as it stands, as a new process
+    /// (an earlier run is put down first), with the settings in use and the
+    /// options as the test left them. save, when given, writes what the start
+    /// finds in the preference store before the first frame.
+    void Boot(bool agreedToTerms = true, const std::function<void()>& save = {}) {
+        Stop();
+        options.headless = true;
+        options.dataDir = (data / "save").string();
+        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
+        options.keepAspectWidth =
+            540;  // the portrait layout, letterboxed at wider sizes, as the program does
+        options.keepAspectHeight = 960;
+        engine::RemoteConfigService::Use(nullptr);  // a new process keeps no fetched texts
+        game::StartupScene::Register();
+        harness = std::make_unique<engine::Harness>(options);
+        if (agreedToTerms) engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);
+        if (save) save();
+        harness->Start(game::SceneManager::kStartUpScene);
+    }
+    /// Puts the running game down, as a killed process.
+    void Stop() {
+        harness.reset();
+        engine::SceneManager::ClearRegistry();
     }
 
     /// Error lines holding part are part of what the test plays through.
@@ -141,14 +188,80 @@ protected:
         }
         return false;
     }
-    /// Game seconds, a tenth at a time, until pred holds.
-    bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 15.0) {
-        for (double waited = 0; waited < maxSeconds; waited += 0.1) {
+    /// Game seconds, step at a time, until pred holds.
+    bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 15.0, double step = 0.1) {
+        for (double waited = 0; waited < maxSeconds; waited += step) {
             if (pred()) return true;
-            harness->RunGameSeconds(0.1);
+            harness->RunGameSeconds(step);
         }
         return pred();
     }
+
+    /// From the home into the board by Play, past the story's task popup a
+    /// board visit may leave over the home.
+    void EnterFromHome() {
+        ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/HomePanel/PlayButton"); }));
+        harness->RunGameSeconds(1.0);
+        if (game::TaskView* tasks = game::GameplayUIManager::TryGetView<game::TaskView>())
+            if (tasks->IsActive()) tasks->HideView();
+        harness->RunGameSeconds(1.0);
+        TapPath("GameplayCanvas/HomePanel/PlayButton");
+        ASSERT_TRUE(RunUntil([] { return game::BoardManager::Instance() != nullptr; }));
+        harness->RunGameSeconds(2.0);
+    }
+    /// From the board back to the home by its back button.
+    void LeaveBoard() {
+        // Flights in the air hold every tap until they land.
+        ASSERT_TRUE(RunUntil([] { return game::FxItemFactory::RunningCount() == 0; }, 5.0));
+        ASSERT_TRUE(RunUntil([&] { return Active("CoreGameplay/BoardCanvas/GameplayView/BackButton"); }));
+        harness->RunGameSeconds(0.5);
+        TapPath("CoreGameplay/BoardCanvas/GameplayView/BackButton");
+        ASSERT_TRUE(RunUntil([] { return game::BoardManager::Instance() == nullptr; }));
+        harness->RunGameSeconds(2.0);
+    }
+    /// Takes the rewards view's claim once it shows, and waits for it to close.
+    void Claim() {
+        ASSERT_TRUE(RunUntil([&] { return Active(kRewardClaim); }, 5.0));
+        harness->RunGameSeconds(1.0);
+        TapPath(kRewardClaim);
+        ASSERT_TRUE(RunUntil([] { return !RewardViewOpen(); }, 5.0));
+        harness->RunGameSeconds(0.5);
+    }
+
+    static std::vector<game::Cell*> EmptyCells() {
+        std::vector<game::Cell*> cells;
+        for (const game::Row& row : game::BoardManager::Instance()->AllCellList())
+            for (const engine::Weak<game::Cell>& entry : row.cellList)
+                if (game::Cell* cell = entry.Get(); cell != nullptr && cell->IsEmpty()) cells.push_back(cell);
+        return cells;
+    }
+    /// How many items of the id stand on the board.
+    static int OnBoard(const std::string& itemId) {
+        int count = 0;
+        for (const game::Row& row : game::BoardManager::Instance()->AllCellList())
+            for (const engine::Weak<game::Cell>& entry : row.cellList) {
+                game::BaseItem* item = entry.Get() != nullptr ? entry.Get()->GetBaseItem() : nullptr;
+                if (item != nullptr && item->ItemId() == itemId) ++count;
+            }
+        return count;
+    }
+    static game::BaseItem* Place(const std::string& itemId, game::Cell& cell) {
+        game::BoardManager::Instance()->GenerateItemAtCellWithoutAnimation(itemId, cell);
+        return cell.GetBaseItem();
+    }
+    static game::CharacterDataHandler& Gifts() {
+        return *game::DataManager::Instance()->GetDataHandler<game::CharacterDataHandler>();
+    }
+    static bool RewardViewOpen() {
+        game::CommonRewardView* view = game::GameplayUIManager::TryGetView<game::CommonRewardView>();
+        return view != nullptr && view->IsActive();
+    }
+    static int RewardSlots() {
+        game::CommonRewardView* view = game::GameplayUIManager::TryGetView<game::CommonRewardView>();
+        return view != nullptr && view->IsActive() ? view->ShownSlotCount() : 0;
+    }
+
+    static constexpr const char* kRewardClaim = "GameplayCanvas/CommonRewardCanvas/CommonRewardView/Claim";
 
     engine::LogCapture log;  // first: it hears the whole run, start-up included
     std::vector<std::string> expectedErrors;
@@ -175,16 +288,6 @@ inline void KeepShots(const std::filesystem::path& folder) {
         if (entry.path().extension() == ".png")
             fs::copy_file(entry.path(), fs::path(keep) / entry.path().filename(),
                           fs::copy_options::overwrite_existing, ignored);
-}
-
-/// How many analytics events of that name a run of the real program logged
-/// in the data folder save (its first service's file).
-inline int CountLoggedEvents(const std::filesystem::path& folder, const std::string& event) {
-    std::ifstream in(folder / "save/analytics-events.jsonl");
-    int count = 0;
-    for (std::string line; std::getline(in, line);)
-        if (line.find("\"" + event + "\"") != std::string::npos) ++count;
-    return count;
 }
 
 /// Runs the real program headless on tests/scripts/<script> in folder, with
@@ -219,4 +322,11 @@ inline ScriptRun RunScript(const std::string& script, const std::filesystem::pat
     if (run.log.size() > 4000) run.log = run.log.substr(run.log.size() - 4000);
     KeepShots(folder);
     return run;
+}
+
+/// RunScript with the settings file folder/settings.json (as
+/// testing_support::ServeRemoteConfig writes it).
+inline ScriptRun RunScriptWithSettings(const std::string& script, const std::filesystem::path& folder,
+                                       int seed, const std::string& clock) {
+    return RunScript(script, folder, seed, clock, "--settings '" + (folder / "settings.json").string() + "'");
 }

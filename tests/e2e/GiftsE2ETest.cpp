@@ -1,24 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "engine/files/TempFolder.h"
-#include "engine/runner/Harness.h"
-#include "game/MainGame/Constants/GameSettings.h"
 #include "game/MainGame/FX/FxItemFactory.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
-#include "game/MainGame/Gameplay/Cell.h"
-#include "game/MainGame/Gameplay/Items/BaseItem.h"
-#include "game/MainGame/Managers/SceneManager.h"
-#include "game/MainGame/Managers/StartupScene.h"
-#include "game/MainGame/Reward/Managers/DataManagers/CharacterDataHandler.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
 #include "game/MainGame/UI/RewardViews/CommonRewardView.h"
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
@@ -27,24 +15,9 @@
 namespace {
 
 constexpr const char* kBox = "CoreGameplay/Canvas/CharacterGiftView/Box";
-constexpr const char* kClaim = "GameplayCanvas/CommonRewardCanvas/CommonRewardView/Claim";
 
 /// The whole game, headless from an empty data folder, with gifts won before the board opens.
-class GiftsE2ETest : public GameRun {
-protected:
-    static int OnBoard(const std::string& itemId) {
-        int count = 0;
-        for (const game::Row& row : game::BoardManager::Instance()->AllCellList())
-            for (const engine::Weak<game::Cell>& cell : row.cellList) {
-                game::BaseItem* item = cell.Get() != nullptr ? cell.Get()->GetBaseItem() : nullptr;
-                if (item != nullptr && item->ItemId() == itemId) ++count;
-            }
-        return count;
-    }
-    static game::CharacterDataHandler& Gifts() {
-        return *game::DataManager::Instance()->GetDataHandler<game::CharacterDataHandler>();
-    }
-};
+class GiftsE2ETest : public GameRun {};
 
 TEST_F(GiftsE2ETest, PaidRewardsShowAndFlyOnClaimThenAGiftWonMeanwhileIsPlacedFromTheBox) {
     ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/HomePanel"); }));
@@ -56,22 +29,22 @@ TEST_F(GiftsE2ETest, PaidRewardsShowAndFlyOnClaimThenAGiftWonMeanwhileIsPlacedFr
     bool done = false;
     game::GameplayUIManager::GetView<game::CommonRewardView>()->SetView(
         rewards, [&] { done = true; }, true, "Rewards");
-    ASSERT_TRUE(RunUntil([&] { return Active(kClaim); }, 2.0));
+    ASSERT_TRUE(RunUntil([&] { return Active(kRewardClaim); }, 2.0));
     harness->RunGameSeconds(0.5);
     EXPECT_TRUE(harness->Screenshot(data / "reward-view.png"));
-    ASSERT_TRUE(harness->Run({std::string(R"({"op":"tap","path":")") + kClaim + R"("})"}).ok);
+    TapPath(kRewardClaim);
     ASSERT_TRUE(RunUntil([&] { return done; }, 2.0));
     EXPECT_EQ(game::DataManager::Coin(), coins);  // shown, not paid twice
     EXPECT_EQ(Gifts().GetGiftCount(), 1);
     // The flights hold taps until they have landed.
     ASSERT_TRUE(RunUntil([] { return game::FxItemFactory::RunningCount() == 0; }, 5.0));
 
-    ASSERT_TRUE(harness->Run({R"({"op":"tap","path":"GameplayCanvas/HomePanel/PlayButton"})"}).ok);
+    TapPath("GameplayCanvas/HomePanel/PlayButton");
     ASSERT_TRUE(RunUntil([&] { return Active(kBox); }, 5.0));
     harness->RunGameSeconds(0.5);
     EXPECT_TRUE(harness->Screenshot(data / "board.png"));
     int before = OnBoard("L5_Tulip");
-    ASSERT_TRUE(harness->Run({std::string(R"({"op":"tap","path":")") + kBox + R"("})"}).ok);
+    TapPath(kBox);
     harness->RunGameSeconds(1.0);
     EXPECT_EQ(OnBoard("L5_Tulip"), before + 1);
     EXPECT_EQ(Gifts().GetGiftCount(), 0);

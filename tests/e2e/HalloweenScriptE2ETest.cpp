@@ -12,6 +12,7 @@
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/ScreenChecks.h"
 #include "tests/e2e/ScriptDumps.h"
+#include "tests/e2e/ScriptProgram.h"
 #include "tests/support/LocalPackServer.h"
 
 namespace {
@@ -27,17 +28,12 @@ constexpr const char* kButton = "GameplayCanvas/HomePanel/LiveEventColumn/Conten
 class HalloweenScriptE2ETest : public ::testing::Test {
 protected:
     void SetUp() override {
-        server = std::make_unique<testing_support::LocalPackServer>();
-        server->Put(
-            "remote.json",
-            engine::json::Dump(Value{
-                {"consentconfig", R"({"canShowConsent": false})"},
-                {"halloweenconfig",
-                 R"({"active":true,"unlockLevel":1,"duration":7,"startDate":"2024-05-10T00:00:00"})"}}));
-        std::ofstream(data / "settings.json")
-            << engine::json::Dump(Value{{"tutorials", false},
-                                        {"remoteConfigSource", server->Base() + "/remote.json"},
-                                        {"store", {{"sheet", true}}}});
+        server = testing_support::ServeRemoteConfig(
+            data.Path(),
+            RemoteTexts(
+                {{"halloweenconfig",
+                  R"({"active":true,"unlockLevel":1,"duration":7,"startDate":"2024-05-10T00:00:00"})"}}),
+            {{"store", {{"sheet", true}}}});
         // The terms were agreed on an earlier start.
         fs::create_directories(data / "save");
         engine::SqlitePreferenceStore(data / "save" / "prefs.sqlite3")
@@ -45,8 +41,7 @@ protected:
     }
 
     ScriptRun Run(const std::string& script, const std::string& clock) {
-        return RunScript(script, data.Path(), 5, clock,
-                         "--settings '" + (data / "settings.json").string() + "'");
+        return RunScriptWithSettings(script, data.Path(), 5, clock);
     }
     /// Tokens kept from earlier board visits: enough for the first character.
     void GiveTokens(int tokens) {
@@ -58,16 +53,9 @@ protected:
         store.SetString("CurrencyDataManager", engine::json::Dump(wallet));
     }
 
-    Value Json(const std::string& file) {
-        std::ifstream in(data / file);
-        return engine::json::Parse(
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    }
+    Value Json(const std::string& file) { return script_dumps::Json(data / file); }
     bool Active(const std::string& file, const std::string& path) {
-        const Value tree = Json(file);
-        for (const Value& item : tree["objects"])
-            if (item["path"] == path) return item["active"].get<bool>();
-        return false;
+        return script_dumps::Active(Json(file), path);
     }
     std::string Record(const std::string& prefsFile) {
         return Json(prefsFile).value("HalloweenPlayerData", "");
@@ -78,13 +66,7 @@ protected:
         return engine::json::Parse(wallet.value("EventTokens", std::string("{}")))["HalloweenToken"]["value"]
             .get<int>();
     }
-    int Logged(const std::string& event) {
-        std::ifstream in(data / "save/analytics-events.jsonl");
-        int count = 0;
-        for (std::string line; std::getline(in, line);)
-            if (line.find("\"" + event + "\"") != std::string::npos) ++count;
-        return count;
-    }
+    int Logged(const std::string& event) { return script_dumps::Logged(data / "save", event); }
     void ExpectShots(std::initializer_list<const char*> shots) {
         for (const char* shot : shots)
             EXPECT_TRUE(fs::exists(data / shot)) << shot;

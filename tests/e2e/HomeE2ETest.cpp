@@ -5,11 +5,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/files/TempFolder.h"
+#include "engine/render/OffscreenPainter.h"
 #include "engine/runner/Harness.h"
 #include "game/MainGame/Constants/GameSettings.h"
 #include "game/MainGame/Managers/GameManager.h"
@@ -126,6 +128,37 @@ TEST_F(HomeE2ETest, SettingsPopupIsDrawnOverTheHome) {
     Shot("settings.png");
     ASSERT_TRUE(BackKey());
     EXPECT_TRUE(RunUntil([&] { return !settings->IsActive(); }, 2.0));
+}
+
+// The idle home, played frame by frame for longer than the Play button's shine
+// cycle: a painter that keeps its last image must match a whole redraw on
+// every frame, and the home's small motions (the figure's idle, the button's
+// pulse, the swept shine) must never cost a whole repaint.
+TEST_F(HomeE2ETest, KeptFramesOfTheIdleHomeEqualWholeFramesAndRepaintOnlyWhatMoves) {
+    ASSERT_TRUE(RunUntil([&] { return HomeReady(); }));
+    engine::OffscreenPainter kept(540, 960);
+    engine::OffscreenPainter whole(540, 960);
+    kept.SetKeepFrames(true);
+    harness->DrawFrame(kept);
+    int wholeRepaints = 0;
+    long long repainted = 0;
+    constexpr int kFrames = 200;  // over three seconds: a whole shine cycle
+    for (int frame = 0; frame < kFrames; ++frame) {
+        harness->Step();
+        harness->DrawFrame(kept);
+        harness->DrawFrame(whole);
+        if (kept.LastRepaintPixels() >= 540 * 960) ++wholeRepaints;
+        repainted += kept.LastRepaintPixels();
+        std::vector<engine::Color32> a = kept.ReadPixels();
+        std::vector<engine::Color32> b = whole.ReadPixels();
+        int differing = 0;
+        for (std::size_t p = 0; p < a.size(); ++p) {
+            if (a[p].r != b[p].r || a[p].g != b[p].g || a[p].b != b[p].b || a[p].a != b[p].a) ++differing;
+        }
+        ASSERT_EQ(differing, 0) << "frame " << frame;
+    }
+    EXPECT_EQ(wholeRepaints, 0);
+    EXPECT_GT(repainted, 0);  // the home moves, and what moves is repainted
 }
 
 }  // namespace

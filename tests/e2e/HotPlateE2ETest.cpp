@@ -37,24 +37,24 @@ protected:
                 R"({"isEnable":true,"unlockAtLevel":1,"replayTicketPrice":2,"replayGemPrice":15,"dayResetHour":6,"gemRevivePriceList":[10,20,40]})"},
                {"adcontrollerconfig",
                 R"({"isEnable":true,"AdDataList":[{"adLocation":5,"AdCount":1,"TimePeriodInMin":60}]})"}}) {
-        clock = "2024-05-06T09:00:00Z";
+        options.clock = "2024-05-06T09:00:00Z";
         Start();
     }
 
     void OpenFromHome() {
-        Tap(kButton);
+        TapPath(kButton);
         harness->RunGameSeconds(1.0);
         ASSERT_TRUE(Active(std::string(kStart) + "CloseButton"));
     }
     void CloseView() {
-        Tap(std::string(kStart) + "CloseButton");
+        TapPath(std::string(kStart) + "CloseButton");
         harness->RunGameSeconds(1.0);
         ASSERT_FALSE(Active("GameplayCanvas/HotPlateView"));
     }
     /// The next pick of an ordinary round meets the fish.
     void PickTheFish() {
         Game().hotPlateCurrentData.fishCount = Game().hotPlateDataSO->maxFishCount;
-        Tap(kPlate1);
+        TapPath(kPlate1);
         harness->RunGameSeconds(1.0);
         ASSERT_TRUE(Active(kOver));
     }
@@ -69,7 +69,7 @@ TEST_F(HotPlateE2ETest, TheStartViewOffersTheFreeGameElseTicketsElseGemsAndShort
     EXPECT_FALSE(Active(std::string(kStart) + "TicketButton"));
     EXPECT_FALSE(Active(std::string(kStart) + "GemButton"));
     EXPECT_FALSE(Active(std::string(kStart) + "Timer"));
-    Tap(std::string(kStart) + "FreeButton");
+    TapPath(std::string(kStart) + "FreeButton");
     harness->RunGameSeconds(1.0);
     EXPECT_TRUE(Game().IsPlaying());
     EXPECT_FALSE(Active(std::string(kStart) + "FreeButton"));
@@ -92,7 +92,7 @@ TEST_F(HotPlateE2ETest, TheStartViewOffersTheFreeGameElseTicketsElseGemsAndShort
     OpenFromHome();
     EXPECT_TRUE(Active(std::string(kStart) + "TicketButton"));
     EXPECT_FALSE(Active(std::string(kStart) + "GemButton"));
-    Tap(std::string(kStart) + "TicketButton");
+    TapPath(std::string(kStart) + "TicketButton");
     harness->RunGameSeconds(1.0);
     EXPECT_EQ(Wallet().GetRewardValue("HotPlateTicket"), 0);
     EXPECT_TRUE(Game().IsPlaying());
@@ -104,7 +104,7 @@ TEST_F(HotPlateE2ETest, TheStartViewOffersTheFreeGameElseTicketsElseGemsAndShort
     game::DataManager::SetExperienceLevel(game::UnlockFeature::GetUnlockLevel(game::UNLOCK_TYPE::SHOP_META));
     Wallet().AddRewardValue("Gem", 14 - Wallet().GetRewardValue("Gem"), true);
     OpenFromHome();
-    Tap(std::string(kStart) + "GemButton");
+    TapPath(std::string(kStart) + "GemButton");
     harness->RunGameSeconds(1.0);
     EXPECT_TRUE(game::GameplayUIManager::GetView<game::ShopView>()->IsActive());
     EXPECT_FALSE(Game().IsPlaying());
@@ -113,14 +113,14 @@ TEST_F(HotPlateE2ETest, TheStartViewOffersTheFreeGameElseTicketsElseGemsAndShort
 
 TEST_F(HotPlateE2ETest, TheAdReviveShowsWhileTheCapAllowsAndAGiveUpCanStillGoBackToTheRevives) {
     OpenFromHome();
-    Tap(std::string(kStart) + "FreeButton");
+    TapPath(std::string(kStart) + "FreeButton");
     harness->RunGameSeconds(1.0);
     PickTheFish();
     ASSERT_TRUE(Active(std::string(kOver) + "/Panel/AdReviveButton"));
-    Tap(std::string(kOver) + "/Panel/AdReviveButton");
+    TapPath(std::string(kOver) + "/Panel/AdReviveButton");
     ASSERT_TRUE(Active("AdOverlayCanvas/SimulatedAd"));
     harness->RunGameSeconds(5.5);
-    Tap("AdOverlayCanvas/SimulatedAd/CloseButton");
+    TapPath("AdOverlayCanvas/SimulatedAd/CloseButton");
     harness->RunGameSeconds(1.0);
     EXPECT_FALSE(Active(kOver));
     EXPECT_EQ(Game().hotPlateCurrentData.adReviveCount, 1);
@@ -128,21 +128,21 @@ TEST_F(HotPlateE2ETest, TheAdReviveShowsWhileTheCapAllowsAndAGiveUpCanStillGoBac
     EXPECT_FALSE(game::AdController::Instance()->IsAdAvailable(game::AdLocation::HotPlate));
 
     // The revived round pays the second pick and the game goes on to round 2.
-    Tap("GameplayCanvas/HotPlateView/Panel/Plates/TopPlates/Plate2");
+    TapPath("GameplayCanvas/HotPlateView/Panel/Plates/TopPlates/Plate2");
     harness->RunGameSeconds(4.0);
     ASSERT_EQ(Game().hotPlateCurrentData.roundNumber, 2);
     const int coins = Wallet().GetRewardValue("Coin"), gems = Wallet().GetRewardValue("Gem");
     PickTheFish();
     EXPECT_FALSE(Active(std::string(kOver) + "/Panel/AdReviveButton"));  // the hour's one ad is spent
-    Tap(std::string(kOver) + "/Panel/GiveUpButton");
+    TapPath(std::string(kOver) + "/Panel/GiveUpButton");
     harness->RunGameSeconds(1.0);
     ASSERT_TRUE(Active("GameplayCanvas/HotPlateConfirmCloseView"));
-    Tap("GameplayCanvas/HotPlateConfirmCloseView/Panel/ContinueButton");
+    TapPath("GameplayCanvas/HotPlateConfirmCloseView/Panel/ContinueButton");
     harness->RunGameSeconds(1.0);
     EXPECT_TRUE(Active(std::string(kOver) + "/Panel/PlayOnButton"));
-    Tap(std::string(kOver) + "/Panel/GiveUpButton");
+    TapPath(std::string(kOver) + "/Panel/GiveUpButton");
     harness->RunGameSeconds(1.0);
-    Tap("GameplayCanvas/HotPlateConfirmCloseView/Panel/ExitButton");
+    TapPath("GameplayCanvas/HotPlateConfirmCloseView/Panel/ExitButton");
     harness->RunGameSeconds(1.0);
     EXPECT_FALSE(Active("GameplayCanvas/HotPlateView"));
     EXPECT_FALSE(Game().IsPlaying());

@@ -9,6 +9,8 @@
 #include "engine/json/Json.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/ScreenChecks.h"
+#include "tests/e2e/ScriptDumps.h"
+#include "tests/e2e/ScriptProgram.h"
 #include "tests/support/LocalPackServer.h"
 
 namespace {
@@ -24,37 +26,21 @@ constexpr const char* kButton = "GameplayCanvas/HomePanel/LiveEventColumn/Conten
 class HotPlateScriptE2ETest : public ::testing::Test {
 protected:
     void SetUp() override {
-        server = std::make_unique<testing_support::LocalPackServer>();
-        server->Put(
-            "remote.json",
-            engine::json::Dump(engine::json::Value{
-                {"consentconfig", R"({"canShowConsent": false})"},
-                {"hotplateconfig",
-                 R"({"isEnable":true,"unlockAtLevel":1,"replayTicketPrice":1,"replayGemPrice":20,"dayResetHour":6,"gemRevivePriceList":[10,20,40]})"}}));
-        std::ofstream(data / "settings.json") << engine::json::Dump(engine::json::Value{
-            {"tutorials", false}, {"remoteConfigSource", server->Base() + "/remote.json"}});
+        server = testing_support::ServeRemoteConfig(
+            data.Path(),
+            RemoteTexts(
+                {{"hotplateconfig",
+                  R"({"isEnable":true,"unlockAtLevel":1,"replayTicketPrice":1,"replayGemPrice":20,"dayResetHour":6,"gemRevivePriceList":[10,20,40]})"}}));
     }
 
     ScriptRun Run(const std::string& script, const std::string& clock) {
-        return RunScript(script, data.Path(), 2, clock,
-                         "--settings '" + (data / "settings.json").string() + "'");
+        return RunScriptWithSettings(script, data.Path(), 2, clock);
     }
-    engine::json::Value Json(const std::string& file) {
-        std::ifstream in(data / file);
-        return engine::json::Parse(
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    }
+    engine::json::Value Json(const std::string& file) { return script_dumps::Json(data / file); }
     bool Active(const std::string& file, const std::string& path) {
-        const engine::json::Value tree = Json(file);  // kept: the loop reads inside it
-        for (const engine::json::Value& item : tree["objects"])
-            if (item["path"] == path) return item["active"].get<bool>();
-        return false;
+        return script_dumps::Active(Json(file), path);
     }
-    int Gems(const std::string& prefsFile) {
-        const engine::json::Value wallet =
-            engine::json::Parse(Json(prefsFile)["CurrencyDataManager"].get<std::string>());
-        return engine::json::Parse(wallet["Currency"].get<std::string>())["Gem"]["value"].get<int>();
-    }
+    int Gems(const std::string& prefsFile) { return script_dumps::Wallet(data / prefsFile, "Gem"); }
     std::string Saved(const std::string& prefsFile) { return Json(prefsFile).value("HotPlateSavedData", ""); }
 
     engine::TempFolder data;

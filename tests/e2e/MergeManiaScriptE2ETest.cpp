@@ -8,6 +8,8 @@
 #include "engine/json/Json.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/ScreenChecks.h"
+#include "tests/e2e/ScriptDumps.h"
+#include "tests/e2e/ScriptProgram.h"
 #include "tests/e2e/StorySaves.h"
 #include "tests/support/LocalPackServer.h"
 
@@ -21,36 +23,22 @@ namespace fs = std::filesystem;
 class MergeManiaScriptE2ETest : public ::testing::Test {
 protected:
     void SetUp() override {
-        server = std::make_unique<testing_support::LocalPackServer>();
-        server->Put(
-            "remote.json",
-            engine::json::Dump(engine::json::Value{
-                {"consentconfig", R"({"canShowConsent": false})"},
-                {"mergemaniaconfig",
-                 R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":72})"}}));
-        std::ofstream(data / "settings.json") << engine::json::Dump(engine::json::Value{
-            {"tutorials", false}, {"remoteConfigSource", server->Base() + "/remote.json"}});
+        server = testing_support::ServeRemoteConfig(
+            data.Path(),
+            RemoteTexts(
+                {{"mergemaniaconfig",
+                  R"({"isEnable":true,"unlockLevel":1,"startDay":3,"startOffset":0,"duration":72})"}}));
     }
 
     ScriptRun Run(const std::string& script, const std::string& clock) {
-        return RunScript(script, data.Path(), 5, clock,
-                         "--settings '" + (data / "settings.json").string() + "'");
+        return RunScriptWithSettings(script, data.Path(), 5, clock);
     }
-    engine::json::Value Json(const std::string& file) { return ReadJson(data / file); }
-    /// The object at path in a tree dump: its "active" and "text"; null when absent.
-    engine::json::Value Object(const std::string& file, const std::string& path) {
-        const engine::json::Value tree = Json(file);
-        for (const engine::json::Value& item : tree["objects"])
-            if (item["path"] == path) return item;
-        return nullptr;
-    }
+    engine::json::Value Json(const std::string& file) { return script_dumps::Json(data / file); }
     bool Active(const std::string& file, const std::string& path) {
-        const engine::json::Value item = Object(file, path);
-        return item.is_object() && item["active"].get<bool>();
+        return script_dumps::Active(Json(file), path);
     }
     std::string Text(const std::string& file, const std::string& path) {
-        const engine::json::Value item = Object(file, path);
-        return item.is_object() ? item.value("text", "") : "";
+        return script_dumps::Text(Json(file), path);
     }
     /// The saved run in a prefs dump, parsed.
     engine::json::Value Saved(const std::string& prefsFile) {

@@ -44,30 +44,15 @@ constexpr int kStarterGems = 100;  // the starter card's gems, content/IAPOffers
 /// configuration from a file the test writes: every start of a test plays
 /// on the same saved game and the same store file, as a phone would after
 /// the game was killed. A run logs no error.
-class PurchaseE2ETest : public ::testing::Test {
+class PurchaseE2ETest : public GameRun {
 protected:
-    PurchaseE2ETest() {
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        options.keepAspectWidth = 540;
-        options.keepAspectHeight = 960;
+    PurchaseE2ETest() : GameRun(NotStarted{}) {
         options.clock = "2024-05-01T08:00:00Z";
         SetStarterWindow("2024-04-30T00:00:00Z", 1);
         // Named in every file: a record the file leaves out keeps the text an earlier run in this
         // process activated.
         SetRemote("christmasofferconfig", {{"isEnable", false}});
         SetRemote("superchargeofferconfig", {{"isEnable", false}});
-    }
-    ~PurchaseE2ETest() override {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
-    }
-    void TearDown() override {
-        for (const engine::LogEntry& entry : log.Entries()) {
-            if (entry.level != engine::LogLevel::Error) continue;
-            ADD_FAILURE() << "unexpected error line: " << entry.text;
-        }
     }
 
     /// The starter offer from the given start to 3 May, open from level 1.
@@ -89,26 +74,14 @@ protected:
 
     /// A new start of the game on the same folder, up to the home taking taps.
     void Start() {
-        harness.reset();
         game::GameSettings settings = NoTutorialSettings();
         settings.remoteConfigSource = (data / "remote.json").string();
         game::GameSettings::Use(settings);
-        engine::SceneManager::ClearRegistry();
-        game::StartupScene::Register();
-        harness = std::make_unique<engine::Harness>(options);
-        engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);
-        harness->Start(game::SceneManager::kStartUpScene);
+        Boot();
         harness->RunGameSeconds(8.0);
     }
     engine::SimulatedStore& Store() {
         return dynamic_cast<engine::SimulatedStore&>(engine::StoreService::Current());
-    }
-    bool Active(const std::string& path) {
-        engine::GameObject* object = harness->world().FindByPath(path);
-        return object != nullptr && object->activeInHierarchy();
-    }
-    void Tap(const std::string& path) {
-        ASSERT_TRUE(harness->Run({R"({"op":"tap","path":")" + path + R"("})"}).ok) << path;
     }
     int Gems() { return game::DataManager::Gem(); }
     int StarterCount() {
@@ -121,11 +94,7 @@ protected:
         return -1;
     }
 
-    engine::LogCapture log;
-    engine::TempFolder data;
     engine::json::Value remote = engine::json::Value::object();
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
 };
 
 TEST_F(PurchaseE2ETest, AnOpenWindowShowsTheOfferAndItsLastPurchaseClosesIt) {
@@ -133,7 +102,7 @@ TEST_F(PurchaseE2ETest, AnOpenWindowShowsTheOfferAndItsLastPurchaseClosesIt) {
     EXPECT_TRUE(Active(kStarterButton));
     ASSERT_TRUE(Active(kStarterView));  // opened by itself on the window's first start
     const int gems = Gems();
-    Tap(kStarterBuy);
+    TapPath(kStarterBuy);
     harness->RunGameSeconds(1.0);
     EXPECT_EQ(Gems(), gems + kStarterGems);
     EXPECT_EQ(StarterCount(), 1);
@@ -157,7 +126,7 @@ TEST_F(PurchaseE2ETest, APaymentTakenBeforeACrashIsCreditedOnceAtTheNextStart) {
     ASSERT_TRUE(Active(kStarterView));
     const int gems = Gems();
     Store().Settings().dropAnswers = true;  // the store takes the payment; the game dies before it hears
-    Tap(kStarterBuy);
+    TapPath(kStarterBuy);
     harness->RunGameSeconds(1.0);
     EXPECT_EQ(Gems(), gems);
     ASSERT_EQ(Store().UnfinishedTransactions().size(), 1u);
@@ -176,7 +145,7 @@ TEST_F(PurchaseE2ETest, APaymentTakenBeforeACrashIsCreditedOnceAtTheNextStart) {
 TEST_F(PurchaseE2ETest, APaymentCreditedButNotFinishedIsOnlyFinishedAtTheNextStart) {
     Start();
     const int gems = Gems();
-    Tap(kStarterBuy);
+    TapPath(kStarterBuy);
     for (int frame = 0; frame < 120 && Gems() == gems; ++frame)
         harness->Step();
     ASSERT_EQ(Gems(), gems + kStarterGems);
@@ -215,8 +184,8 @@ TEST_F(PurchaseE2ETest, APurchaseAnsweredAfterItsViewClosedStillCreditsOnce) {
     Start();
     const int gems = Gems();
     Store().Settings().latencySeconds = 2.0;
-    Tap(kStarterBuy);
-    Tap("GameplayCanvas/StarterPackView/Panel/CloseButton");
+    TapPath(kStarterBuy);
+    TapPath("GameplayCanvas/StarterPackView/Panel/CloseButton");
     harness->RunGameSeconds(1.0);
     EXPECT_FALSE(Active(kStarterView));
     EXPECT_EQ(Gems(), gems);
@@ -239,10 +208,10 @@ TEST_F(PurchaseE2ETest, ACancelledOrFailedPurchaseCreditsNothingAndKeepsNoIntent
             if (toast->message.Get() != nullptr && toast->message.Get()->text() == text) return true;
         return false;
     };
-    Tap(kStarterBuy);
+    TapPath(kStarterBuy);
     harness->RunGameSeconds(1.0);
     EXPECT_TRUE(toastSays(engine::SimulatedStore::kCancelledText));
-    Tap(kStarterBuy);
+    TapPath(kStarterBuy);
     harness->RunGameSeconds(1.0);
     EXPECT_TRUE(toastSays("Card declined"));
     EXPECT_EQ(Gems(), gems);
@@ -320,7 +289,7 @@ TEST_F(PurchaseE2ETest, TheHolidayBundleOpensByItselfOnDayDThenNotBeforeDayDPlus
     Start();
     ASSERT_TRUE(Active("GameplayCanvas/ChristmasOfferView"));
     const int before = Gems();
-    Tap("GameplayCanvas/ChristmasOfferView/Panel/BuyButton");
+    TapPath("GameplayCanvas/ChristmasOfferView/Panel/BuyButton");
     harness->RunGameSeconds(1.0);
     EXPECT_EQ(Gems(), before + 100);
     EXPECT_FALSE(Active("GameplayCanvas/ChristmasOfferView"));
@@ -362,7 +331,7 @@ TEST_F(SuperChargeE2ETest, OutOfEnergyTwiceADayOffersThePackThenThePurchaseView)
     ASSERT_TRUE(Active(kSuperPopup));
     EXPECT_EQ(Text(std::string(kSuperPopup) + "/Panel/Energy"), "x100");
     const int energy = game::DataManager::Energy();
-    Tap(std::string(kSuperPopup) + "/Panel/BuyButton");
+    TapPath(std::string(kSuperPopup) + "/Panel/BuyButton");
     harness->RunGameSeconds(1.0);
     EXPECT_EQ(game::DataManager::Energy(), energy + 100);
     EXPECT_FALSE(Active(kSuperPopup));
@@ -371,7 +340,7 @@ TEST_F(SuperChargeE2ETest, OutOfEnergyTwiceADayOffersThePackThenThePurchaseView)
     OutOfEnergy();  // the same game-clock day
     EXPECT_FALSE(Active(kSuperPopup));
     EXPECT_TRUE(Active(kEnergyView));
-    Tap(std::string(kEnergyView) + "/Panel/CloseButton");
+    TapPath(std::string(kEnergyView) + "/Panel/CloseButton");
 
     options.clock = "2024-05-02T08:00:00Z";
     Start();
@@ -379,32 +348,32 @@ TEST_F(SuperChargeE2ETest, OutOfEnergyTwiceADayOffersThePackThenThePurchaseView)
     ASSERT_TRUE(Active(kUltraPopup));
     EXPECT_EQ(Text(std::string(kUltraPopup) + "/Panel/Energy"), "x300");
     const int before = game::DataManager::Energy();
-    Tap(std::string(kUltraPopup) + "/Panel/BuyButton");
+    TapPath(std::string(kUltraPopup) + "/Panel/BuyButton");
     harness->RunGameSeconds(1.0);
     EXPECT_EQ(game::DataManager::Energy(), before + 300);
 }
 
 TEST_F(SuperChargeE2ETest, GivingUpLeadsToThePurchaseViewAndThenTheDecoyOffer) {
     OutOfEnergy();
-    Tap(std::string(kSuperPopup) + "/Panel/CloseButton");
+    TapPath(std::string(kSuperPopup) + "/Panel/CloseButton");
     harness->RunGameSeconds(0.5);
     ASSERT_TRUE(Active(std::string(kSuperPopup) + "/ExitPopup"));
-    Tap(std::string(kSuperPopup) + "/ExitPopup/Panel/RethinkButton");
+    TapPath(std::string(kSuperPopup) + "/ExitPopup/Panel/RethinkButton");
     harness->RunGameSeconds(0.5);
     EXPECT_TRUE(Active(kSuperPopup));  // rethinking keeps the offer open
-    Tap(std::string(kSuperPopup) + "/Panel/CloseButton");
+    TapPath(std::string(kSuperPopup) + "/Panel/CloseButton");
     harness->RunGameSeconds(0.5);
-    Tap(std::string(kSuperPopup) + "/ExitPopup/Panel/GiveUpButton");
+    TapPath(std::string(kSuperPopup) + "/ExitPopup/Panel/GiveUpButton");
     harness->RunGameSeconds(1.0);
     EXPECT_FALSE(Active(kSuperPopup));
     ASSERT_TRUE(Active(kEnergyView));
-    Tap(std::string(kEnergyView) + "/Panel/CloseButton");
+    TapPath(std::string(kEnergyView) + "/Panel/CloseButton");
     harness->RunGameSeconds(1.0);
     ASSERT_TRUE(Active("GameplayCanvas/EnergyOffer"));
 
     // A card's purchase: its rewards, then the offer closes by itself.
     const int gems = Gems();
-    Tap("GameplayCanvas/EnergyOffer/Panel/Card1/BuyButton");
+    TapPath("GameplayCanvas/EnergyOffer/Panel/Card1/BuyButton");
     harness->RunGameSeconds(0.5);
     EXPECT_EQ(Gems(), gems + 20);
     EXPECT_TRUE(Active("GameplayCanvas/EnergyOffer"));

@@ -6,10 +6,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
+#include "tests/support/LocalPackServer.h"
 
 namespace testing_support {
 
@@ -48,6 +51,20 @@ inline bool ActiveEndingIn(const std::filesystem::path& treeFile, const std::str
             return true;
     }
     return false;
+}
+
+/// A server on loopback serving remote as the remote configuration, and
+/// folder/settings.json pointing the program at it with the tutorials off and
+/// the further settings given: what a script run passes as its --settings.
+inline std::unique_ptr<LocalPackServer> ServeRemoteConfig(
+    const std::filesystem::path& folder, const engine::json::Value& remote,
+    engine::json::Value settings = engine::json::Value::object()) {
+    auto server = std::make_unique<LocalPackServer>();
+    server->Put("remote.json", engine::json::Dump(remote));
+    settings["tutorials"] = false;
+    settings["remoteConfigSource"] = server->Base() + "/remote.json";
+    std::ofstream(folder / "settings.json") << engine::json::Dump(settings);
+    return server;
 }
 
 }  // namespace testing_support

@@ -203,5 +203,37 @@ TEST(KeptFramesTest, AStretchedPixelTintsLikeAFill) {
     EXPECT_EQ(tinted.ReadPixels(), filled.ReadPixels());
 }
 
+// A highlight swept over a scaled picture, drawn as one-pixel strips of it
+// each under its own clip: hundreds of draws change every frame, yet they all
+// lie on the picture, so only the picture's rectangle is repainted.
+TEST(KeptFramesTest, ManyStripsSweptOverAPictureRepaintOnlyThePicture) {
+    SpritePtr solid = Bands("Solid", 255);
+    SpritePtr glass = Bands("Glass", 140);
+    const RectF picture{100, 60, 120, 100};
+    Scene sweep = [&](Painter& p, int f) {
+        p.DrawSprite(*solid, {0, 0, 320, 240});
+        p.DrawSprite(*glass, picture);
+        for (int layer = 0; layer < 2; ++layer) {
+            for (int row = 0; row < 100; ++row) {
+                float x = picture.x + static_cast<float>(7 * f + row / 2 - 10 * layer);
+                p.PushClip(RectF::Intersect({x, picture.y + static_cast<float>(row), 16, 1}, picture));
+                p.DrawSprite(*glass, picture);
+                p.PopClip();
+            }
+        }
+    };
+    ExpectKeptFramesMatch(sweep, 8, 320, 240);
+
+    OffscreenPainter painter(320, 240);
+    painter.SetKeepFrames(true);
+    for (int f = 0; f < 3; ++f) {
+        painter.BeginFrame(320, 240, Color::Black());
+        sweep(painter, f);
+        painter.EndFrame();
+    }
+    EXPECT_GT(painter.LastRepaintPixels(), 0);
+    EXPECT_LE(painter.LastRepaintPixels(), 120 * 100);
+}
+
 }  // namespace
 }  // namespace engine

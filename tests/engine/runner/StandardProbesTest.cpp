@@ -2,13 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/content/ContentFile.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
 #include "engine/json/Json.h"
+#include "engine/material/ImageFilters.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/rig/SkeletonAnimation.h"
+#include "engine/rig/SkeletonData.h"
 #include "engine/runner/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask2D.h"
@@ -112,6 +123,60 @@ TEST_F(StandardProbesTest, AShotListsTheStandInsItShowsAndACleanShotLeavesNoList
     harness->world().FindByPath("Root/Item0")->SetActive(false);
     ASSERT_TRUE(harness->Run({R"({"op":"screenshot","file":")" + shot + R"("})"}).ok);
     EXPECT_FALSE(std::filesystem::exists(list));
+}
+
+// Two boned figures stand before the camera, a hat over a coat: one coat's
+// picture is missing, so that figure draws the coat as its labelled stand-in.
+TEST_F(StandardProbesTest, AFigureDrawingAMissingPartsStandInIsMarkedWithThatPictureAndAWholeOneIsNot) {
+    engine::LogCapture log;
+    engine::SpriteLibrary::Add(engine::ImageFilters::ToSprite(engine::PixelImage(4, 4), "Rig/Parts/hat"));
+    engine::SpriteLibrary::Add(engine::ImageFilters::ToSprite(engine::PixelImage(4, 4), "Rig/Parts/coat"));
+    for (const auto& [name, coat] : {std::pair{"Lost", "Rig/Parts/lost"}, {"Whole", "Rig/Parts/coat"}}) {
+        engine::GameObject& object = engine::GameObject::Create(name, harness->world().FindByPath("Root"));
+        object.transform().SetPosition({name == std::string("Lost") ? -5.0f : 5.0f, -3.0f, 0.0f});
+        object.AddComponent<engine::SkeletonAnimation>().Initialize(engine::SkeletonData::Load(
+            engine::ContentFile::FromText(std::string("Rigs/") + name,
+                                          R"({
+              "height": 100, "bones": [{"name": "root"}],
+              "slots": [{"name": "coat", "bone": "root", "attachment": "coat"},
+                        {"name": "hat", "bone": "root", "attachment": "hat"}],
+              "skins": [{"name": "default", "attachments": {
+                "coat": {"coat": {"picture": ")" +
+                                              std::string(coat) + R"(", "y": 40, "width": 50, "height": 60}},
+                "hat": {"hat": {"picture": "Rig/Parts/hat", "y": 85, "width": 40, "height": 20}}}}]})")));
+    }
+    const std::string shot = (data / "shot.png").string();
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(harness->Run({R"({"op":"screenshot","file":")" + shot + R"("})"}).ok);
+
+    const engine::json::Value note =
+        engine::json::Parse(engine::Files::ReadAll(data / "shot-placeholders.json").value_or("{}"));
+    std::vector<std::string> listed;
+    for (const engine::json::Value& shown : note["placeholders"])
+        listed.push_back(shown["path"].get<std::string>() + " " + shown["picture"].get<std::string>());
+    EXPECT_EQ(listed, (std::vector<std::string>{"Root/Item0 Item", "Root/Lost Rig/Parts/lost"}));
+    // Placed where the world draws it: 3 units tall on its feet at (-5, -3), 10 pixels a unit.
+    engine::ObjectView lost = Inspect("Root/Lost");
+    ASSERT_TRUE(lost.rect);
+    EXPECT_NEAR(lost.rect->x, 39.5f, 0.01f);
+    EXPECT_NEAR(lost.rect->y, 20.0f, 0.01f);
+    EXPECT_NEAR(lost.rect->width, 21.0f, 0.01f);
+    EXPECT_NEAR(lost.rect->height, 30.0f, 0.01f);
+    EXPECT_FALSE(Inspect("Root/Whole").placeholder);
+    EXPECT_TRUE(Inspect("Root/Whole").rect);
+
+    // Noted as missing art under its own name, and logged once for both shots.
+    std::vector<std::string> missing = engine::SpriteLibrary::PlaceholderNames();
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "Rig/Parts/lost"), missing.end());
+    int logged = 0;
+    for (const engine::LogEntry& entry : log.Entries())
+        logged += entry.text.find("Rig/Parts/lost") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(logged, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no picture 'Rig/Parts/lost'"));
+
+    // Faded out, the figure shows nothing, its stand-in included.
+    harness->world().FindByPath("Root/Lost")->GetComponent<engine::SkeletonAnimation>()->color.a = 0.0f;
+    EXPECT_FALSE(Inspect("Root/Lost").placeholder);
 }
 
 TEST_F(StandardProbesTest, CanvasObjectShowsOnlyWhatItsMaskLetsThroughAndItsPlainText) {

@@ -16,43 +16,23 @@
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
 #include "game/MainGame/UI/MiniInfoView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
-#include "tests/support/board/BoardEntry.h"
+#include "tests/e2e/BoardRun.h"
 
 namespace {
 
-constexpr int kBuildIndex = 42;
 constexpr const char* kCells = "CoreGameplay/BoardParent/Board/";
 
 /// The board entered from its scene with the default content, played
 /// in-process through the same harness as --script.
-class BoardE2ETest : public ::testing::Test {
+class BoardE2ETest : public BoardRun {
 protected:
-    BoardE2ETest() {
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        options.seed = 3;
-        options.clock = "2024-05-01T08:00:00Z";
-        engine::SceneManager::ClearRegistry();
-        game::BoardEntry::Register(kBuildIndex);
-        harness = std::make_unique<engine::Harness>(options);
-        harness->Start(kBuildIndex);
-        harness->RunFrames(20);  // three frames of set-up, then 0.2 s
-    }
-    ~BoardE2ETest() override {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
-    }
+    BoardE2ETest() { harness->RunFrames(20); }  // three frames of set-up, then 0.2 s
     engine::Vector2 Centre(const std::string& path) {
         engine::ScreenRect rect;
         std::string why;
         EXPECT_TRUE(harness->Locate(path, rect, why)) << why;
         return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
     }
-
-    engine::TempFolder data;
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
 };
 
 TEST_F(BoardE2ETest, TheStartingBoardIsDrawnAndATapSelectsAnItem) {

@@ -13,35 +13,19 @@
 #include "game/MainGame/Gameplay/BoardDataHandler.h"
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
-#include "tests/support/board/BoardEntry.h"
+#include "tests/e2e/BoardRun.h"
 
 namespace {
 
-constexpr int kBuildIndex = 43;
 constexpr const char* kBoardKey = "COREGAME_BOARD_DATA_KEY";
 
 /// The board entered from its scene over a data folder that outlives each
 /// run, so a test can damage the save between two starts.
-class DamagedSaveE2ETest : public ::testing::Test {
+class DamagedSaveE2ETest : public BoardRun {
 protected:
-    DamagedSaveE2ETest() {
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        options.seed = 3;
-        options.clock = "2024-05-01T08:00:00Z";
-        engine::SceneManager::ClearRegistry();
-        game::BoardEntry::Register(kBuildIndex);
-        Start();
-    }
-    ~DamagedSaveE2ETest() override {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
-    }
+    DamagedSaveE2ETest() : BoardRun(NotStarted{}) { Start(); }
     void Start() {
-        harness.reset();
-        harness = std::make_unique<engine::Harness>(options);
-        harness->Start(kBuildIndex);
+        Boot();
         harness->RunFrames(20);  // three frames of set-up, then 0.2 s
     }
     /// Cell id to item id of every item on the board.
@@ -58,10 +42,6 @@ protected:
         }
         return items;
     }
-
-    engine::TempFolder data;
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
 };
 
 TEST_F(DamagedSaveE2ETest, ABoardWithUnusableRecordsOpensWithEveryOtherItemAgainAndAgain) {

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/runner/Harness.h"
 #include "tests/e2e/Demo/DemoScene.h"
+#include "tests/e2e/ScriptDumps.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ protected:
     }
 
     static const engine::json::Value* Find(const engine::json::Value& tree, const std::string& path) {
-        for (const auto& item : tree["objects"])
-            if (item["path"] == path) return &item;
-        return nullptr;
+        return script_dumps::Object(tree, path);
     }
 
     std::string Shot(const std::string& name) {

@@ -11,36 +11,15 @@
 #include "game/MainGame/Gameplay/BoardManager.h"
 #include "game/MainGame/Gameplay/Cell.h"
 #include "game/MainGame/Gameplay/Items/BaseItem.h"
-#include "tests/support/board/BoardEntry.h"
+#include "tests/e2e/BoardRun.h"
 
 namespace {
 
-constexpr int kBuildIndex = 43;
-
 /// The board entered from its scene with the default content, dragged
 /// through the same script lines as --script.
-class DragE2ETest : public ::testing::Test {
+class DragE2ETest : public BoardRun {
 protected:
-    DragE2ETest() {
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        options.seed = 3;
-        options.clock = "2024-05-01T08:00:00Z";
-        engine::SceneManager::ClearRegistry();
-        game::BoardEntry::Register(kBuildIndex);
-        harness = std::make_unique<engine::Harness>(options);
-        harness->Start(kBuildIndex);
-        harness->RunFrames(20);
-    }
-    ~DragE2ETest() override {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
-    }
-
-    engine::TempFolder data;
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
+    DragE2ETest() { harness->RunFrames(20); }
 };
 
 TEST_F(DragE2ETest, AScriptDragsASeedOntoItsTwinAndTheTreeShowsTheSprout) {

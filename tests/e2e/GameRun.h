@@ -118,13 +118,20 @@ inline bool PlayFirstTaskDialogues(engine::Harness& harness, const std::string& 
 class GameRun : public ::testing::Test {
 protected:
     /// Started at once, offline, with the tutorials off unless asked for.
-    explicit GameRun(bool agreedToTerms = true, bool tutorials = false) {
+    explicit GameRun(bool agreedToTerms = true, bool tutorials = false) : GameRun(NotStarted{}) {
         game::GameSettings::Use(tutorials ? game::GameSettings{} : NoTutorialSettings());
         Boot(agreedToTerms);
     }
     /// Not started yet: the test sets its settings, options and saved data first, then boots.
     struct NotStarted {};
-    explicit GameRun(NotStarted) {}
+    explicit GameRun(NotStarted) {
+        options.headless = true;
+        options.dataDir = (data / "save").string();
+        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
+        options.keepAspectWidth =
+            540;  // the portrait layout, letterboxed at wider sizes, as the program does
+        options.keepAspectHeight = 960;
+    }
     ~GameRun() override { Stop(); }
 
     void TearDown() override {
@@ -143,12 +150,6 @@ protected:
     /// finds in the preference store before the first frame.
     void Boot(bool agreedToTerms = true, const std::function<void()>& save = {}) {
         Stop();
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        options.keepAspectWidth =
-            540;  // the portrait layout, letterboxed at wider sizes, as the program does
-        options.keepAspectHeight = 960;
         engine::RemoteConfigService::Use(nullptr);  // a new process keeps no fetched texts
         game::StartupScene::Register();
         harness = std::make_unique<engine::Harness>(options);
@@ -197,17 +198,21 @@ protected:
         return pred();
     }
 
-    /// From the home into the board by Play, past the story's task popup a
-    /// board visit may leave over the home.
+    /// From the home into the board by Play, once the home takes taps.
+    void EnterBoard() {
+        ASSERT_TRUE(RunUntil([&] { return Active(kPlayButton); }));
+        harness->RunGameSeconds(1.0);  // the home ignores taps at first
+        TapPath(kPlayButton);
+        ASSERT_TRUE(RunUntil([] { return game::BoardManager::Instance() != nullptr; }));
+        harness->RunGameSeconds(2.0);
+    }
+    /// The same past the story's task popup a board visit may leave over the home.
     void EnterFromHome() {
-        ASSERT_TRUE(RunUntil([&] { return Active("GameplayCanvas/HomePanel/PlayButton"); }));
+        ASSERT_TRUE(RunUntil([&] { return Active(kPlayButton); }));
         harness->RunGameSeconds(1.0);
         if (game::TaskView* tasks = game::GameplayUIManager::TryGetView<game::TaskView>())
             if (tasks->IsActive()) tasks->HideView();
-        harness->RunGameSeconds(1.0);
-        TapPath("GameplayCanvas/HomePanel/PlayButton");
-        ASSERT_TRUE(RunUntil([] { return game::BoardManager::Instance() != nullptr; }));
-        harness->RunGameSeconds(2.0);
+        EnterBoard();
     }
     /// From the board back to the home by its back button.
     void LeaveBoard() {
@@ -228,6 +233,23 @@ protected:
         harness->RunGameSeconds(0.5);
     }
 
+    /// The starting board's simple items leave: room for drops, and the open orders miss items.
+    void ClearSimpleItems() {
+        game::BoardManager* board = game::BoardManager::Instance();
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 7; ++column) {
+                game::Cell* cell = board->GetSellByRowAndColumn(row, column);
+                game::BaseItem* item = cell == nullptr ? nullptr : cell->GetBaseItem();
+                if (item == nullptr || item->ItemType() != game::ItemType::Simple) continue;
+                item->ResetCell();
+                item->DestroyItem();
+            }
+        }
+        harness->RunGameSeconds(0.5);
+    }
+    static std::string CellPath(int row, int column) {
+        return "CoreGameplay/BoardParent/Board/Cell_" + std::to_string(row) + "_" + std::to_string(column);
+    }
     static std::vector<game::Cell*> EmptyCells() {
         std::vector<game::Cell*> cells;
         for (const game::Row& row : game::BoardManager::Instance()->AllCellList())
@@ -261,6 +283,7 @@ protected:
         return view != nullptr && view->IsActive() ? view->ShownSlotCount() : 0;
     }
 
+    static constexpr const char* kPlayButton = "GameplayCanvas/HomePanel/PlayButton";
     static constexpr const char* kRewardClaim = "GameplayCanvas/CommonRewardCanvas/CommonRewardView/Claim";
 
     engine::LogCapture log;  // first: it hears the whole run, start-up included

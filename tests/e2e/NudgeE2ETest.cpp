@@ -39,30 +39,6 @@ constexpr int kStackedRow = 3, kStackedColumn = 2;  // the watering can of the s
 class NudgeE2ETest : public GameRun {
 protected:
     void Tap(const std::string& path) { TapPath(path); }
-    void EnterBoard() {
-        ASSERT_TRUE(RunUntil([this] { return Active(kPlay); }));
-        harness->RunGameSeconds(1.0);  // the home ignores taps at first
-        Tap(kPlay);
-        ASSERT_TRUE(RunUntil([] { return game::BoardManager::Instance() != nullptr; }));
-        harness->RunGameSeconds(2.0);
-    }
-    /// The starting board's simple items leave: the open orders then miss items.
-    void ClearSimpleItems() {
-        game::BoardManager* board = game::BoardManager::Instance();
-        for (int row = 0; row < 6; ++row) {
-            for (int column = 0; column < 7; ++column) {
-                game::Cell* cell = board->GetSellByRowAndColumn(row, column);
-                game::BaseItem* item = cell == nullptr ? nullptr : cell->GetBaseItem();
-                if (item == nullptr || item->ItemType() != game::ItemType::Simple) continue;
-                item->ResetCell();
-                item->DestroyItem();
-            }
-        }
-        harness->RunGameSeconds(0.5);
-    }
-    static std::string CellPath(int row, int column) {
-        return "CoreGameplay/BoardParent/Board/Cell_" + std::to_string(row) + "_" + std::to_string(column);
-    }
     static game::BaseItem* ItemAt(int row, int column) {
         game::Cell* cell = game::BoardManager::Instance()->GetSellByRowAndColumn(row, column);
         return cell == nullptr ? nullptr : cell->GetBaseItem();

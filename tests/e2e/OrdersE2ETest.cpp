@@ -27,6 +27,7 @@
 #include "game/MainGame/Systems/Orders/GameOrdersView.h"
 #include "game/MainGame/Systems/Orders/OrderView.h"
 #include "game/MainGame/UIManagement/CoreUIManager.h"
+#include "tests/e2e/BoardRun.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/board/BoardEntry.h"
 
@@ -45,28 +46,9 @@ int Saved(engine::Harness& harness, const std::string& id) {
 
 /// The board entered from its scene with the default content and its first
 /// order level, played in-process through the same harness as --script.
-class OrdersE2ETest : public ::testing::Test {
+class OrdersE2ETest : public BoardRun {
 protected:
-    OrdersE2ETest() {
-        options.headless = true;
-        options.dataDir = (data / "save").string();
-        options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-        options.seed = 3;
-        options.clock = "2024-05-01T08:00:00Z";
-        engine::SceneManager::ClearRegistry();
-        game::BoardEntry::Register(kBuildIndex);
-        harness = std::make_unique<engine::Harness>(options);
-        harness->Start(kBuildIndex);
-        harness->RunFrames(90);  // set-up, then the cards come in one by one
-    }
-    ~OrdersE2ETest() override {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
-    }
-
-    engine::TempFolder data;
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
+    OrdersE2ETest() { harness->RunFrames(90); }  // set-up, then the cards come in one by one
 };
 
 TEST_F(OrdersE2ETest, TappingServeOnTheStartingBoardPaysTheOrderIntoTheSavedWallet) {
@@ -87,9 +69,9 @@ TEST_F(OrdersE2ETest, TappingServeOnTheStartingBoardPaysTheOrderIntoTheSavedWall
 
 /// The whole game from an empty data folder, on a content copy whose first
 /// order level shows five orders at once: a strip longer than the screen.
-class LongStripE2ETest : public ::testing::Test {
+class LongStripE2ETest : public GameRun {
 protected:
-    LongStripE2ETest() {
+    LongStripE2ETest() : GameRun(NotStarted{}) {
         std::filesystem::copy(BLOOMVALE_SOURCE_CONTENT, data / "content",
                               std::filesystem::copy_options::recursive);
         const std::filesystem::path table = data / "content" / "Orders" / "AllLevelDataSO.json";
@@ -107,36 +89,15 @@ protected:
         first["maxVisibleOrders"] = 5;
         std::ofstream(table) << engine::json::Dump(levels);
 
-        options.headless = true;
-        options.dataDir = (data / "save").string();
         options.contentDir = (data / "content").string();
         options.seed = 3;
         options.clock = "2024-05-01T08:00:00Z";
         game::GameSettings::Use(NoTutorialSettings());
-        engine::SceneManager::ClearRegistry();
-        game::StartupScene::Register();
-        harness = std::make_unique<engine::Harness>(options);
-        engine::Prefs::SetInt(game::PrivacyPolicyManager::AcceptedKey, 1);  // agreed to the terms
-        harness->Start(game::SceneManager::kStartUpScene);
-    }
-    ~LongStripE2ETest() override {
-        harness.reset();
-        engine::SceneManager::ClearRegistry();
+        Boot();
     }
     static std::string ReadAll(const std::filesystem::path& file) {
         std::ifstream in(file);
         return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    bool Active(const std::string& path) {
-        engine::GameObject* object = harness->world().FindByPath(path);
-        return object != nullptr && object->activeInHierarchy();
-    }
-    bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 15.0) {
-        for (double waited = 0; waited < maxSeconds; waited += 0.1) {
-            if (pred()) return true;
-            harness->RunGameSeconds(0.1);
-        }
-        return pred();
     }
     engine::Vector2 Centre(const std::string& path) {
         engine::ScreenRect rect;
@@ -145,10 +106,6 @@ protected:
         return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
     }
     game::GameOrdersView& strip() { return *game::CoreUIManager::GetView<game::GameOrdersView>(); }
-
-    engine::TempFolder data;
-    engine::RunnerOptions options;
-    std::unique_ptr<engine::Harness> harness;
 };
 
 TEST_F(LongStripE2ETest, TheLongStripScrollsServingFliesItemsAndRewardsAndFindLeadsToTheBoard) {

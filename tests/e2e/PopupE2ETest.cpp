@@ -23,6 +23,7 @@
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/UIManagement/QueueHandler.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
+#include "tests/e2e/ScriptDumps.h"
 #include "tests/support/AnalyticsRecorder.h"
 
 namespace {
@@ -99,20 +100,6 @@ void Build(engine::Scene& scene) {
     managers.SetActive(true);
 }
 
-/// Draws the canvas into screenshots and lets the runner see rects and texts.
-void InstallCanvas(engine::Harness& harness) {
-    engine::UiSystem::Get().SetScreenSize(static_cast<float>(engine::Screen::width()),
-                                          static_cast<float>(engine::Screen::height()));
-    harness.AddDrawer(10, [](engine::Painter& painter) { engine::UiDrawer::DrawAll(painter); });
-    harness.AddProbe([](engine::GameObject& object, engine::ObjectView& view) {
-        if (engine::RectTransform* rect = object.GetComponent<engine::RectTransform>()) {
-            engine::Rect screen = rect->ScreenRect();
-            view.rect = engine::ScreenRect{screen.x, screen.y, screen.width, screen.height};
-        }
-        if (engine::Text* text = object.GetComponent<engine::Text>()) view.text = text->text();
-    });
-}
-
 class PopupE2ETest : public ::testing::Test {
 protected:
     PopupE2ETest() {
@@ -122,7 +109,6 @@ protected:
         engine::SceneManager::ClearRegistry();
         engine::SceneManager::Register(kBuildIndex, "Popup", Build);
         harness = std::make_unique<engine::Harness>(options);
-        InstallCanvas(*harness);
         harness->Start(kBuildIndex);
     }
     ~PopupE2ETest() override {
@@ -131,9 +117,7 @@ protected:
     }
 
     static const engine::json::Value* Find(const engine::json::Value& tree, const std::string& path) {
-        for (const auto& item : tree["objects"])
-            if (item["path"] == path) return &item;
-        return nullptr;
+        return script_dumps::Object(tree, path);
     }
 
     engine::TempFolder data;

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kPlay = "GameplayCanvas/HomePanel/PlayButton";
 constexpr const char* kBar = "CoreGameplay/Canvas/InfoBar/";
 
 /// The shipped game: each resting source of the starting board shows its
@@ -31,30 +30,6 @@ protected:
         engine::ScriptResult result = harness->Run({R"({"op":"tap","path":")" + path + R"("})"});
         ASSERT_TRUE(result.ok) << result.message;
         harness->RunGameSeconds(0.2);
-    }
-    void EnterBoard() {
-        ASSERT_TRUE(RunUntil([this] { return Active(kPlay); }));
-        harness->RunGameSeconds(1.0);  // the home ignores taps at first
-        Tap(kPlay);
-        ASSERT_TRUE(RunUntil([] { return game::BoardManager::Instance() != nullptr; }));
-        harness->RunGameSeconds(2.0);
-    }
-    /// Room for a source's drops: the starting board's simple items leave.
-    void ClearSimpleItems() {
-        game::BoardManager* board = game::BoardManager::Instance();
-        for (int row = 0; row < 6; ++row) {
-            for (int column = 0; column < 7; ++column) {
-                game::Cell* cell = board->GetSellByRowAndColumn(row, column);
-                game::BaseItem* item = cell == nullptr ? nullptr : cell->GetBaseItem();
-                if (item == nullptr || item->ItemType() != game::ItemType::Simple) continue;
-                item->ResetCell();
-                item->DestroyItem();
-            }
-        }
-        harness->RunGameSeconds(0.5);
-    }
-    static std::string CellPath(int row, int column) {
-        return "CoreGameplay/BoardParent/Board/Cell_" + std::to_string(row) + "_" + std::to_string(column);
     }
     std::string Label(const std::string& path) {
         engine::GameObject* object = harness->world().FindByPath(path);

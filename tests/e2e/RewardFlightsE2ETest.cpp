@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kPlay = "GameplayCanvas/HomePanel/PlayButton";
 constexpr const char* kServe = "CoreGameplay/Canvas/GameOrdersView/Cards/Order/Serve";
 constexpr const char* kCoinAmount = "TopBarCanvas/TopBar/Coin/Amount";
 
@@ -27,13 +26,6 @@ protected:
     void Tap(const std::string& path) {
         engine::ScriptResult result = harness->Run({R"({"op":"tap","path":")" + path + R"("})"});
         ASSERT_TRUE(result.ok) << result.message;
-    }
-    void EnterBoard() {
-        ASSERT_TRUE(RunUntil([this] { return Active(kPlay); }));
-        harness->RunGameSeconds(1.0);  // the home ignores taps at first
-        Tap(kPlay);
-        ASSERT_TRUE(RunUntil([] { return game::BoardManager::Instance() != nullptr; }));
-        harness->RunGameSeconds(2.0);
     }
     void Keep(const std::filesystem::path& shot, const char* name) {
         if (const char* keep = std::getenv("BLOOMVALE_KEEP_SHOTS"))

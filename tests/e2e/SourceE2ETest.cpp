@@ -7,11 +7,9 @@
 #include "engine/files/TempFolder.h"
 #include "engine/runner/Harness.h"
 #include "game/MainGame/Reward/Managers/DataManagers/DataManager.h"
-#include "tests/support/board/BoardEntry.h"
+#include "tests/e2e/BoardRun.h"
 
 namespace {
-
-constexpr int kBuildIndex = 43;
 
 /// Items under the board's item container in a tree dump.
 int ItemsInDump(const engine::json::Value& tree) {
@@ -24,32 +22,20 @@ int ItemsInDump(const engine::json::Value& tree) {
     return count;
 }
 
-TEST(SourceE2ETest, AScriptTapsTheSourceTwiceAndANewItemCostsOneEnergy) {
-    engine::TempFolder data;
-    engine::RunnerOptions options;
-    options.headless = true;
-    options.dataDir = (data / "save").string();
-    options.contentDir = BLOOMVALE_SOURCE_CONTENT;
-    options.seed = 3;
-    options.clock = "2024-05-01T08:00:00Z";
-    engine::SceneManager::ClearRegistry();
-    game::BoardEntry::Register(kBuildIndex);
-    {
-        engine::Harness harness(options);
-        harness.Start(kBuildIndex);
-        harness.RunFrames(20);
-        const int items = ItemsInDump(harness.DumpTree());
-        const int energy = game::DataManager::Instance()->GetRewardValue("Energy");
-        engine::ScriptResult result = harness.Run({
-            R"({"op":"tap","path":"CoreGameplay/BoardParent/Board/Cell_0_3"})",
-            R"({"op":"tap","path":"CoreGameplay/BoardParent/Board/Cell_0_3"})",
-            R"({"op":"wait","seconds":1})",
-        });
-        ASSERT_TRUE(result.ok) << result.message;
-        EXPECT_EQ(ItemsInDump(harness.DumpTree()), items + 1);
-        EXPECT_EQ(game::DataManager::Instance()->GetRewardValue("Energy"), energy - 1);
-    }
-    engine::SceneManager::ClearRegistry();
+class SourceE2ETest : public BoardRun {};
+
+TEST_F(SourceE2ETest, AScriptTapsTheSourceTwiceAndANewItemCostsOneEnergy) {
+    harness->RunFrames(20);
+    const int items = ItemsInDump(harness->DumpTree());
+    const int energy = game::DataManager::Instance()->GetRewardValue("Energy");
+    engine::ScriptResult result = harness->Run({
+        R"({"op":"tap","path":"CoreGameplay/BoardParent/Board/Cell_0_3"})",
+        R"({"op":"tap","path":"CoreGameplay/BoardParent/Board/Cell_0_3"})",
+        R"({"op":"wait","seconds":1})",
+    });
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(ItemsInDump(harness->DumpTree()), items + 1);
+    EXPECT_EQ(game::DataManager::Instance()->GetRewardValue("Energy"), energy - 1);
 }
 
 }  // namespace

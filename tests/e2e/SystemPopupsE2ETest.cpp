@@ -75,19 +75,6 @@ void Build(engine::Scene& scene) {
     managers.SetActive(true);
 }
 
-void InstallCanvas(engine::Harness& harness) {
-    engine::UiSystem::Get().SetScreenSize(static_cast<float>(engine::Screen::width()),
-                                          static_cast<float>(engine::Screen::height()));
-    harness.AddDrawer(10, [](engine::Painter& painter) { engine::UiDrawer::DrawAll(painter); });
-    harness.AddProbe([](engine::GameObject& object, engine::ObjectView& view) {
-        if (engine::RectTransform* rect = object.GetComponent<engine::RectTransform>()) {
-            engine::Rect screen = rect->ScreenRect();
-            view.rect = engine::ScreenRect{screen.x, screen.y, screen.width, screen.height};
-        }
-        if (engine::Text* text = object.GetComponent<engine::Text>()) view.text = text->text();
-    });
-}
-
 class SystemPopupsE2ETest : public ::testing::Test {
 protected:
     SystemPopupsE2ETest() {
@@ -107,7 +94,6 @@ protected:
     void Boot() {
         harness.reset();
         harness = std::make_unique<engine::Harness>(options);
-        InstallCanvas(*harness);
         harness->Start(kBuildIndex);
     }
     bool Active(const std::string& path) {

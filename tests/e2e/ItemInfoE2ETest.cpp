@@ -13,17 +13,12 @@
 
 namespace {
 
-constexpr const char* kPlay = "GameplayCanvas/HomePanel/PlayButton";
 constexpr const char* kInfo = "CoreGameplay/Canvas/InfoBar/Info";
 constexpr const char* kQuestionMark = "CoreGameplay/Canvas/InfoBar/QuestionMark";
 
 /// The shipped game: the info bar's "i" opens the selected item's chain.
 class ItemInfoE2ETest : public GameRun {
 protected:
-    void Tap(const std::string& path) {
-        engine::ScriptResult result = harness->Run({R"({"op":"tap","path":")" + path + R"("})"});
-        ASSERT_TRUE(result.ok) << result.message;
-    }
     float HeadingWidth() {
         engine::GameObject* heading = harness->world().FindByPath("CoreGameplay/Canvas/InfoBar/Heading");
         engine::LayoutElement* layout =
@@ -38,23 +33,19 @@ protected:
 };
 
 TEST_F(ItemInfoE2ETest, TheInfoButtonOfASelectedSeedOpensTheFlowersWithTheUnseenLockedAndTheSourcesBelow) {
-    ASSERT_TRUE(RunUntil([this] { return Active(kPlay); }));
-    harness->RunGameSeconds(1.0);  // the home ignores taps at first
-    Tap(kPlay);
-    ASSERT_TRUE(RunUntil([] { return game::BoardManager::Instance() != nullptr; }));
-    harness->RunGameSeconds(2.0);
+    EnterBoard();
     EXPECT_TRUE(Active(kQuestionMark));
     EXPECT_FALSE(Active(kInfo));
 
     // "Garden Basket (Lvl 1)" is long enough to take the heading's fixed width; "Seed (Lvl 1)" is not.
-    Tap("CoreGameplay/BoardParent/Board/Cell_0_3");
+    TapPath("CoreGameplay/BoardParent/Board/Cell_0_3");
     harness->RunGameSeconds(0.3);
     EXPECT_FLOAT_EQ(HeadingWidth(), game::MiniInfoView::kLongHeadingWidth);
-    Tap("CoreGameplay/BoardParent/Board/Cell_0_0");
+    TapPath("CoreGameplay/BoardParent/Board/Cell_0_0");
     harness->RunGameSeconds(0.3);
     EXPECT_FLOAT_EQ(HeadingWidth(), -1.0f);
     EXPECT_FALSE(Active(kQuestionMark));
-    Tap(kInfo);
+    TapPath(kInfo);
     harness->RunGameSeconds(1.2);
     game::ItemInfoView* popup = game::GameplayUIManager::GetView<game::ItemInfoView>();
     ASSERT_NE(popup, nullptr);

@@ -38,7 +38,6 @@ constexpr int kStackedRow = 3, kStackedColumn = 2;  // the watering can of the s
 /// targets and its refusals.
 class NudgeE2ETest : public GameRun {
 protected:
-    void Tap(const std::string& path) { TapPath(path); }
     static game::BaseItem* ItemAt(int row, int column) {
         game::Cell* cell = game::BoardManager::Instance()->GetSellByRowAndColumn(row, column);
         return cell == nullptr ? nullptr : cell->GetBaseItem();
@@ -72,7 +71,7 @@ TEST_F(NudgeE2ETest, AHintComesSevenSecondsAfterTheLastTouchAndEveryTouchHidesIt
     EnterBoard();
     ClearSimpleItems();
     ASSERT_FALSE(game::GameOrderHandler::Instance()->GetFirstNotReadyItem().empty());
-    Tap(CellPath(1, 1));  // an empty cell: the last touch
+    TapPath(CellPath(1, 1));  // an empty cell: the last touch
     harness->RunGameSeconds(6.8);
     EXPECT_FALSE(Shown());
     harness->RunGameSeconds(0.4);
@@ -160,7 +159,7 @@ TEST_F(NudgeE2ETest, TheTargetFollowsTheLevelTheGiftsAndTheSelection) {
     game::DataManager::SetExperienceLevel(3);
     while (Gifts().IsGiftAvailable())
         Gifts().RemoveGiftReward();
-    Tap(CellPath(cell->rowIndex, cell->columnIndex));
+    TapPath(CellPath(cell->rowIndex, cell->columnIndex));
     Reset();
     harness->RunGameSeconds(7.2);
     ASSERT_TRUE(Shown());
@@ -173,11 +172,11 @@ TEST_F(NudgeE2ETest, ASelectedRestingSourceGetsItsSkipButtonTapped) {
     auto* source = dynamic_cast<game::SimpleSourceItem*>(ItemAt(kStackedRow, kStackedColumn));
     ASSERT_NE(source, nullptr);
     for (int tap = 0; tap < 60 && source->GetCanSpawn(); ++tap) {
-        Tap(CellPath(kStackedRow, kStackedColumn));
+        TapPath(CellPath(kStackedRow, kStackedColumn));
         harness->RunGameSeconds(0.2);
     }
     ASSERT_FALSE(source->GetCanSpawn());
-    Tap(CellPath(kStackedRow, kStackedColumn));  // selected again: its own bar
+    TapPath(CellPath(kStackedRow, kStackedColumn));  // selected again: its own bar
     harness->RunGameSeconds(7.5);
     ASSERT_TRUE(Shown());
     game::MiniInfoView* bar = game::CoreUIManager::GetView<game::MiniInfoView>();
@@ -185,7 +184,7 @@ TEST_F(NudgeE2ETest, ASelectedRestingSourceGetsItsSkipButtonTapped) {
     EXPECT_TRUE(harness->Screenshot(data / "nudge-skip.png"));
 
     // No ready source to point at once nothing is selected: the only stacked one rests.
-    Tap(CellPath(1, 1));
+    TapPath(CellPath(1, 1));
     harness->RunGameSeconds(7.5);
     EXPECT_FALSE(Shown());
 }
@@ -203,7 +202,7 @@ TEST_F(NudgeE2ETest, OneOffHintsRespectTheTutorialHandAndTheMasterSwitch) {
     Nudges().canNudgeStart = false;
     Nudges().ActivateNudge(source, false, false);
     ASSERT_TRUE(Shown());
-    Tap(CellPath(1, 1));
+    TapPath(CellPath(1, 1));
     harness->RunGameSeconds(1.0);
     EXPECT_TRUE(Shown());  // touches do not hide a hint while the idle watch is off
     Nudges().DeactivateNudge();
@@ -236,7 +235,7 @@ TEST_F(NudgeE2ETest, TheGiftBoxPointsAtItsFirstCardWhenTheBoardOpensPastLevelTwo
     ASSERT_TRUE(RunUntil([] { return Shown(); }, 4.0));
     EXPECT_EQ(Target(), &GiftBox().NudgeTarget().gameObject());
     EXPECT_TRUE(harness->Screenshot(data / "nudge-gift.png"));
-    Tap("CoreGameplay/Canvas/CharacterGiftView/Box");  // placed: the hint goes
+    TapPath("CoreGameplay/Canvas/CharacterGiftView/Box");  // placed: the hint goes
     harness->RunGameSeconds(0.5);
     EXPECT_FALSE(Shown());
 }

@@ -23,10 +23,6 @@ constexpr const char* kCoinAmount = "TopBarCanvas/TopBar/Coin/Amount";
 /// source tapped on a full board shows the board-full picture and shakes.
 class RewardFlightsE2ETest : public GameRun {
 protected:
-    void Tap(const std::string& path) {
-        engine::ScriptResult result = harness->Run({R"({"op":"tap","path":")" + path + R"("})"});
-        ASSERT_TRUE(result.ok) << result.message;
-    }
     void Keep(const std::filesystem::path& shot, const char* name) {
         if (const char* keep = std::getenv("BLOOMVALE_KEEP_SHOTS"))
             std::filesystem::copy_file(shot, std::filesystem::path(keep) / name,
@@ -41,9 +37,9 @@ protected:
 
 TEST_F(RewardFlightsE2ETest, AServedOrdersCoinsFlyBetweenTheCardAndTheCounterAndTheCounterEndsOnTheWallet) {
     EnterBoard();
-    Tap("CoreGameplay/BoardParent/Board/Cell_0_3");
+    TapPath("CoreGameplay/BoardParent/Board/Cell_0_3");
     harness->RunGameSeconds(0.5);
-    Tap("CoreGameplay/BoardParent/Board/Cell_0_3");
+    TapPath("CoreGameplay/BoardParent/Board/Cell_0_3");
     harness->RunGameSeconds(1.5);
     ASSERT_TRUE(harness
                     ->Run({R"({"op":"drag","from":"CoreGameplay/BoardParent/Board/Cell_0_0",)"
@@ -55,7 +51,7 @@ TEST_F(RewardFlightsE2ETest, AServedOrdersCoinsFlyBetweenTheCardAndTheCounterAnd
     engine::GameObject* counter = harness->world().FindByPath("TopBarCanvas/TopBar/Coin");
     ASSERT_NE(counter, nullptr);
     const engine::Vector3 to = counter->transform().position();
-    Tap(kServe);
+    TapPath(kServe);
     // The served item reaches the card first; 0.3 s after its coins leave.
     ASSERT_TRUE(RunUntil([] { return game::FxItemFactory::RunningCount() > 0; }, 3.0));
     harness->RunGameSeconds(0.3);
@@ -97,9 +93,9 @@ TEST_F(RewardFlightsE2ETest, ASourceTappedOnAFullBoardShowsTheBoardFullPictureAn
     ASSERT_FALSE(board->IsEmptyCellAvailable());
     engine::GameObject* parent = board->gameObject().parent();
     const engine::Vector3 rest = parent->transform().localPosition();
-    Tap("CoreGameplay/BoardParent/Board/Cell_0_3");  // selects the basket
+    TapPath("CoreGameplay/BoardParent/Board/Cell_0_3");  // selects the basket
     harness->RunGameSeconds(0.3);
-    Tap("CoreGameplay/BoardParent/Board/Cell_0_3");  // and asks it for a drop
+    TapPath("CoreGameplay/BoardParent/Board/Cell_0_3");  // and asks it for a drop
     harness->RunGameSeconds(0.1);
     EXPECT_NE(parent->transform().localPosition(), rest);  // shaking
 

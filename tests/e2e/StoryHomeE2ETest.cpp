@@ -77,4 +77,21 @@ TEST(StoryHomeScriptTest, TheHomeLeavesTheRoomAndTheCharacterClearOnEveryScreen)
     }
 }
 
+// A part of the story character whose picture is missing is drawn as a
+// labelled tag: the shot names the figure and the picture, so the check that
+// keeps stand-ins out of every story shot sees figures as well as images.
+TEST(StoryHomeScriptTest, AFigurePartWithoutItsPictureIsNamedBesideTheShot) {
+    engine::TempFolder data;
+    fs::copy(BLOOMVALE_SOURCE_CONTENT, data.Path() / "content", fs::copy_options::recursive);
+    fs::remove(data.Path() / "content/Sprites/Rig/Parts/tee_pink.png");
+    ScriptRun run = RunScript("story-home.jsonl", data.Path(), 5, "2024-05-01T08:00:00Z",
+                              "--content '" + (data.Path() / "content").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const engine::json::Value note = engine::json::Parse(
+        engine::Files::ReadAll(data.Path() / "story-home-placeholders.json").value_or("{}"));
+    ASSERT_EQ(note["placeholders"].size(), 1u) << note.dump();
+    EXPECT_EQ(note["placeholders"][0]["picture"], "Rig/Parts/tee_pink");
+    EXPECT_EQ(note["placeholders"][0]["path"], "LumaroEnvironmentHandler/Mira");
+}
+
 }  // namespace

@@ -46,7 +46,6 @@ class TutorialStartersE2ETest : public GameRun {
 protected:
     TutorialStartersE2ETest() : GameRun(true, true) {}
 
-    void Tap(const std::string& path) { TapPath(path); }
     void TapScreen() { harness->Tap({270.0f, 300.0f}); }
     bool StageShows(const std::string& part) { return Active(std::string(kStage) + part); }
     bool Dimmed() { return StageShows("Background"); }
@@ -70,11 +69,11 @@ protected:
                                kCells + "Cell_0_0" + R"("})"})
                         .ok);
         harness->RunGameSeconds(2.5);
-        Tap(kBasket);
+        TapPath(kBasket);
         harness->RunGameSeconds(2.5);
-        Tap(kBasket);
+        TapPath(kBasket);
         harness->RunGameSeconds(2.5);
-        Tap(std::string(kCards) + "/Order");
+        TapPath(std::string(kCards) + "/Order");
         harness->RunGameSeconds(3.0);
         TapScreen();
         harness->RunGameSeconds(2.0);
@@ -104,14 +103,14 @@ protected:
     /// Home by the board's Home button, and back by Play: the board is built again.
     void LeaveAndComeBack() {
         ASSERT_TRUE(RunUntil([&] { return Active(kHome); }, 5.0));
-        Tap(kHome);
+        TapPath(kHome);
         ASSERT_TRUE(RunUntil([&] { return HomeShown(); }, 6.0));
         harness->RunGameSeconds(1.0);
         if (Active("GameplayCanvas/TaskView")) {  // the Home button opens the story's tasks
-            Tap("GameplayCanvas/TaskView/Panel/CloseButton");
+            TapPath("GameplayCanvas/TaskView/Panel/CloseButton");
             harness->RunGameSeconds(1.0);
         }
-        Tap("GameplayCanvas/HomePanel/PlayButton");
+        TapPath("GameplayCanvas/HomePanel/PlayButton");
         ASSERT_TRUE(RunUntil([&] { return game::BoardManager::Instance() != nullptr; }, 6.0));
         harness->RunGameSeconds(1.5);
     }
@@ -181,7 +180,7 @@ TEST_F(TutorialStartersE2ETest, TheBasketsFirstRestOffersAFreeSkip) {
     ASSERT_NE(basket, nullptr);
     const int gems = game::DataManager::Gem();
     for (int tap = 0; tap < 30 && !Dimmed(); ++tap) {
-        Tap(kBasket);
+        TapPath(kBasket);
         harness->RunGameSeconds(0.3);
     }
     ASSERT_TRUE(Dimmed());
@@ -191,7 +190,7 @@ TEST_F(TutorialStartersE2ETest, TheBasketsFirstRestOffersAFreeSkip) {
     EXPECT_TRUE(Active("CoreGameplay/Canvas/InfoBar/Skip"));
     EXPECT_FALSE(Active("CoreGameplay/Canvas/InfoBar/Ad"));
     Shot("source-cooldown.png");
-    Tap("CoreGameplay/Canvas/InfoBar/Skip");
+    TapPath("CoreGameplay/Canvas/InfoBar/Skip");
     harness->RunGameSeconds(1.5);
     EXPECT_FALSE(Dimmed());
     EXPECT_TRUE(basket->GetCanSpawn());
@@ -202,14 +201,14 @@ TEST_F(TutorialStartersE2ETest, TheBasketsFirstRestOffersAFreeSkip) {
 TEST_F(TutorialStartersE2ETest, TheFirstLackOfEnergyGivesFreeEnergy) {
     PlayTheOpening();
     game::DataManager::SetEnergy(0);
-    Tap(kBasket);  // selected already: a spawn it cannot pay for
+    TapPath(kBasket);  // selected already: a spawn it cannot pay for
     harness->RunGameSeconds(0.3);
     ASSERT_TRUE(Dimmed());
     harness->RunGameSeconds(2.0);
     ASSERT_TRUE(Active("GameplayCanvas/EnergyPurchaseView"));
     ASSERT_TRUE(StageShows("Background/UiHighlighter"));
     Shot("free-energy.png");
-    Tap("GameplayCanvas/EnergyPurchaseView/Panel/AdOffer/AdButton");
+    TapPath("GameplayCanvas/EnergyPurchaseView/Panel/AdOffer/AdButton");
     harness->RunGameSeconds(2.0);
     EXPECT_FALSE(Dimmed());
     EXPECT_GE(game::DataManager::Energy(), 100);
@@ -275,15 +274,15 @@ TEST_F(TutorialStartersE2ETest, TheOpeningMergeFollowsTheFoundSeedsAndGoesEither
 TEST_F(TutorialStartersE2ETest, TheFreeEnergyButtonGivesOnlyTheGiftFromItsFirstFrame) {
     PlayTheOpening();
     game::DataManager::SetEnergy(0);
-    Tap(kBasket);
+    TapPath(kBasket);
     const std::string button = "GameplayCanvas/EnergyPurchaseView/Panel/AdOffer/AdButton";
     // As the popup opens, and again while the light still zooms in over the button.
     ASSERT_TRUE(RunUntil([&] { return Active(button); }, 3.0));
-    Tap(button);
+    TapPath(button);
     harness->RunFrames(1);
     EXPECT_FALSE(Active("AdOverlayCanvas/SimulatedAd"));
     ASSERT_TRUE(RunUntil([&] { return StageShows("Background/UiHighlighter"); }, 4.0));
-    Tap(button);
+    TapPath(button);
     harness->RunGameSeconds(0.5);
     EXPECT_FALSE(Active("AdOverlayCanvas/SimulatedAd"));
     harness->RunGameSeconds(2.0);
@@ -296,13 +295,13 @@ TEST_F(TutorialStartersE2ETest, TheFreeEnergyButtonGivesOnlyTheGiftFromItsFirstF
 TEST_F(TutorialStartersE2ETest, AFreeEnergyLessonWhosePopupWentAwayEnds) {
     PlayTheOpening();
     game::DataManager::SetEnergy(0);
-    Tap(kBasket);
+    TapPath(kBasket);
     ASSERT_TRUE(RunUntil([&] { return StageShows("Background/UiHighlighter"); }, 4.0));
     game::GameplayUIManager::GetView<game::EnergyPurchaseView>()->HideView();  // as an ad's end hides it
     harness->RunGameSeconds(1.5);
     EXPECT_FALSE(Dimmed());
     EXPECT_FALSE(StageShows("ChatView"));
-    Tap(kBasket);  // the board takes taps again
+    TapPath(kBasket);  // the board takes taps again
     harness->RunGameSeconds(1.0);
     EXPECT_TRUE(Active("GameplayCanvas/EnergyPurchaseView"));
 }
@@ -317,12 +316,12 @@ TEST_F(TutorialStartersE2ETest, AFullBoardPastLevelTwoShowsTheStorage) {
                 cell != nullptr && cell->IsEmpty())
                 board->GenerateItemAtCellWithoutAnimation("L1_Pebble", *cell);
     harness->RunGameSeconds(0.5);
-    Tap(kBasket);  // no cell for the drop
+    TapPath(kBasket);  // no cell for the drop
     harness->RunGameSeconds(1.5);
     ASSERT_TRUE(Dimmed());
     ASSERT_TRUE(StageShows("Background/UiHighlighter"));
     Shot("storage.png");
-    Tap("CoreGameplay/Canvas/StorageMiniView");
+    TapPath("CoreGameplay/Canvas/StorageMiniView");
     harness->RunGameSeconds(1.5);
     EXPECT_FALSE(Dimmed());
     EXPECT_TRUE(Active("CoreGameplay/Canvas/StorageMainView"));
@@ -346,7 +345,7 @@ TEST_F(TutorialStartersE2ETest, TheBlockerCardPointsThePlayerHome) {
     ASSERT_TRUE(StageShows("Background/UiHighlighter"));  // now on the Home button
     EXPECT_NE(Chat().find("Tap Home"), std::string::npos) << Chat();
     Shot("meta-visit-home.png");
-    Tap(kHome);
+    TapPath(kHome);
     ASSERT_TRUE(RunUntil([&] { return HomeShown(); }, 6.0));
     EXPECT_EQ(game::BoardManager::Instance(), nullptr);
     EXPECT_EQ(State(game::TutorialType::MetaVisit), 2);
@@ -372,7 +371,7 @@ TEST_F(TutorialStartersE2ETest, TheChestsWaitForTheOpeningThenEachOpensOnceForFr
         ASSERT_TRUE(Running(lesson.type));
         EXPECT_TRUE(StageShows("Background/UiHighlighter"));
         Shot(std::string(lesson.shot) + ".png");
-        Tap(std::string(kCells) + lesson.cell);
+        TapPath(std::string(kCells) + lesson.cell);
         harness->RunGameSeconds(1.5);
         ASSERT_TRUE(Active(kFree));
         EXPECT_EQ(
@@ -380,7 +379,7 @@ TEST_F(TutorialStartersE2ETest, TheChestsWaitForTheOpeningThenEachOpensOnceForFr
             "Free");
         EXPECT_FALSE(Active("CoreGameplay/Canvas/InfoBar/UnlockCost"));
         Shot(std::string(lesson.shot) + "-free.png");
-        Tap(kFree);
+        TapPath(kFree);
         harness->RunGameSeconds(1.5);
         EXPECT_FALSE(Dimmed());
         EXPECT_EQ(State(lesson.type), 2);
@@ -412,7 +411,7 @@ TEST_F(TutorialStartersE2ETest, AChestLessonWaitsUnderTheStorageNoticeAndStartsO
     EXPECT_FALSE(Dimmed());
     EXPECT_FALSE(Running(game::TutorialType::RewardChest));
     EXPECT_FALSE(game::NudgeHandler::Instance()->HandShown());
-    Tap("GameplayCanvas/StorageUnlockView/Panel/TapButton");
+    TapPath("GameplayCanvas/StorageUnlockView/Panel/TapButton");
     ASSERT_TRUE(RunUntil([&] { return Dimmed(); }, 3.0));
     EXPECT_TRUE(Running(game::TutorialType::RewardChest));
     EXPECT_FALSE(Active("GameplayCanvas/StorageUnlockView"));
@@ -432,13 +431,13 @@ TEST_F(TutorialStartersE2ETest, TheFirstBubblePopsForFree) {
     EXPECT_TRUE(Running(game::TutorialType::BubbleBlast)) << Chat();
     harness->RunGameSeconds(1.0);
     Shot("bubble.png");
-    Tap(std::string(kCells) + cell);
+    TapPath(std::string(kCells) + cell);
     harness->RunGameSeconds(1.5);  // the light takes taps once its zoom is over
     ASSERT_TRUE(Active(kFree));
     EXPECT_FALSE(Active("CoreGameplay/Canvas/InfoBar/BubbleClaim"));  // "Free" stands in its place
     Shot("bubble-free.png");
     const int gems = game::DataManager::Gem();
-    Tap(kFree);
+    TapPath(kFree);
     harness->RunGameSeconds(2.0);
     EXPECT_FALSE(Dimmed());
     EXPECT_EQ(State(game::TutorialType::BubbleBlast), 2);
@@ -460,7 +459,7 @@ TEST_F(TutorialStartersE2ETest, ANewItemFromOrderLevelTwoShowsItsChainAndItsSour
     EXPECT_NE(Chat().find("Something new"), std::string::npos) << Chat();
     harness->RunGameSeconds(1.5);
     Shot("discovery-info.png");
-    Tap("CoreGameplay/Canvas/InfoBar/Info");
+    TapPath("CoreGameplay/Canvas/InfoBar/Info");
     ASSERT_TRUE(
         RunUntil([&] { return StageShows("ChatView") && Chat().find("source") != std::string::npos; }, 3.0));
     ASSERT_TRUE(Active("GameplayCanvas/ItemInfoView"));

@@ -177,6 +177,12 @@ bool SkinData::Has(int slotIndex, std::string_view attachment) const {
     return std::find(it->second.begin(), it->second.end(), attachment) != it->second.end();
 }
 
+std::shared_ptr<const SkeletonData> SkeletonData::Renamed(std::string name) const {
+    auto copy = std::make_shared<SkeletonData>(*this);
+    copy->name_ = std::move(name);
+    return copy;
+}
+
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const ContentFile& file) {
     Reader read(file);
     const Value& root = file.Json();

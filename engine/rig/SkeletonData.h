@@ -75,6 +75,9 @@ class SkeletonData final {
 public:
     /// Throws ContentError naming the asset and the field ("slots[2].bone").
     static std::shared_ptr<const SkeletonData> Load(const ContentFile& file);
+    /// The same figure under another name: characters that share one rig
+    /// each wear it under their own, without reading the file again.
+    std::shared_ptr<const SkeletonData> Renamed(std::string name) const;
 
     const std::string& name() const { return name_; }
     const std::vector<BoneData>& bones() const { return bones_; }

@@ -1,6 +1,9 @@
 #include "game/MainGame/FX/CharacterRigContainer.h"
 
+#include <mutex>
+
 #include "engine/content/ContentError.h"
+#include "engine/files/Files.h"
 #include "engine/rig/SkeletonGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainGame/CharacterRig/CharacterRigAnimation.h"
@@ -72,16 +75,52 @@ engine::Template CharacterRigContainer::FigureTemplate(const std::string& id,
             }};
 }
 
+namespace {
+
+// The last list read from a content folder, with the bytes of the skeleton
+// files it read then. The start builds the order strip, the energy offers and
+// the dog from the same list: they share one load instead of each parsing
+// every figure again.
+struct KeptFigures {
+    std::filesystem::path root;
+    engine::json::Value list;
+    std::map<std::filesystem::path, std::string> skeletonFiles;  // path -> bytes as read
+    std::shared_ptr<const CharacterRigContainer> container;
+
+    bool Holds(const engine::ContentFile& file, const engine::ContentFolder& folder) const {
+        if (container == nullptr || root != folder.Root() || list != file.Json()) return false;
+        for (const auto& [path, bytes] : skeletonFiles)
+            if (engine::Files::ReadAll(path) != bytes) return false;
+        return true;
+    }
+};
+
+}  // namespace
+
 std::shared_ptr<const CharacterRigContainer> CharacterRigContainer::Load(
     const engine::ContentFile& file, const engine::ContentFolder& folder) {
-    return Load(file, [&folder](const std::string& document) { return folder.Open(document); });
+    static std::mutex mutex;
+    static KeptFigures kept;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (kept.Holds(file, folder)) return kept.container;
+    }
+    KeptFigures fresh{folder.Root(), file.Json(), {}, nullptr};
+    fresh.container = Load(file, [&folder, &fresh](const std::string& document) {
+        engine::ContentFile skeleton = folder.Open(document);
+        fresh.skeletonFiles[skeleton.Path()] = engine::Files::ReadAll(skeleton.Path()).value_or("");
+        return skeleton;
+    });
+    std::lock_guard<std::mutex> lock(mutex);
+    kept = std::move(fresh);
+    return kept.container;
 }
 
 std::shared_ptr<const CharacterRigContainer> CharacterRigContainer::Load(const engine::ContentFile& file,
                                                                          const SkeletonOpener& openSkeleton) {
     std::vector<BindRecord> binds = file.ReadField<std::vector<BindRecord>>("characterRigs");
     std::map<std::string, RigRecord> rigs = file.ReadField<std::map<std::string, RigRecord>>("rigAnimations");
-    std::map<std::string, std::string> skeletonTexts;  // by content file
+    std::map<std::string, std::shared_ptr<const engine::SkeletonData>> skeletons;  // by content file
     auto container = std::make_shared<CharacterRigContainer>();
     container->asset_ = file.Name();
     for (size_t i = 0; i < binds.size(); ++i) {
@@ -93,13 +132,10 @@ std::shared_ptr<const CharacterRigContainer> CharacterRigContainer::Load(const e
         if (rig == rigs.end())
             throw engine::ContentError(file.Name(), field + ".rigAnimation",
                                        "names no entry of rigAnimations: \"" + bind.rigAnimation + "\"");
-        if (!skeletonTexts.contains(rig->second.skeleton)) {
-            engine::ContentFile skeleton = openSkeleton(rig->second.skeleton);
-            engine::SkeletonData::Load(skeleton);  // fails naming the skeleton's own file
-            skeletonTexts[rig->second.skeleton] = engine::json::Dump(skeleton.Json());
-        }
-        std::shared_ptr<const engine::SkeletonData> data = engine::SkeletonData::Load(
-            engine::ContentFile::FromText(bind.characterId.stringId, skeletonTexts[rig->second.skeleton]));
+        std::shared_ptr<const engine::SkeletonData>& shared = skeletons[rig->second.skeleton];
+        // Fails naming the skeleton's own file.
+        if (shared == nullptr) shared = engine::SkeletonData::Load(openSkeleton(rig->second.skeleton));
+        std::shared_ptr<const engine::SkeletonData> data = shared->Renamed(bind.characterId.stringId);
         for (size_t k = 0; k < rig->second.characterAnimationsData.size(); ++k) {
             const CharacterAnimationData& entry = rig->second.characterAnimationsData[k];
             std::string where =

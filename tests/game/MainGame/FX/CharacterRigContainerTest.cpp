@@ -58,6 +58,20 @@ TEST_F(CharacterRigContainerTest, EachBindMakesAFigureThatWearsItsIdAndItsRigsTa
     EXPECT_EQ(character->skeletonGraphic.Get()->animationState()->CurrentAnimationsText(), "Idle (loop)");
 }
 
+TEST_F(CharacterRigContainerTest, TheSameListIsLoadedOnceUntilItOrItsSkeletonChanges) {
+    const std::string table = R"([{"animationId": "Idle", "isLoop": true}])";
+    auto first = Load(Binds({"Baker", "Miller"}), table);
+    EXPECT_EQ(Load(Binds({"Baker", "Miller"}), table), first);
+    EXPECT_EQ(Load(Binds({"Baker"}), table)->GetCharacterRigLookup().size(), 1u);
+    EXPECT_EQ(Load(Binds({"Baker", "Miller"}), table)->GetCharacterRigLookup().size(), 2u);
+
+    // The same list again, but its skeleton lost the animation the table plays: a fresh load sees it.
+    engine::Files::WriteAtomically(
+        folder.Path() / "Figure.json",
+        R"({"bones":[{"name":"root"}],"animations":[{"name":"Wave","duration":1}]})");
+    EXPECT_THROW(Load(Binds({"Baker", "Miller"}), table), engine::ContentError);
+}
+
 TEST_F(CharacterRigContainerTest, BadContentNamesTheAssetAndTheField) {
     struct Case {
         std::string binds, table, field;

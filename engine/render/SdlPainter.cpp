@@ -14,8 +14,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kKeepFrames = 180;  // textures unused this long are dropped
-constexpr int kSweepEvery = 60;   // frames between sweeps
+constexpr int kKeepFrames = 180;            // textures unused this long are dropped
+constexpr int kSweepEvery = 60;             // frames between sweeps
+constexpr int kMostTintPixels = 256 * 256;  // a texture tinted by the painter itself holds no more
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -472,7 +473,10 @@ const sdl::TintSource* SdlPainter::Impl::TintSourceFor(const PaintOp& op) {
     int w = 0;
     int h = 0;
     SDL_QueryTexture(op.texture, &source.format, nullptr, &w, &h);
-    if (w <= 0 || h <= 0 || !sdl::CanCopyTinted(source.format, target->format->format)) return nullptr;
+    // Big pictures stay with the renderer: their copy would cost more memory than their tint costs time.
+    if (w <= 0 || h <= 0 || w * h > kMostTintPixels ||
+        !sdl::CanCopyTinted(source.format, target->format->format))
+        return nullptr;
     SDL_Texture* copy = SDL_CreateTexture(renderer, source.format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (copy == nullptr) return nullptr;
     SDL_Rect clip{0, 0, 0, 0};

@@ -9,10 +9,10 @@ namespace engine {
 
 namespace {
 
-constexpr int kTurnMargin = 2;                  // pixels around a turned or triangle draw's box
-constexpr int kMergeMargin = 8;                 // rectangles this close are repainted as one
-constexpr int kMaxRects = 48;                   // more than this once merged: repaint the whole frame
-constexpr std::size_t kMaxChangedDraws = 4096;  // more than this: repaint the whole frame, unmerged
+constexpr int kTurnMargin = 2;                    // pixels around a turned or triangle draw's box
+constexpr int kMergeMargin = 8;                   // rectangles this close are repainted as one
+constexpr int kMaxRects = 48;                     // more than this once merged: repaint the whole frame
+constexpr std::size_t kMaxApart = 4 * kMaxRects;  // more apart while merging: stop, repaint it whole
 constexpr int kMaxGrowPasses = 16;
 constexpr double kFullShare = 0.5;  // dirty area above this share of the image: repaint it whole
 
@@ -110,10 +110,11 @@ long long Area(const std::vector<SDL_Rect>& rects) {
 // Folds rectangles that overlap or nearly touch. Each one joins the kept
 // rectangles it comes near, growing as it does, so the work follows the kept
 // count rather than the raw one: a band swept over a button leaves hundreds
-// of strips that fold into one rectangle.
-void MergeNear(std::vector<SDL_Rect>& rects) {
+// of strips that fold into one rectangle. False, with rects left part way,
+// once more than limit rectangles lie apart: the frame is repainted whole.
+bool MergeNear(std::vector<SDL_Rect>& rects, std::size_t limit) {
     std::vector<SDL_Rect> kept;
-    kept.reserve(rects.size());
+    kept.reserve(std::min(rects.size(), limit + 1));
     for (SDL_Rect r : rects) {
         for (std::size_t k = 0; k < kept.size();) {
             if (!Near(kept[k], r, kMergeMargin)) {
@@ -126,8 +127,10 @@ void MergeNear(std::vector<SDL_Rect>& rects) {
             k = 0;  // grown, it may now come near one already passed
         }
         kept.push_back(r);
+        if (kept.size() > limit) return false;
     }
     rects = std::move(kept);
+    return true;
 }
 
 }  // namespace
@@ -257,12 +260,10 @@ RetainedFrame::Damage RetainedFrame::Diff() const {
         if (!lastMatched[i]) rects.push_back(last_[i].bounds);
     }
     if (rects.empty()) return damage;
-    if (rects.size() > kMaxChangedDraws) {
+    if (!MergeNear(rects, kMaxApart)) {
         damage.full = true;
         return damage;
     }
-
-    MergeNear(rects);
     // A draw that is not exact under a narrower clip is repainted whole: the
     // rectangle it touches grows to its reach, which may touch others.
     for (int pass = 0;; ++pass) {
@@ -280,7 +281,10 @@ RetainedFrame::Damage RetainedFrame::Diff() const {
             }
         }
         if (!grew) break;
-        MergeNear(rects);
+        if (!MergeNear(rects, kMaxApart)) {
+            damage.full = true;
+            return damage;
+        }
     }
     if (rects.size() > static_cast<std::size_t>(kMaxRects) ||
         static_cast<double>(Area(rects)) > kFullShare * width_ * height_) {

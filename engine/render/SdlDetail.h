@@ -37,6 +37,7 @@ SDL_Surface* NewSurface(int width, int height);
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/RetainedFrame.h"
@@ -52,6 +53,9 @@ struct SdlPainter::Impl {
         int height = 0;
         int lastFrame = 0;     // frame number it was last drawn in
         std::uint64_t id = 0;  // unique for the painter's life: names the pixels in a kept frame
+        /// A sprite's source rectangles already looked at, and whether each
+        /// holds no pixel that shows (every alpha 0: a rim's hollow middle).
+        std::vector<std::pair<SDL_Rect, bool>> seeThrough;
     };
 
     SDL_Renderer* renderer = nullptr;  // owned

@@ -141,7 +141,28 @@ bool IsStretchedPixel(const Sprite& sprite, const SpriteDrawOptions& options) {
            options.fill.type == FillType::None && options.rotationDegrees == 0.0f;
 }
 
-void DrawPiece(SdlPainter::Impl& impl, const SdlPainter::Impl::CachedTexture& cached,
+// Whether every pixel of src in surface is fully transparent. Sprite textures
+// blend, and a blend of alpha 0 leaves each target pixel as it was, however
+// scaled, turned or tinted: such a piece need not be drawn at all.
+bool ShowsNothing(SdlPainter::Impl::CachedTexture& cached, const SDL_Surface* pixels, const SDL_Rect& src) {
+    for (const auto& [rect, clear] : cached.seeThrough) {
+        if (rect.x == src.x && rect.y == src.y && rect.w == src.w && rect.h == src.h) return clear;
+    }
+    if (pixels == nullptr) return false;  // not at hand: drawn, which is never wrong
+    const SDL_Surface& surface = *pixels;
+    bool clear = surface.format->Amask != 0 && surface.format->BytesPerPixel == 4;
+    SDL_Rect inside = Intersect(src, SDL_Rect{0, 0, surface.w, surface.h});
+    for (int y = inside.y; clear && y < inside.y + inside.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = inside.x; clear && x < inside.x + inside.w; ++x)
+            clear = (row[x] & surface.format->Amask) == 0;
+    }
+    cached.seeThrough.emplace_back(src, clear);
+    return clear;
+}
+
+void DrawPiece(SdlPainter::Impl& impl, SdlPainter::Impl::CachedTexture& cached, const SDL_Surface* surface,
                const SpritePiece& piece, const Placement& at, SDL_Color mods) {
     SDL_Texture* texture = cached.texture;
     RectF d = piece.dest;
@@ -150,6 +171,7 @@ void DrawPiece(SdlPainter::Impl& impl, const SdlPainter::Impl::CachedTexture& ca
     SDL_Rect src = RoundRect(piece.source);
     src.w = std::max(1, src.w);
     src.h = std::max(1, src.h);
+    if (ShowsNothing(cached, surface, src)) return;
     if (at.angle == 0.0 && !at.flipX && !at.flipY) {
         // Whole-pixel edges, so neighbouring pieces meet without seams.
         SDL_Rect dst = RoundRect(d);
@@ -522,7 +544,7 @@ void SdlPainter::OnDrawSprite(const Sprite& sprite, const RectF& dest, const Spr
         pieces.push_back(*piece);
     }
     for (const SpritePiece& piece : pieces)
-        DrawPiece(impl, cached, piece, at, mods);
+        DrawPiece(impl, cached, pixels.surface, piece, at, mods);
 }
 
 void SdlPainter::OnDrawText(const TextLayout& layout, const RectF& rect, const Color& tint) {

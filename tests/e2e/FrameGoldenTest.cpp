@@ -9,6 +9,7 @@
 #include "engine/render/OffscreenPainter.h"
 #include "engine/render/Sprite.h"
 #include "tests/e2e/BoardRun.h"
+#include "tests/e2e/KeptFrameCheck.h"
 
 namespace {
 
@@ -79,17 +80,9 @@ TEST_F(FrameGoldenTest, KeptFramesOfAPlayedStretchEqualWholeFrames) {
     int repaintedPart = 0;  // frames that repainted some but not all of the image
     auto drawFrames = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            harness->Step();
-            harness->DrawFrame(kept);
-            harness->DrawFrame(whole);
+            int differing = StepAndCompareKeptWithWhole(*harness, kept, whole);
             long long repainted = kept.LastRepaintPixels();
             if (repainted > 0 && repainted < 540 * 960) ++repaintedPart;
-            std::vector<engine::Color32> a = kept.ReadPixels();
-            std::vector<engine::Color32> b = whole.ReadPixels();
-            int differing = 0;
-            for (std::size_t p = 0; p < a.size(); ++p) {
-                if (a[p].r != b[p].r || a[p].g != b[p].g || a[p].b != b[p].b || a[p].a != b[p].a) ++differing;
-            }
             ASSERT_EQ(differing, 0) << "frame " << compared;
             ++compared;
         }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -26,6 +25,7 @@
 #include "game/MainGame/UIManagement/GameplayUIManager.h"
 #include "game/MainGame/UIManagement/StackHandler.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/KeptFrameCheck.h"
 
 namespace {
 
@@ -144,18 +144,9 @@ TEST_F(HomeE2ETest, KeptFramesOfTheIdleHomeEqualWholeFramesAndRepaintOnlyWhatMov
     long long repainted = 0;
     constexpr int kFrames = 200;  // over three seconds: a whole shine cycle
     for (int frame = 0; frame < kFrames; ++frame) {
-        harness->Step();
-        harness->DrawFrame(kept);
-        harness->DrawFrame(whole);
+        ASSERT_EQ(StepAndCompareKeptWithWhole(*harness, kept, whole), 0) << "frame " << frame;
         if (kept.LastRepaintPixels() >= 540 * 960) ++wholeRepaints;
         repainted += kept.LastRepaintPixels();
-        std::vector<engine::Color32> a = kept.ReadPixels();
-        std::vector<engine::Color32> b = whole.ReadPixels();
-        int differing = 0;
-        for (std::size_t p = 0; p < a.size(); ++p) {
-            if (a[p].r != b[p].r || a[p].g != b[p].g || a[p].b != b[p].b || a[p].a != b[p].a) ++differing;
-        }
-        ASSERT_EQ(differing, 0) << "frame " << frame;
     }
     EXPECT_EQ(wholeRepaints, 0);
     EXPECT_GT(repainted, 0);  // the home moves, and what moves is repainted

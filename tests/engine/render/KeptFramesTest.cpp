@@ -47,6 +47,18 @@ void ExpectKeptFramesMatch(const Scene& scene, int frames, int width = 160, int 
     }
 }
 
+// Plays frames of a scene into a painter that keeps frames; the pixels its last frame repainted.
+long long RepaintedByLastOf(const Scene& scene, int frames, int width, int height) {
+    OffscreenPainter painter(width, height);
+    painter.SetKeepFrames(true);
+    for (int frame = 0; frame < frames; ++frame) {
+        painter.BeginFrame(width, height, Color::Black());
+        scene(painter, frame);
+        painter.EndFrame();
+    }
+    return painter.LastRepaintPixels();
+}
+
 TEST(KeptFramesTest, RepaintedFramesMatchWholeFramesPixelForPixel) {
     SpritePtr solid = Bands("Solid", 255);
     SpritePtr glass = Bands("Glass", 140);
@@ -223,16 +235,23 @@ TEST(KeptFramesTest, ManyStripsSweptOverAPictureRepaintOnlyThePicture) {
         }
     };
     ExpectKeptFramesMatch(sweep, 8, 320, 240);
+    long long repainted = RepaintedByLastOf(sweep, 3, 320, 240);
+    EXPECT_GT(repainted, 0);
+    EXPECT_LE(repainted, 120 * 100);
+}
 
-    OffscreenPainter painter(320, 240);
-    painter.SetKeepFrames(true);
-    for (int f = 0; f < 3; ++f) {
-        painter.BeginFrame(320, 240, Color::Black());
-        sweep(painter, f);
-        painter.EndFrame();
-    }
-    EXPECT_GT(painter.LastRepaintPixels(), 0);
-    EXPECT_LE(painter.LastRepaintPixels(), 120 * 100);
+// Hundreds of small changes spread over the whole image cannot be merged into
+// a few rectangles: the frame is repainted whole, and still matches.
+TEST(KeptFramesTest, ChangesScatteredOverTheImageRepaintItWhole) {
+    SpritePtr glass = Bands("Glass", 140);
+    Scene scatter = [&](Painter& p, int f) {
+        for (int y = 0; y < 240; y += 12) {
+            for (int x = 0; x < 320; x += 12)
+                p.DrawSprite(*glass, {static_cast<float>(x + f % 2), static_cast<float>(y), 3, 3});
+        }
+    };
+    ExpectKeptFramesMatch(scatter, 4, 320, 240);
+    EXPECT_EQ(RepaintedByLastOf(scatter, 2, 320, 240), 320 * 240);
 }
 
 }  // namespace

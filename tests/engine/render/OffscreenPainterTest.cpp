@@ -137,6 +137,46 @@ TEST(OffscreenPainterTest, SlicedSpriteKeepsItsCorners) {
     EXPECT_EQ(painter.ReadPixel(97, 57), kRed);
 }
 
+// A rim round a see-through middle (a glow) leaves the middle exactly as it
+// was, however it is tinted; a middle with one faint pixel is still drawn.
+TEST(OffscreenPainterTest, ASlicedRimLeavesItsClearMiddleUntouchedAndDrawsAFaintOne) {
+    struct Case {
+        const char* what;
+        std::uint8_t middleAlpha;  // of one pixel in the middle; 0: the middle is wholly clear
+    } cases[] = {{"a clear middle", 0}, {"a middle with one faint pixel", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Color32> pixels(144, kRed);
+        for (int y = 4; y < 8; ++y) {
+            for (int x = 4; x < 8; ++x)
+                pixels[y * 12 + x] = {255, 255, 255, 0};
+        }
+        pixels[5 * 12 + 5].a = c.middleAlpha;
+        SpriteInfo info;
+        info.border = {4, 4, 4, 4};
+        SpritePtr rim = Sprite::FromPixels("Rim", 12, 12, pixels, info);
+        OffscreenPainter painter(100, 60);
+        painter.BeginFrame(100, 60, Color(0.2f, 0.4f, 0.6f, 1.0f));
+        SpriteDrawOptions sliced;
+        sliced.mode = SpriteDrawMode::Sliced;
+        sliced.colour = Color(1.0f, 0.8f, 0.3f, 0.5f);
+        painter.DrawSprite(*rim, {0, 0, 100, 60}, sliced);
+        painter.EndFrame();
+        const Color32 background{51, 102, 153, 255};
+        int touched = 0;
+        for (int y = 4; y < 56; ++y) {
+            for (int x = 4; x < 96; ++x)
+                touched += painter.ReadPixel(x, y) == background ? 0 : 1;
+        }
+        EXPECT_NE(painter.ReadPixel(2, 2), background);  // the rim shows
+        if (c.middleAlpha == 0) {
+            EXPECT_EQ(touched, 0);
+        } else {
+            EXPECT_GT(touched, 0);
+        }
+    }
+}
+
 TEST(OffscreenPainterTest, ResizesAndSnapshots) {
     OffscreenPainter painter(10, 10);
     painter.BeginFrame(30, 20, Color(kGreen));

@@ -10,11 +10,19 @@ namespace engine {
 
 namespace {
 
+// out becomes source at out's size; at the same size out's pixels are copied
+// over, so that no second image of that size is made beside them.
+void ResampleInto(const PixelImage& source, PixelImage& out) {
+    if (!source.IsEmpty() && source.width == out.width && source.height == out.height) {
+        out.pixels = source.pixels;
+        return;
+    }
+    out = ImageFilters::Resample(source, out.width, out.height);
+}
+
 void BlurCopy(const PixelImage& source, PixelImage& out, const Material& material) {
     static const int kBlurAmount = Shader::PropertyToID("_BlurAmount");
-    int width = out.width;
-    int height = out.height;
-    out = ImageFilters::Resample(source, width, height);
+    ResampleInto(source, out);
     float amount = material.GetFloat(kBlurAmount);
     if (amount <= 0.0f) return;
     int radius = std::max(1, static_cast<int>(std::lround(amount)));
@@ -26,7 +34,7 @@ void Composite(const PixelImage& source, PixelImage& out, const Material& materi
     static const int kMaskTex = Shader::PropertyToID("_MaskTex");
     int width = out.width;
     int height = out.height;
-    out = ImageFilters::Resample(source, width, height);
+    ResampleInto(source, out);
     SpritePtr blurSprite = material.GetTexture(kBlurTex);
     if (blurSprite == nullptr) return;
     PixelImage blur = ImageFilters::FromSprite(*blurSprite);
@@ -46,9 +54,7 @@ void Composite(const PixelImage& source, PixelImage& out, const Material& materi
 }
 
 void Recolour(const PixelImage& source, PixelImage& out, const Material& material) {
-    int width = out.width;
-    int height = out.height;
-    out = ImageFilters::Resample(source, width, height);
+    ResampleInto(source, out);
     MaterialDrawPlan plan = MaterialEffects::Apply(&material, nullptr, {});
     if (plan.grayscale) ImageFilters::Greyscale(out);
     if (plan.tint == Color::White()) return;
@@ -61,7 +67,7 @@ void Recolour(const PixelImage& source, PixelImage& out, const Material& materia
 void Graphics::Blit(const PixelImage& source, RenderTexture& dest, const Material* material, int pass) {
     PixelImage& out = dest.Pixels();
     if (material == nullptr) {
-        out = ImageFilters::Resample(source, out.width, out.height);
+        ResampleInto(source, out);
     } else if (pass == 0) {
         BlurCopy(source, out, *material);
     } else if (pass == 1) {

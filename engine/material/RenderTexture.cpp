@@ -43,6 +43,7 @@ bool RenderTexture::Create() {
 void RenderTexture::Release() {
     image_ = PixelImage();
     created_ = false;
+    inSprite_ = false;
     sprite_.reset();
 }
 
@@ -57,6 +58,7 @@ void RenderTexture::Resize(int width, int height) {
 
 PixelImage& RenderTexture::Pixels() {
     Create();
+    TakeBackFromSprite();
     sprite_.reset();
     return image_;
 }
@@ -65,12 +67,19 @@ const PixelImage& RenderTexture::Pixels() const {
     // Reading an uncreated texture sees it transparent, without creating it.
     if (!created_ && (image_.width != width_ || image_.height != height_))
         image_ = PixelImage(width_, height_);
+    TakeBackFromSprite();
     return image_;
+}
+
+void RenderTexture::TakeBackFromSprite() const {
+    if (!inSprite_) return;
+    image_ = ImageFilters::FromSprite(*sprite_);
+    inSprite_ = false;
 }
 
 Color32 RenderTexture::GetPixel(int x, int y) const {
     if (!created_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color32(0, 0, 0, 0);
-    return image_.At(x, y);
+    return inSprite_ ? sprite_->ReadPixel(x, y) : image_.At(x, y);
 }
 
 void RenderTexture::Clear(const Color& colour) {
@@ -84,12 +93,25 @@ void RenderTexture::ReadFrom(const OffscreenPainter& painter) {
     frame.width = painter.Width();
     frame.height = painter.Height();
     if (frame.pixels.size() != static_cast<size_t>(frame.width) * frame.height) return;
-    Pixels() = ImageFilters::Resample(frame, width_, height_);
+    // A frame of this size is taken as it is: a camera's whole frame is big,
+    // and a copy of it would stand beside it only to be thrown away.
+    image_ = frame.width == width_ && frame.height == height_
+                 ? std::move(frame)
+                 : ImageFilters::Resample(frame, width_, height_);
+    created_ = true;
+    inSprite_ = false;
+    sprite_.reset();
 }
 
 SpritePtr RenderTexture::ToSprite(const SpriteInfo& info) const {
     if (sprite_ == nullptr) {
         sprite_ = ImageFilters::ToSprite(Pixels(), name.empty() ? "RenderTexture" : name, info);
+        // The sprite holds the same pixels: a kept picture (a blurred backdrop)
+        // is one copy, not two, until it is read or written again.
+        if (created_) {
+            image_ = PixelImage();
+            inSprite_ = true;
+        }
     }
     return sprite_;
 }

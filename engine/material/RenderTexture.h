@@ -64,8 +64,11 @@ private:
     int depth_ = 0;
     RenderTextureFormat format_ = RenderTextureFormat::ARGB32;
     bool created_ = false;
-    mutable PixelImage image_;  // transparent of the right size when read before Create
-    mutable SpritePtr sprite_;  // of the current pixels; reset by every write
+    mutable PixelImage image_;       // transparent of the right size when read before Create
+    mutable SpritePtr sprite_;       // of the current pixels; reset by every write
+    mutable bool inSprite_ = false;  // the pixels live in sprite_ alone, image_ is empty
+
+    void TakeBackFromSprite() const;  // image_ from sprite_ when the pixels live there
 };
 
 }  // namespace engine

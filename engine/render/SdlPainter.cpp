@@ -235,6 +235,34 @@ void DrawRadial(SdlPainter::Impl& impl, const SdlPainter::Impl::CachedTexture& c
     Emit(impl, std::move(op));
 }
 
+// A sprite's pieces as its mode and fill cut it, through its texture.
+void DrawSpritePieces(SdlPainter::Impl& impl, SdlPainter::Impl::CachedTexture& cached,
+                      const SDL_Surface* surface, const Sprite& sprite, const RectF& dest,
+                      const SpriteDrawOptions& options) {
+    Placement at{dest,
+                 {dest.x + options.pivot.x * dest.w, dest.y + options.pivot.y * dest.h},
+                 options.rotationDegrees,
+                 options.flipX,
+                 options.flipY};
+    float w = static_cast<float>(sprite.Width());
+    float h = static_cast<float>(sprite.Height());
+    if (options.mode == SpriteDrawMode::Simple && options.fill.type == FillType::Radial360) {
+        DrawRadial(impl, cached, SpriteGeometry::Radial360(dest, options.fill), at, options.colour);
+        return;
+    }
+    const SDL_Color mods = ModsFor(options.colour);
+    std::vector<SpritePiece> pieces;
+    if (options.mode == SpriteDrawMode::Sliced && !sprite.Border().IsZero()) {
+        pieces = SpriteGeometry::Sliced(w, h, sprite.Border(), dest, options.borderScale);
+    } else if (options.mode == SpriteDrawMode::Tiled) {
+        pieces = SpriteGeometry::Tiled(w, h, sprite.Border(), dest, options.borderScale);
+    } else if (std::optional<SpritePiece> piece = SpriteGeometry::LinearFill(w, h, dest, options.fill)) {
+        pieces.push_back(*piece);
+    }
+    for (const SpritePiece& piece : pieces)
+        DrawPiece(impl, cached, surface, piece, at, mods);
+}
+
 }  // namespace
 
 SdlPainter::Impl::~Impl() {
@@ -509,42 +537,29 @@ void SdlPainter::OnDrawSprite(const Sprite& sprite, const RectF& dest, const Spr
         OnFillRect(dest, Color(pixel) * options.colour);
         return;
     }
-    Sprite::Impl& pixels = sprite.Detail();
-    Impl::CachedTexture& cached = impl.sprites[pixels.serial];
-    if (cached.texture == nullptr) {
-        cached.texture = MakeTexture(impl.renderer, pixels.surface);
+    Impl::CachedTexture& cached = impl.sprites[sprite.Serial()];
+    // The pixels, while the sprite holds them: the pieces' see-through checks read them.
+    const SDL_Surface* surface = nullptr;
+    const bool made = cached.texture == nullptr;
+    if (made) {
+        SDL_Surface* pixels = sprite.Detail().surface;
+        surface = pixels;
+        cached.texture = MakeTexture(impl.renderer, pixels);
         if (cached.texture == nullptr) {
-            impl.sprites.erase(pixels.serial);
+            impl.sprites.erase(sprite.Serial());
             return;
         }
         cached.width = sprite.Width();
         cached.height = sprite.Height();
         cached.id = impl.nextTextureId++;
+    } else if (sprite.HoldsPixels()) {
+        surface = sprite.Detail().surface;
     }
     cached.lastFrame = impl.frame;
-
-    Placement at{dest,
-                 {dest.x + options.pivot.x * dest.w, dest.y + options.pivot.y * dest.h},
-                 options.rotationDegrees,
-                 options.flipX,
-                 options.flipY};
-    float w = static_cast<float>(sprite.Width());
-    float h = static_cast<float>(sprite.Height());
-    if (options.mode == SpriteDrawMode::Simple && options.fill.type == FillType::Radial360) {
-        DrawRadial(impl, cached, SpriteGeometry::Radial360(dest, options.fill), at, options.colour);
-        return;
-    }
-    const SDL_Color mods = ModsFor(options.colour);
-    std::vector<SpritePiece> pieces;
-    if (options.mode == SpriteDrawMode::Sliced && !sprite.Border().IsZero()) {
-        pieces = SpriteGeometry::Sliced(w, h, sprite.Border(), dest, options.borderScale);
-    } else if (options.mode == SpriteDrawMode::Tiled) {
-        pieces = SpriteGeometry::Tiled(w, h, sprite.Border(), dest, options.borderScale);
-    } else if (std::optional<SpritePiece> piece = SpriteGeometry::LinearFill(w, h, dest, options.fill)) {
-        pieces.push_back(*piece);
-    }
-    for (const SpritePiece& piece : pieces)
-        DrawPiece(impl, cached, pixels.surface, piece, at, mods);
+    DrawSpritePieces(impl, cached, surface, sprite, dest, options);
+    // The texture is a copy: a picture that can decode its pixels again need
+    // not hold them twice while it is drawn.
+    if (made) sprite.ReleasePixels();
 }
 
 void SdlPainter::OnDrawText(const TextLayout& layout, const RectF& rect, const Color& tint) {

@@ -110,44 +110,81 @@ Sprite::Sprite(std::string name, std::unique_ptr<Impl> impl, const SpriteInfo& i
     if (!(info_.pixelsPerUnit > 0)) info_.pixelsPerUnit = 100.0f;
 }
 
-/// The file's bytes, decoded once by whichever use comes first.
+/// A picture's PNG bytes: decoded at the first use, and kept afterwards when the
+/// picture is big enough that its pixels are worth letting go while a painter
+/// holds a copy of them (ReleasePixels).
 struct Sprite::Later {
-    std::string path;
-    std::string bytes;
-    std::once_flag decoded;
+    std::string path;   // names the picture in logs
+    std::string bytes;  // empty once the pixels can no longer be made again
+    bool keepBytes = false;
+    std::mutex mutex;  // decoding and letting go
 };
+
+namespace {
+
+// Pictures smaller than this keep their pixels: making them again would cost
+// more than the little they hold.
+constexpr int kReleasableBytes = 64 * 64 * 4;
+
+}  // namespace
 
 Sprite::Sprite(std::string name, std::unique_ptr<Later> later, int width, int height, const SpriteInfo& info)
     : name_(std::move(name)), impl_(std::make_unique<Impl>()), later_(std::move(later)), info_(info) {
     impl_->serial = NextSerial();
     width_ = width;
     height_ = height;
+    later_->keepBytes = static_cast<long long>(width) * height * 4 >= kReleasableBytes;
     if (!(info_.pixelsPerUnit > 0)) info_.pixelsPerUnit = 100.0f;
 }
 
 Sprite::~Sprite() = default;
 
+void Sprite::DecodeLater() const {
+    SDL_Surface* surface = DecodeBytes(later_->bytes);
+    if (surface != nullptr && (surface->w != width_ || surface->h != height_)) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    if (surface == nullptr) {
+        // Content is checked before it ships; should a picture still break, the
+        // game goes on with a stand-in, which is then kept.
+        Log::Error(later_->path + ": not a readable image; drawn as a stand-in");
+        std::string().swap(later_->bytes);
+        std::shared_ptr<const Sprite> standIn = Placeholder(name_, width_, height_, info_);
+        surface = standIn->Width() == width_ && standIn->Height() == height_
+                      ? SDL_DuplicateSurface(standIn->Detail().surface)
+                      : sdl::NewSurface(width_, height_);
+        if (surface == nullptr) throw std::bad_alloc();
+    }
+    impl_->surface = surface;
+}
+
 Sprite::Impl& Sprite::Detail() const {
     if (later_ == nullptr) return *impl_;
-    std::call_once(later_->decoded, [this] {
-        SDL_Surface* surface = DecodeBytes(later_->bytes);
-        if (surface != nullptr && (surface->w != width_ || surface->h != height_)) {
-            SDL_FreeSurface(surface);
-            surface = nullptr;
-        }
-        if (surface == nullptr) {
-            // Content is checked before it ships; should a picture still break, the game goes on.
-            Log::Error(later_->path + ": not a readable image; drawn as a stand-in");
-            std::shared_ptr<const Sprite> standIn = Placeholder(name_, width_, height_, info_);
-            surface = standIn->Width() == width_ && standIn->Height() == height_
-                          ? SDL_DuplicateSurface(standIn->Detail().surface)
-                          : sdl::NewSurface(width_, height_);
-            if (surface == nullptr) throw std::bad_alloc();
-        }
-        impl_->surface = surface;
-        std::string().swap(later_->bytes);
-    });
+    std::lock_guard<std::mutex> lock(later_->mutex);
+    if (impl_->surface == nullptr) {
+        DecodeLater();
+        if (!later_->keepBytes) std::string().swap(later_->bytes);
+    }
     return *impl_;
+}
+
+std::uint64_t Sprite::Serial() const {
+    return impl_->serial;
+}
+
+void Sprite::ReleasePixels() const {
+    if (later_ == nullptr) return;
+    std::lock_guard<std::mutex> lock(later_->mutex);
+    if (later_->bytes.empty() || impl_->surface == nullptr) return;
+    SDL_FreeSurface(impl_->surface);
+    impl_->surface = nullptr;
+}
+
+bool Sprite::HoldsPixels() const {
+    if (later_ == nullptr) return true;
+    std::lock_guard<std::mutex> lock(later_->mutex);
+    return impl_->surface != nullptr;
 }
 
 std::shared_ptr<const Sprite> Sprite::FromPixels(std::string name, int width, int height,
@@ -207,7 +244,14 @@ std::shared_ptr<const Sprite> Sprite::DecodePng(const std::string& bytes, std::s
         Log::Warning("sprite " + name + ": downloaded bytes are not an image");
         return nullptr;
     }
-    return std::shared_ptr<const Sprite>(new Sprite(std::move(name), Wrap(surface), info, false));
+    // Decoded now, on the caller's thread; a big picture keeps its bytes so that
+    // its pixels can be let go once drawn and made again.
+    auto later = std::make_unique<Later>();
+    later->path = "sprite " + name;
+    auto* sprite = new Sprite(std::move(name), std::move(later), surface->w, surface->h, info);
+    sprite->impl_->surface = surface;
+    if (sprite->later_->keepBytes) sprite->later_->bytes = bytes;
+    return std::shared_ptr<const Sprite>(sprite);
 }
 
 void Sprite::ReleaseThreadState() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,17 +64,27 @@ public:
     bool IsPlaceholder() const { return placeholder_; }
     Color32 ReadPixel(int x, int y) const;  // (0,0) = top-left; transparent outside
 
-    Impl& Detail() const;  // the pixels, decoded first when they were put off
+    /// Lets go of the decoded pixels of a picture that can make them again from
+    /// its PNG (a big one from a file or a pack), once a painter holds a copy of
+    /// its own; the next draw or ReadPixel decodes them anew. Main thread, while
+    /// no other thread reads the sprite. Nothing for other sprites.
+    void ReleasePixels() const;
+    bool HoldsPixels() const;  // false while let go or not decoded yet
+
+    std::uint64_t Serial() const;  // unique for the process; painters key their copies by it, undecoded
+    Impl& Detail() const;          // the pixels, decoded first when they were put off or let go
 
 private:
-    struct Later;  // a PNG's bytes until its pixels are first needed
+    struct Later;  // a PNG's bytes until its pixels are needed, and again after they were let go
+
+    void DecodeLater() const;  // the pixels from the bytes, or the stand-in, into impl_
 
     Sprite(std::string name, std::unique_ptr<Impl> impl, const SpriteInfo& info, bool placeholder);
     Sprite(std::string name, std::unique_ptr<Later> later, int width, int height, const SpriteInfo& info);
 
     std::string name_;
     std::unique_ptr<Impl> impl_;
-    std::unique_ptr<Later> later_;  // set while the pixels are still to decode
+    std::unique_ptr<Later> later_;  // set for a picture decoded from PNG bytes
     SpriteInfo info_;
     int width_ = 0;
     int height_ = 0;

@@ -113,11 +113,12 @@ Sprite::Sprite(std::string name, std::unique_ptr<Impl> impl, const SpriteInfo& i
 /// Where a picture's PNG comes from: decoded at the first use, and again after
 /// a big picture let its pixels go while a painter held a copy (ReleasePixels).
 struct Sprite::Later {
-    std::string path;         // the file read at each decode, or the picture's name in logs
-    bool fromFile = false;    // the PNG is read from path when decoded
-    std::string bytes;        // otherwise the PNG itself, kept while the pixels can be made again
-    bool releasable = false;  // big enough to let its pixels go
-    std::mutex mutex;         // decoding and letting go
+    std::string path;               // the file read at each decode, or the picture's name in logs
+    bool fromFile = false;          // the PNG is read from path when decoded
+    std::string bytes;              // otherwise the PNG itself, kept while the pixels can be made again
+    bool releasable = false;        // big enough to let its pixels go
+    std::mutex mutex;               // decoding and letting go
+    std::atomic<bool> held{false};  // the pixels are there: a draw or a read takes them without the lock
 };
 
 namespace {
@@ -167,9 +168,10 @@ void Sprite::DecodeLater() const {
 }
 
 Sprite::Impl& Sprite::Detail() const {
-    if (later_ == nullptr) return *impl_;
+    if (later_ == nullptr || later_->held.load(std::memory_order_acquire)) return *impl_;
     std::lock_guard<std::mutex> lock(later_->mutex);
     if (impl_->surface == nullptr) DecodeLater();
+    later_->held.store(true, std::memory_order_release);
     return *impl_;
 }
 
@@ -181,14 +183,13 @@ void Sprite::ReleasePixels() const {
     if (later_ == nullptr) return;
     std::lock_guard<std::mutex> lock(later_->mutex);
     if (!later_->releasable || impl_->surface == nullptr) return;
+    later_->held.store(false, std::memory_order_release);
     SDL_FreeSurface(impl_->surface);
     impl_->surface = nullptr;
 }
 
 bool Sprite::HoldsPixels() const {
-    if (later_ == nullptr) return true;
-    std::lock_guard<std::mutex> lock(later_->mutex);
-    return impl_->surface != nullptr;
+    return later_ == nullptr || later_->held.load(std::memory_order_acquire);
 }
 
 std::shared_ptr<const Sprite> Sprite::FromPixels(std::string name, int width, int height,
@@ -257,6 +258,7 @@ std::shared_ptr<const Sprite> Sprite::DecodePng(const std::string& bytes, std::s
     later->path = "sprite " + name;
     auto* sprite = new Sprite(std::move(name), std::move(later), surface->w, surface->h, info);
     sprite->impl_->surface = surface;
+    sprite->later_->held.store(true, std::memory_order_release);
     if (sprite->later_->releasable) sprite->later_->bytes = bytes;
     return std::shared_ptr<const Sprite>(sprite);
 }

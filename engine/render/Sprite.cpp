@@ -256,11 +256,12 @@ std::shared_ptr<const Sprite> Sprite::DecodePng(const std::string& bytes, std::s
     // its pixels can be let go once drawn and made again.
     auto later = std::make_unique<Later>();
     later->path = "sprite " + name;
-    auto* sprite = new Sprite(std::move(name), std::move(later), surface->w, surface->h, info);
-    sprite->impl_->surface = surface;
+    std::unique_ptr<Sprite> sprite(
+        new Sprite(std::move(name), std::move(later), surface->w, surface->h, info));
+    sprite->impl_->surface = surface;  // the sprite's own from here
     sprite->later_->held.store(true, std::memory_order_release);
     if (sprite->later_->releasable) sprite->later_->bytes = bytes;
-    return std::shared_ptr<const Sprite>(sprite);
+    return std::shared_ptr<const Sprite>(std::move(sprite));
 }
 
 void Sprite::ReleaseThreadState() {

@@ -110,21 +110,22 @@ Sprite::Sprite(std::string name, std::unique_ptr<Impl> impl, const SpriteInfo& i
     if (!(info_.pixelsPerUnit > 0)) info_.pixelsPerUnit = 100.0f;
 }
 
-/// A picture's PNG bytes: decoded at the first use, and kept afterwards when the
-/// picture is big enough that its pixels are worth letting go while a painter
-/// holds a copy of them (ReleasePixels).
+/// Where a picture's PNG comes from: decoded at the first use, and again after
+/// a big picture let its pixels go while a painter held a copy (ReleasePixels).
 struct Sprite::Later {
-    std::string path;   // names the picture in logs
-    std::string bytes;  // empty once the pixels can no longer be made again
-    bool keepBytes = false;
-    std::mutex mutex;  // decoding and letting go
+    std::string path;               // the file read at each decode, or the picture's name in logs
+    bool fromFile = false;          // the PNG is read from path when decoded
+    std::string bytes;              // otherwise the PNG itself, kept while the pixels can be made again
+    bool releasable = false;        // big enough to let its pixels go
+    std::mutex mutex;               // decoding and letting go
+    std::atomic<bool> held{false};  // the pixels are there: a draw or a read takes them without the lock
 };
 
 namespace {
 
 // Pictures smaller than this keep their pixels: making them again would cost
 // more than the little they hold.
-constexpr int kReleasableBytes = 64 * 64 * 4;
+constexpr long long kReleasableBytes = 64 * 64 * 4;
 
 }  // namespace
 
@@ -133,14 +134,19 @@ Sprite::Sprite(std::string name, std::unique_ptr<Later> later, int width, int he
     impl_->serial = NextSerial();
     width_ = width;
     height_ = height;
-    later_->keepBytes = static_cast<long long>(width) * height * 4 >= kReleasableBytes;
+    later_->releasable = static_cast<long long>(width) * height * 4 >= kReleasableBytes;
     if (!(info_.pixelsPerUnit > 0)) info_.pixelsPerUnit = 100.0f;
 }
 
 Sprite::~Sprite() = default;
 
 void Sprite::DecodeLater() const {
-    SDL_Surface* surface = DecodeBytes(later_->bytes);
+    std::string read;
+    if (later_->fromFile) {
+        std::ifstream in(later_->path, std::ios::binary);
+        read.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    SDL_Surface* surface = DecodeBytes(later_->fromFile ? read : later_->bytes);
     if (surface != nullptr && (surface->w != width_ || surface->h != height_)) {
         SDL_FreeSurface(surface);
         surface = nullptr;
@@ -150,6 +156,8 @@ void Sprite::DecodeLater() const {
         // game goes on with a stand-in, which is then kept.
         Log::Error(later_->path + ": not a readable image; drawn as a stand-in");
         std::string().swap(later_->bytes);
+        later_->fromFile = false;
+        later_->releasable = false;
         std::shared_ptr<const Sprite> standIn = Placeholder(name_, width_, height_, info_);
         surface = standIn->Width() == width_ && standIn->Height() == height_
                       ? SDL_DuplicateSurface(standIn->Detail().surface)
@@ -160,12 +168,10 @@ void Sprite::DecodeLater() const {
 }
 
 Sprite::Impl& Sprite::Detail() const {
-    if (later_ == nullptr) return *impl_;
+    if (later_ == nullptr || later_->held.load(std::memory_order_acquire)) return *impl_;
     std::lock_guard<std::mutex> lock(later_->mutex);
-    if (impl_->surface == nullptr) {
-        DecodeLater();
-        if (!later_->keepBytes) std::string().swap(later_->bytes);
-    }
+    if (impl_->surface == nullptr) DecodeLater();
+    later_->held.store(true, std::memory_order_release);
     return *impl_;
 }
 
@@ -176,15 +182,14 @@ std::uint64_t Sprite::Serial() const {
 void Sprite::ReleasePixels() const {
     if (later_ == nullptr) return;
     std::lock_guard<std::mutex> lock(later_->mutex);
-    if (later_->bytes.empty() || impl_->surface == nullptr) return;
+    if (!later_->releasable || impl_->surface == nullptr) return;
+    later_->held.store(false, std::memory_order_release);
     SDL_FreeSurface(impl_->surface);
     impl_->surface = nullptr;
 }
 
 bool Sprite::HoldsPixels() const {
-    if (later_ == nullptr) return true;
-    std::lock_guard<std::mutex> lock(later_->mutex);
-    return impl_->surface != nullptr;
+    return later_ == nullptr || later_->held.load(std::memory_order_acquire);
 }
 
 std::shared_ptr<const Sprite> Sprite::FromPixels(std::string name, int width, int height,
@@ -213,18 +218,21 @@ std::shared_ptr<const Sprite> Sprite::LoadPngWhenDrawn(const std::string& path, 
                                                        const SpriteInfo& info) {
     auto later = std::make_unique<Later>();
     later->path = path;
+    later->fromFile = true;
+    // Only the header now: the file is read again when its pixels are decoded.
     std::ifstream in(path, std::ios::binary);
-    later->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.is_open()) throw std::runtime_error(path + ": not a readable image (cannot be read)");
+    std::string bytes(33, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
     // The size stands in the header: the signature, then the IHDR chunk's width and height.
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    const std::string& bytes = later->bytes;
     auto word = [&bytes](std::size_t at) {
         return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) << 24 |
                static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 16 |
                static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 8 |
                static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3]));
     };
-    if (!in.eof() && !in) throw std::runtime_error(path + ": not a readable image (cannot be read)");
     if (bytes.size() < 33 || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
         bytes.compare(12, 4, "IHDR") != 0)
         throw std::runtime_error(path + ": not a readable image (no PNG header)");
@@ -248,10 +256,12 @@ std::shared_ptr<const Sprite> Sprite::DecodePng(const std::string& bytes, std::s
     // its pixels can be let go once drawn and made again.
     auto later = std::make_unique<Later>();
     later->path = "sprite " + name;
-    auto* sprite = new Sprite(std::move(name), std::move(later), surface->w, surface->h, info);
-    sprite->impl_->surface = surface;
-    if (sprite->later_->keepBytes) sprite->later_->bytes = bytes;
-    return std::shared_ptr<const Sprite>(sprite);
+    std::unique_ptr<Sprite> sprite(
+        new Sprite(std::move(name), std::move(later), surface->w, surface->h, info));
+    sprite->impl_->surface = surface;  // the sprite's own from here
+    sprite->later_->held.store(true, std::memory_order_release);
+    if (sprite->later_->releasable) sprite->later_->bytes = bytes;
+    return std::shared_ptr<const Sprite>(std::move(sprite));
 }
 
 void Sprite::ReleaseThreadState() {

@@ -35,10 +35,10 @@ public:
     /// Reads a PNG file; throws std::runtime_error naming the file when it cannot.
     static std::shared_ptr<const Sprite> LoadPng(const std::string& path, std::string name,
                                                  const SpriteInfo& info = {});
-    /// Reads a PNG file and its size now, and decodes its pixels when they are
-    /// first needed (a draw, ReadPixel): a picture nobody draws costs no
-    /// decoding. Throws std::runtime_error naming the file when it cannot be
-    /// read or is no PNG; pixels that turn out not to decode are logged and
+    /// Reads a PNG file's header (its size) now, and the file itself when its
+    /// pixels are first needed (a draw, ReadPixel) or needed again after they
+    /// were let go: a picture nobody draws costs neither memory nor decoding. Throws std::runtime_error
+    /// naming the file when it cannot be read or is no PNG; pixels that turn out not to decode are logged and
     /// drawn as the name's stand-in.
     static std::shared_ptr<const Sprite> LoadPngWhenDrawn(const std::string& path, std::string name,
                                                           const SpriteInfo& info = {});

@@ -8,19 +8,19 @@ namespace engine {
 
 void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
     fit_[0] = mode;
-    UiSystem::MarkLayoutDirty();
+    UiSystem::MarkLayoutDirty(gameObject());
 }
 
 void ContentSizeFitter::SetVerticalFit(FitMode mode) {
     fit_[1] = mode;
-    UiSystem::MarkLayoutDirty();
+    UiSystem::MarkLayoutDirty(gameObject());
 }
 
 void ContentSizeFitter::OnEnable() {
-    UiSystem::MarkLayoutDirty();
+    UiSystem::MarkLayoutDirty(gameObject());
 }
 void ContentSizeFitter::OnDisable() {
-    UiSystem::MarkLayoutDirty();
+    UiSystem::MarkLayoutDirty(gameObject());
 }
 
 void ContentSizeFitter::Fit(int axis) {

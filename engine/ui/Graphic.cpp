@@ -31,7 +31,7 @@ bool Graphic::Raycast(Vector2 screen, const ICanvasCamera* camera) const {
 }
 
 void Graphic::SetLayoutDirty() {
-    UiSystem::MarkLayoutDirty();
+    UiSystem::MarkLayoutDirty(gameObject());
 }
 
 }  // namespace engine

@@ -7,24 +7,24 @@ namespace engine {
 void LayoutElement::Change(float& field, float value) {
     if (field == value) return;
     field = value;
-    UiSystem::MarkLayoutDirty();
+    UiSystem::MarkLayoutDirty(gameObject());
 }
 
 void LayoutElement::SetLayoutPriority(int v) {
     layoutPriority_ = v;
-    UiSystem::MarkLayoutDirty();
+    UiSystem::MarkLayoutDirty(gameObject());
 }
 
 void LayoutElement::SetIgnoreLayout(bool v) {
     ignoreLayout_ = v;
-    UiSystem::MarkLayoutDirty();
+    UiSystem::MarkLayoutDirty(gameObject());
 }
 
 void LayoutElement::OnEnable() {
-    UiSystem::MarkLayoutDirty();
+    UiSystem::MarkLayoutDirty(gameObject());
 }
 void LayoutElement::OnDisable() {
-    UiSystem::MarkLayoutDirty();
+    UiSystem::MarkLayoutDirty(gameObject());
 }
 
 }  // namespace engine

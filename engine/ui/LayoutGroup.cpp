@@ -22,7 +22,7 @@ void LayoutGroup::OnDisable() {
 }
 
 void LayoutGroup::SetDirty() {
-    UiSystem::MarkLayoutDirty();
+    UiSystem::MarkLayoutDirty(gameObject());
 }
 
 void LayoutGroup::SetPadding(RectOffset padding) {

@@ -75,8 +75,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     ui.EndRebuild();
 }
 
-void LayoutRebuilder::MarkLayoutForRebuild(RectTransform&) {
-    UiSystem::MarkLayoutDirty();
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+    UiSystem::MarkLayoutDirty(rect.gameObject());
 }
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/render/ICanvasCamera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -92,7 +92,7 @@ void RectTransform::Reshape(const std::function<void()>& change) {
     // its anchored position says.
     for (auto& [rect, position] : kept)
         rect->SetAnchoredPosition(position);
-    UiSystem::MarkLayoutDirty();
+    UiSystem::MarkLayoutDirty(gameObject());
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {

@@ -26,6 +26,13 @@ World*& CurrentWorld() {
     return world;
 }
 
+const GameObject& RootOf(const GameObject& object) {
+    const GameObject* root = &object;
+    while (root->parent() != nullptr)
+        root = root->parent();
+    return *root;
+}
+
 void RebuildTree(GameObject& object) {
     if (!object.activeInHierarchy()) return;
     if (RectTransform* rect = object.GetComponent<RectTransform>()) {
@@ -63,6 +70,23 @@ UiSystem& UiSystem::Get() {
 void UiSystem::MarkLayoutDirty() {
     std::shared_ptr<UiSystem> state = CurrentState().lock();
     if (state != nullptr && CurrentWorld() == World::Current()) state->SetLayoutDirty();
+}
+
+void UiSystem::MarkLayoutDirty(GameObject& object) {
+    std::shared_ptr<UiSystem> state = CurrentState().lock();
+    if (state != nullptr && CurrentWorld() == World::Current()) state->SetLayoutDirty(object);
+}
+
+void UiSystem::SetLayoutDirty(GameObject& object) {
+    if (rebuilding_ || layoutDirty_) return;
+    if (markedObjects_.insert(&object).second) dirtyObjects_.emplace_back(object);
+    const GameObject* root = &RootOf(object);
+    if (std::find(dirtyRoots_.begin(), dirtyRoots_.end(), root) == dirtyRoots_.end())
+        dirtyRoots_.push_back(root);
+}
+
+bool UiSystem::TreeIsDirty(const GameObject& root) const {
+    return layoutDirty_ || std::find(dirtyRoots_.begin(), dirtyRoots_.end(), &root) != dirtyRoots_.end();
 }
 
 void UiSystem::SetScreenSize(float width, float height) {
@@ -108,7 +132,7 @@ void UiSystem::RebuildAll() {
     std::vector<GameObject*> kept = world_->DontDestroyScene().GetRootGameObjects();
     roots.insert(roots.end(), kept.begin(), kept.end());
     for (GameObject* root : roots)
-        RebuildTree(*root);
+        if (TreeIsDirty(*root)) RebuildTree(*root);
 }
 
 void UiSystem::Refresh() {
@@ -118,12 +142,21 @@ void UiSystem::Refresh() {
     groups_.erase(std::remove_if(groups_.begin(), groups_.end(),
                                  [](const Weak<LayoutGroup>& g) { return g.Get() == nullptr; }),
                   groups_.end());
-    if (!layoutDirty_) CheckGroupChildren();
-    if (!layoutDirty_) return;
-    layoutDirty_ = false;
+    if (!layoutDirty()) CheckGroupChildren();
+    if (!layoutDirty()) return;
+    for (const Weak<GameObject>& marked : dirtyObjects_)
+        if (GameObject* object = marked.Get()) {
+            const GameObject* root = &RootOf(*object);
+            if (std::find(dirtyRoots_.begin(), dirtyRoots_.end(), root) == dirtyRoots_.end())
+                dirtyRoots_.push_back(root);
+        }
     BeginRebuild();
     RebuildAll();
     EndRebuild();
+    layoutDirty_ = false;
+    dirtyRoots_.clear();
+    dirtyObjects_.clear();
+    markedObjects_.clear();
 }
 
 }  // namespace engine

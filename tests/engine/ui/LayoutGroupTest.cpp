@@ -138,6 +138,25 @@ TEST_F(LayoutGroupTest, ContentSizeFitterTakesTheGroupsPreferredSize) {
     EXPECT_FLOAT_EQ(group.rect().height, 105 + 5 + 25);
 }
 
+TEST_F(LayoutGroupTest, AChangeIsLaidOutInTheTreeItEndsTheFrameIn) {
+    // A fitted row that grows with its children, moved to another root object
+    // in the frame one of them grew: the row's new tree lays it out.
+    engine::GameObject& other = engine::GameObject::Create("Other");
+    other.AddComponent<engine::RectTransform>().SetSizeDelta({540, 960});
+    auto& row = group.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetChildControlWidth(false);
+    row.SetChildForceExpandWidth(false);
+    group.gameObject().AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(group.rect().width, 40 + 60);
+    a.SetSizeDelta({90, 30});
+    group.gameObject().SetParent(&other);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(group.rect().width, 90 + 60);
+    EXPECT_NEAR(PlacedIn(group, b).left, 90.0f, 1e-3f);
+}
+
 TEST_F(LayoutGroupTest, DisabledOrDestroyedGroupStopsArranging) {
     auto& layout = group.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetChildControlWidth(false);

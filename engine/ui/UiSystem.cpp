@@ -33,6 +33,11 @@ const GameObject& RootOf(const GameObject& object) {
     return *root;
 }
 
+void NoteRoot(std::vector<const GameObject*>& roots, const GameObject& object) {
+    const GameObject* root = &RootOf(object);
+    if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+}
+
 void RebuildTree(GameObject& object) {
     if (!object.activeInHierarchy()) return;
     if (RectTransform* rect = object.GetComponent<RectTransform>()) {
@@ -79,10 +84,11 @@ void UiSystem::MarkLayoutDirty(GameObject& object) {
 
 void UiSystem::SetLayoutDirty(GameObject& object) {
     if (rebuilding_ || layoutDirty_) return;
-    if (markedObjects_.insert(&object).second) dirtyObjects_.emplace_back(object);
-    const GameObject* root = &RootOf(object);
-    if (std::find(dirtyRoots_.begin(), dirtyRoots_.end(), root) == dirtyRoots_.end())
-        dirtyRoots_.push_back(root);
+    // An object marked again straight after itself (a bar resized each frame)
+    // is kept once; the weak handle, unlike an address, never takes a new
+    // object made where a destroyed one stood for the one marked before.
+    if (dirtyObjects_.empty() || dirtyObjects_.back().Get() != &object) dirtyObjects_.emplace_back(object);
+    NoteRoot(dirtyRoots_, object);
 }
 
 bool UiSystem::TreeIsDirty(const GameObject& root) const {
@@ -145,18 +151,13 @@ void UiSystem::Refresh() {
     if (!layoutDirty()) CheckGroupChildren();
     if (!layoutDirty()) return;
     for (const Weak<GameObject>& marked : dirtyObjects_)
-        if (GameObject* object = marked.Get()) {
-            const GameObject* root = &RootOf(*object);
-            if (std::find(dirtyRoots_.begin(), dirtyRoots_.end(), root) == dirtyRoots_.end())
-                dirtyRoots_.push_back(root);
-        }
+        if (GameObject* object = marked.Get()) NoteRoot(dirtyRoots_, *object);
     BeginRebuild();
     RebuildAll();
     EndRebuild();
     layoutDirty_ = false;
     dirtyRoots_.clear();
     dirtyObjects_.clear();
-    markedObjects_.clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Weak.h"
@@ -66,7 +65,6 @@ private:
     // roots are looked up again at the rebuild in case they moved to another tree.
     std::vector<const GameObject*> dirtyRoots_;
     std::vector<Weak<GameObject>> dirtyObjects_;
-    std::unordered_set<const GameObject*> markedObjects_;
     bool rebuilding_ = false;
     int rebuildDepth_ = 0;
     std::vector<Weak<LayoutGroup>> groups_;
